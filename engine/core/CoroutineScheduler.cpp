@@ -1,0 +1,272 @@
+#include "engine/core/CoroutineScheduler.h"
+
+#include "engine/core/Time.h"
+#include "engine/platform/Log.h"
+
+#include <exception>
+
+namespace engine {
+
+namespace {
+// How many ended sequences keep their status for handles that ask later.
+constexpr size_t ENDED_MEMORY = 4096;
+constexpr double TIME_EPSILON = 1e-7;
+}  // namespace
+
+// ---- Routine ----
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (m_handle) m_handle.destroy();
+        m_handle = std::exchange(other.m_handle, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (m_handle) m_handle.destroy();
+}
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle finished) noexcept {
+    promise_type& p = finished.promise();
+    if (p.continuation && p.task && !p.task->faulted) return p.continuation;
+    if (p.task) p.task->finished = true;
+    return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Timed sequence failed: ") + e.what());
+    } catch (...) {
+        Log::Error("Timed sequence failed with an unknown exception");
+    }
+    if (task) task->faulted = true;
+}
+
+// ---- waits ----
+
+bool WaitAwaiter::await_ready() const {
+    switch (spec.kind) {
+        case WaitSpec::Kind::Frames: return spec.frames <= 0;
+        case WaitSpec::Kind::Until: return spec.predicate && spec.predicate();
+        case WaitSpec::Kind::While: return !spec.predicate || !spec.predicate();
+        default: return false;
+    }
+}
+
+void WaitAwaiter::Suspend(CoroutineTask* task, std::coroutine_handle<> waiting) {
+    CoroutineScheduler::Current()->Suspend(task, waiting, spec);
+}
+
+WaitAwaiter WaitFrames(int frames) { return {{WaitSpec::Kind::Frames, frames, 0.0, {}}}; }
+WaitAwaiter NextFrame() { return WaitFrames(1); }
+WaitAwaiter WaitSeconds(double seconds) { return {{WaitSpec::Kind::Seconds, 0, seconds, {}}}; }
+WaitAwaiter WaitRealSeconds(double seconds) { return {{WaitSpec::Kind::RealSeconds, 0, seconds, {}}}; }
+WaitAwaiter WaitEndOfFrame() { return {{WaitSpec::Kind::EndOfFrame, 0, 0.0, {}}}; }
+WaitAwaiter WaitFixedUpdate() { return {{WaitSpec::Kind::FixedUpdate, 0, 0.0, {}}}; }
+WaitAwaiter WaitUntil(std::function<bool()> condition) { return {{WaitSpec::Kind::Until, 0, 0.0, std::move(condition)}}; }
+WaitAwaiter WaitWhile(std::function<bool()> condition) { return {{WaitSpec::Kind::While, 0, 0.0, std::move(condition)}}; }
+
+// ---- handles ----
+
+bool CoroutineHandle::IsRunning() const { return status() == RoutineStatus::Running; }
+
+RoutineStatus CoroutineHandle::status() const {
+    CoroutineScheduler* s = CoroutineScheduler::Current();
+    if (!s || m_id == 0) return RoutineStatus::Stopped;
+    return s->StatusOf(m_id);
+}
+
+bool CoroutineHandle::Awaiter::await_ready() const {
+    CoroutineScheduler* s = CoroutineScheduler::Current();
+    return !s || s->StatusOf(id) != RoutineStatus::Running;
+}
+
+void CoroutineHandle::Awaiter::Suspend(CoroutineTask* task, std::coroutine_handle<> waiting) {
+    CoroutineScheduler::Current()->SuspendOnTask(task, waiting, id);
+}
+
+RoutineStatus CoroutineHandle::Awaiter::await_resume() const {
+    CoroutineScheduler* s = CoroutineScheduler::Current();
+    return s ? s->StatusOf(id) : RoutineStatus::Stopped;
+}
+
+// ---- scheduler ----
+
+CoroutineScheduler::CoroutineScheduler() { s_current = this; }
+
+CoroutineScheduler::~CoroutineScheduler() {
+    StopAll();
+    m_tasks.clear();
+    if (s_current == this) s_current = nullptr;
+}
+
+CoroutineHandle CoroutineScheduler::Start(Routine routine, ObjectId owner, CancellationToken token) {
+    if (!routine.valid() || routine.done()) return {};
+    auto task = std::make_unique<CoroutineTask>();
+    task->id = ++m_lastId;
+    task->owner = owner;
+    task->token = std::move(token);
+    task->leaf = routine.m_handle;
+    routine.m_handle.promise().task = task.get();
+    task->routine = std::move(routine);
+    CoroutineTask* raw = task.get();
+    m_tasks.push_back(std::move(task));
+    m_byId[raw->id] = raw;
+    uint64_t id = raw->id;
+    if (!CheckCancelled(*raw)) Resume(*raw);
+    if (m_depth == 0) Compact();
+    return CoroutineHandle(id);
+}
+
+void CoroutineScheduler::Suspend(CoroutineTask* task, std::coroutine_handle<> waiting, WaitSpec spec) {
+    task->leaf = waiting;
+    task->waiting = true;
+    task->awaitedTask = 0;
+    task->waitFrame = Time::frameCount;
+    task->waitSerial = m_serial;
+    if (spec.kind == WaitSpec::Kind::Frames) task->waitFrame = Time::frameCount;
+    if (spec.kind == WaitSpec::Kind::Seconds) task->waitTarget = Time::timeAsDouble + spec.seconds;
+    if (spec.kind == WaitSpec::Kind::RealSeconds) task->waitTarget = Time::unscaledTimeAsDouble + spec.seconds;
+    task->wait = std::move(spec);
+}
+
+void CoroutineScheduler::SuspendOnTask(CoroutineTask* task, std::coroutine_handle<> waiting, uint64_t awaited) {
+    task->leaf = waiting;
+    task->waiting = true;
+    task->awaitedTask = awaited;
+}
+
+void CoroutineScheduler::Resume(CoroutineTask& task) {
+    task.waiting = false;
+    task.running = true;
+    ++m_depth;
+    task.leaf.resume();
+    --m_depth;
+    task.running = false;
+    if (task.faulted) Finish(task, RoutineStatus::Faulted);
+    else if (task.stopRequested) Finish(task, RoutineStatus::Stopped);
+    else if (task.finished) Finish(task, RoutineStatus::Completed);
+}
+
+void CoroutineScheduler::Finish(CoroutineTask& task, RoutineStatus status) {
+    if (task.status != RoutineStatus::Running) return;
+    if (task.running) {  // ends itself: it goes once it suspends
+        task.stopRequested = true;
+        return;
+    }
+    task.status = status;
+    task.finished = true;
+    m_byId.erase(task.id);
+    m_ended[task.id] = status;
+    m_endedOrder.push_back(task.id);
+    if (m_endedOrder.size() > ENDED_MEMORY) {
+        m_ended.erase(m_endedOrder.front());
+        m_endedOrder.erase(m_endedOrder.begin());
+    }
+    // Destroying the frames may run destructors that start or stop other sequences.
+    Routine dying = std::move(task.routine);
+    dying = Routine();
+    ResumeWaitersOf(task.id, status);
+}
+
+void CoroutineScheduler::ResumeWaitersOf(uint64_t finishedId, RoutineStatus status) {
+    ++m_depth;
+    for (size_t i = 0; i < m_tasks.size(); ++i) {
+        CoroutineTask& t = *m_tasks[i];
+        if (t.status == RoutineStatus::Running && t.waiting && t.awaitedTask == finishedId) {
+            t.awaitedTask = 0;
+            t.awaitedStatus = status;
+            if (!CheckCancelled(t)) Resume(t);
+        }
+    }
+    --m_depth;
+}
+
+void CoroutineScheduler::Stop(CoroutineHandle handle) {
+    auto it = m_byId.find(handle.id());
+    if (it != m_byId.end()) Finish(*it->second, RoutineStatus::Stopped);
+    if (m_depth == 0) Compact();
+}
+
+void CoroutineScheduler::StopAllOwnedBy(ObjectId owner) {
+    for (size_t i = 0; i < m_tasks.size(); ++i) {
+        CoroutineTask& t = *m_tasks[i];
+        if (t.status == RoutineStatus::Running && t.owner == owner) Finish(t, RoutineStatus::Stopped);
+    }
+    if (m_depth == 0) Compact();
+}
+
+void CoroutineScheduler::StopAll() {
+    for (size_t i = 0; i < m_tasks.size(); ++i) {
+        CoroutineTask& t = *m_tasks[i];
+        if (t.status == RoutineStatus::Running) Finish(t, RoutineStatus::Stopped);
+    }
+    if (m_depth == 0) Compact();
+}
+
+RoutineStatus CoroutineScheduler::StatusOf(uint64_t id) const {
+    if (m_byId.count(id)) return RoutineStatus::Running;
+    auto it = m_ended.find(id);
+    return it != m_ended.end() ? it->second : RoutineStatus::Stopped;
+}
+
+size_t CoroutineScheduler::Count() const { return m_byId.size(); }
+
+bool CoroutineScheduler::CheckCancelled(CoroutineTask& task) {
+    bool ownerGone = task.owner.index != 0 && !Object::IsAlive(task.owner);
+    if (ownerGone) {
+        Finish(task, RoutineStatus::Stopped);
+        return true;
+    }
+    if (task.token.IsCancellationRequested()) {
+        Finish(task, RoutineStatus::Cancelled);
+        return true;
+    }
+    return false;
+}
+
+bool CoroutineScheduler::Due(const CoroutineTask& t, Phase phase, uint64_t phaseSerial) const {
+    if (!t.waiting || t.awaitedTask != 0) return false;
+    using Kind = WaitSpec::Kind;
+    switch (t.wait.kind) {
+        case Kind::EndOfFrame: return phase == Phase::EndOfFrame && t.waitSerial < phaseSerial;
+        case Kind::FixedUpdate: return phase == Phase::Fixed && t.waitSerial < phaseSerial;
+        default: break;
+    }
+    if (phase != Phase::Frame || Time::frameCount <= t.waitFrame) return false;
+    switch (t.wait.kind) {
+        case Kind::Frames: return Time::frameCount >= t.waitFrame + t.wait.frames;
+        case Kind::Seconds: return Time::timeAsDouble + TIME_EPSILON >= t.waitTarget;
+        case Kind::RealSeconds: return Time::unscaledTimeAsDouble + TIME_EPSILON >= t.waitTarget;
+        case Kind::Until: return t.wait.predicate && t.wait.predicate();
+        case Kind::While: return !t.wait.predicate || !t.wait.predicate();
+        default: return false;
+    }
+}
+
+void CoroutineScheduler::RunPhase(Phase phase) {
+    uint64_t phaseSerial = ++m_serial;
+    ++m_depth;
+    size_t count = m_tasks.size();  // sequences started during the phase wait for the next one
+    for (size_t i = 0; i < count && i < m_tasks.size(); ++i) {
+        CoroutineTask& t = *m_tasks[i];
+        if (t.status != RoutineStatus::Running || t.running) continue;
+        if (CheckCancelled(t)) continue;
+        if (Due(t, phase, phaseSerial)) Resume(t);
+    }
+    --m_depth;
+    if (m_depth == 0) Compact();
+}
+
+void CoroutineScheduler::RunFrameWaits() { RunPhase(Phase::Frame); }
+void CoroutineScheduler::RunFixedUpdateWaits() { RunPhase(Phase::Fixed); }
+void CoroutineScheduler::RunEndOfFrameWaits() { RunPhase(Phase::EndOfFrame); }
+
+void CoroutineScheduler::Compact() {
+    std::erase_if(m_tasks, [](const std::unique_ptr<CoroutineTask>& t) { return t->status != RoutineStatus::Running; });
+}
+
+}  // namespace engine

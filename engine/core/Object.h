@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+/// Identity of a live engine object: a slot and the generation the slot had when the object was made.
+/// Once the object is gone the slot's generation moves on and the id no longer resolves.
+struct ObjectId {
+    uint32_t index = 0;
+    uint32_t generation = 0;
+    constexpr bool operator==(const ObjectId&) const = default;
+};
+
+/// Base of every engine object (game objects and components). Gives each object an id that
+/// weak handles (`Ref<T>`) and events use to tell whether it still exists.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    /// This object's id; stays the same for its whole life.
+    ObjectId id() const { return m_id; }
+    /// A number unique among live objects (the slot index).
+    int GetInstanceID() const { return static_cast<int>(m_id.index); }
+    /// The object with this id, or nullptr once it has been destroyed.
+    static Object* Resolve(ObjectId id);
+    /// True while the object with this id exists.
+    static bool IsAlive(ObjectId id) { return Resolve(id) != nullptr; }
+    /// Number of live objects (for tests and leak checks).
+    static int LiveCount();
+
+private:
+    ObjectId m_id;
+};
+
+}  // namespace engine

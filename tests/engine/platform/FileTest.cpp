@@ -1,0 +1,86 @@
+#include "TempDir.h"
+
+#include "engine/platform/File.h"
+#include "engine/platform/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using platform_tests::ReadText;
+using platform_tests::TempDir;
+using platform_tests::WriteText;
+
+namespace {
+
+TEST(FileTest, WriteAtomicReplacesTheWholeContent) {
+    TempDir dir;
+    const std::string path = dir.File("data.bin");
+    ASSERT_TRUE(File::WriteAtomic(path, "first, longer content"));
+    ASSERT_TRUE(File::WriteAtomic(path, std::string("se\0cond", 7)));
+    std::string read;
+    ASSERT_TRUE(File::ReadAll(path, read));
+    EXPECT_EQ(read, std::string("se\0cond", 7));
+    EXPECT_EQ(File::Size(path), 7);
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"data.bin"});
+}
+
+TEST(FileTest, WriteAtomicFailureKeepsTheOldFileAndLeavesNoTemp) {
+    TempDir dir;
+    const std::string path = dir.File("data.txt");
+    WriteText(path, "old");
+    LogCapture log;
+    File::InjectWriteFailureAfter(2);
+    EXPECT_FALSE(File::WriteAtomic(path, "new content"));
+    File::InjectWriteFailureAfter(-1);
+    EXPECT_EQ(ReadText(path), "old");
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"data.txt"});
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+
+    EXPECT_FALSE(File::WriteAtomic(dir.File("no/such/folder/x.txt"), "x"));
+    EXPECT_EQ(log.Count(LogType::Error), 2);
+}
+
+TEST(FileTest, RemoveStaleTempsRemovesOnlyThatFilesTemps) {
+    TempDir dir;
+    const std::string path = dir.File("save.json");
+    WriteText(path, "{}");
+    WriteText(dir.File("save.json.tmp-aaaaaa"), "x");
+    WriteText(dir.File("save.json.tmp-bbbbbb"), "x");
+    WriteText(dir.File("save.json.tmp-notes.txt"), "user file, not a temp");
+    WriteText(dir.File("other.json.tmp-cccccc"), "x");
+    EXPECT_EQ(File::RemoveStaleTemps(path), 2);
+    EXPECT_EQ(dir.List(), (std::vector<std::string>{"other.json.tmp-cccccc", "save.json", "save.json.tmp-notes.txt"}));
+}
+
+TEST(FileTest, SmallHelpersReportWhatHappened) {
+    TempDir dir;
+    const std::string a = dir.File("a.txt");
+    const std::string b = dir.File("b.txt");
+    std::string out = "stale";
+    EXPECT_FALSE(File::ReadAll(a, out));
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(File::Exists(a));
+    EXPECT_EQ(File::Size(a), -1);
+
+    WriteText(a, "hello");
+    EXPECT_TRUE(File::Exists(a));
+    EXPECT_EQ(File::Size(a), 5);
+    EXPECT_TRUE(File::Rename(a, b));
+    EXPECT_FALSE(File::Exists(a));
+    EXPECT_EQ(ReadText(b), "hello");
+    EXPECT_TRUE(File::Remove(b));
+    EXPECT_FALSE(File::Exists(b));
+    EXPECT_TRUE(File::Remove(b));  // already gone counts as removed
+
+    const std::string nested = dir.File("x/y/z");
+    EXPECT_TRUE(File::CreateDirectories(nested));
+    EXPECT_TRUE(File::CreateDirectories(nested));  // existing is fine
+    EXPECT_EQ(File::Size(nested), -1);             // a folder has no file size
+    EXPECT_FALSE(File::ReadAll(nested, out));
+
+    LogCapture log;
+    EXPECT_FALSE(File::Rename(dir.File("missing"), b));
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "engine/platform/LogCapture.h"
+#include "engine/platform/MainThread.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+class MainThreadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MainThread::SetCurrentAsMain();
+        MainThread::Clear();
+    }
+    void TearDown() override { MainThread::Clear(); }
+};
+
+TEST_F(MainThreadTest, WorkPostedFromManyThreadsRunsInPostOrder) {
+    constexpr int THREADS = 4;
+    constexpr int ITEMS = 250;
+    std::vector<std::pair<int, int>> ran;  // touched only by Drain on this thread
+    std::vector<std::thread> threads;
+    for (int t = 0; t < THREADS; ++t) {
+        threads.emplace_back([t, &ran] {
+            for (int i = 0; i < ITEMS; ++i) MainThread::Post([t, i, &ran] { ran.emplace_back(t, i); });
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_TRUE(ran.empty());  // nothing runs before the drain
+    EXPECT_EQ(MainThread::PendingCount(), THREADS * ITEMS);
+
+    EXPECT_EQ(MainThread::Drain(), THREADS * ITEMS);
+    ASSERT_EQ(ran.size(), static_cast<size_t>(THREADS * ITEMS));
+    std::map<int, int> next;
+    for (const auto& [thread, item] : ran) EXPECT_EQ(item, next[thread]++);
+    EXPECT_EQ(MainThread::Drain(), 0);
+}
+
+TEST_F(MainThreadTest, WorkPostedWhileDrainingRunsAtTheNextDrain) {
+    std::vector<std::string> ran;
+    MainThread::Post([&] {
+        ran.push_back("first");
+        MainThread::Post([&] { ran.push_back("posted while draining"); });
+    });
+    MainThread::Post([&] { ran.push_back("second"); });
+    EXPECT_EQ(MainThread::Drain(), 2);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(MainThread::Drain(), 1);
+    EXPECT_EQ(ran.back(), "posted while draining");
+}
+
+TEST_F(MainThreadTest, ThrowingWorkIsLoggedAndTheRestRuns) {
+    LogCapture log;
+    int after = 0;
+    MainThread::Post([] { throw std::runtime_error("posted failure"); });
+    MainThread::Post([&] { ++after; });
+    EXPECT_EQ(MainThread::Drain(), 2);
+    EXPECT_EQ(after, 1);
+    EXPECT_TRUE(log.Contains(LogType::Exception, "posted failure"));
+}
+
+TEST_F(MainThreadTest, ClearDropsWorkWithoutRunningIt) {
+    int ran = 0;
+    MainThread::Post([&] { ++ran; });
+    MainThread::Clear();
+    EXPECT_EQ(MainThread::Drain(), 0);
+    EXPECT_EQ(ran, 0);
+}
+
+TEST_F(MainThreadTest, KnowsWhichThreadIsMain) {
+    EXPECT_TRUE(MainThread::IsMainThread());
+    bool otherIsMain = true;
+    std::thread([&] { otherIsMain = MainThread::IsMainThread(); }).join();
+    EXPECT_FALSE(otherIsMain);
+
+    std::thread([] { MainThread::SetCurrentAsMain(); }).join();
+    EXPECT_FALSE(MainThread::IsMainThread());
+    MainThread::SetCurrentAsMain();
+    EXPECT_TRUE(MainThread::IsMainThread());
+}
+
+}  // namespace
