@@ -43,11 +43,19 @@ Object* Cloner::Map(Object* original) const {
 }
 
 void Cloner::Finish(GameObject& copy) {
+    CopyFields();
+    Wake(copy);
+}
+
+void Cloner::CopyFields() {
     for (const auto& [from, to] : m_components) {
         FieldMap values = FieldReader::Read(const_cast<Component&>(*from));
         auto errors = FieldWriter::Write(*to, values, [this](Object* o) { return Map(o); });
         for (const std::string& e : errors) Log::Error("Copying " + std::string(to->TypeName()) + ": " + e);
     }
+}
+
+void Cloner::Wake(GameObject& copy) {
     // Every copied object was made dormant; wake them from the top.
     std::vector<GameObject*> tree{&copy};
     for (size_t i = 0; i < tree.size(); ++i) {

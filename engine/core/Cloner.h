@@ -20,6 +20,9 @@ public:
     /// Copies field values (after the whole tree exists, so references can be remapped), then
     /// wakes the copy.
     void Finish(GameObject& copy);
+    /// The two steps of Finish, for callers that place the copy in between.
+    void CopyFields();
+    void Wake(GameObject& copy);
 
 private:
     GameObject& CopyTree(const GameObject& original, Transform* parent);

@@ -68,6 +68,8 @@ WaitAwaiter WaitEndOfFrame() { return {{WaitSpec::Kind::EndOfFrame, 0, 0.0, {}}}
 WaitAwaiter WaitFixedUpdate() { return {{WaitSpec::Kind::FixedUpdate, 0, 0.0, {}}}; }
 WaitAwaiter WaitUntil(std::function<bool()> condition) { return {{WaitSpec::Kind::Until, 0, 0.0, std::move(condition)}}; }
 WaitAwaiter WaitWhile(std::function<bool()> condition) { return {{WaitSpec::Kind::While, 0, 0.0, std::move(condition)}}; }
+WaitAwaiter WaitUntil(const bool* flag) { return WaitUntil(std::function<bool()>([flag] { return *flag; })); }
+WaitAwaiter WaitWhile(const bool* flag) { return WaitWhile(std::function<bool()>([flag] { return *flag; })); }
 
 // ---- handles ----
 

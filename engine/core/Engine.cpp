@@ -90,13 +90,15 @@ GameObject* Instantiate(const GameObject& original, Transform* parent, bool worl
     Cloner cloner;
     GameObject& copy = cloner.Copy(original, parent);
     copy.name = original.name + "(Clone)";
+    // Placement after the fields, so it wins over placement-like fields (UI rectangles).
+    cloner.CopyFields();
     if (worldPositionStays && parent) {
         // Keep the original's world placement under the new parent.
         Transform& t = copy.transform();
         t.SetPosition(original.transform().position());
         t.SetRotationZ(original.transform().rotationZ());
     }
-    cloner.Finish(copy);
+    cloner.Wake(copy);
     return &copy;
 }
 
@@ -104,9 +106,10 @@ GameObject* Instantiate(const GameObject& original, Vector3 position, float rota
     Cloner cloner;
     GameObject& copy = cloner.Copy(original, parent);
     copy.name = original.name + "(Clone)";
+    cloner.CopyFields();
     copy.transform().SetPosition(position);
     copy.transform().SetRotationZ(rotationZ);
-    cloner.Finish(copy);
+    cloner.Wake(copy);
     return &copy;
 }
 

@@ -41,8 +41,21 @@ WaitAwaiter WaitEndOfFrame();
 /// Resumes after the next fixed step (after its physics).
 WaitAwaiter WaitFixedUpdate();
 /// Goes on at once if `condition` holds, else checks it in every frame's sequence phase.
+///
+/// g++ 12 destroys a lambda written inside a co_await expression twice when its captures have
+/// destructors (a shared_ptr, a string...). Name such a lambda first, or use the forms below;
+/// a test scans the sources for the pattern.
 WaitAwaiter WaitUntil(std::function<bool()> condition);
 /// Goes on at once unless `condition` holds, else checks it in every frame's sequence phase.
 WaitAwaiter WaitWhile(std::function<bool()> condition);
+/// Waits until the flag reads true (the flag must outlive the wait: a static or member field).
+WaitAwaiter WaitUntil(const bool* flag);
+/// Waits while the flag reads true.
+WaitAwaiter WaitWhile(const bool* flag);
+/// Waits until object->test() is true.
+template <class C>
+WaitAwaiter WaitUntil(const C* object, bool (C::*test)() const) {
+    return WaitUntil(std::function<bool()>([object, test] { return (object->*test)(); }));
+}
 
 }  // namespace engine

@@ -59,6 +59,7 @@ TEST_F(WaitTest, EachWaitKindResumesAtAnExactFrame) {
         {"until (already)", [] { return WaitUntil([] { return true; }); }, "resumed@0"},
         {"until (flag at 5)", [&flag] { return WaitUntil([&flag] { return flag; }); }, "resumed@5"},
         {"while (flag at 5)", [&flag] { return WaitWhile([&flag] { return !flag; }); }, "resumed@5"},
+        {"until (flag pointer)", [&flag] { return WaitUntil(&flag); }, "resumed@5"},
     };
     for (const WaitCase& c : cases) {
         SCOPED_TRACE(c.name);
