@@ -60,7 +60,7 @@ void EngineLoop::Tick(float deltaSeconds) {
     }
     AdvanceTime(deltaSeconds);
     MainThread::Drain();
-    for (EngineModule* module : m_modules) module->BeginFrame();
+    ForEachModule([](EngineModule& m) { m.BeginFrame(); });
     RunStarts();
 
     while (Time::fixedDeltaTime > 0.0f && m_fixedAccumulator + TIME_EPSILON >= Time::fixedDeltaTime) {
@@ -71,12 +71,12 @@ void EngineLoop::Tick(float deltaSeconds) {
 
     ForEachParticipant([](Component& c) { c.Update(); });
     m_scheduler.RunFrameWaits();
-    for (EngineModule* module : m_modules) module->AfterUpdate(Time::deltaTime, Time::unscaledDeltaTime);
+    ForEachModule([](EngineModule& m) { m.AfterUpdate(Time::deltaTime, Time::unscaledDeltaTime); });
     ForEachParticipant([](Component& c) { c.LateUpdate(); });
     m_scheduler.RunEndOfFrameWaits();
     ProcessDestroyQueue();
     CompactParticipants();
-    for (EngineModule* module : m_modules) module->Render();
+    ForEachModule([](EngineModule& m) { m.Render(); });
 }
 
 void EngineLoop::RunFixedStep() {
@@ -85,10 +85,16 @@ void EngineLoop::RunFixedStep() {
     Time::deltaTime = Time::fixedDeltaTime;
     Time::fixedTime += Time::fixedDeltaTime;
     ForEachParticipant([](Component& c) { c.FixedUpdate(); });
-    for (EngineModule* module : m_modules) module->FixedStep(Time::fixedDeltaTime);
+    ForEachModule([](EngineModule& m) { m.FixedStep(Time::fixedDeltaTime); });
     m_scheduler.RunFixedUpdateWaits();
     Time::deltaTime = frameDelta;
     Time::inFixedTimeStep = false;
+}
+
+template <class Hook>
+void EngineLoop::ForEachModule(Hook hook) {
+    // Index loop: a module may be added by code running in another module's turn.
+    for (size_t i = 0; i < m_modules.size(); ++i) hook(*m_modules[i]);
 }
 
 template <class Hook>
@@ -228,7 +234,7 @@ void EngineLoop::DontDestroyOnLoad(GameObject& object) {
 
 void EngineLoop::UnloadActiveScene() {
     if (!m_activeScene) return;
-    for (EngineModule* module : m_modules) module->SceneUnloading(*m_activeScene);
+    ForEachModule([this](EngineModule& m) { m.SceneUnloading(*m_activeScene); });
     m_activeScene->DestroyAll();
     m_activeScene.reset();
 }

@@ -71,6 +71,8 @@ private:
     void RunFixedStep();
     template <class Hook>
     void ForEachParticipant(Hook hook);
+    template <class Hook>
+    void ForEachModule(Hook hook);
     void ProcessDestroyQueue();
     void CompactParticipants();
     void UnloadActiveScene();

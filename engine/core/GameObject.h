@@ -84,6 +84,8 @@ public:
 
     /// Every component, the Transform first.
     std::vector<Component*> GetAllComponents() const;
+    /// Number of components, the Transform included.
+    size_t componentCount() const { return m_components.size(); }
 
     /// Runs the named operation on every component of this object that answers to it.
     /// With requireReceiver, no receiver is an error line. Inactive objects receive nothing.

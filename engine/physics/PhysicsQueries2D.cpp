@@ -1,0 +1,319 @@
+#include "engine/physics/PhysicsQueries2D.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Shapes closer than this touch.
+constexpr float TOUCH = 1e-4f;
+// Beyond this length a ray's hit point is measured again with a short ray, for precision.
+constexpr float REFINE_LENGTH = 1000.0f;
+constexpr int MAX_CAST_ITERATIONS = 32;
+
+b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+Vector2 ToVector(b2Vec2 v) { return {v.x, v.y}; }
+
+bool Passes(const Collider2D* c, const PhysicsQueries2D::Filter& filter) {
+    if (!c || !c->shapeCount()) return false;
+    if (c->isTrigger() && !filter.hitTriggers) return false;
+    int layer = c->gameObject().layer;
+    return layer >= 0 && layer < 32 && ((filter.layerMask >> layer) & 1u);
+}
+
+float Length(float distance) {
+    if (std::isnan(distance) || distance <= 0.0f) return 0.0f;
+    return std::min(distance, PhysicsQueries2D::MAX_DISTANCE);
+}
+
+// Distance between the true outlines of two shapes (circles keep their radius, polygons and
+// edges lose Box2D's skin). Negative or zero when they touch or overlap.
+struct Gap {
+    float distance;
+    b2Vec2 onA;  // nearest point of A's outline
+    b2Vec2 onB;
+};
+
+float TrueRadius(const b2Shape& shape) { return shape.GetType() == b2Shape::e_circle ? shape.m_radius : 0.0f; }
+
+Gap Measure(const b2Shape& a, int32 childA, const b2Transform& xfA, const b2Shape& b, int32 childB, const b2Transform& xfB) {
+    b2DistanceInput input;
+    input.proxyA.Set(&a, childA);
+    input.proxyB.Set(&b, childB);
+    input.transformA = xfA;
+    input.transformB = xfB;
+    input.useRadii = false;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    float ra = TrueRadius(a), rb = TrueRadius(b);
+    Gap gap{output.distance - ra - rb, output.pointA, output.pointB};
+    if (output.distance > b2_epsilon) {
+        b2Vec2 n = output.pointB - output.pointA;
+        n.Normalize();
+        gap.onA = output.pointA + ra * n;
+        gap.onB = output.pointB - rb * n;
+    }
+    return gap;
+}
+
+struct Candidate {
+    Collider2D* collider;
+    const b2Fixture* fixture;
+    float distance;
+    b2Vec2 point;
+    b2Vec2 normal;
+};
+
+// Fixtures whose broad-phase box meets an area, deduplicated by nothing (a collider may appear
+// once per shape).
+class Gather final : public b2QueryCallback {
+public:
+    Gather(const PhysicsQueries2D::Filter& filter, std::vector<b2Fixture*>& out) : m_filter(filter), m_out(out) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        if (Passes(PhysicsWorld2D::ColliderOf(fixture), m_filter)) m_out.push_back(fixture);
+        return true;
+    }
+
+private:
+    const PhysicsQueries2D::Filter& m_filter;
+    std::vector<b2Fixture*>& m_out;
+};
+
+std::vector<b2Fixture*>& Scratch() {
+    static std::vector<b2Fixture*> fixtures;
+    return fixtures;
+}
+
+void AddUnique(std::vector<Collider2D*>& list, Collider2D* c) {
+    if (std::find(list.begin(), list.end(), c) == list.end()) list.push_back(c);
+}
+
+// Turns the colliders a query starts in and the candidates into sorted hits.
+void Finish(const std::vector<Collider2D*>& inside, std::vector<Candidate>& candidates, Vector2 origin, Vector2 direction,
+            float length, const PhysicsQueries2D::Filter& filter, size_t limit, bool isRay,
+            std::vector<RaycastHit2D>& out) {
+    out.clear();
+    if (filter.startInColliders) {
+        for (Collider2D* c : inside) {
+            RaycastHit2D hit;
+            hit.collider = c;
+            hit.point = origin;
+            hit.normal = -direction;
+            hit.centroid = origin;
+            out.push_back(hit);
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& l, const Candidate& r) {
+        return l.distance < r.distance || (l.distance == r.distance && l.collider->GetInstanceID() < r.collider->GetInstanceID());
+    });
+    for (const Candidate& cand : candidates) {
+        if (out.size() >= limit) break;
+        if (std::find(inside.begin(), inside.end(), cand.collider) != inside.end()) continue;
+        bool seen = std::any_of(out.begin(), out.end(), [&](const RaycastHit2D& h) { return h.collider.Get() == cand.collider; });
+        if (seen) continue;
+        RaycastHit2D hit;
+        hit.collider = cand.collider;
+        hit.distance = cand.distance;
+        hit.fraction = length > 0.0f ? cand.distance / length : 0.0f;
+        hit.point = ToVector(cand.point);
+        hit.normal = ToVector(cand.normal);
+        hit.centroid = isRay ? hit.point : origin + direction * cand.distance;
+        out.push_back(hit);
+    }
+    if (out.size() > limit) out.resize(limit);
+}
+
+class RayGather final : public b2RayCastCallback {
+public:
+    RayGather(const PhysicsQueries2D::Filter& filter, const std::vector<Collider2D*>& inside, bool firstOnly, float length,
+              std::vector<Candidate>& out)
+        : m_filter(filter), m_inside(inside), m_firstOnly(firstOnly), m_length(length), m_out(out) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        Collider2D* c = PhysicsWorld2D::ColliderOf(fixture);
+        if (!Passes(c, m_filter)) return -1.0f;
+        if (std::find(m_inside.begin(), m_inside.end(), c) != m_inside.end()) return -1.0f;
+        Candidate cand{c, fixture, fraction * m_length, point, normal};
+        if (m_firstOnly) {
+            m_out.assign(1, cand);
+            return fraction;  // clip: only nearer hits matter now
+        }
+        m_out.push_back(cand);
+        return 1.0f;
+    }
+
+private:
+    const PhysicsQueries2D::Filter& m_filter;
+    const std::vector<Collider2D*>& m_inside;
+    bool m_firstOnly;
+    float m_length;
+    std::vector<Candidate>& m_out;
+};
+
+void CollidersContaining(b2World& world, Vector2 point, const PhysicsQueries2D::Filter& filter, std::vector<Collider2D*>& out) {
+    std::vector<b2Fixture*>& fixtures = Scratch();
+    fixtures.clear();
+    Gather gather(filter, fixtures);
+    b2AABB box;
+    box.lowerBound = ToB2(point) - b2Vec2(TOUCH, TOUCH);
+    box.upperBound = ToB2(point) + b2Vec2(TOUCH, TOUCH);
+    world.QueryAABB(&gather, box);
+    for (b2Fixture* f : fixtures) {
+        if (f->TestPoint(ToB2(point))) AddUnique(out, PhysicsWorld2D::ColliderOf(f));
+    }
+}
+
+}  // namespace
+
+void PhysicsQueries2D::Ray(PhysicsWorld2D& world, Vector2 origin, Vector2 direction, float distance, const Filter& filter,
+                           size_t limit, std::vector<RaycastHit2D>& out) {
+    out.clear();
+    if (limit == 0 || direction.sqrMagnitude() < 1e-12f) return;
+    Vector2 d = direction.normalized();
+    float length = Length(distance);
+    static std::vector<Collider2D*> inside;
+    static std::vector<Candidate> candidates;
+    inside.clear();
+    candidates.clear();
+    CollidersContaining(world.world(), origin, filter, inside);
+    if (!(filter.startInColliders && limit == 1 && !inside.empty()) && length > 0.0f) {
+        RayGather gather(filter, inside, limit == 1, length, candidates);
+        world.world().RayCast(&gather, ToB2(origin), ToB2(origin + d * length));
+    }
+    if (length > REFINE_LENGTH) {
+        // Far hits lose precision along a long ray; measure again with a short one.
+        for (Candidate& cand : candidates) {
+            float reach = cand.distance + 1.0f;
+            b2RayCastInput input{ToB2(origin), ToB2(origin + d * reach), 1.0f};
+            b2RayCastOutput output;
+            for (int32 child = 0; child < cand.fixture->GetShape()->GetChildCount(); ++child) {
+                if (!cand.fixture->RayCast(&output, input, child)) continue;
+                cand.distance = output.fraction * reach;
+                cand.point = input.p1 + output.fraction * (input.p2 - input.p1);
+                cand.normal = output.normal;
+                break;
+            }
+        }
+    }
+    Finish(inside, candidates, origin, d, length, filter, limit, true, out);
+}
+
+void PhysicsQueries2D::Cast(PhysicsWorld2D& world, const b2Shape& shape, Vector2 origin, float angle, Vector2 direction,
+                            float distance, const Filter& filter, size_t limit, std::vector<RaycastHit2D>& out) {
+    out.clear();
+    if (limit == 0) return;
+    Vector2 d = direction.sqrMagnitude() < 1e-12f ? Vector2{} : direction.normalized();
+    float length = d.sqrMagnitude() > 0.0f ? Length(distance) : 0.0f;
+    b2Transform start(ToB2(origin), b2Rot(angle));
+    b2Vec2 travel = ToB2(d * length);
+    b2AABB from, to;
+    shape.ComputeAABB(&from, start, 0);
+    shape.ComputeAABB(&to, b2Transform(start.p + travel, start.q), 0);
+    b2AABB swept;
+    swept.Combine(from, to);
+
+    std::vector<b2Fixture*> fixtures;
+    Gather gather(filter, fixtures);
+    world.world().QueryAABB(&gather, swept);
+
+    std::vector<Collider2D*> inside;
+    std::vector<Candidate> candidates;
+    for (b2Fixture* f : fixtures) {
+        Collider2D* c = PhysicsWorld2D::ColliderOf(f);
+        const b2Shape& other = *f->GetShape();
+        const b2Transform& xf = f->GetBody()->GetTransform();
+        for (int32 child = 0; child < other.GetChildCount(); ++child) {
+            Gap gap = Measure(other, child, xf, shape, 0, start);
+            if (gap.distance <= TOUCH) {
+                AddUnique(inside, c);
+                break;
+            }
+            if (length <= 0.0f) continue;
+            // Conservative advancement along the sweep.
+            float t = 0.0f;
+            b2Vec2 normal = gap.onB - gap.onA;
+            for (int i = 0; i < MAX_CAST_ITERATIONS; ++i) {
+                b2Vec2 n = gap.onB - gap.onA;  // from the collider towards the cast shape
+                if (n.Normalize() > b2_epsilon) normal = n;
+                float closing = -b2Dot(travel, normal);
+                if (closing <= b2_epsilon) {
+                    t = 2.0f;
+                    break;
+                }
+                t += gap.distance / closing;
+                if (t > 1.0f) break;
+                gap = Measure(other, child, xf, shape, 0, b2Transform(start.p + t * travel, start.q));
+                if (gap.distance <= TOUCH) break;
+            }
+            if (t > 1.0f || gap.distance > TOUCH * 10.0f) continue;
+            candidates.push_back({c, f, t * length, gap.onA, normal});
+        }
+    }
+    Finish(inside, candidates, origin, d, length, filter, limit, false, out);
+}
+
+void PhysicsQueries2D::Overlap(PhysicsWorld2D& world, const b2Shape* shape, Vector2 point, float angle, const Filter& filter,
+                               size_t limit, std::vector<Collider2D*>& out) {
+    out.clear();
+    if (limit == 0) return;
+    if (!shape) {
+        CollidersContaining(world.world(), point, filter, out);
+        if (out.size() > limit) out.resize(limit);
+        return;
+    }
+    b2Transform xf(ToB2(point), b2Rot(angle));
+    b2AABB box;
+    shape->ComputeAABB(&box, xf, 0);
+    std::vector<b2Fixture*> fixtures;
+    Gather gather(filter, fixtures);
+    world.world().QueryAABB(&gather, box);
+    for (b2Fixture* f : fixtures) {
+        if (out.size() >= limit) break;
+        Collider2D* c = PhysicsWorld2D::ColliderOf(f);
+        if (std::find(out.begin(), out.end(), c) != out.end()) continue;
+        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            if (Measure(*f->GetShape(), child, f->GetBody()->GetTransform(), *shape, 0, xf).distance <= TOUCH) {
+                out.push_back(c);
+                break;
+            }
+        }
+    }
+}
+
+void PhysicsQueries2D::OverlapCollider(PhysicsWorld2D& world, const Collider2D& collider, const ContactFilter2D& filter,
+                                       std::vector<Collider2D*>& out) {
+    Filter any{0xFFFFFFFFu, true, true};
+    for (const b2Fixture* mine : collider.m_fixtures) {
+        std::vector<b2Fixture*> fixtures;
+        Gather gather(any, fixtures);
+        world.world().QueryAABB(&gather, mine->GetAABB(0));
+        for (b2Fixture* f : fixtures) {
+            Collider2D* c = PhysicsWorld2D::ColliderOf(f);
+            if (c == &collider || (collider.m_attached && c->m_attached == collider.m_attached)) continue;
+            if (!filter.Accepts(c->gameObject().layer, c->isTrigger())) continue;
+            if (std::find(out.begin(), out.end(), c) != out.end()) continue;
+            bool touching = false;
+            for (int32 a = 0; a < mine->GetShape()->GetChildCount() && !touching; ++a) {
+                for (int32 b = 0; b < f->GetShape()->GetChildCount() && !touching; ++b) {
+                    touching = Measure(*mine->GetShape(), a, mine->GetBody()->GetTransform(), *f->GetShape(), b,
+                                       f->GetBody()->GetTransform())
+                                   .distance <= TOUCH;
+                }
+            }
+            if (touching) out.push_back(c);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Vector2.h"
+#include "engine/physics/ContactFilter2D.h"
+#include "engine/physics/RaycastHit2D.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class b2Shape;
+
+namespace engine {
+
+class Collider2D;
+class PhysicsWorld2D;
+
+/// The world queries behind Physics2D: rays, shape casts and overlaps over Box2D's broad
+/// phase, measured on the true shapes (without Box2D's thin skin around polygons).
+class PhysicsQueries2D {
+public:
+    /// Which colliders a query sees.
+    struct Filter {
+        uint32_t layerMask = 0xFFFFFFFFu;
+        bool hitTriggers = true;
+        /// Report colliders the query starts in (at distance 0) instead of skipping them.
+        bool startInColliders = true;
+    };
+
+    /// Longest distance a cast travels; unbounded casts stop here.
+    static constexpr float MAX_DISTANCE = 100000.0f;
+
+    /// Hits along a ray, nearest first, at most `limit` (one per collider). Replaces `out`.
+    static void Ray(PhysicsWorld2D& world, Vector2 origin, Vector2 direction, float distance, const Filter& filter,
+                    size_t limit, std::vector<RaycastHit2D>& out);
+    /// Hits of `shape` (centred on the origin in its own frame, turned by `angle` radians)
+    /// swept from `origin` along `direction`, nearest first, at most `limit`. Replaces `out`.
+    static void Cast(PhysicsWorld2D& world, const b2Shape& shape, Vector2 origin, float angle, Vector2 direction,
+                     float distance, const Filter& filter, size_t limit, std::vector<RaycastHit2D>& out);
+    /// Colliders containing `point` (shape == nullptr) or overlapping `shape` placed at
+    /// `point` and turned by `angle`, at most `limit`. Replaces `out`.
+    static void Overlap(PhysicsWorld2D& world, const b2Shape* shape, Vector2 point, float angle, const Filter& filter,
+                        size_t limit, std::vector<Collider2D*>& out);
+    /// Colliders overlapping `collider` (other than those on its own body), filtered. Appends.
+    static void OverlapCollider(PhysicsWorld2D& world, const Collider2D& collider, const ContactFilter2D& filter,
+                                std::vector<Collider2D*>& out);
+};
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+#include "engine/physics/ShapeBuilder2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr size_t MAX_POLYGON_POINTS = 8;
+// Points closer than this are one point to Box2D (it welds at half of it).
+constexpr float WELD = b2_linearSlop;
+constexpr float MIN_AREA = 1e-5f;
+
+float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+float SignedArea(const std::vector<Vector2>& p) {
+    float area = 0.0f;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const Vector2& a = p[i];
+        const Vector2& b = p[(i + 1) % p.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    return area * 0.5f;
+}
+
+// Drops repeated and collinear points of a closed outline.
+std::vector<Vector2> CleanOutline(const std::vector<Vector2>& outline) {
+    std::vector<Vector2> p;
+    for (Vector2 v : outline) {
+        if (p.empty() || (v - p.back()).sqrMagnitude() > WELD * WELD) p.push_back(v);
+    }
+    while (p.size() > 1 && (p.front() - p.back()).sqrMagnitude() <= WELD * WELD) p.pop_back();
+    bool removed = true;
+    while (removed && p.size() >= 3) {
+        removed = false;
+        for (size_t i = 0; i < p.size(); ++i) {
+            Vector2 prev = p[(i + p.size() - 1) % p.size()], next = p[(i + 1) % p.size()];
+            if (std::fabs(Cross(prev, p[i], next)) < 1e-7f) {
+                p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
+                removed = true;
+                break;
+            }
+        }
+    }
+    return p;
+}
+
+bool IsConvex(const std::vector<Vector2>& ccw) {
+    for (size_t i = 0; i < ccw.size(); ++i) {
+        if (Cross(ccw[i], ccw[(i + 1) % ccw.size()], ccw[(i + 2) % ccw.size()]) <= 0.0f) return false;
+    }
+    return true;
+}
+
+bool InsideTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
+    return Cross(a, b, p) >= 0.0f && Cross(b, c, p) >= 0.0f && Cross(c, a, p) >= 0.0f;
+}
+
+// Ear clipping of a counter-clockwise simple polygon.
+std::vector<std::vector<Vector2>> Triangulate(const std::vector<Vector2>& ccw) {
+    std::vector<std::vector<Vector2>> triangles;
+    std::vector<size_t> idx(ccw.size());
+    for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
+    size_t guard = idx.size() * idx.size() + 8;
+    size_t i = 0;
+    while (idx.size() > 3 && guard-- > 0) {
+        size_t n = idx.size();
+        Vector2 a = ccw[idx[(i + n - 1) % n]], b = ccw[idx[i % n]], c = ccw[idx[(i + 1) % n]];
+        bool ear = Cross(a, b, c) > 0.0f;
+        for (size_t k = 0; ear && k < n; ++k) {
+            size_t v = idx[k];
+            if (v == idx[(i + n - 1) % n] || v == idx[i % n] || v == idx[(i + 1) % n]) continue;
+            if (InsideTriangle(ccw[v], a, b, c)) ear = false;
+        }
+        if (ear) {
+            triangles.push_back({a, b, c});
+            idx.erase(idx.begin() + static_cast<std::ptrdiff_t>(i % n));
+        } else {
+            ++i;
+        }
+    }
+    if (idx.size() == 3) triangles.push_back({ccw[idx[0]], ccw[idx[1]], ccw[idx[2]]});
+    return triangles;
+}
+
+b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+
+void AddFixture(b2Body& body, const b2Shape& shape, const b2FixtureDef& def, std::vector<b2Fixture*>& out) {
+    b2FixtureDef copy = def;
+    copy.shape = &shape;
+    out.push_back(body.CreateFixture(&copy));
+}
+
+void AddSegment(b2Body& body, Vector2 a, Vector2 b, const b2FixtureDef& def, std::vector<b2Fixture*>& out) {
+    b2EdgeShape edge;
+    edge.SetTwoSided(ToB2(a), ToB2(b));
+    AddFixture(body, edge, def, out);
+}
+
+void AddPolygon(b2Body& body, const std::vector<Vector2>& points, const b2FixtureDef& def, std::vector<b2Fixture*>& out) {
+    std::vector<Vector2> hull = ShapeBuilder2D::ConvexHull(points, WELD);
+    if (hull.size() >= 3 && std::fabs(SignedArea(hull)) > MIN_AREA) {
+        b2Vec2 v[MAX_POLYGON_POINTS];
+        size_t count = std::min(hull.size(), MAX_POLYGON_POINTS);
+        for (size_t i = 0; i < count; ++i) v[i] = ToB2(hull[i]);
+        b2PolygonShape polygon;
+        polygon.Set(v, static_cast<int32>(count));
+        AddFixture(body, polygon, def, out);
+        return;
+    }
+    // Too thin for a polygon: keep it as the segment between its farthest points.
+    Vector2 a, b;
+    float best = 0.0f;
+    for (Vector2 p : points) {
+        for (Vector2 q : points) {
+            float d = (p - q).sqrMagnitude();
+            if (d > best) best = d, a = p, b = q;
+        }
+    }
+    if (best > WELD * WELD) AddSegment(body, a, b, def, out);
+}
+
+}  // namespace
+
+float ShapeBuilder2D::Affine::MaxScale() const {
+    return std::max(std::sqrt(a * a + c * c), std::sqrt(b * b + d * d));
+}
+
+bool ShapeBuilder2D::Affine::NearlyEquals(const Affine& o, float t) const {
+    return std::fabs(a - o.a) <= t && std::fabs(b - o.b) <= t && std::fabs(c - o.c) <= t && std::fabs(d - o.d) <= t &&
+           std::fabs(tx - o.tx) <= t && std::fabs(ty - o.ty) <= t;
+}
+
+std::vector<Vector2> ShapeBuilder2D::ConvexHull(std::vector<Vector2> p, float weld) {
+    std::sort(p.begin(), p.end(), [](Vector2 l, Vector2 r) { return l.x < r.x || (l.x == r.x && l.y < r.y); });
+    std::vector<Vector2> unique;
+    for (Vector2 v : p) {
+        bool near = std::any_of(unique.begin(), unique.end(), [&](Vector2 u) { return (u - v).sqrMagnitude() <= weld * weld; });
+        if (!near) unique.push_back(v);
+    }
+    if (unique.size() < 3) return unique;
+    std::vector<Vector2> hull(unique.size() * 2);
+    size_t k = 0;
+    for (size_t i = 0; i < unique.size(); ++i) {  // lower chain
+        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], unique[i]) <= 1e-9f) --k;
+        hull[k++] = unique[i];
+    }
+    for (size_t i = unique.size() - 1, lower = k + 1; i-- > 0;) {  // upper chain
+        while (k >= lower && Cross(hull[k - 2], hull[k - 1], unique[i]) <= 1e-9f) --k;
+        hull[k++] = unique[i];
+    }
+    hull.resize(k > 1 ? k - 1 : k);
+    return hull;
+}
+
+std::vector<std::vector<Vector2>> ShapeBuilder2D::ConvexPieces(const std::vector<Vector2>& outline) {
+    std::vector<Vector2> p = CleanOutline(outline);
+    if (p.size() < 3 || std::fabs(SignedArea(p)) <= MIN_AREA) return {};
+    if (SignedArea(p) < 0.0f) std::reverse(p.begin(), p.end());
+    if (!IsConvex(p)) return Triangulate(p);
+    if (p.size() <= MAX_POLYGON_POINTS) return {p};
+    // A big convex outline: fans of consecutive points from the first one.
+    std::vector<std::vector<Vector2>> pieces;
+    for (size_t start = 1; start + 1 < p.size(); start += MAX_POLYGON_POINTS - 2) {
+        std::vector<Vector2> piece{p[0]};
+        for (size_t i = start; i < p.size() && piece.size() < MAX_POLYGON_POINTS; ++i) piece.push_back(p[i]);
+        pieces.push_back(std::move(piece));
+    }
+    return pieces;
+}
+
+void ShapeBuilder2D::CreateFixtures(b2Body& body, const std::vector<ColliderShape2D>& shapes, const Affine& toBody,
+                                    const b2FixtureDef& def, std::vector<b2Fixture*>& out) {
+    for (const ColliderShape2D& shape : shapes) {
+        std::vector<Vector2> mapped;
+        mapped.reserve(shape.points.size());
+        for (Vector2 p : shape.points) mapped.push_back(toBody.Apply(p));
+        // Data or a collapsed transform can hold NaN or infinity; Box2D must never see them.
+        bool finite = std::isfinite(shape.radius * toBody.MaxScale());
+        for (Vector2 p : mapped) finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
+        if (!finite) continue;
+        switch (shape.kind) {
+            case ColliderShape2D::Kind::Polygon:
+                if (mapped.size() >= 2) AddPolygon(body, mapped, def, out);
+                break;
+            case ColliderShape2D::Kind::Circle: {
+                float radius = shape.radius * toBody.MaxScale();
+                if (mapped.empty() || !(radius > 1e-6f)) break;
+                b2CircleShape circle;
+                circle.m_p = ToB2(mapped[0]);
+                circle.m_radius = radius;
+                AddFixture(body, circle, def, out);
+                break;
+            }
+            case ColliderShape2D::Kind::Chain: {
+                std::vector<Vector2> points;
+                for (Vector2 p : mapped) {
+                    if (points.empty() || (p - points.back()).sqrMagnitude() > WELD * WELD) points.push_back(p);
+                }
+                for (size_t i = 0; i + 1 < points.size(); ++i) AddSegment(body, points[i], points[i + 1], def, out);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace engine

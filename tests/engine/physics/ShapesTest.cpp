@@ -1,0 +1,165 @@
+#include "PhysicsTestSupport.h"
+
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/ShapeBuilder2D.h"
+
+using namespace engine;
+using namespace physics_test;
+
+namespace {
+
+struct BoundsCase {
+    const char* name;
+    std::function<Collider2D*(GameObject&)> make;
+    Vector3 position;
+    float rotation;
+    Vector3 scale;
+    Vector2 center;
+    Vector2 size;
+};
+
+void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
+
+class ColliderBounds : public PhysicsTest, public ::testing::WithParamInterface<BoundsCase> {};
+
+TEST_P(ColliderBounds, FollowShapeOffsetAndTransform) {
+    const BoundsCase& c = GetParam();
+    GameObject& go = GameObject::Create("shape");
+    go.transform().SetPosition(c.position);
+    go.transform().SetRotationZ(c.rotation);
+    go.transform().SetLocalScale(c.scale);
+    Collider2D* collider = c.make(go);
+    Bounds2D b = collider->bounds();
+    EXPECT_NEAR(b.center.x, c.center.x, 1e-4f);
+    EXPECT_NEAR(b.center.y, c.center.y, 1e-4f);
+    EXPECT_NEAR(b.size().x, c.size.x, 1e-4f);
+    EXPECT_NEAR(b.size().y, c.size.y, 1e-4f);
+}
+
+Collider2D* Box(GameObject& go, Vector2 size, Vector2 offset) {
+    auto* box = go.AddComponent<BoxCollider2D>();
+    box->SetSize(size);
+    box->SetOffset(offset);
+    return box;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ColliderBounds,
+    ::testing::Values(
+        BoundsCase{"Box", [](GameObject& g) { return Box(g, {2, 1}, {0, 0}); }, {1, 2, 0}, 0, {1, 1, 1}, {1, 2}, {2, 1}},
+        BoundsCase{"BoxWithOffset", [](GameObject& g) { return Box(g, {2, 1}, {1, 0.5f}); }, {1, 2, 0}, 0, {1, 1, 1}, {2, 2.5f}, {2, 1}},
+        BoundsCase{"BoxScaled", [](GameObject& g) { return Box(g, {2, 1}, {1, 0}); }, {0, 0, 0}, 0, {2, 3, 1}, {2, 0}, {4, 3}},
+        BoundsCase{"BoxMirroredByNegativeScale", [](GameObject& g) { return Box(g, {1, 1}, {1, 0}); }, {0, 0, 0}, 0, {-1, 1, 1}, {-1, 0}, {1, 1}},
+        BoundsCase{"BoxTurned90", [](GameObject& g) { return Box(g, {2, 1}, {1, 0}); }, {0, 0, 0}, 90, {1, 1, 1}, {0, 1}, {1, 2}},
+        BoundsCase{"CircleTakesTheLargerScale",
+                   [](GameObject& g) {
+                       auto* c = g.AddComponent<CircleCollider2D>();
+                       c->SetRadius(0.5f);
+                       c->SetOffset({0, 1});
+                       return c;
+                   },
+                   {0, 0, 0}, 0, {3, 1, 1}, {0, 1}, {3, 3}},
+        BoundsCase{"VerticalCapsule",
+                   [](GameObject& g) {
+                       auto* c = g.AddComponent<CapsuleCollider2D>();
+                       c->SetSize({1, 3});
+                       return c;
+                   },
+                   {0, 0, 0}, 0, {1, 1, 1}, {0, 0}, {1, 3}},
+        BoundsCase{"HorizontalCapsule",
+                   [](GameObject& g) {
+                       auto* c = g.AddComponent<CapsuleCollider2D>();
+                       c->SetSize({4, 1});
+                       c->SetDirection(CapsuleDirection2D::Horizontal);
+                       return c;
+                   },
+                   {0, 0, 0}, 0, {1, 1, 1}, {0, 0}, {4, 1}},
+        BoundsCase{"ConcavePolygon",
+                   [](GameObject& g) {
+                       auto* c = g.AddComponent<PolygonCollider2D>();
+                       c->SetPoints({{0, 0}, {3, 0}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+                       return c;
+                   },
+                   {0, 0, 0}, 0, {1, 1, 1}, {1.5f, 1}, {3, 2}},
+        BoundsCase{"Edge",
+                   [](GameObject& g) {
+                       auto* c = g.AddComponent<EdgeCollider2D>();
+                       c->SetPoints({{-2, 0}, {0, 1}, {2, 0}});
+                       return c;
+                   },
+                   {0, 5, 0}, 0, {1, 1, 1}, {0, 5.5f}, {4, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, ConcavePolygonsKeepTheirNotches) {
+    GameObject& go = GameObject::Create("u");
+    auto* u = go.AddComponent<PolygonCollider2D>();
+    u->SetPoints({{0, 0}, {3, 0}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+    EXPECT_TRUE(u->OverlapPoint({0.5f, 1.5f}));
+    EXPECT_TRUE(u->OverlapPoint({2.5f, 1.5f}));
+    EXPECT_TRUE(u->OverlapPoint({1.5f, 0.5f}));
+    EXPECT_FALSE(u->OverlapPoint({1.5f, 1.5f}));  // in the notch
+    // Clockwise input works the same.
+    u->SetPoints({{0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 0}, {0, 0}});
+    EXPECT_FALSE(u->OverlapPoint({1.5f, 1.5f}));
+    EXPECT_TRUE(u->OverlapPoint({0.5f, 1.5f}));
+}
+
+TEST_F(PhysicsTest, DegenerateShapesAreDroppedOrThinnedWithoutHarm) {
+    GameObject& go = GameObject::Create("odd");
+    auto* box = go.AddComponent<BoxCollider2D>();
+    box->SetSize({0, 0});
+    EXPECT_EQ(box->shapeCount(), 0);
+    EXPECT_EQ(box->bounds().size(), Vector2{});
+    box->SetSize({4, 0.001f});  // too thin for a polygon: kept as a segment
+    EXPECT_EQ(box->shapeCount(), 1);
+    EXPECT_NEAR(box->bounds().size().x, 4.0f, 1e-4f);
+    EXPECT_TRUE(Physics2D::Raycast({0, 5}, {0, -1}));
+
+    auto* polygon = GameObject::Create("line").AddComponent<PolygonCollider2D>();
+    polygon->SetPoints({{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_EQ(polygon->shapeCount(), 0);
+    polygon->SetPoints({});
+    EXPECT_EQ(polygon->shapeCount(), 0);
+    auto* edge = GameObject::Create("dot").AddComponent<EdgeCollider2D>();
+    edge->SetPoints({{1, 1}, {1, 1}});
+    EXPECT_EQ(edge->shapeCount(), 0);
+    auto* circle = GameObject::Create("none").AddComponent<CircleCollider2D>();
+    circle->SetRadius(0);
+    EXPECT_EQ(circle->shapeCount(), 0);
+    // A zero scale collapses a shape without trouble.
+    GameObject& flat = StaticBox("flat", {0, 0}, {1, 1});
+    flat.transform().SetLocalScale({0, 0, 1});
+    harness.Frames(1);
+    EXPECT_EQ(flat.GetComponent<Collider2D>()->shapeCount(), 0);
+}
+
+TEST_F(PhysicsTest, ScaleChangesRebuildTheShapeAtTheNextStep) {
+    GameObject& go = StaticBox("grow", {0, 0}, {1, 1});
+    go.transform().SetLocalScale({4, 1, 1});
+    harness.Frames(1);
+    EXPECT_NEAR(go.GetComponent<Collider2D>()->bounds().size().x, 4.0f, 1e-4f);
+    EXPECT_TRUE(Physics2D::OverlapPoint({1.9f, 0}));
+}
+
+TEST(ShapeBuilder, ConvexPiecesCoverTheOutline) {
+    auto pieces = ShapeBuilder2D::ConvexPieces({{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0].size(), 4u);
+    // A twelve-sided convex outline is fanned into pieces of at most 8 points.
+    std::vector<Vector2> round;
+    for (int i = 0; i < 12; ++i) {
+        float a = static_cast<float>(i) * 3.14159265f / 6.0f;
+        round.push_back({std::cos(a), std::sin(a)});
+    }
+    pieces = ShapeBuilder2D::ConvexPieces(round);
+    EXPECT_EQ(pieces.size(), 2u);
+    for (const auto& p : pieces) EXPECT_LE(p.size(), 8u);
+    // Collinear and repeated points go.
+    pieces = ShapeBuilder2D::ConvexPieces({{0, 0}, {1, 0}, {2, 0}, {2, 0}, {2, 2}, {0, 2}});
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0].size(), 4u);
+}
+
+}  // namespace
