@@ -80,8 +80,10 @@ std::uint64_t QELTCrashReport::Pb::Varint() {
     int shift = 0;
     while (pos < end) {
         unsigned char b = bytes[pos++];
-        if (shift < 64) value |= static_cast<std::uint64_t>(b & 0x7f) << shift;
-        shift += 7;
+        if (shift < 64) {
+            value |= static_cast<std::uint64_t>(b & 0x7f) << shift;
+            shift += 7;  // stays bounded however long the run of continuation bytes
+        }
         if ((b & 0x80) == 0) break;
     }
     return value;
@@ -175,7 +177,9 @@ bool QELTCrashReport::CopyTrace(std::istream* trace, std::string& out) {
     if (!trace || !*trace) return false;
     std::string bytes;
     char buffer[65536];
-    while (bytes.size() <= MaxTraceBytes && trace->read(buffer, sizeof buffer).gcount() > 0) {
+    while (bytes.size() <= MaxTraceBytes) {
+        std::size_t want = std::min(sizeof buffer, MaxTraceBytes + 1 - bytes.size());
+        if (trace->read(buffer, static_cast<std::streamsize>(want)).gcount() <= 0) break;
         bytes.append(buffer, static_cast<std::size_t>(trace->gcount()));
     }
     if (bytes.size() > MaxTraceBytes) return false;

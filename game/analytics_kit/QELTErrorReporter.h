@@ -6,7 +6,7 @@ class TrackingImpl;
 
 /// The tracking core's error and crash reporting: capture of logged errors as "app_error"
 /// and the previous-run check that records "app_crash". This base captures and reports
-/// nothing; a reporter that derives from it is installed through QELTHost::errors.
+/// nothing; a reporter that derives from it (QELTErrorCapture) is installed through QELTHost::errors.
 class QELTErrorReporter {
 public:
     virtual ~QELTErrorReporter();

@@ -1,5 +1,8 @@
 #include "game/analytics_kit/QELTHost.h"
 
+#include "game/analytics_kit/QELTDesktopExitInfo.h"
+#include "game/analytics_kit/QELTErrorCapture.h"
+#include "game/analytics_kit/QELTHttpUplink.h"
 #include "game/analytics_kit/QELTRunner.h"
 
 #include "engine/platform/Application.h"
@@ -81,8 +84,8 @@ QELTHost QELTHost::FromEngine()
     host.debug = true;
 #endif
     host.executor = [](std::function<void()> work) { engine::WorkerPool::Shared().Submit(std::move(work)); };
-    host.uplink = std::make_shared<QELTUplink>();
-    host.errors = std::make_shared<QELTErrorReporter>();
+    host.uplink = std::make_shared<QELTHttpUplink>();
+    host.errors = std::make_shared<QELTErrorCapture>(std::make_shared<QELTDesktopExitInfo>());
     host.createRunner = &QELTRunner::Spawn;
     return host;
 }

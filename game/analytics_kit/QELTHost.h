@@ -32,15 +32,20 @@ struct QELTHost {
     bool debug = false;
     /// Runs background file writes; empty writes on the calling thread.
     QELTFileWriter::Executor executor;
-    /// Server traffic (the base sends nothing).
+    /// Server traffic (the base sends nothing; FromEngine() installs QELTHttpUplink).
     std::shared_ptr<QELTUplink> uplink;
-    /// Error capture and crash reports (the base reports nothing).
+    /// Error capture and crash reports (the base reports nothing; FromEngine() installs
+    /// QELTErrorCapture).
     std::shared_ptr<QELTErrorReporter> errors;
+    /// Opens an https address with the system's handler (in-app message links); empty where
+    /// the system has none.
+    std::function<void(const std::string& url)> openUrl;
     /// Creates the hidden object that drives the kit every frame; empty when the host pumps
     /// frames itself (QELTTracking::RunFrame).
     std::function<void()> createRunner;
 
-    /// The engine's values: data folder, device, version, the shared worker pool.
+    /// The engine's values: data folder, device, version, the shared worker pool, the HTTP
+    /// uplink and error capture (with no exit history on desktop systems).
     static QELTHost FromEngine();
     /// The culture name of the process locale ("en_US.UTF-8" gives "en-US"); empty for the
     /// C/POSIX locale.

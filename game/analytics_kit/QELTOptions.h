@@ -22,6 +22,12 @@ struct QELTOptions {
     float PingInterval = 60;
     /// Report the app's logged errors, assertions and exceptions as events.
     bool CaptureErrors = true;
+    /// Time-out of one batch upload, in seconds.
+    float UploadTimeoutSec = 15;
+    /// Time-out of one ping, in seconds.
+    float PingTimeoutSec = 10;
+    /// Time-out of one server-configuration request, in seconds.
+    float ConfigTimeoutSec = 15;
 };
 
 } // namespace game::analytics

@@ -8,6 +8,11 @@ void QELTUplink::Flush(TrackingImpl&) {}
 
 void QELTUplink::Ping(TrackingImpl&, bool) {}
 
+bool QELTUplink::RequestConfig(TrackingImpl&, std::string, ConfigDone)
+{
+    return false;
+}
+
 void QELTUplink::Detach() {}
 
 } // namespace game::analytics

@@ -8,7 +8,9 @@
 #include "game/analytics_kit/QELTGuid.h"
 #include "engine/platform/Log.h"
 
+#include <cctype>
 #include <cmath>
+#include <utility>
 
 namespace game::analytics {
 
@@ -54,6 +56,44 @@ std::string TrimServer(std::string_view url)
     return std::string(trimmed);
 }
 
+// Empty, or ":" and up to five digits.
+bool IsPortText(std::string_view port)
+{
+    return port.empty() || (port.front() == ':' && port.size() <= 6 &&
+                            port.find_first_not_of("0123456789", 1) == std::string_view::npos);
+}
+
+// "localhost", "[::1]" or an address of 127.0.0.0/8 in dotted decimal form.
+bool IsLoopbackHost(std::string_view host)
+{
+    std::string lower(host);
+    for (char& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (lower == "localhost" || lower == "[::1]") {
+        return true;
+    }
+    constexpr std::string_view LOOPBACK_NET = "127.";
+    if (lower.substr(0, LOOPBACK_NET.size()) != LOOPBACK_NET) {
+        return false;
+    }
+    int parts = 0;
+    std::size_t pos = 0;
+    for (;;) {
+        std::size_t dot = lower.find('.', pos);
+        std::string_view part = std::string_view(lower).substr(pos, dot == std::string::npos ? std::string::npos : dot - pos);
+        if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string_view::npos ||
+            std::stoi(std::string(part)) > 255) {
+            return false;
+        }
+        ++parts;
+        if (dot == std::string::npos) {
+            return parts == 4;
+        }
+        pos = dot + 1;
+    }
+}
+
 QELTOptions Sanitized(QELTOptions options)
 {
     const QELTOptions defaults;
@@ -71,6 +111,14 @@ QELTOptions Sanitized(QELTOptions options)
     if (options.MaxQueue < 1) {
         engine::Log::Warning("QELTTracking: MaxQueue must be at least 1; using 1");
         options.MaxQueue = 1;
+    }
+    for (auto [value, fallback] : {std::pair{&options.UploadTimeoutSec, defaults.UploadTimeoutSec},
+                                   std::pair{&options.PingTimeoutSec, defaults.PingTimeoutSec},
+                                   std::pair{&options.ConfigTimeoutSec, defaults.ConfigTimeoutSec}}) {
+        if (!std::isfinite(*value) || *value <= 0) {
+            engine::Log::Warning("QELTTracking: a request time-out must be a positive number of seconds; using the default");
+            *value = fallback;
+        }
     }
     return options;
 }
@@ -229,6 +277,12 @@ void TrackingImpl::TrimQueue()
 void TrackingImpl::Configure(std::string_view serverUrl, std::string_view apiKey, const QELTOptions& options)
 {
     Server = TrimServer(serverUrl);
+    _serverAllowed = !Server.empty() && IsAllowedServer(Server);
+    if (!Server.empty() && !_serverAllowed && !_refusalLogged) {
+        _refusalLogged = true;
+        engine::Log::Warning("QELTTracking: server address refused: only https, or http to a loopback address, "
+                             "may receive analytics; nothing will be sent");
+    }
     ApiKeyValue = std::string(apiKey);
     _opt = Sanitized(options);
     SetCaptureErrors(_opt.CaptureErrors);
@@ -403,7 +457,7 @@ void TrackingImpl::OnPause()
     }
     _paused = true;
     LogEngagement();
-    _pausedAtMs = NowMs();
+    _pausedAt = Now();
     SaveQueue(true);
     Flush();
     _nextPing = NEVER;
@@ -422,7 +476,9 @@ bool TrackingImpl::OnResume()
     _fgSince = Now();
     if (_started) {
         WriteRunning(true, false);
-        if (_pausedAtMs > 0 && NowMs() - _pausedAtMs > static_cast<std::int64_t>(_opt.SessionTimeoutSec) * 1000) {
+        // Measured on the monotonic clock: a device clock set back or forward meanwhile
+        // neither hides a long stay nor invents one.
+        if (_pausedAt >= 0 && Now() - _pausedAt > static_cast<double>(_opt.SessionTimeoutSec)) {
             StartSession(false);
         }
     }
@@ -448,7 +504,7 @@ void TrackingImpl::OnQuit()
 
 void TrackingImpl::Flush()
 {
-    if (!Enabled || Server.empty()) {
+    if (!CanSend()) {
         return;
     }
     _host.uplink->Flush(*this);
@@ -456,10 +512,42 @@ void TrackingImpl::Flush()
 
 void TrackingImpl::Ping(bool offline)
 {
-    if (!Enabled || Server.empty() || _opt.PingInterval <= 0) {
+    if (!CanSend() || _opt.PingInterval <= 0) {
         return;
     }
     _host.uplink->Ping(*this, offline);
+}
+
+bool TrackingImpl::IsAllowedServer(std::string_view baseUrl)
+{
+    constexpr std::string_view HTTPS = "https://";
+    constexpr std::string_view HTTP = "http://";
+    if (baseUrl.substr(0, HTTPS.size()) == HTTPS) {
+        return baseUrl.size() > HTTPS.size();
+    }
+    if (baseUrl.substr(0, HTTP.size()) != HTTP) {
+        return false;
+    }
+    std::string_view authority = baseUrl.substr(HTTP.size());
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    // Whatever stands before an "@" is user information, not the host.
+    if (std::size_t at = authority.rfind('@'); at != std::string_view::npos) {
+        authority.remove_prefix(at + 1);
+    }
+    if (authority.empty()) {
+        return false;
+    }
+    bool bracketed = authority.front() == '[';
+    std::size_t hostEnd = bracketed ? authority.find(']') : authority.find(':');
+    if (bracketed) {
+        if (hostEnd == std::string_view::npos) {
+            return false;
+        }
+        ++hostEnd;
+    }
+    std::string_view host = authority.substr(0, hostEnd);
+    std::string_view port = hostEnd >= authority.size() ? std::string_view() : authority.substr(hostEnd);
+    return IsPortText(port) && IsLoopbackHost(host);
 }
 
 void TrackingImpl::SaveSoon()

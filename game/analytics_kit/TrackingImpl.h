@@ -80,6 +80,12 @@ public:
     void Flush();
     /// Sends one ping when enabled, configured and pings are on.
     void Ping(bool offline);
+    /// Whether anything may go to the server: enabled, and a server address is configured
+    /// that is https, or http to a loopback address.
+    bool CanSend() const { return Enabled && !Server.empty() && _serverAllowed; }
+    /// Whether a base address may receive the kit's data: https, or plain http only to the
+    /// loopback interface (127.0.0.0/8, localhost, [::1]).
+    static bool IsAllowedServer(std::string_view baseUrl);
 
     /// Schedules the queue save SAVE_DELAY seconds from now unless one is scheduled.
     void SaveSoon();
@@ -111,6 +117,8 @@ public:
     const QELTOptions& Options() const { return _opt; }
     /// Events waiting, oldest first (the batch in flight not included).
     std::vector<QELTEvent> Queue() const;
+    /// Number of events waiting (the batch in flight not included).
+    std::size_t QueueLength() const { return _queue.size(); }
     /// The batch in flight.
     const std::vector<QELTEvent>& Inflight() const { return _inflight; }
     /// The breadcrumbs, oldest first.
@@ -121,6 +129,8 @@ public:
     bool Started() const { return _started; }
     /// The file writer (tests wait on it).
     QELTFileWriter& Writer() { return *_writer; }
+    /// What the core was created with (data folder, device facts, server link).
+    const QELTHost& Host() const { return _host; }
 
     std::string Server;
     std::string ApiKeyValue;
@@ -161,7 +171,10 @@ private:
     std::uint64_t _batchCounter = 0;
     bool _dirty = false;
     bool _paused = false;
-    std::int64_t _pausedAtMs = 0;
+    /// Real time when the app went to the background; negative when it has not.
+    double _pausedAt = -1;
+    bool _serverAllowed = false;
+    bool _refusalLogged = false;
     double _fgSince = 0;
     double _nextTick = NEVER;
     double _nextPing = NEVER;

@@ -152,6 +152,17 @@ TEST_F(KitTest, BackgroundLongerThanTheTimeoutStartsANewSession)
     }
 }
 
+TEST_F(KitTest, TheBackgroundStayIsMeasuredOnTheMonotonicClock)
+{
+    QELTTracking::Init();
+    QELTTracking::Configure("", "");
+    QELTTracking::ApplicationPause(true);
+    engine::Clock::AdvanceMs(31 * 60 * 1000);
+    engine::Clock::AdvanceMs(-31 * 60 * 1000); // the device clock is set back meanwhile
+    QELTTracking::ApplicationPause(false);
+    EXPECT_EQ(QELTTracking::SessionNumber(), 2) << "31 minutes passed, whatever the wall clock says";
+}
+
 TEST_F(KitTest, TimersDriveFlushPingAndSaves)
 {
     QELTOptions options;

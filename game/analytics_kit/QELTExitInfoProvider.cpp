@@ -1,0 +1,7 @@
+#include "game/analytics_kit/QELTExitInfoProvider.h"
+
+namespace game::analytics {
+
+QELTExitInfoProvider::~QELTExitInfoProvider() = default;
+
+} // namespace game::analytics
