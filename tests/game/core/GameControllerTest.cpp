@@ -1,4 +1,6 @@
+#include "game/core/CutSceneController.h"
 #include "game/core/GameController.h"
+#include "game/frame/MainModel.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -101,4 +103,23 @@ TEST_F(GameControllerTest, RaisingWithoutHandlersIsSilent) {
     EXPECT_EQ(GameController::quitEvent.Count(), 0u);
     EXPECT_EQ(GameController::s_failStreakLevel, -1);
     EXPECT_EQ(GameController::s_failStreak, 0);
+}
+
+TEST(CutSceneControllerTest, FinishLeavesTheCutsceneBeforeRaising) {
+    engine::Harness harness;
+    MainModel::inCutscene = true;
+    bool inCutsceneSeen = true;
+    CutSceneController::finishEvent.AddCallback(static_cast<engine::Object*>(nullptr),
+                                                std::function<void()>([&] { inCutsceneSeen = MainModel::inCutscene; }));
+    CutSceneController::Finish();
+    EXPECT_FALSE(inCutsceneSeen);
+    CutSceneController::finishEvent.Clear();
+
+    std::vector<std::string> seen;
+    CutSceneController::activeGroupEvent.AddCallback(
+        static_cast<engine::Object*>(nullptr),
+        std::function<void(bool, const std::vector<std::string>&)>([&](bool, const std::vector<std::string>& g) { seen = g; }));
+    CutSceneController::ActiveGroups(true, {"branch-a", "branch-b"});
+    EXPECT_EQ(seen, (std::vector<std::string>{"branch-a", "branch-b"}));
+    CutSceneController::activeGroupEvent.Clear();
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/frame/DailyRewardConfigObject.h"
+#include "game/frame/GameConfigObject.h"
+#include "game/frame/WeaponOrderConfigObject.h"
+#include "game/modes/challenge/ChallengeConfigObject.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+/// The persistent holder of the configuration records. The first one created becomes the
+/// static `instance`; the asset loader fills `games`, `challenges` and `dailyReaward` at
+/// start-up, and `weaponOrder` comes with the component's own data.
+class ConfigLoader : public engine::Component {
+    ENGINE_COMPONENT(ConfigLoader)
+
+    /// The configuration holder everyone reads; empty until one is created.
+    static inline engine::Ref<ConfigLoader> instance;
+
+    GameConfigObject games;
+    ChallengeConfigObject challenges;
+    DailyRewardConfigObject dailyReaward;
+    WeaponOrderConfigObject weaponOrder;
+
+    void Awake() override;
+    void Fields(engine::FieldVisitor& v) override;
+};
+
+}  // namespace game

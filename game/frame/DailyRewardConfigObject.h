@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/frame/WeekRewardConfig.h"
+
+#include <optional>
+#include <vector>
+
+namespace game {
+
+/// The weekly daily-reward calendars.
+struct DailyRewardConfigObject {
+    std::vector<WeekRewardConfig> m_rewards;
+
+    /// The first week record whose `week` equals `week`, or none.
+    std::optional<WeekRewardConfig> GetWeekRewards(int week) const;
+
+    void Fields(engine::FieldVisitor& v) { v.Field("m_rewards", m_rewards); }
+};
+
+}  // namespace game

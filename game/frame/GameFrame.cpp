@@ -1,0 +1,29 @@
+#include "game/frame/GameFrame.h"
+
+#include "game/frame/ConfigLoader.h"
+#include "game/frame/LevelConfig.h"
+#include "game/frame/MainController.h"
+#include "game/frame/RemoteConfig.h"
+#include "game/frame/SoundManager.h"
+#include "game/services/ServiceHooks.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace game {
+
+void GameFrame::RegisterComponents() {
+    engine::ComponentRegistry::Register<ConfigLoader>();
+    engine::ComponentRegistry::Register<LevelConfig>();
+    engine::ComponentRegistry::Register<RemoteConfig>();
+    engine::ComponentRegistry::Register<SoundManager>();
+}
+
+void GameFrame::ConnectServices() {
+    ServiceHooks::showNotice = [](const std::string& message) { MainController::ShowNotice(message); };
+    ServiceHooks::addFirebaseUserProperty = [](const std::string& name, const std::string& value) {
+        RemoteConfig::AddFirebaseUserProperty(name, value);
+    };
+    ServiceHooks::showAdBanner = [] { return RemoteConfig::showAdBanner; };
+}
+
+}  // namespace game

@@ -1,0 +1,134 @@
+#include "game/frame/LevelConfig.h"
+
+#include "game/frame/DecimalText.h"
+#include "game/frame/MainModel.h"
+
+#include "engine/assets/ContentPath.h"
+#include "engine/platform/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+
+namespace game {
+
+namespace {
+
+bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
+    auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
+    auto it = std::search(text.begin(), text.end(), part.begin(), part.end(),
+                          [&](char a, char b) { return lower(static_cast<unsigned char>(a)) == lower(static_cast<unsigned char>(b)); });
+    return it != text.end();
+}
+
+int ClampToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+
+}  // namespace
+
+void LevelConfig::Awake() {
+    if (!instance) instance = this;
+}
+
+void LevelConfig::Fields(engine::FieldVisitor& v) {
+    v.Field("levelStart", levelStart);
+    v.Field("loadFromCache", loadFromCache);
+    v.Field("levels", levels);
+}
+
+bool LevelConfig::IsBossLevel(std::string_view levelName) { return ContainsIgnoreCase(levelName, "boss"); }
+bool LevelConfig::IsBonusLevel(std::string_view levelName) { return ContainsIgnoreCase(levelName, "bonus"); }
+bool LevelConfig::IsSkinLevel(std::string_view levelName) { return ContainsIgnoreCase(levelName, "skin"); }
+bool LevelConfig::IsHelicopterLevel(std::string_view levelName) { return ContainsIgnoreCase(levelName, "helicopter"); }
+bool LevelConfig::IsMotoLevel(std::string_view levelName) { return ContainsIgnoreCase(levelName, "moto"); }
+
+bool LevelConfig::IsCatalogKeyName(std::string_view levelName) { return engine::ContentPath::IsValidAddress(levelName); }
+
+void LevelConfig::UpdateSortDefault(const std::vector<std::string>& data) {
+    std::vector<std::string> names;
+    for (const std::string& raw : data) {
+        const std::string_view name = DecimalText::Trim(raw);
+        if (name.empty()) continue;
+        if (!IsCatalogKeyName(name)) {
+            engine::Log::Warning("LevelConfig: remote level order refused, \"" + std::string(name.substr(0, 80)) +
+                                 "\" is not a level name; the level list stays as it was");
+            return;
+        }
+        names.emplace_back(name);
+    }
+    if (names.empty()) return;
+    levels = std::move(names);
+}
+
+int LevelConfig::GetRealLevelIndex(int level) const {
+    const int n = Count();
+    if (n <= 1 || level < 0) return 0;
+    // Three full runs through the list, then runs that skip index 0.
+    if (level < 3 * n) return level % n;
+    return 1 + (level - 3 * n) % (n - 1);
+}
+
+std::string LevelConfig::GetLevelName(int levelIndex) const {
+    if (levels.empty()) return DecimalText::FromInt(levelIndex);
+    if (levelIndex < 0 || levelIndex >= Count()) {
+        engine::Log::Warning("LevelConfig: level index " + DecimalText::FromInt(levelIndex) + " is outside the list of " +
+                             DecimalText::FromInt(Count()) + "; using the first level");
+        return levels.front();
+    }
+    return levels[levelIndex];
+}
+
+bool LevelConfig::IsBossLevel(int level) const { return IsBossLevel(GetLevelName(GetRealLevelIndex(level))); }
+
+int LevelConfig::GetNextBossLevel() const {
+    const int64_t level = MainModel::GetMapLevel();
+    const int n = Count();
+    if (n == 0) return ClampToInt(level);
+    const int idx = GetRealLevelIndex(static_cast<int>(level));
+    for (int i = idx; i < n; ++i) {
+        if (IsBossAt(i)) return ClampToInt(level + (i - idx));
+    }
+    if (idx == 0) return ClampToInt(level + n);
+    for (int j = 0; j < idx; ++j) {
+        if (IsBossAt(j)) return ClampToInt(level + (n - idx) + j);
+    }
+    return ClampToInt(level + n);
+}
+
+int LevelConfig::GetNextBossLevel(int startLevel) const {
+    const int n = Count();
+    int64_t level = startLevel;
+    for (int i = GetRealLevelIndex(startLevel); i < n; ++i) {
+        if (IsBossAt(i)) break;
+        ++level;
+    }
+    return ClampToInt(level);
+}
+
+int LevelConfig::GetLastBossLevel() const {
+    const int64_t level = MainModel::GetMapLevel();
+    const int n = Count();
+    if (n == 0) return ClampToInt(std::max<int64_t>(0, level));
+    const int idx = GetRealLevelIndex(static_cast<int>(level));
+    // Every run through the list counts as n levels long.
+    auto result = [&]() -> int64_t {
+        for (int j = idx - 1; j >= 0; --j) {
+            if (IsBossAt(j)) return level - (idx - 1 - j);
+        }
+        const int64_t start = level - idx;
+        if (idx >= n - 1) return start;
+        for (int j = n - 1; j > idx; --j) {
+            if (IsBossAt(j)) return start - (n - 1 - j);
+        }
+        return level - n + 1;
+    }();
+    return ClampToInt(std::max<int64_t>(0, result));
+}
+
+std::string LevelConfig::GetNextBossName() const {
+    if (levels.empty()) return {};
+    const std::string name = GetLevelName(GetRealLevelIndex(GetNextBossLevel()));
+    const size_t at = name.find("boss");
+    return at == std::string::npos ? std::string() : name.substr(at);
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+/// The ordered list of main-map level names, and the rules that map the player's
+/// ever-growing map level onto it: the list is played three times in full, after that each
+/// run through it skips the first level. Level kinds are read from their names.
+///
+/// The first one created becomes the static `instance`; later ones do not replace it. Level
+/// names double as catalog keys of the level templates ("level-" + name), so a remote level
+/// order is only accepted when every name is a plain catalog key (letters, digits, '-', '_').
+class LevelConfig : public engine::Component {
+    ENGINE_COMPONENT(LevelConfig)
+
+    /// The level list everyone reads; empty until one is created.
+    static inline engine::Ref<LevelConfig> instance;
+
+    /// The map level played when `loadFromCache` is off.
+    int levelStart = 0;
+    /// On: play the stored map level and advance it on a win; off: always play `levelStart`.
+    bool loadFromCache = true;
+    /// Level names in map order.
+    std::vector<std::string> levels;
+
+    /// Replaces the list by a remote level order. Names are trimmed and empty ones dropped;
+    /// an order that is then empty, or that holds a name which is not a plain catalog key,
+    /// changes nothing (logged).
+    void UpdateSortDefault(const std::vector<std::string>& data);
+    /// The list index of a map level. Lists of one level give index 0, and so does a
+    /// negative map level.
+    int GetRealLevelIndex(int level) const;
+    /// The name at a list index; an index outside the list reads as index 0 (logged). An
+    /// empty list gives the index's decimal text.
+    std::string GetLevelName(int levelIndex) const;
+    /// True when the map level's name marks a boss level.
+    bool IsBossLevel(int level) const;
+    /// The map level of the next boss level at or after the current map level.
+    int GetNextBossLevel() const;
+    /// The first boss level at or after `startLevel`, walking to the end of the list only.
+    int GetNextBossLevel(int startLevel) const;
+    /// The first map level of the current boss segment (right after the previous boss).
+    int GetLastBossLevel() const;
+    /// The boss part of the next boss level's name ("forest-boss-2" gives "boss-2"); "" when
+    /// no level of the list names a boss.
+    std::string GetNextBossName() const;
+
+    /// Name tests, ignoring case.
+    static bool IsBossLevel(std::string_view levelName);
+    static bool IsBonusLevel(std::string_view levelName);
+    static bool IsSkinLevel(std::string_view levelName);
+    static bool IsHelicopterLevel(std::string_view levelName);
+    static bool IsMotoLevel(std::string_view levelName);
+    /// True for a name that can be a catalog key: 1 to 128 letters, digits, '-' and '_'.
+    static bool IsCatalogKeyName(std::string_view levelName);
+
+    void Awake() override;
+    void Fields(engine::FieldVisitor& v) override;
+
+private:
+    int Count() const { return static_cast<int>(levels.size()); }
+    bool IsBossAt(int index) const { return IsBossLevel(levels[index]); }
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/modes/challenge/ChallengeType.h"
+
+#include "engine/core/FieldVisitor.h"
+
+namespace game {
+
+/// Coins per cleared wave on the challenge result screen, by difficulty.
+struct BonusDifficult {
+    ChallengeType challengeType = ChallengeType::Easy;
+    int quantity = 0;
+
+    void Fields(engine::FieldVisitor& v) {
+        v.Field("challengeType", challengeType);
+        v.Field("quantity", quantity);
+    }
+};
+
+}  // namespace game

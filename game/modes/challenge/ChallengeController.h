@@ -1,0 +1,93 @@
+#pragma once
+
+#include "game/frame/GameConstant.h"
+#include "game/modes/autofire/BoosterType.h"
+#include "game/modes/challenge/ChallengeType.h"
+
+#include "engine/core/Event.h"
+#include "engine/core/Vector3.h"
+
+#include <utility>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+/// The challenge mode's event hub and command facade. Each event is a static list of
+/// handlers; raising one with no handler does nothing. Main thread only.
+///
+/// The commands that reach the home hub, the gameplay hub or the analytics catalogue (playing
+/// a level, the weapon trial swaps, the paid and video revives) join this hub with those.
+class ChallengeController {
+public:
+    /// Boosters with their values, in the order they were granted.
+    using BoosterValues = std::vector<std::pair<BoosterType, float>>;
+
+    static inline engine::Event<> onPlayChallengeEvent;
+    /// The current wave; the running wave recounts its live monsters.
+    static inline engine::Event<int> onUpdateMonstersEvent;
+    /// A splitting monster and its offspring.
+    static inline engine::Event<engine::GameObject*, const std::vector<engine::GameObject*>&> addMonstersToWaveEvent;
+    static inline engine::Event<bool> onActiveTransferPortEvent;
+    /// Shown or hidden, with the weapon ids the gacha offers (empty for none).
+    static inline engine::Event<bool, const std::vector<int>&> onActiveGachaEvent;
+    /// The boosters just claimed with their values.
+    static inline engine::Event<const BoosterValues&> onDetailGachaEvent;
+    /// The wave just left.
+    static inline engine::Event<int> onUpdateWaveEvent;
+    static inline engine::Event<bool, float> onUpdateBoosterHealEvent;
+    static inline engine::Event<bool> onActiveBoosterHealOnKillEvent;
+    static inline engine::Event<bool, float> onUpdateBoosterDamageEvent;
+    static inline engine::Event<> onBoostHealOnKillEvent;
+    /// Previous weapon, new weapon.
+    static inline engine::Event<int, int> onChangeWeaponEvent;
+    static inline engine::Event<bool> onNewWaveEvent;
+    static inline engine::Event<> onBonusGachaRiviveEvent;
+    /// Duration in seconds, and what to call afterwards (may be empty).
+    static inline engine::Event<float, GameConstant::GameCallback> onSlowMotionEvent;
+    /// A world position to look at.
+    static inline engine::Event<engine::Vector3> updateCameraEvent;
+
+    /// Raises onUpdateWaveEvent with the stored current wave, then stores `wave` as current.
+    static void UpdateWaveChallenge(int wave);
+    /// Raises onUpdateMonstersEvent with the current wave.
+    static void UpdateMonstersWave();
+    /// Raises onBoostHealOnKillEvent.
+    static void BoostHealOnKill();
+    /// Raises addMonstersToWaveEvent.
+    static void AddMonsterToWave(engine::GameObject* monster, const std::vector<engine::GameObject*>& offspring);
+    /// Raises onActiveTransferPortEvent.
+    static void ActiveTransferPort(bool active);
+    /// Raises onActiveGachaEvent.
+    static void ActiveGacha(bool active, const std::vector<int>& weapons);
+    /// Raises onDetailGachaEvent.
+    static void DetailGacha(const BoosterValues& boosters);
+    /// Raises onUpdateBoosterHealEvent.
+    static void BoosterHeal(bool active, float percent);
+    /// Raises onActiveBoosterHealOnKillEvent.
+    static void BoosterHealOnKill(bool active);
+    /// Raises onUpdateBoosterDamageEvent.
+    static void BoosterDamageUp(bool active, float percent);
+    /// Raises onNewWaveEvent.
+    static void NoticeNewWave(bool active);
+    /// Raises onBonusGachaRiviveEvent.
+    static void BonusGachaRivive();
+    /// Raises onSlowMotionEvent.
+    static void SlowMotion(float duration, GameConstant::GameCallback callback);
+    /// Raises updateCameraEvent.
+    static void UpdateTargetCamera(engine::Vector3 position);
+    /// Stores the variant just completed for a challenge level (saved).
+    static void CompleteChallengeLevels(int level, ChallengeType variant);
+    /// Stores the variant whose card reward was claimed (saved).
+    static void ClaimRewardChallengeLevels(int level, ChallengeType variant);
+    /// Starts a new challenge period now: the reset time is stored, then both progress tables
+    /// are emptied (saved). The unlocked levels stay.
+    static void RefreshChallengeLevels();
+    /// Counts one more challenge revive and raises onBonusGachaRiviveEvent.
+    static void UpdateRiviveChallenge();
+};
+
+}  // namespace game

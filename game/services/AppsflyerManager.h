@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/analytics_kit/QELTMap.h"
+
+#include "engine/core/Behaviour.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace game {
+
+/// Starts the attribution service on the start-up hub's attribution step, copies what it says
+/// about the install (media source, campaign, organic or not) into the analytics user
+/// properties, and hands the service's install id and the App Set ID to the catalogue. Kept
+/// across scenes.
+class AppsflyerManager : public engine::Behaviour {
+    ENGINE_COMPONENT(AppsflyerManager)
+
+    /// The attribution service's default host (a build setting).
+    static constexpr const char* DEFAULT_HOST = "appsflyersdk.com";
+
+    /// Build settings: the service's developer key and the app's id there; both empty by
+    /// default and never logged.
+    std::string devKey;
+    std::string appID;
+    std::string UWPAppID;
+    /// SDK debug logging.
+    bool isDebug = false;
+    /// Receive the conversion-data callbacks.
+    bool getConversionData = true;
+    bool firebaseInit = false;
+    std::string m_host = DEFAULT_HOST;
+
+    /// Start-up hub handler: sets up and starts the service, then the user-property sequence.
+    void OnInit();
+
+    /// Conversion callbacks of the service.
+    void onConversionDataSuccess(const std::string& conversionData);
+    void onConversionDataFail(const std::string& error);
+    void onAppOpenAttribution(const std::string& attributionData);
+    void onAppOpenAttributionFailure(const std::string& error);
+
+    /// Copies the attribution into the analytics kit: "media_source" ("organic" when empty),
+    /// "campaign", "af_status", and the event "af_attribution" on the first launch.
+    static void QELTAttribution(const nlohmann::ordered_json& data);
+    /// A conversion value's text form: texts as they are, booleans "True" / "False", numbers
+    /// in their JSON form, "" for a missing key or a null value.
+    static std::string ValueText(const nlohmann::ordered_json& data, const std::string& key);
+    /// The conversion map as kit values.
+    static analytics::QELTMap ToKitMap(const nlohmann::ordered_json& data);
+
+    void Fields(engine::FieldVisitor& visitor) override;
+    void Awake() override;
+
+private:
+    engine::Routine ISetAttributionUserProperties();
+};
+
+}  // namespace game

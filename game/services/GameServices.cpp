@@ -1,0 +1,23 @@
+#include "game/services/GameServices.h"
+
+#include "game/services/AdsManager.h"
+#include "game/services/AppOpenAdManager.h"
+#include "game/services/AppsflyerManager.h"
+#include "game/services/InAppReviewManager.h"
+#include "game/services/NotificationManager.h"
+#include "game/services/TrackingManager.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace game {
+
+void GameServices::RegisterComponents() {
+    engine::ComponentRegistry::Register<AdsManager>();
+    engine::ComponentRegistry::Register<AppOpenAdManager>();
+    engine::ComponentRegistry::Register<AppsflyerManager>();
+    engine::ComponentRegistry::Register<InAppReviewManager>();
+    engine::ComponentRegistry::Register<NotificationManager>();
+    engine::ComponentRegistry::Register<TrackingManager>();
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace game {
+
+/// The game services as a whole: what the executable and the loading scene's template need to
+/// know of them.
+class GameServices {
+public:
+    GameServices() = delete;
+
+    /// Registers the services' components by type name, so scene templates can add them
+    /// (AdsManager, AppOpenAdManager, AppsflyerManager, NotificationManager,
+    /// InAppReviewManager, TrackingManager).
+    static void RegisterComponents();
+};
+
+}  // namespace game
