@@ -5,30 +5,89 @@
 
 namespace app {
 
+namespace {
+
+template <class T>
+bool ReadNumber(std::string_view text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: game [--headless] [--frames N] [--content DIR] [--data-dir DIR] [--seed N]\n"
+           "            [--screenshot FILE.bmp|FILE.png] [--size WxH] [--press FRAME:PATH]...\n"
+           "  --headless      no window; frames run back to back at 1/60 s of game time (600 unless --frames)\n"
+           "  --frames N      stop after N frames\n"
+           "  --screenshot F  draw offscreen (no display needed) and save the last frame (3 frames unless --frames)\n"
+           "  --size WxH      window or screenshot size in pixels (default 1280x720)\n"
+           "  --press F:PATH  press the UI element at PATH (\"canvas/panel/button\") before frame F\n";
+}
+
 CommandLine CommandLine::Parse(int argc, char** argv) {
     CommandLine line;
+    auto fail = [&line](std::string message) {
+        if (line.valid) line.error = std::move(message);
+        line.valid = false;
+    };
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
-        auto next = [&]() -> std::string_view { return i + 1 < argc ? std::string_view(argv[++i]) : std::string_view(); };
+        bool hasValue = i + 1 < argc;
+        auto next = [&]() -> std::string_view { return hasValue ? std::string_view(argv[++i]) : std::string_view(); };
         if (arg == "--headless") {
             line.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            line.help = true;
         } else if (arg == "--frames") {
-            std::string_view value = next();
             int frames = -1;
-            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
-            if (ec != std::errc() || end != value.data() + value.size() || frames < 0) {
-                line.valid = false;
-                line.error = "--frames wants a whole number of frames";
-            } else {
+            if (!ReadNumber(next(), frames) || frames < 0)
+                fail("--frames wants a whole number of frames");
+            else
                 line.frames = frames;
-            }
         } else if (arg == "--content") {
+            if (!hasValue) fail("--content wants a folder");
             line.contentDir = std::string(next());
         } else if (arg == "--data-dir") {
+            if (!hasValue) fail("--data-dir wants a folder");
             ++i;  // Application::Init reads it
+        } else if (arg == "--seed") {
+            uint32_t seed = 0;
+            if (!ReadNumber(next(), seed))
+                fail("--seed wants a whole number from 0 to 4294967295");
+            else
+                line.seed = seed;
+        } else if (arg == "--screenshot") {
+            if (!hasValue) fail("--screenshot wants a file name");
+            line.screenshot = std::string(next());
+        } else if (arg == "--size") {
+            std::string_view value = next();
+            size_t x = value.find('x');
+            int w = 0, h = 0;
+            if (x == std::string_view::npos || !ReadNumber(value.substr(0, x), w) ||
+                !ReadNumber(value.substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192) {
+                fail("--size wants WIDTHxHEIGHT in pixels, 16 to 8192 each");
+            } else {
+                line.width = w;
+                line.height = h;
+            }
+        } else if (arg == "--press") {
+            std::string_view value = next();
+            size_t colon = value.find(':');
+            int frame = 0;
+            if (colon == std::string_view::npos || !ReadNumber(value.substr(0, colon), frame) || frame < 0 ||
+                colon + 1 >= value.size()) {
+                fail("--press wants FRAME:PATH, e.g. 10:canvas/panel/button-ok");
+            } else {
+                line.presses.push_back({frame, std::string(value.substr(colon + 1))});
+            }
+        } else {
+            // Left to whoever else reads the command line (the service stand-ins, for one).
+            line.unknown.push_back(std::string(arg));
         }
     }
-    if (line.headless && line.frames < 0) line.frames = 600;
+    if (line.frames < 0 && line.headless) line.frames = 600;
+    if (line.frames < 0 && !line.screenshot.empty()) line.frames = 3;
     return line;
 }
 

@@ -1,20 +1,37 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
 /// What the executable was asked to do.
 struct CommandLine {
+    /// A UI element to press by path before a given frame (tools, scripted runs).
+    struct Press {
+        int frame = 0;
+        std::string path;
+    };
+
     bool headless = false;  ///< no window: frames back to back at 1/60 s of game time
     int frames = -1;        ///< stop after this many frames; -1 runs until the window closes
     std::string contentDir = "content";
+    std::optional<uint32_t> seed;  ///< seeds the engine's random generator
+    std::string screenshot;        ///< save the last frame here (.bmp or .png), drawn offscreen
+    int width = 1280;
+    int height = 720;
+    std::vector<Press> presses;
+    /// Arguments this parser does not know (other parts of the program may).
+    std::vector<std::string> unknown;
+    bool help = false;
     bool valid = true;
     std::string error;
 
-    /// Reads --headless, --frames N and --content DIR; other flags are left to their owners
-    /// (--data-dir is read by Application::Init).
+    /// Reads the flags (see Usage()); --data-dir is left to Application::Init.
     static CommandLine Parse(int argc, char** argv);
+    static const char* Usage();
 };
 
 }  // namespace app

@@ -6,9 +6,8 @@
 namespace app {
 
 void SampleBox::Fields(engine::FieldVisitor& v) {
-    v.Field("color", color);
-    v.Field("size", size);
     v.Field("velocity", velocity);
+    v.Field("halfSize", halfSize);
     v.Field("bounds", bounds);
 }
 
@@ -16,7 +15,7 @@ void SampleBox::Update() {
     engine::Vector3 p = transform().position();
     p.x += velocity.x * engine::Time::deltaTime;
     p.y += velocity.y * engine::Time::deltaTime;
-    float limitX = bounds.x - size.x / 2, limitY = bounds.y - size.y / 2;
+    float limitX = bounds.x - halfSize.x, limitY = bounds.y - halfSize.y;
     if ((p.x > limitX && velocity.x > 0) || (p.x < -limitX && velocity.x < 0)) velocity.x = -velocity.x;
     if ((p.y > limitY && velocity.y > 0) || (p.y < -limitY && velocity.y < 0)) velocity.y = -velocity.y;
     transform().SetPosition(p);

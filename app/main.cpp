@@ -1,99 +1,135 @@
-#include "app/CommandLine.h"
-#include "app/SampleBox.h"
+#include <cstdio>
+#include <memory>
+#include <string>
 
+#include "app/CommandLine.h"
+#include "app/SampleScene.h"
+#include "engine/audio/AudioClipTable.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Transform.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/File.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/SpriteTable.h"
+#include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
-
-#include <string>
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiModule.h"
 
 namespace {
 
-constexpr float HEADLESS_FRAME_SECONDS = 1.0f / 60.0f;
-constexpr float VIEW_HEIGHT = 9.0f;  // world units from the bottom of the window to the top
+constexpr float FIXED_FRAME_SECONDS = 1.0f / 60.0f;
 
-void BuildSampleScene(engine::Scene&) {
-    struct Box {
-        const char* name;
-        engine::Color color;
-        engine::Vector2 size, position, velocity;
-    };
-    const Box boxes[] = {
-        {"ground", {0.35f, 0.25f, 0.15f}, {16, 1}, {0, -4}, {0, 0}},
-        {"player", {0.2f, 0.6f, 1.0f}, {0.8f, 1.2f}, {-4, -2.9f}, {2.5f, 0}},
-        {"monster", {0.9f, 0.2f, 0.2f}, {1, 1}, {3, 0}, {-1.5f, 2}},
-        {"coin", {1.0f, 0.85f, 0.1f}, {0.4f, 0.4f}, {0, 2}, {3, -2.5f}},
-    };
-    for (const Box& b : boxes) {
-        engine::GameObject& object = engine::GameObject::Create(b.name);
-        object.transform().SetPosition({b.position.x, b.position.y, 0});
-        auto* box = object.AddComponent<app::SampleBox>();
-        box->color = b.color;
-        box->size = b.size;
-        box->velocity = b.velocity;
-    }
+void LoadContent(const std::string& folder) {
+    engine::SpriteTable::LoadFile(folder + "/sprites.json");
+    const std::string audio = folder + "/audio.json";
+    if (engine::File::Exists(audio)) engine::AudioClipTable::Main().Load(audio);
 }
 
-void Draw(engine::SdlWindow& window) {
-    float scale = static_cast<float>(window.height()) / VIEW_HEIGHT;
-    float cx = window.width() / 2.0f, cy = window.height() / 2.0f;
-    window.Clear({0.08f, 0.09f, 0.12f});
-    for (engine::GameObject* object : engine::Engine::ActiveScene().GetRootGameObjects()) {
-        auto* box = object->GetComponent<app::SampleBox>();
-        if (!box || !object->activeInHierarchy()) continue;
-        engine::Vector3 p = object->transform().position();
-        window.FillRect(cx + (p.x - box->size.x / 2) * scale, cy - (p.y + box->size.y / 2) * scale, box->size.x * scale,
-                        box->size.y * scale, box->color);
+void RunPresses(const app::CommandLine& line, int frame) {
+    for (const app::CommandLine::Press& press : line.presses) {
+        if (press.frame != frame) continue;
+        engine::PressResult result = engine::EventSystem::Press(press.path);
+        engine::Log::Info("Press " + press.path + ": " + engine::EventSystem::ResultName(result));
     }
-    window.Present();
 }
 
 void Stop() {
     engine::Engine::NotifyApplicationQuit();
     engine::SettingsStore::Save();
     engine::Engine::Shutdown();
+    engine::AudioBackend::SetCurrent(nullptr);  // the device closes here, not at exit
+}
+
+// Frames back to back at a fixed step: headless runs and screenshots.
+int RunFixed(const app::CommandLine& line, engine::SdlRenderBackend* capture) {
+    int frame = 0;
+    for (; frame < line.frames && !engine::Engine::quitRequested(); ++frame) {
+        RunPresses(line, frame);
+        engine::Engine::Tick(FIXED_FRAME_SECONDS);
+    }
+    engine::Log::Info("Ran " + std::to_string(frame) + " frames " + (capture ? "offscreen" : "headless"));
+    if (!capture) return 0;
+    const engine::PixelBuffer& pixels = capture->lastPixels();
+    if (pixels.empty() || !pixels.Save(line.screenshot)) {
+        engine::Log::Error("No screenshot written to " + line.screenshot);
+        return 1;
+    }
+    engine::Log::Info("Screenshot saved to " + line.screenshot);
+    return 0;
+}
+
+int RunWindow(const app::CommandLine& line, engine::SdlWindow& window) {
+    window.FrameSeconds();
+    int frame = 0;
+    while (!engine::Engine::quitRequested()) {
+        if (!window.PumpEvents()) break;
+        RunPresses(line, frame);
+        engine::Engine::Tick(window.FrameSeconds());
+        if (line.frames >= 0 && ++frame >= line.frames) break;
+        window.WaitForNextFrame(engine::Device::targetFrameRate);
+    }
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     app::CommandLine line = app::CommandLine::Parse(argc, argv);
+    if (line.help) {
+        std::fputs(app::CommandLine::Usage(), stdout);
+        return 0;
+    }
     if (!line.valid) {
         engine::Log::Error(line.error);
+        std::fputs(app::CommandLine::Usage(), stderr);
         return 2;
     }
     engine::Application::Init(argc, argv);
     engine::SettingsStore::UseFile(engine::Application::DataPath() + "/settings.json");
     engine::Engine::Boot();
-    engine::Engine::LoadSceneNow("Sample", BuildSampleScene);
+    if (line.seed) engine::Random::InitState(*line.seed);
+    engine::UiModule::Install();
+    engine::Device::screenWidth = line.width;
+    engine::Device::screenHeight = line.height;
+    engine::Device::safeArea = {0, 0, line.width, line.height};
 
-    if (line.headless) {
-        for (int frame = 0; frame < line.frames && !engine::Engine::quitRequested(); ++frame) {
-            engine::Engine::Tick(HEADLESS_FRAME_SECONDS);
-        }
-        engine::Log::Info("Ran " + std::to_string(line.frames) + " frames headless");
-        Stop();
-        return 0;
-    }
-
+    const bool drawn = !line.headless || !line.screenshot.empty();
     engine::SdlWindow window;
-    if (!window.Open("Run and Gun", 1280, 720)) {
-        engine::Log::Error("No window could be opened; try --headless --frames N");
-        Stop();
-        return 1;
+    std::unique_ptr<engine::SdlFonts> fonts;
+    std::unique_ptr<engine::SdlRenderBackend> backend;
+    std::shared_ptr<engine::SdlAudioBackend> audio;
+    if (drawn) {
+        engine::SdlWindow::Options options;
+        options.width = line.width;
+        options.height = line.height;
+        options.offscreen = !line.screenshot.empty();
+        if (!window.Open(options)) {
+            engine::Log::Error("No window could be opened; try --headless --frames N, or --screenshot FILE");
+            Stop();
+            return 1;
+        }
+        fonts = std::make_unique<engine::SdlFonts>();
+        backend = std::make_unique<engine::SdlRenderBackend>(window, *fonts);
+        backend->SetCapture(!line.screenshot.empty());
+        engine::RenderModule::Instance().SetBackend(backend.get());
+        if (fonts->ready()) engine::RenderModule::Instance().SetTextMetrics(fonts.get());
     }
-    window.FrameSeconds();
-    int frame = 0;
-    while (window.PumpEvents() && !engine::Engine::quitRequested()) {
-        engine::Engine::Tick(window.FrameSeconds());
-        Draw(window);
-        if (line.frames >= 0 && ++frame >= line.frames) break;
+    if (!line.headless && line.screenshot.empty()) {
+        audio = std::make_shared<engine::SdlAudioBackend>();
+        if (!audio->Open()) audio.reset();
     }
+    engine::AudioModule::Install(audio);
+    LoadContent(line.contentDir);
+    engine::Engine::LoadSceneNow("Sample", app::SampleScene::Build);
+
+    int status = drawn && line.screenshot.empty() ? RunWindow(line, window) : RunFixed(line, backend.get());
     Stop();
-    return 0;
+    return status;
 }

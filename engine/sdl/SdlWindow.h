@@ -1,33 +1,57 @@
 #pragma once
 
-#include "engine/core/Color.h"
-
 #include <memory>
 #include <string>
 
+#include "engine/render/PixelBuffer.h"
+
+struct SDL_Renderer;
+
 namespace engine {
 
-/// A desktop window with a 2D renderer (SDL2). The only place, with the rest of engine/sdl,
-/// that talks to SDL.
+/// The desktop window (SDL2) with its 2D renderer. Only engine/sdl talks to SDL. Each frame
+/// PumpEvents feeds keyboard, mouse and touch events to Input, keeps Device's screen size in
+/// step with the window and reports focus and minimising to the engine. With `offscreen` it
+/// renders off screen with the software renderer — no display needed, for screenshots —
+/// through SDL's display-less "dummy" video driver (SDL_VIDEODRIVER in the environment picks
+/// another, e.g. "offscreen", which loads EGL and Mesa).
 class SdlWindow {
 public:
+    struct Options {
+        std::string title = "Run and Gun";
+        /// Phone-landscape by default.
+        int width = 1280;
+        int height = 720;
+        bool offscreen = false;
+        bool resizable = true;
+        bool vsync = true;
+    };
+
     SdlWindow();
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    /// Opens a resizable window; false (with a log line) when no display can be had.
+    /// Opens the window; false (with a log line) when no display or renderer can be had.
+    bool Open(const Options& options);
+    /// Opens a resizable window of the given size (the default options otherwise).
     bool Open(const std::string& title, int width, int height);
-    /// Handles pending window events; false once the user closed the window.
+    bool isOpen() const;
+    /// Handles pending events; false once the user closed the window.
     bool PumpEvents();
     /// Seconds since the previous call (the first call gives 0).
     float FrameSeconds();
+    /// Waits out the rest of the frame so frames come at `framesPerSecond` (-1: 60).
+    void WaitForNextFrame(int framesPerSecond);
 
+    /// Size of the drawing surface in pixels.
     int width() const;
     int height() const;
-    void Clear(Color color);
-    void FillRect(float x, float y, float w, float h, Color color);
+    /// The pixels drawn so far this frame (before Present).
+    PixelBuffer ReadPixels() const;
+    /// Shows the frame.
     void Present();
+    SDL_Renderer* renderer() const;
 
 private:
     struct State;

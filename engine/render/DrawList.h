@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/DrawItem.h"
+
+namespace engine {
+
+/// The drawing of one frame: a background colour and the items in the order they are drawn
+/// (back to front), in screen pixels with the origin at the bottom left. The render module
+/// builds it; a backend draws it; tests inspect it.
+class DrawList {
+public:
+    /// Screen size the list was built for.
+    int width = 0;
+    int height = 0;
+    /// What the screen is cleared to before the first item.
+    Color clearColor = Color::black();
+
+    const std::vector<DrawItem>& items() const { return m_items; }
+    size_t size() const { return m_items.size(); }
+    void Clear();
+
+    /// Clip applied to the items added from now on (nullopt: none).
+    void SetClip(std::optional<Rect> clip) { m_clip = clip; }
+    std::optional<Rect> clip() const { return m_clip; }
+
+    /// A filled convex polygon (points in order around it).
+    void AddPolygon(const std::vector<Vector2>& points, Color color);
+    /// A filled quadrilateral from its four corners in order.
+    void AddQuad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color color);
+    /// A filled axis-aligned rectangle.
+    void AddRect(const Rect& rect, Color color);
+    /// Filled triangles, three points each.
+    void AddTriangles(std::vector<Vector2> points, Color color);
+    /// A filled circle (an ellipse when radii differ).
+    void AddEllipse(Vector2 center, Vector2 radii, Color color, int segments = 32);
+    /// A line through the points, `width` pixels wide.
+    void AddPolyline(std::vector<Vector2> points, Color color, float width, bool closed);
+    /// One run of text; `topLeft` is the corner of its box, `fontSize` its height in pixels.
+    void AddText(std::string text, Vector2 topLeft, float fontSize, Color color, bool bold);
+
+    /// The colour a pixel centre would get from the filled items (lines are counted by their
+    /// width; text is ignored), blending each item's alpha over what lies below. For tests.
+    Color ColorAt(Vector2 pixel) const;
+    /// The last item whose filled area covers the pixel, or nullptr.
+    const DrawItem* TopItemAt(Vector2 pixel) const;
+
+private:
+    void Push(DrawItem item);
+    static bool Covers(const DrawItem& item, Vector2 p);
+
+    std::vector<DrawItem> m_items;
+    std::optional<Rect> m_clip;
+};
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/render/RenderModule.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/CameraConfiner2D.h"
+#include "engine/render/DrawSource.h"
+#include "engine/render/ImpulseListener.h"
+#include "engine/render/ImpulseManager.h"
+#include "engine/render/ImpulseSource.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteTable.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/VirtualCamera.h"
+
+namespace engine {
+
+namespace {
+
+struct Piece {
+    int layer = 0;
+    int order = 0;
+    float depth = 0.0f;
+    uint64_t sequence = 0;
+    Renderer* renderer = nullptr;
+    DrawSource* source = nullptr;
+    int index = 0;
+};
+
+bool DrawsBefore(const Piece& a, const Piece& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.sequence < b.sequence;
+}
+
+// A view in which world units are screen pixels: overlays draw with it.
+CameraView ScreenView() {
+    CameraView v;
+    v.screenWidth = std::max(Device::screenWidth, 1);
+    v.screenHeight = std::max(Device::screenHeight, 1);
+    v.position = {v.screenWidth * 0.5f, v.screenHeight * 0.5f, 0.0f};
+    v.orthographicSize = v.screenHeight * 0.5f;
+    return v;
+}
+
+std::unordered_set<const Renderer*>& SeenThisFrame() {
+    static std::unordered_set<const Renderer*> seen;
+    return seen;
+}
+
+}  // namespace
+
+RenderModule& RenderModule::Instance() {
+    static RenderModule instance;
+    return instance;
+}
+
+RenderModule& RenderModule::Install() {
+    RegisterComponents();
+    RenderModule& module = Instance();
+    Engine::AddModule(module);
+    return module;
+}
+
+void RenderModule::RegisterComponents() {
+    ComponentRegistry::Register<Camera>();
+    ComponentRegistry::Register<SpriteRenderer>();
+    ComponentRegistry::Register<LineRenderer>();
+    ComponentRegistry::Register<TextMesh>();
+    ComponentRegistry::Register<VirtualCamera>();
+    ComponentRegistry::Register<CameraBrain>();
+    ComponentRegistry::Register<CameraConfiner2D>();
+    ComponentRegistry::Register<ImpulseSource>();
+    ComponentRegistry::Register<ImpulseListener>();
+}
+
+const TextMetrics& RenderModule::textMetrics() {
+    const TextMetrics* m = Instance().m_metrics;
+    return m ? *m : TextMetrics::Estimate();
+}
+
+void RenderModule::AddSource(DrawSource& source) {
+    if (std::find(m_sources.begin(), m_sources.end(), &source) == m_sources.end()) m_sources.push_back(&source);
+}
+
+void RenderModule::RemoveSource(DrawSource& source) { std::erase(m_sources, &source); }
+
+void RenderModule::Render() {
+    CameraBrain::UpdateAll(Time::deltaTime, Time::unscaledDeltaTime);
+    BuildFrame();
+    if (m_backend) m_backend->Present(m_frame);
+}
+
+void RenderModule::BuildFrame() {
+    for (DrawSource* source : std::vector<DrawSource*>(m_sources)) source->PrepareFrame();
+    m_frame.Clear();
+    m_frame.width = std::max(Device::screenWidth, 1);
+    m_frame.height = std::max(Device::screenHeight, 1);
+    m_frame.clearColor = Color::black();
+    SeenThisFrame().clear();
+    std::vector<Camera*> cameras = Camera::allCameras();
+    for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], i == 0);
+    RenderContext overlay{m_frame, ScreenView(), textMetrics()};
+    for (DrawSource* source : m_sources) source->DrawOverlay(overlay);
+    UpdateVisibility();
+}
+
+void RenderModule::DrawCamera(const Camera& camera, bool first) {
+    CameraView view = camera.view();
+    if (camera.clearFlags() == CameraClearFlags::SolidColor) {
+        if (first)
+            m_frame.clearColor = camera.backgroundColor();
+        else
+            m_frame.AddRect({0, 0, static_cast<float>(m_frame.width), static_cast<float>(m_frame.height)},
+                            camera.backgroundColor());
+    }
+    Rect seen = view.WorldRect();
+    uint32_t mask = camera.cullingMask();
+    std::vector<Piece> pieces;
+    for (Renderer* r : Renderer::all()) {
+        int layer = r->gameObject().layer;
+        if (layer >= 0 && layer < 32 && (mask & (1u << layer)) == 0) continue;
+        if (!r->bounds().Overlaps(seen)) continue;
+        SeenThisFrame().insert(r);
+        pieces.push_back({r->sortingLayerIndex(), r->sortingOrder(), r->transform().position().z, r->enableSequence(),
+                          r, nullptr, 0});
+    }
+    std::vector<DrawSource::Entry> entries;
+    for (DrawSource* source : m_sources) {
+        entries.clear();
+        source->CollectForCamera(camera, entries);
+        for (const DrawSource::Entry& e : entries) {
+            pieces.push_back({e.sortingLayer, e.sortingOrder, e.depth, UINT64_MAX, nullptr, source, e.index});
+        }
+    }
+    std::stable_sort(pieces.begin(), pieces.end(), DrawsBefore);
+    RenderContext context{m_frame, view, textMetrics()};
+    for (const Piece& p : pieces) {
+        if (p.renderer)
+            p.renderer->Draw(context);
+        else
+            p.source->DrawEntry(p.index, context);
+    }
+}
+
+void RenderModule::UpdateVisibility() {
+    std::vector<std::pair<ObjectId, bool>> states;
+    for (Renderer* r : Renderer::all()) states.emplace_back(r->id(), SeenThisFrame().count(r) > 0);
+    SeenThisFrame().clear();
+    for (const auto& [id, visible] : states) {
+        if (auto* r = dynamic_cast<Renderer*>(Object::Resolve(id))) r->SetVisible(visible);
+    }
+}
+
+void RenderModule::Shutdown() {
+    m_backend = nullptr;
+    m_metrics = nullptr;
+    m_sources.clear();
+    m_frame = DrawList{};
+    ImpulseManager::Clear();
+    ImpulseManager::ignoreTimeScale = false;
+    SpriteTable::Clear();
+    SortingLayers::Reset();
+}
+
+}  // namespace engine

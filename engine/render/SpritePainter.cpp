@@ -1,0 +1,210 @@
+#include "engine/render/SpritePainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Mathf.h"
+#include "engine/render/Polygon2D.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int CIRCLE_SEGMENTS = 32;
+constexpr int CORNER_SEGMENTS = 4;
+constexpr int MAX_SEAMS = 64;
+constexpr float MIN_LABEL_PIXELS = 7.0f;
+
+void Arc(std::vector<Vector2>& out, Vector2 c, Vector2 r, float from, float to, int segments) {
+    for (int i = 0; i <= segments; ++i) {
+        float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(segments);
+        out.push_back({c.x + std::cos(a) * r.x, c.y + std::sin(a) * r.y});
+    }
+}
+
+Vector2 Flip(Vector2 p, const Rect& r, bool fx, bool fy) {
+    Vector2 c = r.center();
+    return {fx ? 2.0f * c.x - p.x : p.x, fy ? 2.0f * c.y - p.y : p.y};
+}
+
+std::vector<Vector2> ToScreen(const std::vector<Vector2>& local, const SpritePaint& p) {
+    std::vector<Vector2> out;
+    out.reserve(local.size());
+    for (Vector2 v : local) out.push_back(p.toScreen.Apply(Flip(v, p.local, p.flipX, p.flipY)));
+    return out;
+}
+
+void PaintHole(DrawList& list, const SpritePaint& p, Color color) {
+    // Everything outside the ellipse, out to a circle beyond the screen corners.
+    Vector2 center = p.toScreen.Apply(p.local.center());
+    std::vector<Vector2> inner = ToScreen(SpritePainter::ShapeOutline(SpriteShape::Circle, p.local), p);
+    float reach = std::sqrt(static_cast<float>(list.width) * static_cast<float>(list.width) +
+                            static_cast<float>(list.height) * static_cast<float>(list.height));
+    for (Vector2 v : inner) reach = std::max(reach, Vector2::Distance(v, center));
+    float outer = (reach + Vector2::Distance(center, {list.width * 0.5f, list.height * 0.5f})) * 1.1f;
+    std::vector<Vector2> tris;
+    size_t n = inner.size();
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = (i + 1) % n;
+        float a0 = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(n);
+        float a1 = 2.0f * Mathf::PI * static_cast<float>(j) / static_cast<float>(n);
+        Vector2 o0{center.x + std::cos(a0) * outer, center.y + std::sin(a0) * outer};
+        Vector2 o1{center.x + std::cos(a1) * outer, center.y + std::sin(a1) * outer};
+        tris.insert(tris.end(), {inner[i], o0, o1, inner[i], o1, inner[j]});
+    }
+    list.AddTriangles(std::move(tris), color);
+}
+
+void PaintSeams(DrawList& list, const SpritePaint& p, Color color) {
+    const Rect& r = p.local;
+    if (p.tileSize.x > 0.0f) {
+        int count = 0;
+        for (float x = r.xMin() + p.tileSize.x; x < r.xMax() - 1e-4f && count < MAX_SEAMS; x += p.tileSize.x, ++count) {
+            list.AddPolyline({p.toScreen.Apply({x, r.yMin()}), p.toScreen.Apply({x, r.yMax()})}, color, 1.0f, false);
+        }
+    }
+    if (p.tileSize.y > 0.0f) {
+        int count = 0;
+        for (float y = r.yMin() + p.tileSize.y; y < r.yMax() - 1e-4f && count < MAX_SEAMS; y += p.tileSize.y, ++count) {
+            list.AddPolyline({p.toScreen.Apply({r.xMin(), y}), p.toScreen.Apply({r.xMax(), y})}, color, 1.0f, false);
+        }
+    }
+}
+
+// The filled part of a partly filled sprite: the fill polygon (a fan around its first point)
+// cut to the sprite's shape.
+void PaintFillPart(DrawList& list, const SpritePaint& p, const std::vector<Vector2>& outline, SpriteShape shape,
+                   Color fill) {
+    const std::vector<Vector2>& part = p.fillPolygon;
+    if (shape == SpriteShape::Rect || part.size() < 3) {
+        list.AddPolygon(ToScreen(part, p), fill);
+        return;
+    }
+    std::vector<Vector2> tris;
+    for (size_t i = 1; i + 1 < part.size(); ++i) {
+        std::vector<Vector2> triangle{part[0], part[i], part[i + 1]};
+        if (Polygon2D::Area(triangle) < 0.0f) std::swap(triangle[1], triangle[2]);
+        std::vector<Vector2> piece = ToScreen(Polygon2D::ClipConvex(triangle, outline), p);
+        for (size_t k = 1; k + 1 < piece.size(); ++k) tris.insert(tris.end(), {piece[0], piece[k], piece[k + 1]});
+    }
+    list.AddTriangles(std::move(tris), fill);
+}
+
+Color Darker(Color c) { return {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a}; }
+
+}  // namespace
+
+Color SpritePainter::Grey(Color c) {
+    float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {l, l, l, c.a};
+}
+
+std::vector<Vector2> SpritePainter::ShapeOutline(SpriteShape shape, const Rect& r) {
+    Vector2 c = r.center();
+    std::vector<Vector2> out;
+    switch (shape) {
+        case SpriteShape::Rect:
+        case SpriteShape::Hole:
+            return {r.min(), {r.xMax(), r.yMin()}, r.max(), {r.xMin(), r.yMax()}};
+        case SpriteShape::Circle:
+            for (int i = 0; i < CIRCLE_SEGMENTS; ++i) {
+                float a = 2.0f * Mathf::PI * static_cast<float>(i) / CIRCLE_SEGMENTS;
+                out.push_back({c.x + std::cos(a) * r.width * 0.5f, c.y + std::sin(a) * r.height * 0.5f});
+            }
+            return out;
+        case SpriteShape::Triangle:
+            return {r.min(), {r.xMax(), c.y}, {r.xMin(), r.yMax()}};
+        case SpriteShape::Diamond:
+            return {{c.x, r.yMin()}, {r.xMax(), c.y}, {c.x, r.yMax()}, {r.xMin(), c.y}};
+        case SpriteShape::RoundedRect: {
+            float k = 0.2f * std::min(r.width, r.height);
+            Vector2 rad{k, k};
+            const float h = Mathf::PI * 0.5f;
+            Arc(out, {r.xMax() - k, r.yMin() + k}, rad, -h, 0.0f, CORNER_SEGMENTS);
+            Arc(out, {r.xMax() - k, r.yMax() - k}, rad, 0.0f, h, CORNER_SEGMENTS);
+            Arc(out, {r.xMin() + k, r.yMax() - k}, rad, h, 2 * h, CORNER_SEGMENTS);
+            Arc(out, {r.xMin() + k, r.yMin() + k}, rad, 2 * h, 3 * h, CORNER_SEGMENTS);
+            return out;
+        }
+        case SpriteShape::Capsule: {
+            const float pi = Mathf::PI;
+            if (r.width >= r.height) {
+                float k = r.height * 0.5f;
+                Arc(out, {r.xMax() - k, c.y}, {k, k}, -pi * 0.5f, pi * 0.5f, CIRCLE_SEGMENTS / 2);
+                Arc(out, {r.xMin() + k, c.y}, {k, k}, pi * 0.5f, pi * 1.5f, CIRCLE_SEGMENTS / 2);
+            } else {
+                float k = r.width * 0.5f;
+                Arc(out, {c.x, r.yMax() - k}, {k, k}, 0.0f, pi, CIRCLE_SEGMENTS / 2);
+                Arc(out, {c.x, r.yMin() + k}, {k, k}, pi, 2.0f * pi, CIRCLE_SEGMENTS / 2);
+            }
+            return out;
+        }
+    }
+    return out;
+}
+
+void SpritePainter::PaintLabel(DrawList& list, const std::string& text, Vector2 center, Vector2 maxSize, Color color,
+                               const TextMetrics& metrics) {
+    if (text.empty()) return;
+    float chars = static_cast<float>(std::max(1, TextMetrics::CountCharacters(text)));
+    float size = std::min(maxSize.y * 0.45f, maxSize.x * 0.85f / (0.6f * chars));
+    if (size < MIN_LABEL_PIXELS) return;
+    size = std::min(size, 64.0f);
+    float w = metrics.MeasureWidth(text, size, true);
+    if (w > maxSize.x * 0.85f && w > 0.0f) {
+        // Real fonts run wider than the estimate: shrink to fit.
+        size *= maxSize.x * 0.85f / w;
+        if (size < MIN_LABEL_PIXELS) return;
+        w = metrics.MeasureWidth(text, size, true);
+    }
+    float h = metrics.LineHeight(size);
+    list.AddText(text, {center.x - w * 0.5f, center.y + h * 0.5f}, size, color, true);
+}
+
+void SpritePainter::Paint(DrawList& list, const SpritePaint& p, const TextMetrics& metrics) {
+    const SpriteDef* s = p.sprite;
+    const bool hole = s && s->shape == SpriteShape::Hole;
+    // A hole of no size covers everything; any other sprite of no size draws nothing.
+    if (!hole && (p.local.width <= 0.0f || p.local.height <= 0.0f)) return;
+    Color fill = s ? Multiply(s->color, p.tint) : p.tint;
+    if (p.flash > 0.0f) {
+        Color flashed = Color::Lerp(fill, p.flashColor, p.flash);
+        fill = {flashed.r, flashed.g, flashed.b, fill.a};
+    }
+    if (p.grayscale) fill = Grey(fill);
+    SpriteShape shape = s ? s->shape : SpriteShape::Rect;
+    if (hole) {
+        PaintHole(list, p, fill);
+        return;
+    }
+    std::vector<Vector2> outline = ShapeOutline(shape, p.local);
+    if (p.fillPolygon.empty())
+        list.AddPolygon(ToScreen(outline, p), fill);
+    else
+        PaintFillPart(list, p, outline, shape, fill);
+    if (!s) return;
+    PaintSeams(list, p, Darker(fill));
+    if (s->facing) {
+        const Rect& r = p.local;
+        Vector2 c = r.center();
+        std::vector<Vector2> wedge = {{r.xMax() - r.width * 0.3f, c.y - r.height * 0.12f},
+                                      {r.xMax() - r.width * 0.06f, c.y},
+                                      {r.xMax() - r.width * 0.3f, c.y + r.height * 0.12f}};
+        Color wedgeColor = s->outline.value_or(s->labelColor);
+        if (p.grayscale) wedgeColor = Grey(wedgeColor);
+        list.AddPolygon(ToScreen(wedge, p), {wedgeColor.r, wedgeColor.g, wedgeColor.b, wedgeColor.a * p.tint.a});
+    }
+    if (p.drawOutline && s->outline && s->outlineWidth > 0.0f) {
+        Color o = p.grayscale ? Grey(*s->outline) : *s->outline;
+        list.AddPolyline(ToScreen(outline, p), {o.r, o.g, o.b, o.a * p.tint.a}, s->outlineWidth, true);
+    }
+    if (p.drawLabel && !s->label.empty()) {
+        std::vector<Vector2> screen = ToScreen(outline, p);
+        Rect box = Rect::FromMinMax(screen[0], screen[0]);
+        for (Vector2 v : screen) box = box.Encapsulate(v);
+        Color lc = p.grayscale ? Grey(s->labelColor) : s->labelColor;
+        PaintLabel(list, s->label, box.center(), box.size(), {lc.r, lc.g, lc.b, lc.a * p.tint.a}, metrics);
+    }
+}
+
+}  // namespace engine

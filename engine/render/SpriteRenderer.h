@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+/// How a sprite fills its drawn size: stretched (Simple), stretched keeping its border
+/// (Sliced), or repeated at its native size (Tiled, which shows the tile seams).
+enum class SpriteDrawMode { Simple = 0, Sliced = 1, Tiled = 2 };
+
+/// Draws a named placeholder sprite (content/sprites.json) centred on its object, scaled and
+/// turned with it. The drawn size is `size` when set, else the sprite's native size.
+class SpriteRenderer final : public Renderer {
+    ENGINE_COMPONENT(SpriteRenderer)
+
+    const std::string& sprite() const { return m_sprite; }
+    /// Sprite by name; empty draws nothing.
+    void SetSprite(std::string name) { m_sprite = std::move(name); }
+    /// Multiplies the sprite's colour; its alpha fades the whole sprite.
+    Color color() const { return m_color; }
+    void SetColor(Color color) { m_color = color; }
+    using Renderer::SetColor;
+    /// Drawn size in local world units; zero means the sprite's native size.
+    Vector2 size() const;
+    void SetSize(Vector2 size) { m_size = size; }
+    bool flipX() const { return m_flipX; }
+    void SetFlipX(bool flip) { m_flipX = flip; }
+    bool flipY() const { return m_flipY; }
+    void SetFlipY(bool flip) { m_flipY = flip; }
+    SpriteDrawMode drawMode() const { return m_drawMode; }
+    void SetDrawMode(SpriteDrawMode mode) { m_drawMode = mode; }
+
+    Rect bounds() const override;
+    void Draw(RenderContext& context) const override;
+    void Fields(FieldVisitor& v) override;
+
+private:
+    std::string m_sprite;
+    Color m_color = Color::white();
+    Vector2 m_size;
+    bool m_flipX = false;
+    bool m_flipY = false;
+    SpriteDrawMode m_drawMode = SpriteDrawMode::Simple;
+};
+
+}  // namespace engine

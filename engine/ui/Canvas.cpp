@@ -1,0 +1,147 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Ref<Canvas>>& Registry() {
+    static std::vector<Ref<Canvas>> canvases;
+    return canvases;
+}
+
+float ScreenW() { return static_cast<float>(std::max(Device::screenWidth, 1)); }
+float ScreenH() { return static_cast<float>(std::max(Device::screenHeight, 1)); }
+
+void SetIfChanged(Transform& t, Vector3 position, float rotation, Vector3 scale) {
+    if (t.position() != position) t.SetPosition(position);
+    if (t.rotationZ() != rotation) t.SetRotationZ(rotation);
+    if (t.localScale() != scale) t.SetLocalScale(scale);
+}
+
+}  // namespace
+
+void Canvas::Fields(FieldVisitor& v) {
+    v.Field("m_renderMode", m_renderMode);
+    v.Field("m_worldCamera", m_worldCamera);
+    v.Field("m_sortingOrder", m_sortingOrder);
+    v.Field("m_sortingLayerName", m_sortingLayerName);
+    v.Field("m_planeDistance", m_planeDistance);
+    v.Field("m_referenceResolution", m_referenceResolution);
+    v.Field("m_matchWidthOrHeight", m_matchWidthOrHeight);
+}
+
+void Canvas::Awake() {
+    if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() {
+    Registry().push_back(this);
+    PlaceRoot();
+}
+
+void Canvas::OnDisable() {
+    std::erase_if(Registry(), [this](const Ref<Canvas>& c) { return c.Get() == this || !c; });
+}
+
+std::vector<Canvas*> Canvas::all() {
+    std::vector<Canvas*> out;
+    for (const Ref<Canvas>& ref : Registry()) {
+        if (Canvas* c = ref.Get()) out.push_back(c);
+    }
+    return out;
+}
+
+void Canvas::SetRenderMode(CanvasRenderMode mode) {
+    if (mode == m_renderMode) return;
+    m_renderMode = mode;
+    if (mode != CanvasRenderMode::WorldSpace) return;
+    if (auto* rect = GetComponent<RectTransform>()) rect->SetDrivenByCanvas(false);
+    if (m_ownPlacement) {
+        transform().SetPosition(m_ownPlacement->position);
+        transform().SetRotationZ(m_ownPlacement->rotation);
+        transform().SetLocalScale(m_ownPlacement->scale);
+        m_ownPlacement.reset();
+    }
+}
+
+Camera* Canvas::worldCamera() const { return m_worldCamera.Get(); }
+void Canvas::SetWorldCamera(Camera* camera) { m_worldCamera = camera; }
+
+Canvas* Canvas::rootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    for (Transform* t = transform().parent(); t; t = t->parent()) {
+        if (auto* c = t->GetComponent<Canvas>()) root = c;
+    }
+    return root;
+}
+
+bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = rootCanvas();
+    if (root != this) return root->scaleFactor();
+    Vector2 ref = m_referenceResolution;
+    if (ref.x <= 0.0f || ref.y <= 0.0f) return 1.0f;
+    float logW = std::log2(ScreenW() / ref.x), logH = std::log2(ScreenH() / ref.y);
+    float match = std::clamp(m_matchWidthOrHeight, 0.0f, 1.0f);
+    return std::pow(2.0f, logW + (logH - logW) * match);
+}
+
+Camera* Canvas::eventCamera() const {
+    const Canvas* root = rootCanvas();
+    if (root->m_renderMode == CanvasRenderMode::ScreenSpaceOverlay) return nullptr;
+    Camera* camera = root->m_worldCamera.Get();
+    if (!camera && root->m_renderMode == CanvasRenderMode::WorldSpace) camera = Camera::main();
+    return camera;
+}
+
+Vector2 Canvas::WorldToScreen(Vector3 world) const {
+    Camera* camera = eventCamera();
+    return camera ? Vector2(camera->WorldToScreenPoint(world)) : Vector2(world);
+}
+
+Vector3 Canvas::ScreenToWorld(Vector2 screen) const {
+    Camera* camera = eventCamera();
+    if (!camera) return {screen.x, screen.y, 0.0f};
+    const Canvas* root = rootCanvas();
+    float distance = root->m_renderMode == CanvasRenderMode::ScreenSpaceCamera
+                         ? root->m_planeDistance
+                         : root->transform().position().z - camera->transform().position().z;
+    return camera->ScreenToWorldPoint({screen.x, screen.y, distance});
+}
+
+void Canvas::PlaceRoot() {
+    if (!isRootCanvas() || m_renderMode == CanvasRenderMode::WorldSpace) return;
+    auto* rect = GetComponent<RectTransform>();
+    if (!rect) return;
+    float s = scaleFactor();
+    if (!m_ownPlacement) {
+        m_ownPlacement = Placement{transform().position(), transform().rotationZ(), transform().localScale()};
+    }
+    rect->SetDrivenByCanvas(true);
+    Vector2 size{ScreenW() / s, ScreenH() / s};
+    if (rect->anchorMin() != Vector2::zero() || rect->anchorMax() != Vector2::zero()) rect->SetAnchors({0, 0}, {0, 0});
+    if (rect->pivot() != Vector2{0.5f, 0.5f}) rect->SetPivot({0.5f, 0.5f});
+    bool resized = rect->sizeDelta() != size;
+    if (resized) rect->SetSizeDelta(size);
+    Camera* camera = eventCamera();
+    if (!camera) {
+        SetIfChanged(transform(), {ScreenW() * 0.5f, ScreenH() * 0.5f, 0.0f}, 0.0f, {s, s, 1.0f});
+    } else {
+        float unitsPerPixel = 2.0f * camera->orthographicSize() / ScreenH();
+        Vector3 c = camera->transform().position();
+        float k = s * unitsPerPixel;
+        SetIfChanged(transform(), {c.x, c.y, c.z + m_planeDistance}, camera->transform().rotationZ(), {k, k, 1.0f});
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+class Camera;
+class RectTransform;
+
+/// How a canvas is placed: over the whole screen on top of everything (ScreenSpaceOverlay),
+/// over the whole screen in front of a camera and drawn with it (ScreenSpaceCamera; its UI
+/// lives in world units, so a world position can be given to a UI element), or as a
+/// rectangle in the world (WorldSpace).
+enum class CanvasRenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
+/// The root of a UI tree: every Image, Text and control under it is drawn and hit-tested by
+/// it, in hierarchy order (later siblings on top). A root canvas in a screen mode sizes and
+/// places its own RectTransform to cover the screen; with a reference resolution the UI is
+/// scaled to the screen (matching width, height or in between). Switching the canvas off hides
+/// its tree. A canvas in camera mode without a camera behaves as an overlay.
+class Canvas final : public Component {
+    ENGINE_COMPONENT(Canvas)
+
+    CanvasRenderMode renderMode() const { return m_renderMode; }
+    /// Switching to WorldSpace gives the object back the placement it had before the canvas
+    /// first placed it over the screen.
+    void SetRenderMode(CanvasRenderMode mode);
+    /// The camera of camera and world modes.
+    Camera* worldCamera() const;
+    void SetWorldCamera(Camera* camera);
+    int sortingOrder() const { return m_sortingOrder; }
+    void SetSortingOrder(int order) { m_sortingOrder = order; }
+    const std::string& sortingLayerName() const { return m_sortingLayerName; }
+    void SetSortingLayerName(std::string name) { m_sortingLayerName = std::move(name); }
+    /// Distance in front of the camera in camera mode.
+    float planeDistance() const { return m_planeDistance; }
+    void SetPlaneDistance(float distance) { m_planeDistance = distance; }
+    /// Screen size the UI was laid out for; zero: one UI unit per pixel.
+    Vector2 referenceResolution() const { return m_referenceResolution; }
+    void SetReferenceResolution(Vector2 resolution) { m_referenceResolution = resolution; }
+    /// 0 scales by width, 1 by height, between blends the two.
+    float matchWidthOrHeight() const { return m_matchWidthOrHeight; }
+    void SetMatchWidthOrHeight(float match) { m_matchWidthOrHeight = match; }
+
+    /// Screen pixels per UI unit of the root canvas.
+    float scaleFactor() const;
+    /// True when no canvas lies above it.
+    bool isRootCanvas() const;
+    /// The topmost canvas above it (itself when it is a root).
+    Canvas* rootCanvas() const;
+    /// The camera that sees the canvas (nullptr for an overlay).
+    Camera* eventCamera() const;
+    /// True when drawn over everything after the cameras.
+    bool isOverlay() const { return eventCamera() == nullptr; }
+    /// World point of this canvas tree -> screen pixels, and back.
+    Vector2 WorldToScreen(Vector3 world) const;
+    Vector3 ScreenToWorld(Vector2 screen) const;
+    /// Sizes and places a root canvas for the current screen (done by the UI module every frame).
+    void PlaceRoot();
+
+    /// Enabled canvases on active objects, in the order they were switched on.
+    static std::vector<Canvas*> all();
+
+    void Fields(FieldVisitor& v) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    CanvasRenderMode m_renderMode = CanvasRenderMode::ScreenSpaceOverlay;
+    Ref<Camera> m_worldCamera;
+    int m_sortingOrder = 0;
+    std::string m_sortingLayerName = "Default";
+    float m_planeDistance = 10.0f;
+    Vector2 m_referenceResolution;
+    float m_matchWidthOrHeight = 0.0f;
+    // Where the object stood before the canvas first placed it over the screen.
+    struct Placement {
+        Vector3 position;
+        float rotation = 0.0f;
+        Vector3 scale;
+    };
+    std::optional<Placement> m_ownPlacement;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+/// Fades and switches a whole UI subtree: its alpha multiplies every element under it, it can
+/// make the controls under it not interactable, and it can let pointer hits fall through the
+/// elements under it (blocksRaycasts off). Groups multiply down the tree unless one ignores
+/// its parents.
+class CanvasGroup final : public Component {
+    ENGINE_COMPONENT(CanvasGroup)
+
+    float alpha() const { return m_alpha; }
+    /// Clamped to 0..1.
+    void SetAlpha(float alpha);
+    bool interactable() const { return m_interactable; }
+    void SetInteractable(bool interactable) { m_interactable = interactable; }
+    bool blocksRaycasts() const { return m_blocksRaycasts; }
+    void SetBlocksRaycasts(bool blocks) { m_blocksRaycasts = blocks; }
+    bool ignoreParentGroups() const { return m_ignoreParentGroups; }
+    void SetIgnoreParentGroups(bool ignore) { m_ignoreParentGroups = ignore; }
+
+    void Fields(FieldVisitor& v) override;
+
+private:
+    float m_alpha = 1.0f;
+    bool m_interactable = true;
+    bool m_blocksRaycasts = true;
+    bool m_ignoreParentGroups = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+/// How an image fills its rectangle.
+enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+/// How a Filled image shows its fill amount.
+enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+
+/// A UI picture: a named placeholder sprite (or a plain rectangle of its colour) filling the
+/// element's rectangle. A Filled image shows only `fillAmount` of itself: a bar from one side
+/// (Horizontal: origin 0 left, 1 right; Vertical: 0 bottom, 1 top) or a pie swept from an edge
+/// or corner (Radial90 from corner 0 bottom-left .. 3 bottom-right; Radial180 from edge
+/// 0 bottom, 1 left, 2 top, 3 right; Radial360 from 0 bottom, 1 right, 2 top, 3 left),
+/// clockwise unless told otherwise.
+class Image final : public Graphic {
+    ENGINE_COMPONENT(Image)
+
+    const std::string& sprite() const { return m_sprite; }
+    void SetSprite(std::string name) { m_sprite = std::move(name); }
+    ImageType type() const { return m_type; }
+    void SetType(ImageType type) { m_type = type; }
+    FillMethod fillMethod() const { return m_fillMethod; }
+    void SetFillMethod(FillMethod method) { m_fillMethod = method; }
+    float fillAmount() const { return m_fillAmount; }
+    /// Clamped to 0..1.
+    void SetFillAmount(float amount);
+    int fillOrigin() const { return m_fillOrigin; }
+    void SetFillOrigin(int origin) { m_fillOrigin = origin; }
+    bool fillClockwise() const { return m_fillClockwise; }
+    void SetFillClockwise(bool clockwise) { m_fillClockwise = clockwise; }
+    bool preserveAspect() const { return m_preserveAspect; }
+    void SetPreserveAspect(bool preserve) { m_preserveAspect = preserve; }
+    /// Sizes the rectangle to the sprite's native size (nothing without a sprite).
+    void SetNativeSize();
+
+    /// The filled part in local units (the whole rectangle unless Filled).
+    std::vector<Vector2> FillPolygon() const;
+
+    float preferredWidth() const override;
+    float preferredHeight() const override;
+    void Paint(const GraphicPaint& paint) const override;
+    void Fields(FieldVisitor& v) override;
+
+private:
+    Rect DrawRect() const;
+
+    std::string m_sprite;
+    ImageType m_type = ImageType::Simple;
+    FillMethod m_fillMethod = FillMethod::Radial360;
+    float m_fillAmount = 1.0f;
+    int m_fillOrigin = 0;
+    bool m_fillClockwise = true;
+    bool m_preserveAspect = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "engine/ui/UiFrame.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace engine {
+
+namespace {
+
+struct WalkState {
+    float alpha = 1.0f;
+    bool blocks = true;
+    std::optional<Rect> clip;
+};
+
+void Walk(Transform& t, WalkState state, bool isRoot, std::vector<UiElement>& out) {
+    GameObject& go = t.gameObject();
+    if (!go.activeInHierarchy()) return;
+    if (!isRoot) {
+        if (auto* nested = go.GetComponent<Canvas>(); nested && !nested->enabled()) return;
+    }
+    for (CanvasGroup* group : go.GetComponents<CanvasGroup>()) {
+        if (!group->isActiveAndEnabled()) continue;
+        if (group->ignoreParentGroups()) {
+            state.alpha = group->alpha();
+            state.blocks = group->blocksRaycasts();
+        } else {
+            state.alpha *= group->alpha();
+            state.blocks = state.blocks && group->blocksRaycasts();
+        }
+    }
+    auto* mask = go.GetComponent<RectMask2D>();
+    auto* rect = go.GetComponent<RectTransform>();
+    if (mask && mask->isActiveAndEnabled() && rect) {
+        Rect area = RectTransformUtility::ScreenRect(*rect);
+        state.clip = state.clip ? state.clip->Intersection(area) : area;
+    }
+    for (Graphic* g : go.GetComponents<Graphic>()) {
+        if (g->isActiveAndEnabled()) out.push_back({g, state.alpha, state.blocks, state.clip});
+    }
+    for (int i = 0; i < t.childCount(); ++i) Walk(*t.GetChild(i), state, false, out);
+}
+
+// Higher = drawn later = hit first.
+bool Above(const Canvas& a, const Canvas& b) {
+    bool ao = a.isOverlay(), bo = b.isOverlay();
+    if (ao != bo) return ao;
+    if (!ao) {
+        float da = a.eventCamera()->depth(), db = b.eventCamera()->depth();
+        if (da != db) return da > db;
+        int la = SortingLayers::IndexOf(a.sortingLayerName()), lb = SortingLayers::IndexOf(b.sortingLayerName());
+        if (la != lb) return la > lb;
+    }
+    return a.sortingOrder() > b.sortingOrder();
+}
+
+}  // namespace
+
+UiFrame& UiFrame::Current() {
+    static UiFrame frame;
+    return frame;
+}
+
+void UiFrame::Build() {
+    m_canvases.clear();
+    for (Canvas* canvas : Canvas::all()) {
+        if (!canvas->isRootCanvas()) continue;
+        canvas->PlaceRoot();
+        if (auto* rect = canvas->GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+        UiCanvasEntry entry;
+        entry.canvas = canvas;
+        Walk(canvas->transform(), {}, true, entry.elements);
+        m_canvases.push_back(std::move(entry));
+    }
+}
+
+std::vector<const UiCanvasEntry*> UiFrame::TopDown() const {
+    std::vector<const UiCanvasEntry*> order;
+    for (const UiCanvasEntry& e : m_canvases) {
+        if (e.canvas) order.push_back(&e);
+    }
+    // Later-listed canvases of equal rank draw later, so they are hit first.
+    std::reverse(order.begin(), order.end());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const UiCanvasEntry* a, const UiCanvasEntry* b) { return Above(*a->canvas, *b->canvas); });
+    return order;
+}
+
+std::vector<UiRaycastHit> UiFrame::RaycastAll(Vector2 screen) const {
+    std::vector<UiRaycastHit> hits;
+    for (const UiCanvasEntry* entry : TopDown()) {
+        Canvas* canvas = entry->canvas.Get();
+        Vector3 world = canvas->ScreenToWorld(screen);
+        for (auto it = entry->elements.rbegin(); it != entry->elements.rend(); ++it) {
+            Graphic* g = it->graphic.Get();
+            if (!g || !g->isActiveAndEnabled() || !g->raycastTarget() || !it->blocksRaycasts) continue;
+            if (it->clip && !it->clip->Contains(screen)) continue;
+            Vector2 local = g->transform().InverseTransformPoint(world);
+            if (!g->HitTest(local)) continue;
+            hits.push_back({&g->gameObject(), g, canvas, canvas->eventCamera()});
+        }
+    }
+    return hits;
+}
+
+std::optional<UiRaycastHit> UiFrame::RaycastTop(Vector2 screen) const {
+    std::vector<UiRaycastHit> hits = RaycastAll(screen);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+void UiFrame::DrawCanvas(const UiCanvasEntry& entry, RenderContext& context) const {
+    for (const UiElement& e : entry.elements) {
+        Graphic* g = e.graphic.Get();
+        if (!g || !g->isActiveAndEnabled() || e.alpha <= 0.0f) continue;
+        context.list.SetClip(e.clip);
+        g->Paint({context, context.LocalToScreen(g->transform()), e.alpha});
+    }
+    context.list.SetClip(std::nullopt);
+}
+
+}  // namespace engine
