@@ -5,6 +5,7 @@
 #include "game/frame/MainController.h"
 #include "game/frame/RemoteConfig.h"
 #include "game/frame/SoundManager.h"
+#include "game/frame/StartupComponents.h"
 #include "game/services/ServiceHooks.h"
 
 #include "engine/core/ComponentRegistry.h"
@@ -16,6 +17,7 @@ void GameFrame::RegisterComponents() {
     engine::ComponentRegistry::Register<LevelConfig>();
     engine::ComponentRegistry::Register<RemoteConfig>();
     engine::ComponentRegistry::Register<SoundManager>();
+    StartupComponents::Register();
 }
 
 void GameFrame::ConnectServices() {

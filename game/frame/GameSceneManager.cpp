@@ -1,0 +1,86 @@
+#include "game/frame/GameSceneManager.h"
+
+#include "game/core/GameController.h"
+#include "game/frame/GameAssetManager.h"
+#include "game/frame/MainModel.h"
+#include "game/frame/SoundManager.h"
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Wait.h"
+#include "engine/platform/Log.h"
+
+namespace game {
+
+void GameSceneManager::Fields(engine::FieldVisitor& v) {
+    v.Field("m_game", m_game);
+    v.Field("m_challenge", m_challenge);
+    v.Field("m_helicopter", m_helicopter);
+    v.Field("m_moto", m_moto);
+    v.Field("m_autoFire", m_autoFire);
+}
+
+void GameSceneManager::Awake() {
+    GameAssetManager::completeEvent.Add(this, &GameSceneManager::OnSceneLoaded);
+    GameController::onReadySceneEvent.Add(this, &GameSceneManager::OnReadyScene);
+}
+
+void GameSceneManager::OnDestroy() {
+    GameAssetManager::completeEvent.Remove(this, &GameSceneManager::OnSceneLoaded);
+    GameController::onReadySceneEvent.Remove(this, &GameSceneManager::OnReadyScene);
+}
+
+void GameSceneManager::Start() {
+    MainModel::CheckModePlaying();
+    StartCoroutine(IOpenScene(MainModel::modePlaying));
+}
+
+void GameSceneManager::OnReadyScene(ModeType, QuitGameReason) { StartCoroutine(IWaitSceneLoad()); }
+
+void GameSceneManager::OnSceneLoaded(SceneState) { m_sceneLoaded = true; }
+
+const std::string& GameSceneManager::TemplateOf(ModeType mode) const {
+    static const std::string none;
+    switch (mode) {
+        case ModeType::Normal: return m_game;
+        case ModeType::Challenge: return m_challenge;
+        case ModeType::Helicopter: return m_helicopter;
+        case ModeType::Moto: return m_moto;
+        case ModeType::AutoFire: return m_autoFire;
+    }
+    return none;
+}
+
+engine::Routine GameSceneManager::IOpenScene(ModeType sceneType) {
+    SoundManager::StopMusic();
+    if (engine::GameObject* current = m_currentScene.Get()) engine::Destroy(current);
+    m_currentScene = nullptr;
+    const std::string address = TemplateOf(sceneType);
+    if (address.empty()) co_return;
+    engine::AssetCatalog& catalog = engine::AssetCatalog::Main();
+    if (!catalog.IsLoaded(address)) {
+        auto load = catalog.LoadTemplateAsync(address);
+        co_await load;
+        if (!load.succeeded()) {
+            engine::Log::Error("GameSceneManager: mode template '" + address + "' failed: " + load.error());
+            co_return;
+        }
+    }
+    auto instance = catalog.InstantiateAsync(address, &transform());
+    co_await instance;
+    if (!instance.succeeded()) {
+        engine::Log::Error("GameSceneManager: mode template '" + address + "' failed: " + instance.error());
+        co_return;
+    }
+    m_currentScene = instance.result();
+}
+
+engine::Routine GameSceneManager::IWaitSceneLoad() {
+    while (!m_sceneLoaded) co_await engine::WaitEndOfFrame();
+    if (GameAssetManager* manager = GameAssetManager::api.Get()) manager->ActiveScene();
+    m_sceneLoaded = false;
+}
+
+}  // namespace game
