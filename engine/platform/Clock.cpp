@@ -67,9 +67,19 @@ int SystemOffsetSecondsAt(int64_t unixMs) {
     return static_cast<int>(local.tm_gmtoff);
 }
 
+// CLOCK_BOOTTIME keeps counting while the device sleeps, so a long background stay is measured
+// in full (the steady clock stops during suspend).
+double BootSeconds() {
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 double SystemMonotonicSeconds() {
-    static const auto start = std::chrono::steady_clock::now();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    static const double start = BootSeconds();
+    return BootSeconds() - start;
 }
 
 }  // namespace
