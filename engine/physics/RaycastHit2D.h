@@ -27,7 +27,7 @@ struct RaycastHit2D {
     /// distance divided by the cast length (0 for an unbounded cast that started inside).
     float fraction = 0.0f;
 
-    explicit operator bool() const { return collider.Get() != nullptr; }
+    explicit operator bool() const { return Object::IsAlive(collider.id()); }
     /// The collider's rigid body, or nullptr for a static collider.
     Rigidbody2D* rigidbody() const;
     /// The Transform of the collider's object, or nullptr when nothing was hit.
