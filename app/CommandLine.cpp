@@ -16,13 +16,14 @@ bool ReadNumber(std::string_view text, T& out) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: game [--headless] [--frames N] [--content DIR] [--data-dir DIR] [--seed N]\n"
+    return "usage: game [--headless] [--frames N] [--content DIR] [--data-dir DIR] [--seed N] [--sample]\n"
            "            [--screenshot FILE.bmp|FILE.png] [--size WxH] [--press FRAME:PATH]...\n"
            "  --headless      no window; frames run back to back at 1/60 s of game time (600 unless --frames)\n"
            "  --frames N      stop after N frames\n"
            "  --screenshot F  draw offscreen (no display needed) and save the last frame (3 frames unless --frames)\n"
            "  --size WxH      window or screenshot size in pixels (default 1280x720)\n"
-           "  --press F:PATH  press the UI element at PATH (\"canvas/panel/button\") before frame F\n";
+           "  --press F:PATH  press the UI element at PATH (\"canvas/panel/button\") before frame F\n"
+           "  --sample        the engine sample scene instead of the game\n";
 }
 
 CommandLine CommandLine::Parse(int argc, char** argv) {
@@ -37,6 +38,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         auto next = [&]() -> std::string_view { return hasValue ? std::string_view(argv[++i]) : std::string_view(); };
         if (arg == "--headless") {
             line.headless = true;
+        } else if (arg == "--sample") {
+            line.sample = true;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else if (arg == "--frames") {

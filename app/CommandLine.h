@@ -16,6 +16,7 @@ struct CommandLine {
     };
 
     bool headless = false;  ///< no window: frames back to back at 1/60 s of game time
+    bool sample = false;    ///< the engine sample scene instead of the game
     int frames = -1;        ///< stop after this many frames; -1 runs until the window closes
     std::string contentDir = "content";
     std::optional<uint32_t> seed;  ///< seeds the engine's random generator

@@ -4,10 +4,16 @@
 
 #include "app/CommandLine.h"
 #include "app/SampleScene.h"
+#include "engine/anim/AnimationModule.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/audio/AudioClipTable.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"  // RaycastHit2D.h needs it complete
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/File.h"
@@ -21,6 +27,13 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiModule.h"
+#include "game/analytics_kit/QELTTracking.h"
+#include "game/frame/EncryptedBundleProvider.h"
+#include "game/frame/GameFrame.h"
+#include "game/frame/MainController.h"
+#include "game/services/GameServices.h"
+#include "game/services/QELTBISetup.h"
+#include "sdk/StandInSettings.h"
 
 namespace {
 
@@ -31,6 +44,39 @@ void LoadContent(const std::string& folder) {
     const std::string audio = folder + "/audio.json";
     if (engine::File::Exists(audio)) engine::AudioClipTable::Main().Load(audio);
 }
+
+// Boots the game proper: the service stand-ins, the components scene templates name, the
+// content catalog and the analytics kit, then the start-up scene.
+bool StartGame(int argc, char** argv, const std::string& contentDir) {
+    sdk::StandInSettings::Load(argc, argv, engine::Application::DataPath());
+    game::GameServices::RegisterComponents();
+    game::GameFrame::RegisterComponents();
+    game::GameFrame::ConnectServices();
+    engine::AnimationModule::RegisterComponents();
+    if (!engine::AssetCatalog::Main().Load(contentDir + "/catalog.json")) {
+        engine::Log::Error("No content catalog in " + contentDir + "; try --content DIR");
+        return false;
+    }
+    game::EncryptedBundleProvider::Install();
+    game::analytics::QELTTracking::ResetStatics();
+    game::analytics::QELTTracking::Init();
+    game::QELTBISetup::Init();
+    return engine::SceneLoader::LoadSceneNow(game::MainController::LOADING_SCENE);
+}
+
+// Logs each switch of the active scene (scripted runs and the start-up benchmark read it).
+class SceneWatch {
+public:
+    void Check(int frame) {
+        const std::string& name = engine::Engine::ActiveScene().name();
+        if (name == m_last) return;
+        m_last = name;
+        engine::Log::Info("Scene " + name + " at frame " + std::to_string(frame));
+    }
+
+private:
+    std::string m_last;
+};
 
 void RunPresses(const app::CommandLine& line, int frame) {
     for (const app::CommandLine::Press& press : line.presses) {
@@ -50,10 +96,13 @@ void Stop() {
 // Frames back to back at a fixed step: headless runs and screenshots.
 int RunFixed(const app::CommandLine& line, engine::SdlRenderBackend* capture) {
     int frame = 0;
+    SceneWatch watch;
     for (; frame < line.frames && !engine::Engine::quitRequested(); ++frame) {
+        watch.Check(frame);
         RunPresses(line, frame);
         engine::Engine::Tick(FIXED_FRAME_SECONDS);
     }
+    watch.Check(frame);
     engine::Log::Info("Ran " + std::to_string(frame) + " frames " + (capture ? "offscreen" : "headless"));
     if (!capture) return 0;
     const engine::PixelBuffer& pixels = capture->lastPixels();
@@ -68,7 +117,9 @@ int RunFixed(const app::CommandLine& line, engine::SdlRenderBackend* capture) {
 int RunWindow(const app::CommandLine& line, engine::SdlWindow& window) {
     window.FrameSeconds();
     int frame = 0;
+    SceneWatch watch;
     while (!engine::Engine::quitRequested()) {
+        watch.Check(frame);
         if (!window.PumpEvents()) break;
         RunPresses(line, frame);
         engine::Engine::Tick(window.FrameSeconds());
@@ -96,6 +147,8 @@ int main(int argc, char** argv) {
     engine::Engine::Boot();
     if (line.seed) engine::Random::InitState(*line.seed);
     engine::UiModule::Install();
+    engine::Physics2D::Install();
+    engine::Physics2D::LoadLayerConfig(line.contentDir + "/config/layers.json");
     engine::Device::screenWidth = line.width;
     engine::Device::screenHeight = line.height;
     engine::Device::safeArea = {0, 0, line.width, line.height};
@@ -127,7 +180,12 @@ int main(int argc, char** argv) {
     }
     engine::AudioModule::Install(audio);
     LoadContent(line.contentDir);
-    engine::Engine::LoadSceneNow("Sample", app::SampleScene::Build);
+    if (line.sample) {
+        engine::Engine::LoadSceneNow("Sample", app::SampleScene::Build);
+    } else if (!StartGame(argc, argv, line.contentDir)) {
+        Stop();
+        return 1;
+    }
 
     int status = drawn && line.screenshot.empty() ? RunWindow(line, window) : RunFixed(line, backend.get());
     Stop();

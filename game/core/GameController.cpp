@@ -1,5 +1,8 @@
 #include "game/core/GameController.h"
 
+#include "game/frame/MainController.h"
+#include "game/frame/MainModel.h"
+
 namespace game {
 
 void GameController::MaskSceneIn(engine::Vector2 position, const std::string& featureName, GameCallback callback) { onMaskSceneInEvent.Invoke(position, featureName, callback); }
@@ -60,5 +63,15 @@ void GameController::SelectWeaponTab(const std::string& name) { selectWeaponTabE
 void GameController::SelectWeapon(int weapon) { selectWeaponEvent.Invoke(weapon); }
 void GameController::SelectSkin(int skin) { selectSkinEvent.Invoke(skin); }
 void GameController::UnlockWeapon(int id) { unlockWeaponEvent.Invoke(id); }
+
+void GameController::UpdateTryWeapon() {
+    const auto [trying, weapon] = MainModel::UpdateTryWeaponLevel();
+    if (!trying) MainController::SelectWeapon(weapon);
+}
+
+void GameController::UpdateTrySkin() {
+    const auto [trying, skin] = MainModel::UpdateTrySkinLevel();
+    if (trying) MainController::SelectSkin(skin);
+}
 
 }  // namespace game

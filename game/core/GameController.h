@@ -243,6 +243,13 @@ public:
     static void SelectSkin(int skin);
     static void UnlockWeapon(int id);
 
+    // Level rules run by the scene transition once a level has closed towards home, before
+    // SceneReady.
+    /// Without a running weapon trial, re-selects the current weapon; a running trial is left alone.
+    static void UpdateTryWeapon();
+    /// With a running skin trial, selects the owned skin again, which ends the trial.
+    static void UpdateTrySkin();
+
     /// Map level of the current run of failures (-1: none yet).
     static inline int s_failStreakLevel = -1;
     /// Consecutive failures on s_failStreakLevel.

@@ -2,6 +2,8 @@
 
 #include "game/frame/GameAssetManager.h"
 #include "game/frame/GameSceneManager.h"
+#include "game/frame/LoadingScene.h"
+#include "game/frame/SceneTransition.h"
 
 #include "engine/core/ComponentRegistry.h"
 
@@ -10,6 +12,8 @@ namespace game {
 void StartupComponents::Register() {
     engine::ComponentRegistry::Register<GameAssetManager>();
     engine::ComponentRegistry::Register<GameSceneManager>();
+    engine::ComponentRegistry::Register<LoadingScene>();
+    engine::ComponentRegistry::Register<SceneTransition>();
 }
 
 }  // namespace game

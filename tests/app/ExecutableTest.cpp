@@ -70,7 +70,7 @@ protected:
 // "button-press" 240 x 90, 30 pixels in from the top-right corner.
 TEST_F(ExecutableTest, AScreenshotShowsTheSampleSceneWhereItStands) {
     std::string file = (dir / "shot.bmp").string();
-    RunResult run = Game("--screenshot " + file + " --frames 3 " + common);
+    RunResult run = Game("--sample --screenshot " + file + " --frames 3 " + common);
     ASSERT_EQ(run.status, 0) << run.output;
     PixelBuffer shot = PixelBuffer::LoadBmp(file);
     ASSERT_EQ(shot.width(), 1280);
@@ -97,7 +97,7 @@ TEST_F(ExecutableTest, AScreenshotShowsTheSampleSceneWhereItStands) {
 
 TEST_F(ExecutableTest, APngScreenshotAtAnotherSize) {
     std::string file = (dir / "shot.png").string();
-    RunResult run = Game("--screenshot " + file + " --size 640x360 --frames 1 " + common);
+    RunResult run = Game("--sample --screenshot " + file + " --size 640x360 --frames 1 " + common);
     ASSERT_EQ(run.status, 0) << run.output;
     std::error_code error;
     EXPECT_GT(std::filesystem::file_size(file, error), 1000u);
@@ -113,7 +113,7 @@ TEST_F(ExecutableTest, APngScreenshotAtAnotherSize) {
 
 TEST_F(ExecutableTest, HeadlessRunsPressUiByPathAndRefuseBadFlags) {
     RunResult run =
-        Game("--headless --frames 5 --seed 7 --press 2:canvas/hud/button-press --press 3:canvas/hud/nothing " + common);
+        Game("--sample --headless --frames 5 --seed 7 --press 2:canvas/hud/button-press --press 3:canvas/hud/nothing " + common);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Ran 5 frames headless"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Press canvas/hud/button-press: clicked"), std::string::npos) << run.output;
@@ -122,4 +122,67 @@ TEST_F(ExecutableTest, HeadlessRunsPressUiByPathAndRefuseBadFlags) {
     for (const char* bad : {"--frames many", "--size 12", "--press button", "--seed -1"}) {
         EXPECT_EQ(Game(std::string("--headless ") + bad + " " + common).status, 2) << bad;
     }
+}
+
+// The game's loading screen at 1280 x 720, one second in (the consent stand-in never answers,
+// so the screen stays): the bar 800 x 36 centred 120 pixels above the bottom, its fill inset
+// 4 pixels and linear to 0.85 over 3 s, so about 0.28 full (the edge near x = 465).
+TEST_F(ExecutableTest, AScreenshotShowsTheLoadingScreenWithItsBarWhereItStands) {
+    std::string file = (dir / "loading.bmp").string();
+    RunResult run = Game("--screenshot " + file + " --frames 60 --consent no-answer " + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Scene Loading at frame 0"), std::string::npos) << run.output;
+    PixelBuffer shot = PixelBuffer::LoadBmp(file);
+    ASSERT_EQ(shot.width(), 1280);
+    ASSERT_EQ(shot.height(), 720);
+    ASSERT_TRUE(SpriteTable::LoadFile(content + "/sprites.json"));
+    struct Probe {
+        const char* what;
+        int x, y;
+        Color expected;
+    };
+    const Color fill = SpriteTable::Get("bar-fill").color;
+    const Color back = SpriteTable::Get("bar-back").color;
+    const Probe probes[] = {
+        {"bar fill at its start", 250, 600, fill},
+        {"bar fill before its edge", 440, 600, fill},
+        {"bar back past the fill's edge", 500, 600, back},
+        {"bar back at its end", 1030, 600, back},
+        {"background (loading artwork 0)", 100, 100, SpriteTable::Get("background").color},
+        {"background below the bar", 640, 690, SpriteTable::Get("background").color},
+    };
+    for (const Probe& p : probes) {
+        Color got = shot.At(p.x, p.y);
+        EXPECT_TRUE(Near(got, p.expected))
+            << p.what << ": got " << Describe(got) << ", wanted " << Describe(p.expected);
+    }
+}
+
+// Headless, frames back to back: the start-up runs and hands over to the first scene (the level
+// scene by the built-in "FORCE_PLAY_BEGIN"); once a fetch has stored it off, the next start goes
+// home.
+TEST_F(ExecutableTest, HeadlessStartUpReachesTheFirstSceneAndExitsCleanly) {
+    RunResult first = Game("--headless --frames 600 " + common);
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_NE(first.output.find("Scene Loading at frame 0"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("Scene Level at frame"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("Ran 600 frames headless"), std::string::npos) << first.output;
+
+    std::string remote = (dir / "remote.json").string();
+    FILE* f = std::fopen(remote.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("{\"FORCE_PLAY_BEGIN\": false}", f);
+    std::fclose(f);
+    ASSERT_EQ(Game("--headless --frames 600 --remote-config " + remote + " " + common).status, 0);
+    RunResult home = Game("--headless --frames 600 --remote-config " + remote + " " + common);
+    ASSERT_EQ(home.status, 0) << home.output;
+    EXPECT_NE(home.output.find("Scene Home at frame"), std::string::npos) << home.output;
+    EXPECT_EQ(home.output.find("[E]"), std::string::npos) << home.output;
+}
+
+TEST_F(ExecutableTest, AGameWithoutContentSaysSoAndFails) {
+    RunResult run = Game("--headless --frames 5 --content " + (dir / "nowhere").string() + " --data-dir " +
+                         (dir / "data").string());
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("No content catalog"), std::string::npos) << run.output;
 }

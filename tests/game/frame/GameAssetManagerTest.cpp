@@ -1,3 +1,4 @@
+#include "GameComponents.h"
 #include "FrameFixture.h"
 
 #include "game/core/GameController.h"
@@ -32,9 +33,7 @@ class StartupFixture : public game_tests::FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        engine::AudioModule::RegisterComponents();
-        game::GameFrame::RegisterComponents();
-        game::StartupComponents::Register();
+        game_tests::RegisterGameComponents();
         ASSERT_TRUE(engine::AssetCatalog::Main().Load(std::string(std::getenv("GAME_SOURCE_DIR")) + "/content/catalog.json"));
         game::SystemVariable::assetReady = false;
         GameAssetManager::completeEvent.Clear();

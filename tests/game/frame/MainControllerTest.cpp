@@ -1,4 +1,5 @@
 #include "FrameFixture.h"
+#include "GameComponents.h"
 
 #include "game/analytics_kit/QELTTracking.h"
 #include "game/frame/GameConstant.h"
@@ -416,7 +417,7 @@ TEST_F(MainControllerTest, ConfigLoadedSendsAnUnloadedStartToTheLoadingScene) {
     const char* root = std::getenv("GAME_SOURCE_DIR");
     ASSERT_NE(root, nullptr);
     ASSERT_TRUE(engine::AssetCatalog::Main().Load(std::string(root) + "/content/catalog.json"));
-    engine::AudioModule::RegisterComponents();
+    game_tests::RegisterGameComponents();
     engine::Engine::LoadSceneNow("Level");
 
     EXPECT_TRUE(MC::ConfigLoaded()) << "loaded by the fixture";

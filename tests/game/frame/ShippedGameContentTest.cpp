@@ -1,0 +1,106 @@
+#include "FrameFixture.h"
+#include "GameComponents.h"
+
+#include "game/frame/ConfigLoader.h"
+#include "game/frame/GameAssetManager.h"
+#include "game/frame/LevelConfig.h"
+#include "game/frame/LoadingScene.h"
+#include "game/frame/SystemVariable.h"
+#include "game/frame/WeaponOrderConfigObject.h"
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/JsonRecord.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class ShippedGameContentTest : public game_tests::FrameFixture {
+protected:
+    void SetUp() override {
+        FrameFixture::SetUp();
+        game_tests::RegisterGameComponents();
+        ASSERT_TRUE(engine::AssetCatalog::Main().Load(std::string(std::getenv("GAME_SOURCE_DIR")) + "/content/catalog.json"));
+    }
+    void TearDown() override {
+        game::GameAssetManager::api = nullptr;
+        game::SystemVariable::assetReady = false;
+        FrameFixture::TearDown();
+        engine::AssetCatalog::Main().Clear();
+    }
+};
+
+// With every component of the game registered, every address of the shipped catalog loads and
+// builds.
+TEST_F(ShippedGameContentTest, EveryAddressLoadsAndBuildsWithTheGameComponents) {
+    engine::AssetCatalog& catalog = engine::AssetCatalog::Main();
+    ASSERT_FALSE(catalog.Addresses().empty());
+    for (const std::string& address : catalog.Addresses()) {
+        SCOPED_TRACE(address);
+        std::string error;
+        switch (catalog.Find(address)->kind) {
+            case engine::AssetKind::Text: EXPECT_TRUE(catalog.LoadText(address, &error)) << error; break;
+            case engine::AssetKind::Template: EXPECT_TRUE(catalog.Instantiate(address, nullptr, &error)) << error; break;
+            case engine::AssetKind::Scene: {
+                auto scene = catalog.LoadTemplate(address, &error);
+                ASSERT_TRUE(scene) << error;
+                engine::TemplateError buildError;
+                EXPECT_TRUE(scene->InstantiateAll(nullptr, &buildError)) << buildError.ToString();
+                break;
+            }
+        }
+    }
+    for (const auto& entry : m_log.Entries()) {
+        EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
+    }
+}
+
+// The loading scene is wired: the screen finds its bar, artworks and retry panel, its button
+// answers, and the configuration holder and level list carry the shipped records.
+TEST_F(ShippedGameContentTest, TheLoadingSceneIsWiredAndCarriesTheShippedRecords) {
+    ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("Loading"));
+    ASSERT_EQ(engine::Engine::ActiveScene().name(), "Loading");
+    engine::GameObject* loading = engine::GameObject::Find("loading");
+    ASSERT_NE(loading, nullptr);
+    auto* screen = loading->GetComponent<game::LoadingScene>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->m_process.Get(), nullptr);
+    EXPECT_EQ(screen->m_process->type(), engine::ImageType::Filled);
+    EXPECT_EQ(screen->m_process->fillMethod(), engine::FillMethod::Horizontal);
+    EXPECT_NE(screen->m_background.Get(), nullptr);
+    EXPECT_GE(screen->m_backgroundSprites.size(), 1u);
+    ASSERT_NE(screen->m_retryPanel.Get(), nullptr);
+    EXPECT_FALSE(screen->m_retryPanel->activeSelf());
+    EXPECT_NE(screen->m_retryMessage.Get(), nullptr);
+    engine::Transform* retryButton = screen->m_retryPanel->transform().Find("button-retry");
+    ASSERT_NE(retryButton, nullptr);
+    engine::GameObject* retry = &retryButton->gameObject();
+    ASSERT_NE(retry->GetComponent<engine::Button>(), nullptr);
+    EXPECT_EQ(retry->GetComponent<engine::Button>()->onClick().persistentCalls().size(), 1u);
+
+    auto* holder = game::ConfigLoader::instance.Get();
+    ASSERT_NE(holder, nullptr);
+    auto order = game_tests::ContentRecord<game::WeaponOrderConfigObject>("weapon-order.json");
+    EXPECT_EQ(engine::JsonRecord::ToText(holder->weaponOrder), engine::JsonRecord::ToText(order))
+        << "the holder's weapon order is content/config/weapon-order.json";
+    auto* levels = game::LevelConfig::instance.Get();
+    ASSERT_NE(levels, nullptr);
+    const nlohmann::json expected = nlohmann::json::parse(game_tests::ContentText("levels.json"));
+    EXPECT_EQ(levels->levels, expected["levels"].get<std::vector<std::string>>())
+        << "the level list is content/config/levels.json";
+    EXPECT_EQ(levels->levelStart, expected["levelStart"].get<int>());
+    EXPECT_EQ(levels->loadFromCache, expected["loadFromCache"].get<bool>());
+    EXPECT_NE(game::GameAssetManager::api.Get(), nullptr);
+}
+
+}  // namespace
