@@ -100,14 +100,14 @@ bool Template::Build(Transform* parent, std::vector<GameObject*>& roots, const V
         t.SetLocalPosition(node.position);
         t.SetLocalRotationZ(node.rotation);
         t.SetLocalScale(node.scale);
-        for (const TemplateComponent& spec : node.components) {
-            std::unique_ptr<Component> made = ComponentRegistry::Create(spec.type);
+        for (const TemplateComponent& entry : node.components) {
+            std::unique_ptr<Component> made = ComponentRegistry::Create(entry.type);
             if (!made) {
                 removeAll();
-                return Fail(error, &node, spec.type, "unknown component type '" + spec.type + "'");
+                return Fail(error, &node, entry.type, "unknown component type '" + entry.type + "'");
             }
             Component* added = object->AddComponent(std::move(made));
-            added->SetEnabled(spec.enabled);
+            added->SetEnabled(entry.enabled);
             components[i].push_back(added);
         }
     }

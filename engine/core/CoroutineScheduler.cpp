@@ -48,16 +48,16 @@ void Routine::promise_type::unhandled_exception() {
 // ---- waits ----
 
 bool WaitAwaiter::await_ready() const {
-    switch (spec.kind) {
-        case WaitSpec::Kind::Frames: return spec.frames <= 0;
-        case WaitSpec::Kind::Until: return spec.predicate && spec.predicate();
-        case WaitSpec::Kind::While: return !spec.predicate || !spec.predicate();
+    switch (wait.kind) {
+        case WaitSpec::Kind::Frames: return wait.frames <= 0;
+        case WaitSpec::Kind::Until: return wait.predicate && wait.predicate();
+        case WaitSpec::Kind::While: return !wait.predicate || !wait.predicate();
         default: return false;
     }
 }
 
 void WaitAwaiter::Suspend(CoroutineTask* task, std::coroutine_handle<> waiting) {
-    CoroutineScheduler::Current()->Suspend(task, waiting, spec);
+    CoroutineScheduler::Current()->Suspend(task, waiting, wait);
 }
 
 WaitAwaiter WaitFrames(int frames) { return {{WaitSpec::Kind::Frames, frames, 0.0, {}}}; }
@@ -123,16 +123,16 @@ CoroutineHandle CoroutineScheduler::Start(Routine routine, ObjectId owner, Cance
     return CoroutineHandle(id);
 }
 
-void CoroutineScheduler::Suspend(CoroutineTask* task, std::coroutine_handle<> waiting, WaitSpec spec) {
+void CoroutineScheduler::Suspend(CoroutineTask* task, std::coroutine_handle<> waiting, WaitSpec wait) {
     task->leaf = waiting;
     task->waiting = true;
     task->awaitedTask = 0;
     task->waitFrame = Time::frameCount;
     task->waitSerial = m_serial;
-    if (spec.kind == WaitSpec::Kind::Frames) task->waitFrame = Time::frameCount;
-    if (spec.kind == WaitSpec::Kind::Seconds) task->waitTarget = Time::timeAsDouble + spec.seconds;
-    if (spec.kind == WaitSpec::Kind::RealSeconds) task->waitTarget = Time::unscaledTimeAsDouble + spec.seconds;
-    task->wait = std::move(spec);
+    if (wait.kind == WaitSpec::Kind::Frames) task->waitFrame = Time::frameCount;
+    if (wait.kind == WaitSpec::Kind::Seconds) task->waitTarget = Time::timeAsDouble + wait.seconds;
+    if (wait.kind == WaitSpec::Kind::RealSeconds) task->waitTarget = Time::unscaledTimeAsDouble + wait.seconds;
+    task->wait = std::move(wait);
 }
 
 void CoroutineScheduler::SuspendOnTask(CoroutineTask* task, std::coroutine_handle<> waiting, uint64_t awaited) {

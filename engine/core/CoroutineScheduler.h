@@ -62,7 +62,7 @@ public:
     void RunEndOfFrameWaits();
 
     // Called by the awaiters.
-    void Suspend(CoroutineTask* task, std::coroutine_handle<> waiting, WaitSpec spec);
+    void Suspend(CoroutineTask* task, std::coroutine_handle<> waiting, WaitSpec wait);
     void SuspendOnTask(CoroutineTask* task, std::coroutine_handle<> waiting, uint64_t awaited);
 
 private:

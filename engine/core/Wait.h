@@ -18,7 +18,7 @@ struct WaitSpec {
 
 /// The awaitable of a wait; registers the wait with the engine's scheduler.
 struct WaitAwaiter {
-    WaitSpec spec;
+    WaitSpec wait;
     bool await_ready() const;
     template <class P>
     void await_suspend(std::coroutine_handle<P> waiting) {

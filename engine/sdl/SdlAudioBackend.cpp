@@ -65,16 +65,16 @@ struct SdlAudioBackend::State {
     std::shared_ptr<const std::vector<float>> Load(const std::string& path) {
         if (auto it = files.find(path); it != files.end()) return it->second;
         if (unreadable.count(path)) return nullptr;
-        SDL_AudioSpec spec;
+        SDL_AudioSpec loaded;
         Uint8* buffer = nullptr;
         Uint32 bytes = 0;
-        if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) {
+        if (!SDL_LoadWAV(path.c_str(), &loaded, &buffer, &bytes)) {
             Log::Warning("Cannot read the sound " + path + " (" + SDL_GetError() + "); a tone plays instead");
             unreadable.insert(path);
             return nullptr;
         }
         SDL_AudioCVT cvt;
-        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, CHANNELS, rate);
+        SDL_BuildAudioCVT(&cvt, loaded.format, loaded.channels, loaded.freq, AUDIO_F32SYS, CHANNELS, rate);
         std::vector<Uint8> work(static_cast<size_t>(bytes) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
         std::copy(buffer, buffer + bytes, work.begin());
         SDL_FreeWAV(buffer);
