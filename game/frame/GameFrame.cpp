@@ -1,6 +1,7 @@
 #include "game/frame/GameFrame.h"
 
 #include "game/frame/ConfigLoader.h"
+#include "game/frame/ItemExtension.h"
 #include "game/frame/LevelConfig.h"
 #include "game/frame/MainController.h"
 #include "game/frame/RemoteConfig.h"
@@ -17,6 +18,7 @@ void GameFrame::RegisterComponents() {
     engine::ComponentRegistry::Register<LevelConfig>();
     engine::ComponentRegistry::Register<RemoteConfig>();
     engine::ComponentRegistry::Register<SoundManager>();
+    engine::ComponentRegistry::Register<ItemExtension>();
     StartupComponents::Register();
 }
 
