@@ -34,6 +34,7 @@
 #include "game/services/GameServices.h"
 #include "game/services/QELTBISetup.h"
 #include "sdk/StandInSettings.h"
+#include "sdk/ads/RewardedVideoOverlayView.h"
 
 namespace {
 
@@ -61,6 +62,9 @@ bool StartGame(int argc, char** argv, const std::string& contentDir) {
     game::analytics::QELTTracking::ResetStatics();
     game::analytics::QELTTracking::Init();
     game::QELTBISetup::Init();
+    engine::GameObject& videoOverlay = engine::GameObject::Create("[Rewarded video]");
+    videoOverlay.AddComponent<sdk::RewardedVideoOverlayView>();
+    engine::Engine::DontDestroyOnLoad(videoOverlay);
     return engine::SceneLoader::LoadSceneNow(game::MainController::LOADING_SCENE);
 }
 
