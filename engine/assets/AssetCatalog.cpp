@@ -298,6 +298,27 @@ struct AssetCatalog::Impl : std::enable_shared_from_this<Impl> {
         Log::Error("AssetCatalog: " + error);
         op.Fail(error);
     }
+
+    // One queued step of an asynchronous template operation: fails it when it was released or
+    // the template cannot load. Returns the template once ready; otherwise null, with
+    // `finished` telling whether the operation is over (failed) or still waits for its bundle.
+    std::shared_ptr<const Template> OperationTemplateStep(AssetOperation& op, const std::string& address, bool now,
+                                                          std::shared_ptr<BundleRequest>& request, bool& finished) {
+        finished = true;
+        if (op.released()) {
+            op.Fail("released before it completed");
+            return nullptr;
+        }
+        bool done;
+        std::string error;
+        auto loaded = TemplateStep(address, now, done, request, error);
+        if (!done) {
+            finished = false;
+            return nullptr;
+        }
+        if (!loaded) Fail(op, error);
+        return loaded;
+    }
 };
 
 AssetCatalog::AssetCatalog() : m_impl(std::make_shared<Impl>()) {}
@@ -413,18 +434,9 @@ AssetHandle<Template> AssetCatalog::LoadTemplateAsync(std::string_view address, 
         auto impl = weak.lock();
         auto op = weakOp.lock();
         if (!impl || !op || op->isDone()) return true;
-        if (op->released()) {
-            op->Fail("released before it completed");
-            return true;
-        }
-        bool done;
-        std::string error;
-        auto loaded = impl->TemplateStep(key, now, done, *request, error);
-        if (!done) return false;
-        if (!loaded) {
-            impl->Fail(*op, error);
-            return true;
-        }
+        bool finished;
+        auto loaded = impl->OperationTemplateStep(*op, key, now, *request, finished);
+        if (!loaded) return finished;
         impl->Hold(key, +1, impl->generation);
         *counted = true;
         op->templateResult = loaded;
@@ -480,18 +492,9 @@ AssetHandle<GameObject> AssetCatalog::InstantiateAsync(std::string_view address,
         auto impl = weak.lock();
         auto op = weakOp.lock();
         if (!impl || !op || op->isDone()) return true;
-        if (op->released()) {
-            op->Fail("released before it completed");
-            return true;
-        }
-        bool done;
-        std::string error;
-        auto loaded = impl->TemplateStep(key, now, done, *request, error);
-        if (!done) return false;
-        if (!loaded) {
-            impl->Fail(*op, error);
-            return true;
-        }
+        bool finished;
+        auto loaded = impl->OperationTemplateStep(*op, key, now, *request, finished);
+        if (!loaded) return finished;
         if (loaded->isScene()) {
             impl->Fail(*op, "'" + key + "' is a scene; scenes are loaded with SceneLoader");
             return true;

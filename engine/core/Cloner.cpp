@@ -42,11 +42,6 @@ Object* Cloner::Map(Object* original) const {
     return it != m_map.end() ? it->second : original;
 }
 
-void Cloner::Finish(GameObject& copy) {
-    CopyFields();
-    Wake(copy);
-}
-
 void Cloner::CopyFields() {
     for (const auto& [from, to] : m_components) {
         FieldMap values = FieldReader::Read(const_cast<Component&>(*from));

@@ -17,11 +17,9 @@ class Cloner {
 public:
     /// The copy of `original` under `parent`, asleep until Wake().
     GameObject& Copy(const GameObject& original, Transform* parent);
-    /// Copies field values (after the whole tree exists, so references can be remapped), then
-    /// wakes the copy.
-    void Finish(GameObject& copy);
-    /// The two steps of Finish, for callers that place the copy in between.
+    /// Copies field values, once the whole tree exists so references can be remapped.
     void CopyFields();
+    /// Wakes the copy from the top (Awake and OnEnable through the tree).
     void Wake(GameObject& copy);
 
 private:

@@ -129,7 +129,6 @@ void CoroutineScheduler::Suspend(CoroutineTask* task, std::coroutine_handle<> wa
     task->awaitedTask = 0;
     task->waitFrame = Time::frameCount;
     task->waitSerial = m_serial;
-    if (wait.kind == WaitSpec::Kind::Frames) task->waitFrame = Time::frameCount;
     if (wait.kind == WaitSpec::Kind::Seconds) task->waitTarget = Time::timeAsDouble + wait.seconds;
     if (wait.kind == WaitSpec::Kind::RealSeconds) task->waitTarget = Time::unscaledTimeAsDouble + wait.seconds;
     task->wait = std::move(wait);

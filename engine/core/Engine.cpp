@@ -86,31 +86,36 @@ void DestroyImmediate(Object* object) {
     else if (auto* c = dynamic_cast<Component*>(object)) EngineLoop::DestroyNow(*c);
 }
 
-GameObject* Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+namespace {
+
+// Copies `original` under `parent`, lets `place` set the copy's placement after the fields are
+// copied (so it wins over placement-like fields such as UI rectangles), then wakes the copy.
+template <class Place>
+GameObject* CopyAndPlace(const GameObject& original, Transform* parent, Place place) {
     Cloner cloner;
     GameObject& copy = cloner.Copy(original, parent);
     copy.name = original.name + "(Clone)";
-    // Placement after the fields, so it wins over placement-like fields (UI rectangles).
     cloner.CopyFields();
-    if (worldPositionStays && parent) {
-        // Keep the original's world placement under the new parent.
-        Transform& t = copy.transform();
-        t.SetPosition(original.transform().position());
-        t.SetRotationZ(original.transform().rotationZ());
-    }
+    place(copy.transform());
     cloner.Wake(copy);
     return &copy;
 }
 
+}  // namespace
+
+GameObject* Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+    return CopyAndPlace(original, parent, [&](Transform& t) {
+        if (!worldPositionStays || !parent) return;
+        t.SetPosition(original.transform().position());
+        t.SetRotationZ(original.transform().rotationZ());
+    });
+}
+
 GameObject* Instantiate(const GameObject& original, Vector3 position, float rotationZ, Transform* parent) {
-    Cloner cloner;
-    GameObject& copy = cloner.Copy(original, parent);
-    copy.name = original.name + "(Clone)";
-    cloner.CopyFields();
-    copy.transform().SetPosition(position);
-    copy.transform().SetRotationZ(rotationZ);
-    cloner.Wake(copy);
-    return &copy;
+    return CopyAndPlace(original, parent, [&](Transform& t) {
+        t.SetPosition(position);
+        t.SetRotationZ(rotationZ);
+    });
 }
 
 }  // namespace engine
