@@ -176,6 +176,8 @@ GameObject* GameObject::FindWithTag(std::string_view wanted) {
     return nullptr;
 }
 
+std::vector<GameObject*> GameObject::FindActiveObjects() { return AllActiveObjects(); }
+
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view wanted) {
     std::vector<GameObject*> found;
     for (GameObject* object : AllActiveObjects()) {

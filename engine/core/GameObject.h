@@ -99,6 +99,14 @@ public:
     /// The first active object with this tag, or nullptr.
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+    /// Every active object of every loaded scene, parents before their children.
+    static std::vector<GameObject*> FindActiveObjects();
+    /// The first component of type T on an active object in any loaded scene, or nullptr.
+    template <class T>
+    static T* FindObjectOfType();
+    /// Every component of type T on active objects in the loaded scenes.
+    template <class T>
+    static std::vector<T*> FindObjectsOfType();
 
 private:
     friend class Scene;
@@ -132,6 +140,23 @@ private:
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+template <class T>
+T* GameObject::FindObjectOfType() {
+    for (GameObject* object : FindActiveObjects()) {
+        if (T* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::FindObjectsOfType() {
+    std::vector<T*> found;
+    for (GameObject* object : FindActiveObjects()) {
+        for (T* component : object->GetComponents<T>()) found.push_back(component);
+    }
+    return found;
+}
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {

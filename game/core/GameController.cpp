@@ -2,6 +2,10 @@
 
 #include "game/frame/MainController.h"
 #include "game/frame/MainModel.h"
+#include "game/modes/challenge/WaveChallenge.h"
+#include "game/services/TrackingManager.h"
+
+#include "engine/core/GameObject.h"
 
 namespace game {
 
@@ -63,6 +67,57 @@ void GameController::SelectWeaponTab(const std::string& name) { selectWeaponTabE
 void GameController::SelectWeapon(int weapon) { selectWeaponEvent.Invoke(weapon); }
 void GameController::SelectSkin(int skin) { selectSkinEvent.Invoke(skin); }
 void GameController::UnlockWeapon(int id) { unlockWeaponEvent.Invoke(id); }
+
+void GameController::Init() {
+    if (MainModel::fromHome) {
+        MainModel::InitGameInfo();
+    } else if (MainModel::IsAutoFire()) {
+        MainModel::InitNextLevelAutoFire();
+    } else {
+        const int health = MainModel::health;
+        MainModel::InitGameInfo();
+        MainModel::health = health;
+    }
+    if (MainModel::GetRemainHealth() <= 0) {
+        MainModel::ResetSavePoint();
+        if (MainModel::totalHeart > 0) MainModel::UpdateHeart(-1);
+    }
+    updateHealthEvent.Invoke(MainModel::GetRemainHealth(), true);
+    loadMapEvent.Invoke();
+    updateTreasureKeyEvent.Invoke(MainModel::levelTreasureKeys, std::nullopt, 0);
+}
+
+void GameController::LevelReady() {
+    const int stars = static_cast<int>(engine::GameObject::FindGameObjectsWithTag("star").size());
+    MainModel::remainPoint = stars;
+    AnnounceLevel(stars);
+}
+
+void GameController::ChallengeReady() {
+    const int waves = static_cast<int>(engine::GameObject::FindObjectsOfType<WaveChallenge>().size());
+    MainModel::remainPoint = waves;
+    MainModel::maxWaveChallenge = waves;
+    AnnounceLevel(waves);
+}
+
+void GameController::AutoFireReady() {
+    initUIEvent.Invoke(0);
+    levelLoadedEvent.Invoke();
+    MainController::UpdateHeart(0);
+}
+
+void GameController::AnnounceLevel(int points) {
+    initUIEvent.Invoke(points);
+    if (points > 0) updatePointEvent.Invoke(points, std::nullopt, 0);
+    levelLoadedEvent.Invoke();
+    MainController::UpdateHeart(0);
+}
+
+void GameController::QuitLevel() {
+    TrackingManager::TrackLevelQuit();
+    MainModel::levelResult.reset();
+    Quit(QuitGameReason::Back);
+}
 
 void GameController::UpdateTryWeapon() {
     const auto [trying, weapon] = MainModel::UpdateTryWeaponLevel();

@@ -243,6 +243,21 @@ public:
     static void SelectSkin(int skin);
     static void UnlockWeapon(int id);
 
+    // Level rules: run start and readiness.
+    /// Prepares the run (fresh run from home, carried health otherwise, a heart spent on empty
+    /// health), then raises updateHealthEvent, loadMapEvent and updateTreasureKeyEvent.
+    static void Init();
+    /// A normal, helicopter or motorbike level is in place: counts its active "star" objects.
+    static void LevelReady();
+    /// A challenge level is in place: counts its active waves.
+    static void ChallengeReady();
+    /// An auto-fire room is in place.
+    static void AutoFireReady();
+
+    // Level rules: leaving the level.
+    /// The level is abandoned: no result, Quit(Back).
+    static void QuitLevel();
+
     // Level rules run by the scene transition once a level has closed towards home, before
     // SceneReady.
     /// Without a running weapon trial, re-selects the current weapon; a running trial is left alone.
@@ -254,6 +269,9 @@ public:
     static inline int s_failStreakLevel = -1;
     /// Consecutive failures on s_failStreakLevel.
     static inline int s_failStreak = 0;
+
+private:
+    static void AnnounceLevel(int points);
 };
 
 }  // namespace game
