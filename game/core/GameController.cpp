@@ -2,12 +2,38 @@
 
 #include "game/frame/MainController.h"
 #include "game/frame/MainModel.h"
+#include "game/frame/RemoteConfig.h"
+#include "game/modes/autofire/AutoFireModel.h"
+#include "game/modes/challenge/ChallengeController.h"
 #include "game/modes/challenge/WaveChallenge.h"
 #include "game/services/TrackingManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace game {
+
+namespace {
+
+/// The HUD shows, and the completion credits, this many coins per coin picked up.
+constexpr int COIN_RATIO = 5;
+
+int ClampToInt(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int ClampToInt(double value) {
+    if (!(value > static_cast<double>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
+}
+
+}  // namespace
 
 void GameController::MaskSceneIn(engine::Vector2 position, const std::string& featureName, GameCallback callback) { onMaskSceneInEvent.Invoke(position, featureName, callback); }
 void GameController::UpdatePositionMask(engine::Vector2 position, bool force) { updatePosMaskEvent.Invoke(position, force); }
@@ -113,10 +139,238 @@ void GameController::AnnounceLevel(int points) {
     MainController::UpdateHeart(0);
 }
 
+void GameController::SavePoint(engine::Vector2 position) { MainModel::savePoint = position; }
+
+// ---- Health ---------------------------------------------------------------------------------
+
+void GameController::UpdateHealth(int health, const std::string& generalName, const std::string& ingameName) {
+    if (MainModel::health < 1 || MainModel::immortalRevival) return;
+    if (health <= 0 && !MainModel::IsReduceHealth()) return;
+    // A change of exactly 0 is applied and announced as a hit, but not reported.
+    if (health < 0) {
+        health = AssistDamage(health);
+        TrackingManager::PlayerHurt(generalName, ingameName, health);
+    }
+    MainModel::UpdateHealth(health);
+    updateHealthEvent.Invoke(MainModel::GetRemainHealth(), health > 0);
+}
+
+int GameController::AssistDamage(int damage) {
+    if (damage >= 0 || !MainModel::IsNormal()) return damage;
+    const int level = MainModel::GetMapLevel();
+    if (level < RemoteConfig::assistFromLevel || level > RemoteConfig::assistToLevel) return damage;
+
+    const int64_t streak = level == s_failStreakLevel ? s_failStreak : 0;
+    int64_t pct = static_cast<int64_t>(RemoteConfig::assistDamagePct) - streak * RemoteConfig::assistFailStepPct;
+    pct = std::max<int64_t>(pct, RemoteConfig::assistMinDamagePct);
+    pct = std::min<int64_t>(pct, 100);
+
+    // The scaled damage is divided in single precision and rounded in double precision,
+    // halves to the even neighbour (the default rounding mode).
+    const float scaled = static_cast<float>(-(static_cast<int64_t>(damage) * pct)) / 100.0f;
+    int hit = std::max(ClampToInt(std::nearbyint(static_cast<double>(scaled))), 1);
+
+    if (RemoteConfig::assistMaxHitPct >= 1) {
+        const int64_t cap = static_cast<int64_t>(MainModel::maxHealth) * RemoteConfig::assistMaxHitPct / 100;
+        hit = std::min(hit, ClampToInt(std::max<int64_t>(cap, 1)));
+    }
+    return -hit;
+}
+
+// ---- Death and revive -----------------------------------------------------------------------
+
+void GameController::RestartLevel() {
+    StopPlayer(false);
+    const bool noHeartToSpend = !MainModel::levelResult ||
+                                (MainModel::totalHeart <= 0 && MainModel::levelResult->bonusHeart <= 0);
+    if (noHeartToSpend) {
+        // While a leave command from a menu is under way the level ends anyway: no offer.
+        if (!MainModel::canRivive) reviveEvent.Invoke(MainModel::S_TIME_RIVIVE);
+        return;
+    }
+    if (MainModel::levelResult->bonusHeart <= 0) {
+        // A bonus heart is used up later, when it reaches the save point (BuffHeart).
+        MainController::UpdateHeart(-1);
+        if (MainModel::levelResult) {
+            MainModel::levelResult->heartUsing += 1;
+            TrackingManager::FailLevel(MainModel::levelResult->heartUsing);
+        }
+    }
+    Revive();
+    if (MainModel::IsChallenge()) ChallengeController::UpdateRiviveChallenge();
+}
+
+void GameController::Revive() {
+    const std::optional<engine::Vector2> savePoint = MainModel::savePoint;
+    MainModel::ResetSavePoint();
+    updateHealthEvent.Invoke(MainModel::GetRemainHealth(), true);
+    if (!savePoint) {
+        Quit(QuitGameReason::Restart);
+        return;
+    }
+    updateRevivalCameraEvent.Invoke(engine::Vector3(savePoint->x, savePoint->y, 0.0f));
+}
+
+void GameController::BuffHeart() {
+    if (!MainModel::savePoint) engine::Log::Warning("GameController: a revival heart without a save point flies to the origin");
+    const engine::Vector2 target = MainModel::savePoint.value_or(engine::Vector2{});
+    if (MainModel::levelResult && MainModel::levelResult->bonusHeart > 0) {
+        buffPetHeartEvent.Invoke(target, MainModel::levelResult->petPosition);
+        MainModel::BuffPetHeart();
+        return;
+    }
+    buffHeartEvent.Invoke(target);
+}
+
+void GameController::DoRevival() { loadSavePointEvent.Invoke(MainModel::savePoint); }
+
+// ---- Points, coins, keys and pick-ups -------------------------------------------------------
+
+void GameController::UpdatePoint(int value, std::optional<engine::Vector3> itemPos, int direction) {
+    MainModel::remainPoint = ClampToInt(static_cast<int64_t>(MainModel::remainPoint) - value);
+    updatePointEvent.Invoke(MainModel::remainPoint, itemPos, direction);
+}
+
+void GameController::UpdateCoin(int value) {
+    MainModel::levelCoin = ClampToInt(static_cast<int64_t>(MainModel::levelCoin) + value);
+    updateCoinAnimaEvent.Invoke(ClampToInt(static_cast<int64_t>(MainModel::levelCoin) * COIN_RATIO));
+}
+
+void GameController::PickupKey(const std::string& key) {
+    MainModel::AddKey(key);
+    keyPickupEvent.Invoke(static_cast<int>(MainModel::keys.size()));
+}
+
+void GameController::RemoveKey(const std::string& key) {
+    MainModel::RemoveKey(key);
+    keyPickupEvent.Invoke(static_cast<int>(MainModel::keys.size()));
+}
+
+void GameController::ActiveKey(const std::string& key, engine::Vector2 position) {
+    if (MainModel::HasKey(key)) keyActiveEvent.Invoke(key, position);
+}
+
+void GameController::UpdateKeyTreasure(int value, engine::Vector3 itemPos, int direction) {
+    MainModel::levelTreasureKeys = ClampToInt(static_cast<int64_t>(MainModel::levelTreasureKeys) + value);
+    updateTreasureKeyEvent.Invoke(MainModel::levelTreasureKeys, itemPos, direction);
+}
+
+void GameController::ActiveCoin(bool active) {
+    if (!active) MainModel::maxLevelCoin = static_cast<int>(engine::GameObject::FindGameObjectsWithTag("coin").size());
+    activeCoinEvent.Invoke(active);
+}
+
+void GameController::UpdateSpinQuantityIngame(int quantity, std::optional<engine::Vector3> itemPos) {
+    MainModel::UpdateSpinInGame(quantity);
+    onUpdateSpinEvent.Invoke(itemPos);
+}
+
+void GameController::ChangeAmmoWeapon(int weapon, int maxAmmo) {
+    if (MainModel::maxAmmoWeapon.find(weapon) == MainModel::maxAmmoWeapon.end()) {
+        MainModel::maxAmmoWeapon[weapon] = maxAmmo;
+        onUpdateAmmoWeaponEvent.Invoke(weapon, maxAmmo);
+        return;
+    }
+    auto current = MainModel::currentAmmoWeapon.find(weapon);
+    if (current == MainModel::currentAmmoWeapon.end()) {
+        // A magazine registered without rounds counted: it is taken as full rather than empty,
+        // which would force a reload of a weapon never fired.
+        engine::Log::Warning("GameController: weapon " + std::to_string(weapon) + " has no ammunition count; taken as full");
+        onUpdateAmmoWeaponEvent.Invoke(weapon, MainModel::maxAmmoWeapon[weapon]);
+        return;
+    }
+    onUpdateAmmoWeaponEvent.Invoke(weapon, current->second);
+}
+
+// ---- Leaving the level ----------------------------------------------------------------------
+
+void GameController::Finish(engine::Vector3 startFinishPoint, engine::Vector3 finishPoint) {
+    finishEvent.Invoke(engine::Vector2(startFinishPoint.x, startFinishPoint.y), engine::Vector2(finishPoint.x, finishPoint.y));
+    StopPlayer(true);
+}
+
+void GameController::CompleteLevel(CompleteAction action) {
+    std::optional<LevelResult>& result = MainModel::levelResult;
+    if (!result) {
+        // The run was abandoned through the menu: there is nothing left to complete.
+        engine::Log::Warning("GameController: a level completion after the run was left is ignored");
+        return;
+    }
+    if (result->isComplete || result->isReplay) return;
+
+    const int level = MainModel::GetMapLevel();
+    result->isComplete = true;
+    s_failStreakLevel = -1;
+    s_failStreak = 0;
+    TrackingManager::TrackLevelEnd(true, TrackingManager::FAIL_REASON_NONE);
+
+    result->oldCoin = MainModel::totalCoin;
+    result->mapLevel = level;
+    result->coin = MainModel::levelCoin;
+    MainModel::UpdateKeyTreasure(ClampToInt(static_cast<int64_t>(MainModel::levelTreasureKeys) - MainModel::keyQuantity));
+
+    if (MainModel::IsNormal() || MainModel::IsHelicopter() || MainModel::IsMoto()) {
+        MainModel::UpdateTotalCoin(ClampToInt(static_cast<int64_t>(MainModel::levelCoin) * COIN_RATIO));
+        MainModel::UpdateAllCollectionPieceSkin(MainModel::shards);
+        if (action == CompleteAction::Home && MainModel::IsTryWeapon()) MainModel::CompleteLevelTryWeapon();
+        if (action == CompleteAction::Home && MainModel::IsTryTeam()) MainModel::CompleteLevelTryTeam();
+    }
+
+    if (!MainModel::IsAutoFire()) {
+        TrackingManager::CompleteLevel(level - 1, result->heartUsing);
+        if (action == CompleteAction::Home) {
+            Quit(QuitGameReason::Win);
+            return;
+        }
+        if (action != CompleteAction::NextLevel) return;
+    } else if (AutoFireModel::IsLastLevel()) {
+        MainModel::CompleteLevelTryWeapon();
+        Quit(QuitGameReason::Win);
+        return;
+    }
+    StartNextRun();
+}
+
+void GameController::StartNextRun() {
+    if (MainModel::IsAutoFire()) {
+        MainModel::InitNextLevelAutoFire();
+    } else {
+        const int health = MainModel::health;
+        MainModel::InitGameInfo();
+        MainModel::health = health;
+    }
+    Quit(QuitGameReason::Next);
+}
+
+void GameController::FailLevel() {
+    const int level = MainModel::GetMapLevel();
+    if (MainModel::IsNormal()) {
+        s_failStreak = level == s_failStreakLevel ? s_failStreak + 1 : 1;
+        s_failStreakLevel = level;
+    }
+    TrackingManager::TrackLevelFail(TrackingManager::FAIL_REASON_OUT_OF_HEALTH);
+    TrackingManager::TrackLevelEnd(false, TrackingManager::FAIL_REASON_OUT_OF_HEALTH);
+    if (!MainModel::levelResult) return;  // left through the menu: no result to show
+    MainModel::levelResult->isComplete = false;
+    MainModel::levelResult->mapLevel = level;
+    MainModel::levelResult->oldCoin = MainModel::totalCoin;
+    MainModel::levelResult->coin = 0;
+}
+
 void GameController::QuitLevel() {
     TrackingManager::TrackLevelQuit();
     MainModel::levelResult.reset();
     Quit(QuitGameReason::Back);
+}
+
+void GameController::RestartGame() {
+    if (MainModel::levelResult) MainModel::levelResult->isReplay = true;
+    Quit(QuitGameReason::Restart);
+}
+
+void GameController::SkipLevel() {
+    MainModel::SaveMapLevel(MainModel::mapLevel);
+    Quit(QuitGameReason::Skip);
 }
 
 void GameController::UpdateTryWeapon() {

@@ -74,7 +74,7 @@ public:
     static inline engine::Event<bool, bool, bool, bool, bool> activeUIInputEvent;
     /// The button the tutorial hand points at (None hides it)
     static inline engine::Event<HandTutorialPos> onActiveHandTutorialInputEvent;
-    /// The run's health changed; remainHp = health / maxHealth (0 to 1); isPlus is true for a heal or refill and false for a hurt or a change of 0
+    /// The run's health changed; remainHp = health / maxHealth (0 to 1); isPlus is true for a heal or refill and false for a hurt
     static inline engine::Event<float, bool> updateHealthEvent;
     /// The player died with no heart left: offer a revive for time seconds (always 10)
     static inline engine::Event<int> reviveEvent;
@@ -253,10 +253,69 @@ public:
     static void ChallengeReady();
     /// An auto-fire room is in place.
     static void AutoFireReady();
+    /// Stores position as the run's save point; no event.
+    static void SavePoint(engine::Vector2 position);
+
+    // Level rules: health.
+    /// Applies a change of health (negative: damage, assisted and reported; positive: heal) and
+    /// raises updateHealthEvent. Ignored while the player is dead or protected after a revive;
+    /// damage is also ignored while the playing character is absent or immortal. A change of 0
+    /// changes nothing and raises nothing.
+    static void UpdateHealth(int health, const std::string& generalName, const std::string& ingameName);
+    /// The damage (negative) after the damage assist of the normal mode's assisted map levels:
+    /// scaled by the remote percentage, lowered for a run of failures on the level, at least 1
+    /// and at most the remote share of the maximum health. Other damage comes back unchanged.
+    static int AssistDamage(int damage);
+
+    // Level rules: death and revive.
+    /// The player died: spends a stored heart and revives, or, with no heart to spend, opens the
+    /// revive offer (reviveEvent) unless the player is leaving through a menu.
+    static void RestartLevel();
+    /// Refills the health; restarts the level without a save point, otherwise moves the cameras
+    /// to the save point (updateRevivalCameraEvent).
+    static void Revive();
+    /// The cameras reached the save point: a heart flies there, from the pet when a bonus heart
+    /// is left (which is then used up).
+    static void BuffHeart();
+    /// The heart reached the save point: raises loadSavePointEvent with the save point.
+    static void DoRevival();
+
+    // Level rules: points, coins, keys and pick-ups.
+    /// Subtracts value from the points left (no lower bound) and raises updatePointEvent.
+    static void UpdatePoint(int value, std::optional<engine::Vector3> itemPos, int direction);
+    /// Adds value to the level's coins and raises updateCoinAnimaEvent with five times the total.
+    static void UpdateCoin(int value);
+    /// Adds a level key (again when already held) and raises keyPickupEvent.
+    static void PickupKey(const std::string& key);
+    /// Removes one held level key and raises keyPickupEvent.
+    static void RemoveKey(const std::string& key);
+    /// When the key is held, raises keyActiveEvent so that it flies to position.
+    static void ActiveKey(const std::string& key, engine::Vector2 position);
+    /// Adds value to the run's treasure keys and raises updateTreasureKeyEvent.
+    static void UpdateKeyTreasure(int value, engine::Vector3 itemPos, int direction);
+    /// Shows or hides every coin; hiding first counts the active coins as the level's maximum.
+    static void ActiveCoin(bool active);
+    /// Adds in-level spins and raises onUpdateSpinEvent.
+    static void UpdateSpinQuantityIngame(int quantity, std::optional<engine::Vector3> itemPos);
+    /// Registers a weapon's magazine the first time; raises onUpdateAmmoWeaponEvent with the
+    /// ammunition the weapon now has.
+    static void ChangeAmmoWeapon(int weapon, int maxAmmo);
 
     // Level rules: leaving the level.
+    /// Raises finishEvent with the x and y of both points, then stops the player at the finish.
+    static void Finish(engine::Vector3 startFinishPoint, engine::Vector3 finishPoint);
+    /// The level is won (at most once per run, never after a restart in the same scene):
+    /// credits the run, then goes home (Win) or on to the next level or room (Next).
+    static void CompleteLevel(CompleteAction action);
+    /// The level is lost: counts the failure and records the result; the caller then quits
+    /// with Fail.
+    static void FailLevel();
     /// The level is abandoned: no result, Quit(Back).
     static void QuitLevel();
+    /// The level restarts from the pause menu; it can no longer complete in this scene.
+    static void RestartGame();
+    /// The current map level is stored as completed, nothing is credited; Quit(Skip).
+    static void SkipLevel();
 
     // Level rules run by the scene transition once a level has closed towards home, before
     // SceneReady.
@@ -272,6 +331,7 @@ public:
 
 private:
     static void AnnounceLevel(int points);
+    static void StartNextRun();
 };
 
 }  // namespace game
