@@ -5,6 +5,7 @@
 #include "game/frame/GameAssetManager.h"
 #include "game/frame/GameFrame.h"
 #include "game/frame/GameSceneManager.h"
+#include "game/frame/MainModel.h"
 #include "game/frame/SceneState.h"
 #include "game/frame/SoundManager.h"
 #include "game/frame/StartupComponents.h"
@@ -179,6 +180,10 @@ TEST(SceneRouteTest, QuitReasonsLeadHomeOrToALevel) {
 
 class SceneRootTest : public StartupFixture {
 protected:
+    void TearDown() override {
+        game::MainModel::configLoaded = false;
+        StartupFixture::TearDown();
+    }
     GameSceneManager& MakeRoot() {
         auto& object = engine::GameObject::Create("level-root");
         return *object.AddComponent<GameSceneManager>();
@@ -191,6 +196,8 @@ TEST_F(SceneRootTest, EachModeBuildsItsTemplateUnderTheRoot) {
         {ModeType::Helicopter, "mode-helicopter"}, {ModeType::Moto, "mode-moto"},
         {ModeType::AutoFire, "mode-auto-fire"},
     };
+    // As after the start-up: a mode's controller would otherwise send the app back to it.
+    game::MainModel::configLoaded = true;
     GameSceneManager& root = MakeRoot();
     for (int i = 0; i < 10 && !root.currentScene(); ++i) m_harness->Frames(1);
     ASSERT_NE(root.currentScene(), nullptr) << "the first frame opens the played mode";

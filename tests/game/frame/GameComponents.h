@@ -1,23 +1,29 @@
 #pragma once
 
+#include "game/core/PlatformerCore.h"
 #include "game/frame/GameFrame.h"
 #include "game/frame/StartupComponents.h"
 #include "game/services/GameServices.h"
 
 #include "engine/anim/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
 
 namespace game_tests {
 
-/// Registers every component the shipped scene templates name: the engine's UI, audio and
-/// animation components and the game's frame, start-up and service components.
+/// Registers every component the shipped scene templates name: the engine's UI, audio,
+/// animation, render and physics components and the game's frame, start-up, level and service components.
 inline void RegisterGameComponents() {
     engine::UiModule::RegisterComponents();
     engine::AudioModule::RegisterComponents();
     engine::AnimationModule::RegisterComponents();
+    engine::RenderModule::RegisterComponents();
+    engine::Physics2D::RegisterComponents();
     game::GameServices::RegisterComponents();
     game::GameFrame::RegisterComponents();
+    game::PlatformerCore::RegisterComponents();
     game::StartupComponents::Register();
 }
 

@@ -1,0 +1,297 @@
+#include "game/core/GamePlayScene.h"
+
+#include "game/core/CutSceneController.h"
+#include "game/core/GameController.h"
+#include "game/core/InGamePlayerBar.h"
+#include "game/core/PanelBoostItems.h"
+#include "game/core/PanelRivive.h"
+#include "game/core/Player.h"
+#include "game/frame/MainController.h"
+#include "game/frame/MainModel.h"
+#include "game/frame/ModeType.h"
+#include "game/frame/RemoteConfig.h"
+#include "game/frame/SoundManager.h"
+#include "game/services/NetworkUtil.h"
+#include "game/services/TrackingManager.h"
+
+#include "engine/anim/TransformTweens.h"
+#include "engine/anim/Tweens.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+
+namespace game {
+
+namespace {
+
+float Alpha(const engine::Image& image) { return image.color().a; }
+void SetAlpha(engine::Image& image, float alpha) { image.SetColor(image.color().WithAlpha(alpha)); }
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* target = object.Get()) target->SetActive(active);
+}
+
+engine::Vector2 PositionOf(const engine::GameObject& object) { return object.transform().position(); }
+
+/// The mode text the transition and analytics get for the mode being played.
+std::string ModeName() { return ModeTypeName(MainModel::modePlaying); }
+
+}  // namespace
+
+void GamePlayScene::Fields(engine::FieldVisitor& v) {
+    v.Field("m_panelPause", m_panelPause);
+    v.Field("m_panelRivive", m_panelRivive);
+    v.Field("m_panelSpin", m_panelSpin);
+    v.Field("m_panelBoostItems", m_panelBoostItems);
+    v.Field("m_keyTarget", m_keyTarget);
+    v.Field("m_hiddenCutSceneUI", m_hiddenCutSceneUI);
+    v.Field("m_playerBar", m_playerBar);
+    v.Field("m_buttonPause", m_buttonPause);
+    v.Field("m_bossBar", m_bossBar);
+}
+
+void GamePlayScene::Awake() {
+    Messages("ShowPanelPauseOnclick", &GamePlayScene::ShowPanelPauseOnclick);
+    Messages("ShowPannelSpinOnclick", &GamePlayScene::ShowPannelSpinOnclick);
+}
+
+void GamePlayScene::Start() {
+    // Started on this scene without the start-up: the call has sent the app to the loading scene.
+    if (!MainController::ConfigLoaded()) return;
+    if (PanelBoostItems* boost = m_panelBoostItems.Get()) boost->Init();
+    AddHandlers();
+    m_started = true;
+    m_ready = false;
+    keyTarget = m_keyTarget;
+    GameController::Init();
+}
+
+void GamePlayScene::OnDestroy() {
+    if (!m_started) return;
+    RemoveHandlers();
+    if (PanelBoostItems* boost = m_panelBoostItems.Get()) boost->Clear();
+    if (keyTarget.Get() == m_keyTarget.Get()) keyTarget.Reset();
+}
+
+void GamePlayScene::AddHandlers() {
+    GameController::updateTargetEvent.Add(this, &GamePlayScene::OnTargetUpdate);
+    GameController::levelLoadedEvent.Add(this, &GamePlayScene::OnLevelLoaded);
+    GameController::reviveEvent.Add(this, &GamePlayScene::OnShowRevive);
+    GameController::activeBossEvent.Add(this, &GamePlayScene::OnActiveBoss);
+    GameController::buffHeartEvent.Add(this, &GamePlayScene::OnBuffHeart);
+    GameController::buffPetHeartEvent.Add(this, &GamePlayScene::OnBuffPetHeart);
+    GameController::quitEvent.Add(this, &GamePlayScene::OnShowHome);
+    GameController::pauseAllProcessEvent.Add(this, &GamePlayScene::OnPauseAllProcess);
+    GameController::activeUIEvent.Add(this, &GamePlayScene::OnActiveUI);
+    CutSceneController::transitionEvent.Add(this, &GamePlayScene::OnCutScene);
+}
+
+void GamePlayScene::RemoveHandlers() {
+    GameController::updateTargetEvent.Remove(this, &GamePlayScene::OnTargetUpdate);
+    GameController::levelLoadedEvent.Remove(this, &GamePlayScene::OnLevelLoaded);
+    GameController::reviveEvent.Remove(this, &GamePlayScene::OnShowRevive);
+    GameController::activeBossEvent.Remove(this, &GamePlayScene::OnActiveBoss);
+    GameController::buffHeartEvent.Remove(this, &GamePlayScene::OnBuffHeart);
+    GameController::buffPetHeartEvent.Remove(this, &GamePlayScene::OnBuffPetHeart);
+    GameController::quitEvent.Remove(this, &GamePlayScene::OnShowHome);
+    GameController::pauseAllProcessEvent.Remove(this, &GamePlayScene::OnPauseAllProcess);
+    GameController::activeUIEvent.Remove(this, &GamePlayScene::OnActiveUI);
+    CutSceneController::transitionEvent.Remove(this, &GamePlayScene::OnCutScene);
+}
+
+// ---- Opening and closing ---------------------------------------------------------------------
+
+void GamePlayScene::OnLevelLoaded() {
+    // The HUD's own canvas first, so that a canvas kept from another scene cannot take the camera.
+    engine::Canvas* canvas = GetComponentInChildren<engine::Canvas>();
+    if (!canvas) canvas = engine::GameObject::FindObjectOfType<engine::Canvas>();
+    if (canvas) canvas->SetWorldCamera(engine::Camera::main());
+    ShowMask();
+}
+
+void GamePlayScene::ShowMask() {
+    Player* player = engine::GameObject::FindObjectOfType<Player>();
+    if (!player) {
+        engine::Log::Error("GamePlayScene: the level has no player; leaving it");
+        GameController::QuitLevel();
+        return;
+    }
+    m_player = player->gameObject();
+    SceneIn();
+}
+
+void GamePlayScene::SceneIn() {
+    engine::GameObject* player = m_player.Get();
+    if (!player) return;
+    m_bonusMaskPos = MASK_OFFSET;
+    // The transition may finish after this scene is gone (the level was left meanwhile).
+    engine::Ref<GamePlayScene> self(*this);
+    GameController::MaskSceneIn(PositionOf(*player) + m_bonusMaskPos, ModeName(), [self] {
+        GamePlayScene* scene = self.Get();
+        if (!scene) return;
+        scene->m_ready = true;
+        scene->m_readyToCheckInternet = true;
+        GameController::Ready();
+    });
+}
+
+void GamePlayScene::OnShowHome(QuitGameReason reason) { SceneOut(reason); }
+
+void GamePlayScene::SceneOut(QuitGameReason reason) {
+    m_ready = false;
+    GameController::StopPlayer(false);
+    SetActive(m_panelPause, false);
+    SetActive(m_panelRivive, false);
+    GameController::MaskSceneOut(reason, ModeName());
+}
+
+// ---- Each frame ------------------------------------------------------------------------------
+
+void GamePlayScene::Update() {
+    UpdateMaskOnce();
+    CheckInternet();
+}
+
+void GamePlayScene::UpdateMaskOnce() {
+    if (m_lockUpdateMask || m_ready) return;
+    engine::GameObject* player = m_player.Get();
+    if (!player) return;
+    m_lockUpdateMask = true;
+    GameController::UpdatePositionMask(PositionOf(*player) + m_bonusMaskPos, false);
+}
+
+void GamePlayScene::CheckInternet() {
+    if (!RemoteConfig::showNoInternet || !m_readyToCheckInternet) return;
+    if (MainModel::mapLevel <= RemoteConfig::levelShowNoInternet) return;
+    const bool offline = !NetworkUtil::IsOnline();
+    const bool changed = !m_checkedInternet || offline != m_offline;
+    if (offline) {
+        // Kept at 0 every offline frame: a panel that resumes must not unfreeze the level.
+        engine::Time::timeScale = 0.0f;
+        if (changed) GameController::ShowNoInternet(true);
+    } else if (changed) {
+        // Only a return of the network restores the time scale, so that slow motions of other
+        // owners are left alone while connected.
+        if (m_offline && !MainModel::paused) engine::Time::timeScale = 1.0f;
+        GameController::ShowNoInternet(false);
+    }
+    m_checkedInternet = true;
+    m_offline = offline;
+}
+
+// ---- Play, pause, bosses ---------------------------------------------------------------------
+
+void GamePlayScene::OnTargetUpdate(TargetType) {
+    const engine::GameObject* bossBar = m_bossBar.Get();
+    if (bossBar && bossBar->activeSelf()) return;
+    GameController::ReadyPlay();
+}
+
+void GamePlayScene::OnActiveBoss(engine::Component*, bool activeItem) {
+    SoundManager::StopMusic();
+    SoundManager::PlaySound(BOSS_MUSIC, true, true);
+    if (PanelBoostItems* boost = m_panelBoostItems.Get()) boost->gameObject().SetActive(activeItem);
+    // With an offer, play starts when the offer closes.
+    if (!activeItem) GameController::ReadyPlay();
+}
+
+void GamePlayScene::OnPauseAllProcess(bool pause) {
+    MainModel::paused = pause;
+    engine::Time::timeScale = pause ? 0.0f : 1.0f;
+}
+
+void GamePlayScene::OnShowRevive(int time) {
+    engine::GameObject* panel = m_panelRivive.Get();
+    if (!panel) {
+        engine::Log::Error("GamePlayScene: no revive panel");
+        return;
+    }
+    panel->SetActive(true);
+    if (PanelRivive* rivive = panel->GetComponent<PanelRivive>()) rivive->SetTime(time);
+}
+
+// ---- Revival heart ---------------------------------------------------------------------------
+
+void GamePlayScene::OnBuffHeart(engine::Vector2 savePoint) {
+    engine::Transform* avatar = PlayerBarChild(AVATAR_CHILD);
+    const engine::Vector2 start = avatar ? engine::Vector2(avatar->position()) : savePoint;
+    BuffHeart(savePoint, start);
+}
+
+void GamePlayScene::OnBuffPetHeart(engine::Vector2 savePoint, engine::Vector2 petPoint) { BuffHeart(savePoint, petPoint); }
+
+void GamePlayScene::BuffHeart(engine::Vector2 targetPoint, engine::Vector2 startPoint) {
+    engine::Transform* heart = PlayerBarChild(HEART_CHILD);
+    if (!heart) {
+        // Without the picture the revive still has to happen.
+        engine::Log::Error("GamePlayScene: the player bar has no '" + std::string(HEART_CHILD) + "'");
+        GameController::DoRevival();
+        return;
+    }
+    // A flight still under way ends now, so that its revive is not lost.
+    engine::Tweens::Kill(*heart, true);
+
+    const float z = heart->position().z;
+    heart->SetPosition({targetPoint.x, targetPoint.y, z});
+    const engine::Vector3 localTarget = heart->localPosition();
+    heart->SetPosition({startPoint.x, startPoint.y, z});
+    heart->SetLocalScale({0.0f, 0.0f, 0.0f});
+    heart->gameObject().SetActive(true);
+    engine::Image* image = heart->GetComponent<engine::Image>();
+    if (image) SetAlpha(*image, 0.0f);
+
+    engine::Ref<engine::Transform> heartRef(*heart);
+    auto& sequence = engine::Tweens::NewSequence();
+    sequence.Append(engine::TransformTweens::DOScale(*heart, 1.0f, HEART_APPEAR_TIME));
+    if (image) sequence.Join(engine::Tweens::ToProperty(*image, &Alpha, &SetAlpha, 1.0f, HEART_APPEAR_TIME));
+    sequence.Append(
+        engine::TransformTweens::DOLocalMove(*heart, localTarget, HEART_FLIGHT_TIME).SetEase(engine::Ease::InCubic));
+    sequence.SetTarget(*heart).OnComplete([heartRef] {
+        if (engine::Transform* flown = heartRef.Get()) flown->gameObject().SetActive(false);
+        GameController::DoRevival();
+    });
+}
+
+engine::Transform* GamePlayScene::PlayerBarChild(const char* name) const {
+    const InGamePlayerBar* bar = m_playerBar.Get();
+    return bar ? bar->transform().Find(name) : nullptr;
+}
+
+// ---- HUD -------------------------------------------------------------------------------------
+
+bool GamePlayScene::PauseButtonAllowed() const {
+    return MainModel::GetMapLevel() >= RemoteConfig::levelShowButtonPause;
+}
+
+void GamePlayScene::OnActiveUI(bool active) {
+    engine::GameObject* pauseButton = m_buttonPause.Get();
+    for (const engine::Ref<engine::GameObject>& object : m_hiddenCutSceneUI) {
+        engine::GameObject* target = object.Get();
+        if (target && target != pauseButton) target->SetActive(active);
+    }
+    if (pauseButton) pauseButton->SetActive(active && PauseButtonAllowed());
+}
+
+void GamePlayScene::OnCutScene(bool, float, bool finish) {
+    // The runner shows the HUD again through GameController::ActiveUI(true) when it ends.
+    if (!finish) OnActiveUI(false);
+}
+
+void GamePlayScene::ShowPanelPauseOnclick() {
+    SoundManager::PlaySound(CLICK_SOUND);
+    SetActive(m_panelPause, true);
+}
+
+void GamePlayScene::ShowPannelSpinOnclick() {
+    SoundManager::PlaySound(CLICK_SOUND);
+    TrackingManager::ButtonImpression(SPIN_IMPRESSION);
+    SetActive(m_panelSpin, true);
+    GameController::PauseAllProcessGame(true);
+}
+
+}  // namespace game
