@@ -1,9 +1,11 @@
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "app/SampleScene.h"
+#include "app/SoundLog.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/SceneLoader.h"
@@ -28,6 +30,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiModule.h"
 #include "game/analytics_kit/QELTTracking.h"
+#include "game/core/PlatformerCore.h"
 #include "game/frame/EncryptedBundleProvider.h"
 #include "game/frame/GameFrame.h"
 #include "game/frame/MainController.h"
@@ -52,6 +55,7 @@ bool StartGame(int argc, char** argv, const std::string& contentDir) {
     sdk::StandInSettings::Load(argc, argv, engine::Application::DataPath());
     game::GameServices::RegisterComponents();
     game::GameFrame::RegisterComponents();
+    game::PlatformerCore::RegisterComponents();
     game::GameFrame::ConnectServices();
     engine::AnimationModule::RegisterComponents();
     if (!engine::AssetCatalog::Main().Load(contentDir + "/catalog.json")) {
@@ -88,6 +92,16 @@ void RunPresses(const app::CommandLine& line, int frame) {
         engine::PressResult result = engine::EventSystem::Press(press.path);
         engine::Log::Info("Press " + press.path + ": " + engine::EventSystem::ResultName(result));
     }
+}
+
+// The SDL sound device. Scripted runs play into SDL's silent driver (unless SDL_AUDIODRIVER
+// says otherwise) and log each sound started.
+std::shared_ptr<engine::AudioBackend> OpenAudio(bool windowed) {
+    if (!windowed) setenv("SDL_AUDIODRIVER", "dummy", 0);
+    auto device = std::make_shared<engine::SdlAudioBackend>();
+    if (!device->Open()) device.reset();
+    if (windowed) return device;
+    return std::make_shared<app::SoundLog>(device);
 }
 
 void Stop() {
@@ -161,7 +175,6 @@ int main(int argc, char** argv) {
     engine::SdlWindow window;
     std::unique_ptr<engine::SdlFonts> fonts;
     std::unique_ptr<engine::SdlRenderBackend> backend;
-    std::shared_ptr<engine::SdlAudioBackend> audio;
     if (drawn) {
         engine::SdlWindow::Options options;
         options.width = line.width;
@@ -178,11 +191,7 @@ int main(int argc, char** argv) {
         engine::RenderModule::Instance().SetBackend(backend.get());
         if (fonts->ready()) engine::RenderModule::Instance().SetTextMetrics(fonts.get());
     }
-    if (!line.headless && line.screenshot.empty()) {
-        audio = std::make_shared<engine::SdlAudioBackend>();
-        if (!audio->Open()) audio.reset();
-    }
-    engine::AudioModule::Install(audio);
+    engine::AudioModule::Install(OpenAudio(drawn && line.screenshot.empty()));
     LoadContent(line.contentDir);
     if (line.sample) {
         engine::Engine::LoadSceneNow("Sample", app::SampleScene::Build);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/SpriteTable.h"
@@ -185,4 +186,72 @@ TEST_F(ExecutableTest, AGameWithoutContentSaysSoAndFails) {
                          (dir / "data").string());
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("No content catalog"), std::string::npos) << run.output;
+}
+
+// The first level (forest-1: the player standing at the origin on the ground) opens through the
+// iris around the player, and its music starts only once the opening has finished.
+TEST_F(ExecutableTest, TheFirstLevelOpensThroughTheIrisAndItsMusicStartsOnceOpen) {
+    ASSERT_TRUE(SpriteTable::LoadFile(content + "/sprites.json"));
+    const Color black{0, 0, 0, 1};
+    const Color sky{0.19f, 0.30f, 0.47f, 1};  // the level camera's clear colour
+    const Color player = SpriteTable::Get("player").color;
+    struct Probe {
+        const char* what;
+        int x, y;
+        Color expected;
+    };
+    struct Shot {
+        int frames;
+        bool musicPlaying;
+        std::vector<Probe> probes;
+    };
+    const Shot shots[] = {
+        {120, false, {{"the player inside the opening iris", 630, 455, player},
+                      {"the sky inside the iris", 640, 250, sky},
+                      {"top-left corner still closed", 40, 40, black},
+                      {"bottom-right corner still closed", 1240, 680, black}}},
+        {300, true, {{"the player", 630, 455, player},
+                     {"top-left corner open", 500, 250, sky},
+                     {"bottom-left corner open", 40, 680, sky}}},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE("frame " + std::to_string(shot.frames));
+        std::filesystem::remove_all(dir / "data");
+        std::string file = (dir / "level.bmp").string();
+        RunResult run = Game("--screenshot " + file + " --frames " + std::to_string(shot.frames) + " " + common);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("Scene Level at frame"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("Sound music-game-1 (loop) at gain 1.00") != std::string::npos, shot.musicPlaying)
+            << run.output;
+        PixelBuffer pixels = PixelBuffer::LoadBmp(file);
+        ASSERT_EQ(pixels.width(), 1280);
+        for (const Probe& p : shot.probes) {
+            Color got = pixels.At(p.x, p.y);
+            EXPECT_TRUE(Near(got, p.expected)) << p.what << ": got " << Describe(got) << ", wanted " << Describe(p.expected);
+        }
+    }
+}
+
+// The pause panel's music switch is stored: muted in one run, the next run's level music
+// starts silent; the button clicks are heard.
+TEST_F(ExecutableTest, MutingTheMusicInThePausePanelLastsIntoTheNextRun) {
+    const std::string panel = "level-root/mode-normal/canvas/panel-pause/";
+    RunResult first = Game("--headless --frames 320 --press 250:level-root/mode-normal/canvas/button-pause --press 260:" +
+                           panel + "music --press 270:" + panel + "button-close " + common);
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_NE(first.output.find("Sound music-game-1 (loop) at gain 1.00"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("Press " + panel + "music: clicked"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("Sound click at gain 1.00"), std::string::npos) << first.output;
+
+    FILE* f = std::fopen((dir / "data" / "settings.json").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    std::string stored;
+    std::array<char, 512> buffer;
+    while (fgets(buffer.data(), buffer.size(), f)) stored += buffer.data();
+    std::fclose(f);
+    EXPECT_NE(stored.find("\"music-setting\": 0"), std::string::npos) << stored;
+
+    RunResult second = Game("--headless --frames 320 " + common);
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_NE(second.output.find("Sound music-game-1 (loop) at gain 0.00"), std::string::npos) << second.output;
 }
