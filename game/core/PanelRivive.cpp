@@ -35,7 +35,6 @@ void PanelRivive::OnDisable() {
     GameController::PauseAllProcessGame(false);
     StopAllCoroutines();
     m_countdown = {};
-    m_afterVideo = {};
 }
 
 void PanelRivive::SetTime(int time) {
@@ -51,9 +50,7 @@ void PanelRivive::StartCountdown(int time) {
 
 void PanelRivive::StopCountdown() {
     StopCoroutine(m_countdown);
-    StopCoroutine(m_afterVideo);
     m_countdown = {};
-    m_afterVideo = {};
 }
 
 engine::Routine PanelRivive::ICountdown() {
@@ -65,11 +62,6 @@ engine::Routine PanelRivive::ICountdown() {
     GameController::PauseAllProcessGame(false);
     GameController::FailLevel();
     GameController::Quit(QuitGameReason::Fail);
-}
-
-bool PanelRivive::VideoOnScreen() const {
-    AdsManager* ads = AdsManager::api.Get();
-    return ads && ads->resumeFromAds();
 }
 
 void PanelRivive::RiviveOnclick() {
@@ -88,16 +80,6 @@ void PanelRivive::RiviveOnclick() {
     } else {
         engine::Log::Warning("PanelRivive: no ad service; the revive video cannot be offered");
     }
-    // A rewarded video hides the panel (which ends this wait); any other ending gives the
-    // offer back, so that a dead player never waits on a stopped countdown.
-    m_afterVideo = StartCoroutine(IResumeAfterVideo());
-}
-
-engine::Routine PanelRivive::IResumeAfterVideo() {
-    co_await engine::WaitWhile([this] { return VideoOnScreen(); });
-    m_afterVideo = {};
-    GameController::PauseAllProcessGame(true);
-    StartCountdown(m_time);
 }
 
 void PanelRivive::CloseOnclick() {

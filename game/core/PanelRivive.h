@@ -13,9 +13,8 @@ namespace game {
 /// real seconds (so it runs on while the level is frozen); at zero the level fails. The player
 /// may watch a rewarded video to revive, or decline, which fails the level at once and leaves
 /// it half a second later.
-///
-/// A revive video that ends without its reward (or never shows) gives the offer back as it
-/// was: paused, counting down from where it stopped.
+/// A revive video that ends without its reward leaves the offer open with its countdown held
+/// and the level running: the player may try the video again or decline.
 class PanelRivive : public engine::Behaviour {
     ENGINE_COMPONENT(PanelRivive)
 
@@ -50,13 +49,10 @@ private:
     void StopCountdown();
     void Hide();
     engine::Routine ICountdown();
-    engine::Routine IResumeAfterVideo();
     engine::Routine IQuitAfterDecline();
-    bool VideoOnScreen() const;
 
     int m_time = 0;
     engine::CoroutineHandle m_countdown;
-    engine::CoroutineHandle m_afterVideo;
 };
 
 }  // namespace game

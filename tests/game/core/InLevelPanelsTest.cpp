@@ -442,7 +442,7 @@ TEST_F(InLevelPanelsTest, DecliningTheReviveFailsAtOnceAndLeavesHalfASecondLater
     EXPECT_EQ(quits.size(), 1u) << "the stopped countdown fails nothing more";
 }
 
-TEST_F(InLevelPanelsTest, AnUnfinishedReviveVideoGivesTheOfferBackAndAWatchedOneRevives) {
+TEST_F(InLevelPanelsTest, AnUnfinishedReviveVideoLeavesTheOfferHeldAndAWatchedOneRevives) {
     ReadyAds();
     MainModel::levelResult = LevelResult{};
     GameObject& revive = Panel("panel-revive");
@@ -458,14 +458,12 @@ TEST_F(InLevelPanelsTest, AnUnfinishedReviveVideoGivesTheOfferBackAndAWatchedOne
     harness.Step(4.0);
     EXPECT_EQ(panel->remaining(), 7) << "the countdown holds while the video is up";
     EndVideo(false);
-    const double closed = Now();
     harness.Frames(AdsManager::RESUME_WAIT_FRAMES + 1);
-    EXPECT_TRUE(MainModel::paused) << "the offer is back as it was";
-    EXPECT_TRUE(revive.activeSelf());
-    RunUntil(closed, 8.0);
-    ASSERT_EQ(quits.size(), 1u);
-    EXPECT_EQ(quits[0].reason, QuitGameReason::Fail);
-    EXPECT_NEAR(quits[0].at - closed, 7.0, 0.2);
+    harness.Step(12.0);
+    EXPECT_TRUE(revive.activeSelf()) << "the offer stays open for another try or a decline";
+    EXPECT_FALSE(MainModel::paused);
+    EXPECT_EQ(panel->remaining(), 7);
+    EXPECT_TRUE(quits.empty());
 
     // Watched to its reward: the run revives (no save point: the level restarts).
     quits.clear();
