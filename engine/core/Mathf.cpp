@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -71,5 +72,17 @@ float Mathf::Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
 float Mathf::Abs(float value) { return std::fabs(value); }
 float Mathf::Min(float a, float b) { return a < b ? a : b; }
 float Mathf::Max(float a, float b) { return a > b ? a : b; }
+
+int Mathf::ClampToInt(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int Mathf::ClampToInt(double value) {
+    if (!(value > static_cast<double>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
+}
+
+int Mathf::SaturatingAdd(int a, int b) { return ClampToInt(static_cast<int64_t>(a) + b); }
 
 }  // namespace engine

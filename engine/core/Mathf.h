@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 /// Single-precision math helpers with the game engine's conventions.
@@ -39,6 +41,13 @@ public:
     static float Abs(float value);
     static float Min(float a, float b);
     static float Max(float a, float b);
+
+    /// The nearest int: values beyond the int range stop at its ends.
+    static int ClampToInt(int64_t value);
+    /// The value's whole part, stopped at the ends of the int range; NaN gives the lowest int.
+    static int ClampToInt(double value);
+    /// a + b, stopped at the ends of the int range instead of wrapping around.
+    static int SaturatingAdd(int a, int b);
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "game/services/TrackingManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
@@ -23,15 +24,7 @@ namespace {
 /// The HUD shows, and the completion credits, this many coins per coin picked up.
 constexpr int COIN_RATIO = 5;
 
-int ClampToInt(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-int ClampToInt(double value) {
-    if (!(value > static_cast<double>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
-    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    return static_cast<int>(value);
-}
+using engine::Mathf;
 
 }  // namespace
 
@@ -168,11 +161,11 @@ int GameController::AssistDamage(int damage) {
     // The scaled damage is divided in single precision and rounded in double precision,
     // halves to the even neighbour (the default rounding mode).
     const float scaled = static_cast<float>(-(static_cast<int64_t>(damage) * pct)) / 100.0f;
-    int hit = std::max(ClampToInt(std::nearbyint(static_cast<double>(scaled))), 1);
+    int hit = std::max(Mathf::ClampToInt(std::nearbyint(static_cast<double>(scaled))), 1);
 
     if (RemoteConfig::assistMaxHitPct >= 1) {
         const int64_t cap = static_cast<int64_t>(MainModel::maxHealth) * RemoteConfig::assistMaxHitPct / 100;
-        hit = std::min(hit, ClampToInt(std::max<int64_t>(cap, 1)));
+        hit = std::min(hit, Mathf::ClampToInt(std::max<int64_t>(cap, 1)));
     }
     return -hit;
 }
@@ -227,13 +220,13 @@ void GameController::DoRevival() { loadSavePointEvent.Invoke(MainModel::savePoin
 // ---- Points, coins, keys and pick-ups -------------------------------------------------------
 
 void GameController::UpdatePoint(int value, std::optional<engine::Vector3> itemPos, int direction) {
-    MainModel::remainPoint = ClampToInt(static_cast<int64_t>(MainModel::remainPoint) - value);
+    MainModel::remainPoint = Mathf::ClampToInt(static_cast<int64_t>(MainModel::remainPoint) - value);
     updatePointEvent.Invoke(MainModel::remainPoint, itemPos, direction);
 }
 
 void GameController::UpdateCoin(int value) {
-    MainModel::levelCoin = ClampToInt(static_cast<int64_t>(MainModel::levelCoin) + value);
-    updateCoinAnimaEvent.Invoke(ClampToInt(static_cast<int64_t>(MainModel::levelCoin) * COIN_RATIO));
+    MainModel::levelCoin = Mathf::ClampToInt(static_cast<int64_t>(MainModel::levelCoin) + value);
+    updateCoinAnimaEvent.Invoke(Mathf::ClampToInt(static_cast<int64_t>(MainModel::levelCoin) * COIN_RATIO));
 }
 
 void GameController::PickupKey(const std::string& key) {
@@ -251,7 +244,7 @@ void GameController::ActiveKey(const std::string& key, engine::Vector2 position)
 }
 
 void GameController::UpdateKeyTreasure(int value, engine::Vector3 itemPos, int direction) {
-    MainModel::levelTreasureKeys = ClampToInt(static_cast<int64_t>(MainModel::levelTreasureKeys) + value);
+    MainModel::levelTreasureKeys = Mathf::ClampToInt(static_cast<int64_t>(MainModel::levelTreasureKeys) + value);
     updateTreasureKeyEvent.Invoke(MainModel::levelTreasureKeys, itemPos, direction);
 }
 
@@ -307,10 +300,10 @@ void GameController::CompleteLevel(CompleteAction action) {
     result->oldCoin = MainModel::totalCoin;
     result->mapLevel = level;
     result->coin = MainModel::levelCoin;
-    MainModel::UpdateKeyTreasure(ClampToInt(static_cast<int64_t>(MainModel::levelTreasureKeys) - MainModel::keyQuantity));
+    MainModel::UpdateKeyTreasure(Mathf::ClampToInt(static_cast<int64_t>(MainModel::levelTreasureKeys) - MainModel::keyQuantity));
 
     if (MainModel::IsNormal() || MainModel::IsHelicopter() || MainModel::IsMoto()) {
-        MainModel::UpdateTotalCoin(ClampToInt(static_cast<int64_t>(MainModel::levelCoin) * COIN_RATIO));
+        MainModel::UpdateTotalCoin(Mathf::ClampToInt(static_cast<int64_t>(MainModel::levelCoin) * COIN_RATIO));
         MainModel::UpdateAllCollectionPieceSkin(MainModel::shards);
         if (action == CompleteAction::Home && MainModel::IsTryWeapon()) MainModel::CompleteLevelTryWeapon();
         if (action == CompleteAction::Home && MainModel::IsTryTeam()) MainModel::CompleteLevelTryTeam();

@@ -26,10 +26,6 @@ namespace {
 
 constexpr const char* FIRST_ACTION = "_0";
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 }  // namespace
 
 void LevelManager::Awake() {
@@ -119,8 +115,21 @@ void LevelManager::RequestLevel(const std::string& name, const std::string& pref
 void LevelManager::ReleasePreviousBundles(const std::string& previous) const {
     // A level scene makes a fresh loader for each level, so this only acts for a loader that is
     // told to load twice. The bundles of the level now placed stay loaded.
-    if (previous.empty() || previous == m_levelNameWithLabel || EndsWith(m_levelNameWithLabel, previous)) return;
+    if (previous.empty() || previous == m_levelNameWithLabel || m_levelNameWithLabel.ends_with(previous)) return;
     EncryptedBundleResource::ClearLevelBundle(previous);
+}
+
+void LevelManager::GoHome(const std::string& why) {
+    engine::Log::Error("LevelManager: " + why + "; going back home");
+    GameController::QuitLevel();
+}
+
+void LevelManager::Announce(void (*ready)(), const std::string& previous, int trackedLevel,
+                            const std::string& trackedName, ModeType mode) const {
+    ready();
+    ReleasePreviousBundles(previous);
+    TrackingManager::StartLevel(trackedLevel, trackedName, mode);
+    TrackingManager::IngameAction(FIRST_ACTION);
 }
 
 engine::Routine LevelManager::ILoadNormal() {
@@ -128,8 +137,7 @@ engine::Routine LevelManager::ILoadNormal() {
     const std::string previous = m_levelNameWithLabel;
     const LevelConfig* config = LevelConfig::instance.Get();
     if (!config) {
-        engine::Log::Error("LevelManager: there is no level list; going back home");
-        GameController::QuitLevel();
+        GoHome("there is no level list");
         co_return;
     }
     if (config->loadFromCache) {
@@ -155,17 +163,13 @@ engine::Routine LevelManager::ILoadNormal() {
         co_await m_handle;
     }
     if (!Placed()) {
-        engine::Log::Error("LevelManager: no level could be placed for map level " + std::to_string(m_levelIndex) +
-                           " ('" + m_levelNameWithLabel + "'); going back home");
-        GameController::QuitLevel();
+        GoHome("no level could be placed for map level " + std::to_string(m_levelIndex) + " ('" +
+               m_levelNameWithLabel + "')");
         co_return;
     }
     m_mapLevelPlaced = true;
-    GameController::LevelReady();
-    ReleasePreviousBundles(previous);
     // Analytics report the configured substitute even when its base level had to stand in.
-    TrackingManager::StartLevel(m_levelIndex, name, MainModel::modePlaying);
-    TrackingManager::IngameAction(FIRST_ACTION);
+    Announce(&GameController::LevelReady, previous, m_levelIndex, name, MainModel::modePlaying);
 }
 
 engine::Routine LevelManager::ILoadChallenge() {
@@ -178,9 +182,7 @@ engine::Routine LevelManager::ILoadChallenge() {
         info = holder->challenges.GetLeveLChallenge(std::to_string(m_levelIndex));
     }
     if (!info || info->levelInfo.empty()) {
-        engine::Log::Error("LevelManager: challenge level " + std::to_string(m_levelIndex) +
-                           " is not configured; going back home");
-        GameController::QuitLevel();
+        GoHome("challenge level " + std::to_string(m_levelIndex) + " is not configured");
         co_return;
     }
     const ChallengeType variant = NextChallengeVariant(m_levelIndex);
@@ -196,15 +198,10 @@ engine::Routine LevelManager::ILoadChallenge() {
     RequestLevel(name, CHALLENGE_PREFIX);
     co_await m_handle;
     if (!Placed()) {
-        engine::Log::Error("LevelManager: the challenge level '" + m_levelNameWithLabel +
-                           "' could not be placed; going back home");
-        GameController::QuitLevel();
+        GoHome("the challenge level '" + m_levelNameWithLabel + "' could not be placed");
         co_return;
     }
-    GameController::ChallengeReady();
-    ReleasePreviousBundles(previous);
-    TrackingManager::StartLevel(m_levelIndex, name, MainModel::modePlaying);
-    TrackingManager::IngameAction(FIRST_ACTION);
+    Announce(&GameController::ChallengeReady, previous, m_levelIndex, name, MainModel::modePlaying);
 }
 
 engine::Routine LevelManager::ILoadAutoFire() {
@@ -212,25 +209,18 @@ engine::Routine LevelManager::ILoadAutoFire() {
     const std::string previous = m_levelNameWithLabel;
     const std::string path = AutoFireModel::GetMapLevelPath();
     if (path.empty()) {
-        engine::Log::Error("LevelManager: auto-fire room " + std::to_string(AutoFireModel::currentLevelIndex) +
-                           " of world " + std::to_string(AutoFireModel::currentWorldIndex) +
-                           " has no level; going back home");
-        GameController::QuitLevel();
+        GoHome("auto-fire room " + std::to_string(AutoFireModel::currentLevelIndex) + " of world " +
+               std::to_string(AutoFireModel::currentWorldIndex) + " has no level");
         co_return;
     }
 
     RequestLevel(path, AUTO_FIRE_PREFIX);
     co_await m_handle;
     if (!Placed()) {
-        engine::Log::Error("LevelManager: the auto-fire room '" + m_levelNameWithLabel +
-                           "' could not be placed; going back home");
-        GameController::QuitLevel();
+        GoHome("the auto-fire room '" + m_levelNameWithLabel + "' could not be placed");
         co_return;
     }
-    GameController::AutoFireReady();
-    ReleasePreviousBundles(previous);
-    TrackingManager::StartLevel(AutoFireModel::currentLevelIndex, path, ModeType::AutoFire);
-    TrackingManager::IngameAction(FIRST_ACTION);
+    Announce(&GameController::AutoFireReady, previous, AutoFireModel::currentLevelIndex, path, ModeType::AutoFire);
 }
 
 }  // namespace game

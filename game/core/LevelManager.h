@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/GameplayTypes.h"
 #include "game/modes/challenge/ChallengeType.h"
 
 #include "engine/assets/AssetHandle.h"
@@ -66,6 +67,11 @@ private:
     bool Placed() const;
     /// Drops the cached bundles of a level placed earlier, never those of the current one.
     void ReleasePreviousBundles(const std::string& previous) const;
+    /// Logs why no level can be played and leaves for home.
+    static void GoHome(const std::string& why);
+    /// The level is in place: `ready` tells the hub, older level bundles go, analytics start.
+    void Announce(void (*ready)(), const std::string& previous, int trackedLevel, const std::string& trackedName,
+                  ModeType mode) const;
     static void SetLevelName(const std::string& name);
 
     int m_levelIndex = 0;

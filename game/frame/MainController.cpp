@@ -6,17 +6,15 @@
 #include "game/services/TrackingManager.h"
 
 #include "engine/assets/SceneLoader.h"
+#include "engine/core/Mathf.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 namespace game {
 
 namespace {
-
-int ClampToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX)); }
 
 /// A store price the player can pay: never negative, so buying never hands out coins.
 bool IsPrice(int coin, const char* what, int id) {
@@ -61,7 +59,7 @@ void MainController::UpdateHeart(int heart, Position itemPos) {
 }
 
 void MainController::UpdateShard(int value, Position itemPos) {
-    MainModel::shards = ClampToInt(static_cast<int64_t>(MainModel::shards) + value);
+    MainModel::shards = engine::Mathf::SaturatingAdd(MainModel::shards, value);
     updateShardEvent.Invoke(itemPos);
 }
 
@@ -87,17 +85,17 @@ void MainController::X2LevelReward() {
         engine::Log::Warning("MainController: no level result to double; nothing is granted");
         return;
     }
-    BonusCoin(ClampToInt(static_cast<int64_t>(MainModel::levelResult->coin) * GameConstant::COIN_RATIO), std::nullopt);
+    BonusCoin(engine::Mathf::ClampToInt(static_cast<int64_t>(MainModel::levelResult->coin) * GameConstant::COIN_RATIO), std::nullopt);
     resetUiEvent.Invoke();
 }
 
 void MainController::ClaimChestReward(int ratio) {
-    BonusCoin(ClampToInt(static_cast<int64_t>(ratio) * RemoteConfig::chestReward), std::nullopt);
+    BonusCoin(engine::Mathf::ClampToInt(static_cast<int64_t>(ratio) * RemoteConfig::chestReward), std::nullopt);
     claimChestEvent.Invoke();
 }
 
 void MainController::ClaimPetCoin() {
-    const int coins = ClampToInt(MainModel::petInfo.CalculateTotalCoin());
+    const int coins = engine::Mathf::ClampToInt(MainModel::petInfo.CalculateTotalCoin());
     MainModel::ResetPetCoin();
     BonusCoin(coins, std::nullopt);
 }

@@ -46,11 +46,6 @@ void SaveMap(const char* key, const IntMap& values) {
     SettingsExtension::SetDictionaryExtension(key, LIST_SEPARATOR, PAIR_SEPARATOR, values, EMPTY_MAP_TEXT);
 }
 
-// Counters never wrap around, however large a stored value is.
-int SaturatingAdd(int a, int b) {
-    return static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(a) + b, INT32_MIN, INT32_MAX));
-}
-
 bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
 
 void AppendIfAbsent(std::vector<int>& list, int value) {
@@ -288,7 +283,7 @@ void MainModel::ResetState() {
 // Mode and map level
 
 int MainModel::GetMapLevel() {
-    mapLevel = SaturatingAdd(StoredValue::Int(G::PLAYER_PREF_MAP_LEVEL, -1), 1);
+    mapLevel = engine::Mathf::SaturatingAdd(StoredValue::Int(G::PLAYER_PREF_MAP_LEVEL, -1), 1);
     return mapLevel;
 }
 
@@ -406,26 +401,26 @@ void MainModel::UnlockTeam(int team) {
 }
 
 void MainModel::UpdateTotalCoin(int coin) {
-    totalCoin = SaturatingAdd(totalCoin, coin);
+    totalCoin = engine::Mathf::SaturatingAdd(totalCoin, coin);
     SaveAllInfo();
 }
 
 void MainModel::UpdateHeart(int heart) {
-    totalHeart = SaturatingAdd(totalHeart, heart);
+    totalHeart = engine::Mathf::SaturatingAdd(totalHeart, heart);
     SaveAllInfo();
 }
 
 void MainModel::UpdateKeyTreasure(int count) {
-    keyQuantity = SaturatingAdd(keyQuantity, count);
+    keyQuantity = engine::Mathf::SaturatingAdd(keyQuantity, count);
     SaveAllInfo();
 }
 
 void MainModel::UpdateSpin(int value) {
-    spinQuatity = std::max(0, SaturatingAdd(spinQuatity, value));
+    spinQuatity = std::max(0, engine::Mathf::SaturatingAdd(spinQuatity, value));
     SaveAllInfo();
 }
 
-void MainModel::UpdateSpinInGame(int quantity) { spinQuantityIngame = SaturatingAdd(spinQuantityIngame, quantity); }
+void MainModel::UpdateSpinInGame(int quantity) { spinQuantityIngame = engine::Mathf::SaturatingAdd(spinQuantityIngame, quantity); }
 
 // ---------------------------------------------------------------------------------------------
 // Run state of a level
@@ -548,7 +543,7 @@ int MainModel::GetPieceCollectionWeapon(int weapon) {
 }
 
 void MainModel::UpdateCollectionPieceSkin(int weapon, int count) {
-    collectionPieceSkin.Set(weapon, std::max(0, SaturatingAdd(collectionPieceSkin.Get(weapon, 0), count)));
+    collectionPieceSkin.Set(weapon, std::max(0, engine::Mathf::SaturatingAdd(collectionPieceSkin.Get(weapon, 0), count)));
     SaveAllInfo();
 }
 
@@ -571,7 +566,7 @@ bool MainModel::IsCollectionPieceSkin() {
 void MainModel::UnlockPetSkill(int skillId) {
     PetAdsInfo* info = petInfo.GetInfo(skillId);
     if (info) {
-        info->current_ads = SaturatingAdd(info->current_ads, 1);
+        info->current_ads = engine::Mathf::SaturatingAdd(info->current_ads, 1);
     } else {
         PetAdsInfo fresh;
         fresh.id = skillId;
@@ -670,7 +665,7 @@ int MainModel::GetLoginIndex() {
 
     const int64_t today = TodayLocalMidnightFileTime();
     if (loginIndexTime != 0 && loginIndexTime >= today) return loginIndex;
-    loginIndex = SaturatingAdd(loginIndex, 1);
+    loginIndex = engine::Mathf::SaturatingAdd(loginIndex, 1);
     loginIndexTime = today;
     SettingsStore::SetInt(G::PLAYER_PREF_LOGIN_INDEX, loginIndex);
     StoredValue::SetInt64Text(G::PLAYER_PREF_LOGIN_INDEX_TIME, loginIndexTime);
@@ -683,7 +678,7 @@ void MainModel::ClearMegaSpin() {
 }
 
 void MainModel::UpdateMegaSpin(int spin) {
-    currentMegaSpin = SaturatingAdd(currentMegaSpin, spin);
+    currentMegaSpin = engine::Mathf::SaturatingAdd(currentMegaSpin, spin);
     SaveAllInfo();
 }
 

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include <cmath>
 #include <vector>
 
 using namespace engine;
@@ -14,6 +18,20 @@ TEST(MathfTest, RoundsHalvesToEven) {
         EXPECT_EQ(Mathf::Round(c.in), c.out) << c.in;
         EXPECT_EQ(Mathf::RoundToInt(c.in), static_cast<int>(c.out)) << c.in;
     }
+}
+
+TEST(MathfTest, IntConversionsStopAtTheEndsOfTheRange) {
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    EXPECT_EQ(Mathf::ClampToInt(int64_t{5'000'000'000}), hi);
+    EXPECT_EQ(Mathf::ClampToInt(int64_t{-5'000'000'000}), lo);
+    EXPECT_EQ(Mathf::ClampToInt(int64_t{-7}), -7);
+    EXPECT_EQ(Mathf::ClampToInt(1e12), hi);
+    EXPECT_EQ(Mathf::ClampToInt(-1e12), lo);
+    EXPECT_EQ(Mathf::ClampToInt(std::nan("")), lo);
+    EXPECT_EQ(Mathf::ClampToInt(41.9), 41);
+    EXPECT_EQ(Mathf::SaturatingAdd(hi, 1), hi);
+    EXPECT_EQ(Mathf::SaturatingAdd(lo, -1), lo);
+    EXPECT_EQ(Mathf::SaturatingAdd(2, -5), -3);
 }
 
 TEST(MathfTest, AnglesAndRepeat) {
