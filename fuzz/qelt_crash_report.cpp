@@ -1,9 +1,6 @@
 // libFuzzer target for the analytics kit's trace readers (Android tombstones in protobuf form
 // and ANR text dumps): no input may crash them or make them read past their bytes, and every
 // report they give has its seven fields in order, as valid UTF-8 within the length caps.
-#include "game/analytics_kit/QELTCrashReport.h"
-#include "game/analytics_kit/QELTText.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,34 +8,33 @@
 #include <string>
 #include <string_view>
 
+#include "game/analytics_kit/QELTCrashReport.h"
+#include "game/analytics_kit/QELTText.h"
+
 using game::analytics::QELTCrashReport;
 using game::analytics::QELTText;
 using game::analytics::QELTValue;
 
 namespace {
 
-constexpr const char* FIELDS[] = {"stack", "message", "signal", "abort_message", "crash_thread", "build_ids",
-                                  "fingerprint_key"};
+constexpr const char* FIELDS[] = {"stack",        "message",   "signal",         "abort_message",
+                                  "crash_thread", "build_ids", "fingerprint_key"};
 
-void Require(bool condition)
-{
+void Require(bool condition) {
     if (!condition) {
         std::abort();
     }
 }
 
-bool ValidText(const QELTValue& value)
-{
+bool ValidText(const QELTValue& value) {
     return value.IsString() && QELTText::Sanitize(value.AsString()) == value.AsString();
 }
 
-bool WithinUnits(const QELTValue& value, std::size_t units)
-{
+bool WithinUnits(const QELTValue& value, std::size_t units) {
     return QELTText::Cut(value.AsString(), units) == value.AsString();
 }
 
-void Check(const QELTValue& report)
-{
+void Check(const QELTValue& report) {
     if (report.IsNull()) {
         return;
     }
@@ -59,10 +55,9 @@ void Check(const QELTValue& report)
     Require(WithinUnits(*report.AsMap().Find("abort_message"), 500));
 }
 
-} // namespace
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     Check(QELTCrashReport::ParseTombstone(bytes));
     Check(QELTCrashReport::ParseAnr(QELTText::Sanitize(bytes)));

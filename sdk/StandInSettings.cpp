@@ -1,13 +1,13 @@
 #include "sdk/StandInSettings.h"
 
-#include "engine/platform/Application.h"
-#include "engine/platform/File.h"
-#include "engine/platform/Log.h"
-
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <utility>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/File.h"
+#include "engine/platform/Log.h"
 
 namespace sdk {
 
@@ -18,11 +18,10 @@ using Json = nlohmann::ordered_json;
 template <class E>
 using Names = std::vector<std::pair<const char*, E>>;
 
-const Names<StandInSettings::VideoMode> VIDEO_MODES = {
-    {"available", StandInSettings::VideoMode::Available},
-    {"unavailable", StandInSettings::VideoMode::Unavailable},
-    {"fails", StandInSettings::VideoMode::Fails},
-    {"no-reward", StandInSettings::VideoMode::NoReward}};
+const Names<StandInSettings::VideoMode> VIDEO_MODES = {{"available", StandInSettings::VideoMode::Available},
+                                                       {"unavailable", StandInSettings::VideoMode::Unavailable},
+                                                       {"fails", StandInSettings::VideoMode::Fails},
+                                                       {"no-reward", StandInSettings::VideoMode::NoReward}};
 const Names<StandInSettings::ConsentAnswer> CONSENT_ANSWERS = {
     {"granted", StandInSettings::ConsentAnswer::Granted},
     {"denied", StandInSettings::ConsentAnswer::Denied},
@@ -34,8 +33,7 @@ const Names<StandInSettings::ReviewAnswer> REVIEW_ANSWERS = {
     {"request-fails", StandInSettings::ReviewAnswer::RequestFails},
     {"launch-fails", StandInSettings::ReviewAnswer::LaunchFails}};
 const Names<StandInSettings::PermissionAnswer> PERMISSION_ANSWERS = {
-    {"granted", StandInSettings::PermissionAnswer::Granted},
-    {"denied", StandInSettings::PermissionAnswer::Denied}};
+    {"granted", StandInSettings::PermissionAnswer::Granted}, {"denied", StandInSettings::PermissionAnswer::Denied}};
 const Names<bool> AVAILABILITY = {{"available", true}, {"unavailable", false}};
 
 StandInSettings& Slot() {

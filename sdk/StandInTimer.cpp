@@ -1,9 +1,9 @@
 #include "sdk/StandInTimer.h"
 
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "engine/platform/MainThread.h"
-
-#include <utility>
 
 namespace sdk {
 

@@ -1,19 +1,18 @@
 // Cost of recording analytics events on the main thread. Targets: at least 100,000 events a
 // second logged from the main thread, and at most 5 us of frame time per event; file writes
 // run on the worker pool and show up here only as the snapshot handed to it.
-#include "game/analytics_kit/QELTJson.h"
-#include "game/analytics_kit/QELTTracking.h"
-#include "game/analytics_kit/TrackingImpl.h"
-
-#include "engine/platform/Log.h"
-#include "engine/platform/WorkerPool.h"
-
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/WorkerPool.h"
+#include "game/analytics_kit/QELTJson.h"
+#include "game/analytics_kit/QELTTracking.h"
+#include "game/analytics_kit/TrackingImpl.h"
 
 using namespace game::analytics;
 
@@ -22,8 +21,7 @@ namespace {
 // The kit on a temporary folder, writing on the engine's shared pool, never uploading.
 class KitOnTempFolder {
 public:
-    KitOnTempFolder()
-    {
+    KitOnTempFolder() {
         engine::Log::SetQuiet(true);
         std::string pattern = (std::filesystem::temp_directory_path() / "qelt-bench-XXXXXX").string();
         m_dir = mkdtemp(pattern.data());
@@ -34,8 +32,7 @@ public:
         QELTTracking::Init();
         QELTTracking::Configure("", "", QELTOptions{});
     }
-    ~KitOnTempFolder()
-    {
+    ~KitOnTempFolder() {
         QELTTracking::ApplicationQuit();
         engine::WorkerPool::Shared().WaitIdle();
         QELTTracking::ResetStatics();
@@ -48,14 +45,12 @@ private:
     std::string m_dir;
 };
 
-QELTMap TypicalParams(std::int64_t n)
-{
+QELTMap TypicalParams(std::int64_t n) {
     return QELTMap{{"level", n % 40}, {"mode", "normal"}, {"coins", 1250}, {"duration", 37.5}};
 }
 
 // Recording calls on the main thread, with a frame every 100 events.
-void BM_LogEventMainThread(benchmark::State& state)
-{
+void BM_LogEventMainThread(benchmark::State& state) {
     KitOnTempFolder kit;
     std::int64_t n = 0;
     for (auto _ : state) {
@@ -70,8 +65,7 @@ BENCHMARK(BM_LogEventMainThread);
 
 // One frame that records 20 events; "frame_time_per_event" is the whole frame's main-thread
 // time divided by the events in it, in seconds (5u = 5 us is the limit).
-void BM_FrameWith20Events(benchmark::State& state)
-{
+void BM_FrameWith20Events(benchmark::State& state) {
     KitOnTempFolder kit;
     std::int64_t n = 0;
     for (auto _ : state) {
@@ -87,8 +81,7 @@ void BM_FrameWith20Events(benchmark::State& state)
 BENCHMARK(BM_FrameWith20Events);
 
 // Events queued from a worker thread and recorded by the main thread's frames.
-void BM_LogEventFromWorker(benchmark::State& state)
-{
+void BM_LogEventFromWorker(benchmark::State& state) {
     KitOnTempFolder kit;
     for (auto _ : state) {
         std::thread worker([] {
@@ -105,8 +98,7 @@ BENCHMARK(BM_LogEventFromWorker);
 
 // Main-thread cost of a queue save with a full queue (2000 events): the snapshot handed to
 // the pool, not the write.
-void BM_SaveQueueSnapshotFullQueue(benchmark::State& state)
-{
+void BM_SaveQueueSnapshotFullQueue(benchmark::State& state) {
     KitOnTempFolder kit;
     for (int i = 0; i < 2000; ++i) {
         QELTTracking::LogEvent("FILL", TypicalParams(i));
@@ -119,8 +111,7 @@ void BM_SaveQueueSnapshotFullQueue(benchmark::State& state)
 BENCHMARK(BM_SaveQueueSnapshotFullQueue);
 
 // Serialising a full queue file, as the pool thread does.
-void BM_SerializeFullQueue(benchmark::State& state)
-{
+void BM_SerializeFullQueue(benchmark::State& state) {
     KitOnTempFolder kit;
     for (int i = 0; i < 2000; ++i) {
         QELTTracking::LogEvent("FILL", TypicalParams(i));
@@ -141,8 +132,7 @@ void BM_SerializeFullQueue(benchmark::State& state)
 BENCHMARK(BM_SerializeFullQueue);
 
 // Reading a full queue file back.
-void BM_ParseFullQueue(benchmark::State& state)
-{
+void BM_ParseFullQueue(benchmark::State& state) {
     KitOnTempFolder kit;
     for (int i = 0; i < 2000; ++i) {
         QELTTracking::LogEvent("FILL", TypicalParams(i));
@@ -162,4 +152,4 @@ void BM_ParseFullQueue(benchmark::State& state)
 }
 BENCHMARK(BM_ParseFullQueue);
 
-} // namespace
+}  // namespace

@@ -1,36 +1,33 @@
 // Cost of the upload side on the main thread: building and compressing a batch, a whole
 // upload round (cut, body, gzip, request, answer) through the engine's fake transport, and the
 // log handler of error capture, which runs on whatever thread logs.
-#include "game/analytics_kit/QELTErrorCapture.h"
-#include "game/analytics_kit/QELTHttpUplink.h"
-#include "game/analytics_kit/QELTTracking.h"
-#include "game/analytics_kit/TrackingImpl.h"
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
 
 #include "engine/net/FakeHttpTransport.h"
 #include "engine/net/Gzip.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThread.h"
-
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <string>
+#include "game/analytics_kit/QELTErrorCapture.h"
+#include "game/analytics_kit/QELTHttpUplink.h"
+#include "game/analytics_kit/QELTTracking.h"
+#include "game/analytics_kit/TrackingImpl.h"
 
 using namespace game::analytics;
 
 namespace {
 
-QELTMap Params(std::int64_t n)
-{
+QELTMap Params(std::int64_t n) {
     return QELTMap{{"level", n % 40}, {"mode", "normal"}, {"coins", 1250}, {"duration", 37.5}};
 }
 
 // The kit on a temporary folder, configured for an https server that the fake transport plays.
 class KitWithFakeServer {
 public:
-    KitWithFakeServer()
-    {
+    KitWithFakeServer() {
         engine::Log::SetQuiet(true);
         std::string pattern = (std::filesystem::temp_directory_path() / "qelt-bench-XXXXXX").string();
         m_dir = mkdtemp(pattern.data());
@@ -49,8 +46,7 @@ public:
         QELTTracking::Configure("https://bench.example", "key", options);
         AnswerAll();
     }
-    ~KitWithFakeServer()
-    {
+    ~KitWithFakeServer() {
         QELTTracking::ResetStatics();
         QELTTracking::UseHost(std::nullopt);
         engine::HttpClient::Reset();
@@ -58,8 +54,7 @@ public:
         std::error_code ignored;
         std::filesystem::remove_all(m_dir, ignored);
     }
-    void AnswerAll()
-    {
+    void AnswerAll() {
         engine::HttpResponse ok;
         ok.status = 200;
         ok.body = "{\"values\":{}}";
@@ -75,8 +70,7 @@ private:
 };
 
 // One batch of 50 typical events: its JSON body and the gzip stream of it.
-void BM_BatchBodyAndGzip50(benchmark::State& state)
-{
+void BM_BatchBodyAndGzip50(benchmark::State& state) {
     KitWithFakeServer kit;
     std::vector<QELTEvent> batch;
     for (int i = 0; i < 50; ++i) {
@@ -98,8 +92,7 @@ void BM_BatchBodyAndGzip50(benchmark::State& state)
 BENCHMARK(BM_BatchBodyAndGzip50);
 
 // 50 events recorded, uploaded as one batch and answered: main-thread time per event.
-void BM_UploadRound50Events(benchmark::State& state)
-{
+void BM_UploadRound50Events(benchmark::State& state) {
     KitWithFakeServer kit;
     std::int64_t n = 0;
     for (auto _ : state) {
@@ -113,15 +106,15 @@ void BM_UploadRound50Events(benchmark::State& state)
 BENCHMARK(BM_UploadRound50Events);
 
 // The log handler of error capture: top-frame search and the captured record.
-void BM_ErrorCaptureLogHandler(benchmark::State& state)
-{
+void BM_ErrorCaptureLogHandler(benchmark::State& state) {
     QELTErrorCapture capture;
-    const std::string stack = "std::__throw_out_of_range_fmt(char const*, ...) [libstdc++.so.6]\n"
-                              "game::Inventory::Take(int) [run-and-gun]\n"
-                              "game::ShopPopup::OnBuy() [run-and-gun]\n"
-                              "engine::Button::Click() [run-and-gun]\n"
-                              "engine::EngineLoop::Tick(float) [run-and-gun]\n"
-                              "main [run-and-gun]\n";
+    const std::string stack =
+        "std::__throw_out_of_range_fmt(char const*, ...) [libstdc++.so.6]\n"
+        "game::Inventory::Take(int) [run-and-gun]\n"
+        "game::ShopPopup::OnBuy() [run-and-gun]\n"
+        "engine::Button::Click() [run-and-gun]\n"
+        "engine::EngineLoop::Tick(float) [run-and-gun]\n"
+        "main [run-and-gun]\n";
     for (auto _ : state) {
         capture.OnLog("index 12 out of range (size 4)", stack, engine::LogType::Exception);
     }
@@ -129,4 +122,4 @@ void BM_ErrorCaptureLogHandler(benchmark::State& state)
 }
 BENCHMARK(BM_ErrorCaptureLogHandler);
 
-} // namespace
+}  // namespace

@@ -1,11 +1,11 @@
+#include <benchmark/benchmark.h>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/Harness.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -32,8 +32,8 @@ void BM_FrameOfObjects(benchmark::State& state) {
     for (int i = 0; i < count; ++i) engine::GameObject::Create("walker").AddComponent<Walker>();
     harness.Frames(2);
     for (auto _ : state) engine::Engine::Tick(1.0f / 60.0f);
-    state.counters["us_per_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["ns_per_object"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

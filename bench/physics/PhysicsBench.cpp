@@ -1,6 +1,13 @@
 // 500 dynamic boxes stacked on a ground, 50 raycasts per step: the engine's physics step
 // (transform sync, Box2D step, pose write-back, contact dispatch to scripts, query wrapping)
 // against a bare Box2D world of the same bodies stepped and ray-cast directly.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -10,13 +17,6 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/Harness.h"
-
-#include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
-
-#include <algorithm>
-#include <ctime>
-#include <vector>
 
 namespace {
 

@@ -21,8 +21,10 @@ void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
     if (!m_gameObject || !m_gameObject->activeInHierarchy() || m_destroyed) return;
-    if (enabled) Activate();
-    else Deactivate();
+    if (enabled)
+        Activate();
+    else
+        Deactivate();
 }
 
 void Component::Activate() {

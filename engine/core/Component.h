@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/core/FieldVisitor.h"
-#include "engine/core/MessageArg.h"
-#include "engine/core/Object.h"
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/MessageArg.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -19,10 +19,10 @@ class Collision2D;
 
 /// Declares a component type's name and how to make an empty one (used by the component
 /// registry, template loading and cloning). Put it first in the class body; it leaves access public.
-#define ENGINE_COMPONENT(Type)                                                                  \
-public:                                                                                         \
-    static constexpr std::string_view TYPE_NAME = #Type;                                        \
-    std::string_view TypeName() const override { return TYPE_NAME; }                            \
+#define ENGINE_COMPONENT(Type)                                       \
+public:                                                              \
+    static constexpr std::string_view TYPE_NAME = #Type;             \
+    std::string_view TypeName() const override { return TYPE_NAME; } \
     std::unique_ptr<::engine::Component> CreateSame() const override { return std::make_unique<Type>(); }
 
 /// A part of a game object with the engine's life-cycle hooks. The engine calls, per component:

@@ -1,9 +1,9 @@
 #include "engine/core/CoroutineScheduler.h"
 
+#include <exception>
+
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
-
-#include <exception>
 
 namespace engine {
 
@@ -49,10 +49,14 @@ void Routine::promise_type::unhandled_exception() {
 
 bool WaitAwaiter::await_ready() const {
     switch (wait.kind) {
-        case WaitSpec::Kind::Frames: return wait.frames <= 0;
-        case WaitSpec::Kind::Until: return wait.predicate && wait.predicate();
-        case WaitSpec::Kind::While: return !wait.predicate || !wait.predicate();
-        default: return false;
+        case WaitSpec::Kind::Frames:
+            return wait.frames <= 0;
+        case WaitSpec::Kind::Until:
+            return wait.predicate && wait.predicate();
+        case WaitSpec::Kind::While:
+            return !wait.predicate || !wait.predicate();
+        default:
+            return false;
     }
 }
 
@@ -66,10 +70,18 @@ WaitAwaiter WaitSeconds(double seconds) { return {{WaitSpec::Kind::Seconds, 0, s
 WaitAwaiter WaitRealSeconds(double seconds) { return {{WaitSpec::Kind::RealSeconds, 0, seconds, {}}}; }
 WaitAwaiter WaitEndOfFrame() { return {{WaitSpec::Kind::EndOfFrame, 0, 0.0, {}}}; }
 WaitAwaiter WaitFixedUpdate() { return {{WaitSpec::Kind::FixedUpdate, 0, 0.0, {}}}; }
-WaitAwaiter WaitUntil(std::function<bool()> condition) { return {{WaitSpec::Kind::Until, 0, 0.0, std::move(condition)}}; }
-WaitAwaiter WaitWhile(std::function<bool()> condition) { return {{WaitSpec::Kind::While, 0, 0.0, std::move(condition)}}; }
-WaitAwaiter WaitUntil(const bool* flag) { return WaitUntil(std::function<bool()>([flag] { return *flag; })); }
-WaitAwaiter WaitWhile(const bool* flag) { return WaitWhile(std::function<bool()>([flag] { return *flag; })); }
+WaitAwaiter WaitUntil(std::function<bool()> condition) {
+    return {{WaitSpec::Kind::Until, 0, 0.0, std::move(condition)}};
+}
+WaitAwaiter WaitWhile(std::function<bool()> condition) {
+    return {{WaitSpec::Kind::While, 0, 0.0, std::move(condition)}};
+}
+WaitAwaiter WaitUntil(const bool* flag) {
+    return WaitUntil(std::function<bool()>([flag] { return *flag; }));
+}
+WaitAwaiter WaitWhile(const bool* flag) {
+    return WaitWhile(std::function<bool()>([flag] { return *flag; }));
+}
 
 // ---- handles ----
 
@@ -147,9 +159,12 @@ void CoroutineScheduler::Resume(CoroutineTask& task) {
     task.leaf.resume();
     --m_depth;
     task.running = false;
-    if (task.faulted) Finish(task, RoutineStatus::Faulted);
-    else if (task.stopRequested) Finish(task, RoutineStatus::Stopped);
-    else if (task.finished) Finish(task, RoutineStatus::Completed);
+    if (task.faulted)
+        Finish(task, RoutineStatus::Faulted);
+    else if (task.stopRequested)
+        Finish(task, RoutineStatus::Stopped);
+    else if (task.finished)
+        Finish(task, RoutineStatus::Completed);
 }
 
 void CoroutineScheduler::Finish(CoroutineTask& task, RoutineStatus status) {
@@ -233,18 +248,27 @@ bool CoroutineScheduler::Due(const CoroutineTask& t, Phase phase, uint64_t phase
     if (!t.waiting || t.awaitedTask != 0) return false;
     using Kind = WaitSpec::Kind;
     switch (t.wait.kind) {
-        case Kind::EndOfFrame: return phase == Phase::EndOfFrame && t.waitSerial < phaseSerial;
-        case Kind::FixedUpdate: return phase == Phase::Fixed && t.waitSerial < phaseSerial;
-        default: break;
+        case Kind::EndOfFrame:
+            return phase == Phase::EndOfFrame && t.waitSerial < phaseSerial;
+        case Kind::FixedUpdate:
+            return phase == Phase::Fixed && t.waitSerial < phaseSerial;
+        default:
+            break;
     }
     if (phase != Phase::Frame || Time::frameCount <= t.waitFrame) return false;
     switch (t.wait.kind) {
-        case Kind::Frames: return Time::frameCount >= t.waitFrame + t.wait.frames;
-        case Kind::Seconds: return Time::timeAsDouble + TIME_EPSILON >= t.waitTarget;
-        case Kind::RealSeconds: return Time::unscaledTimeAsDouble + TIME_EPSILON >= t.waitTarget;
-        case Kind::Until: return t.wait.predicate && t.wait.predicate();
-        case Kind::While: return !t.wait.predicate || !t.wait.predicate();
-        default: return false;
+        case Kind::Frames:
+            return Time::frameCount >= t.waitFrame + t.wait.frames;
+        case Kind::Seconds:
+            return Time::timeAsDouble + TIME_EPSILON >= t.waitTarget;
+        case Kind::RealSeconds:
+            return Time::unscaledTimeAsDouble + TIME_EPSILON >= t.waitTarget;
+        case Kind::Until:
+            return t.wait.predicate && t.wait.predicate();
+        case Kind::While:
+            return !t.wait.predicate || !t.wait.predicate();
+        default:
+            return false;
     }
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
 #include "engine/core/CancellationToken.h"
 #include "engine/core/CoroutineHandle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Wait.h"
-
-#include <cstdint>
-#include <memory>
-#include <unordered_map>
-#include <vector>
 
 namespace engine {
 
@@ -22,10 +22,10 @@ struct CoroutineTask {
     std::coroutine_handle<> leaf;  // the innermost routine of the chain, the one to resume
     bool waiting = false;
     WaitSpec wait;
-    int waitFrame = 0;              // frame the wait was registered in
-    uint64_t waitSerial = 0;        // phase serial at registration
-    double waitTarget = 0.0;        // time the wait ends (seconds kinds)
-    uint64_t awaitedTask = 0;       // sequence awaited, 0 for none
+    int waitFrame = 0;         // frame the wait was registered in
+    uint64_t waitSerial = 0;   // phase serial at registration
+    double waitTarget = 0.0;   // time the wait ends (seconds kinds)
+    uint64_t awaitedTask = 0;  // sequence awaited, 0 for none
     RoutineStatus awaitedStatus = RoutineStatus::Completed;
     bool running = false;
     bool finished = false;

@@ -1,14 +1,14 @@
 #include "engine/core/Engine.h"
 
+#include <memory>
+#include <stdexcept>
+
 #include "engine/core/Cloner.h"
 #include "engine/core/EngineLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
-
-#include <memory>
-#include <stdexcept>
 
 namespace engine {
 
@@ -82,8 +82,10 @@ void Destroy(Object* object, float delay) {
 
 void DestroyImmediate(Object* object) {
     if (!object) return;
-    if (auto* go = dynamic_cast<GameObject*>(object)) EngineLoop::DestroyNow(*go);
-    else if (auto* c = dynamic_cast<Component*>(object)) EngineLoop::DestroyNow(*c);
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        EngineLoop::DestroyNow(*go);
+    else if (auto* c = dynamic_cast<Component*>(object))
+        EngineLoop::DestroyNow(*c);
 }
 
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/core/CancellationToken.h"
 #include "engine/core/CoroutineHandle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
-
-#include <functional>
-#include <string>
 
 namespace engine {
 

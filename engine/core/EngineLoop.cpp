@@ -1,5 +1,7 @@
 #include "engine/core/EngineLoop.h"
 
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/GameObject.h"
@@ -8,8 +10,6 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThread.h"
-
-#include <algorithm>
 
 namespace engine {
 
@@ -160,8 +160,10 @@ void EngineLoop::ProcessDestroyQueue() {
         m_destroyQueue[i].id = {};
         Object* object = Object::Resolve(id);
         if (!object) continue;
-        if (auto* go = dynamic_cast<GameObject*>(object)) DestroyNow(*go);
-        else if (auto* c = dynamic_cast<Component*>(object)) DestroyNow(*c);
+        if (auto* go = dynamic_cast<GameObject*>(object))
+            DestroyNow(*go);
+        else if (auto* c = dynamic_cast<Component*>(object))
+            DestroyNow(*c);
     }
     std::erase_if(m_destroyQueue, [](const PendingDestroy& p) { return p.id.index == 0; });
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/CoroutineScheduler.h"
-#include "engine/core/Object.h"
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/CoroutineScheduler.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Object.h"
-
 #include <array>
 #include <cstring>
 #include <functional>
 #include <type_traits>
 #include <vector>
+
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -90,7 +90,7 @@ private:
 
     struct Handler {
         const void* owner = nullptr;
-        ObjectId ownerId;   // set when the owner is an engine object
+        ObjectId ownerId;  // set when the owner is an engine object
         Key key{};
         int token = 0;
         std::function<void(Args...)> call;
@@ -113,9 +113,7 @@ private:
         }
     }
 
-    static bool OwnerAlive(const Handler& h) {
-        return h.ownerId.index == 0 || Object::IsAlive(h.ownerId);
-    }
+    static bool OwnerAlive(const Handler& h) { return h.ownerId.index == 0 || Object::IsAlive(h.ownerId); }
 
     void Push(Handler h) {
         PurgeDead();

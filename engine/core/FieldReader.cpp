@@ -2,7 +2,9 @@
 
 namespace engine {
 
-void FieldReader::Put(std::string_view name, FieldValue value) { m_fields.emplace_back(std::string(name), std::move(value)); }
+void FieldReader::Put(std::string_view name, FieldValue value) {
+    m_fields.emplace_back(std::string(name), std::move(value));
+}
 
 void FieldReader::Field(std::string_view name, bool& value) { Put(name, value); }
 void FieldReader::Field(std::string_view name, int& value) { Put(name, static_cast<int64_t>(value)); }

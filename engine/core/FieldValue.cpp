@@ -24,16 +24,25 @@ void Write(std::ostringstream& out, const FieldValue& v) {
     std::visit(
         [&out](const auto& x) {
             using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, std::monostate>) out << "null";
-            else if constexpr (std::is_same_v<T, bool>) out << (x ? "true" : "false");
-            else if constexpr (std::is_same_v<T, int64_t> || std::is_same_v<T, double>) out << x;
-            else if constexpr (std::is_same_v<T, std::string>) out << '"' << x << '"';
-            else if constexpr (std::is_same_v<T, Vector2>) out << '(' << x.x << ", " << x.y << ')';
-            else if constexpr (std::is_same_v<T, Vector3>) out << '(' << x.x << ", " << x.y << ", " << x.z << ')';
-            else if constexpr (std::is_same_v<T, Color>) out << "rgba(" << x.r << ", " << x.g << ", " << x.b << ", " << x.a << ')';
+            if constexpr (std::is_same_v<T, std::monostate>)
+                out << "null";
+            else if constexpr (std::is_same_v<T, bool>)
+                out << (x ? "true" : "false");
+            else if constexpr (std::is_same_v<T, int64_t> || std::is_same_v<T, double>)
+                out << x;
+            else if constexpr (std::is_same_v<T, std::string>)
+                out << '"' << x << '"';
+            else if constexpr (std::is_same_v<T, Vector2>)
+                out << '(' << x.x << ", " << x.y << ')';
+            else if constexpr (std::is_same_v<T, Vector3>)
+                out << '(' << x.x << ", " << x.y << ", " << x.z << ')';
+            else if constexpr (std::is_same_v<T, Color>)
+                out << "rgba(" << x.r << ", " << x.g << ", " << x.b << ", " << x.a << ')';
             else if constexpr (std::is_same_v<T, FieldValue::ObjectRef>) {
-                if (x.id.index == 0) out << "<none>";
-                else out << "<ref " << x.id.index << '>';
+                if (x.id.index == 0)
+                    out << "<none>";
+                else
+                    out << "<ref " << x.id.index << '>';
             } else if constexpr (std::is_same_v<T, FieldValue::List>) {
                 out << '[';
                 for (size_t i = 0; i < x.size(); ++i) {

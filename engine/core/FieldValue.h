@@ -1,15 +1,15 @@
 #pragma once
 
-#include "engine/core/Color.h"
-#include "engine/core/Object.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
-
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Object.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 
@@ -28,8 +28,8 @@ struct FieldValue {
     };
     using List = std::vector<FieldValue>;
     using Map = FieldMap;
-    using Storage = std::variant<std::monostate, bool, int64_t, double, std::string, Vector2, Vector3, Color,
-                                 ObjectRef, List, Map>;
+    using Storage =
+        std::variant<std::monostate, bool, int64_t, double, std::string, Vector2, Vector3, Color, ObjectRef, List, Map>;
 
     Storage value;
 
@@ -39,9 +39,13 @@ struct FieldValue {
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(value); }
     template <class T>
-    bool Is() const { return std::holds_alternative<T>(value); }
+    bool Is() const {
+        return std::holds_alternative<T>(value);
+    }
     template <class T>
-    const T* As() const { return std::get_if<T>(&value); }
+    const T* As() const {
+        return std::get_if<T>(&value);
+    }
 
     /// Human-readable text, e.g. `{m_speed: 2.5, target: <ref 12>}`.
     std::string ToString() const;

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "engine/core/Color.h"
-#include "engine/core/Object.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 
@@ -49,7 +49,9 @@ public:
 };
 
 template <class T>
-concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+concept HasFields = requires(T& t, FieldVisitor& v) {
+    t.Fields(v);
+};
 
 /// Walks the editor-set fields of a component (or record): each component lists its fields
 /// once in `Fields(FieldVisitor&)`, and template loading, cloning and debug dumps all use that.
@@ -72,7 +74,7 @@ public:
 
     /// Enumerations travel as their whole-number value.
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Field(std::string_view name, E& value) {
         int raw = static_cast<int>(value);
         Field(name, raw);
@@ -86,7 +88,7 @@ public:
     void Field(std::string_view name, std::vector<T>& value);
 
     template <class S>
-        requires HasFields<S>
+    requires HasFields<S>
     void Field(std::string_view name, S& value);
 };
 
@@ -158,7 +160,7 @@ void FieldVisitor::Field(std::string_view name, std::vector<T>& value) {
 }
 
 template <class S>
-    requires HasFields<S>
+requires HasFields<S>
 void FieldVisitor::Field(std::string_view name, S& value) {
     detail::StructFieldOf<S> field(value);
     Field(name, static_cast<StructField&>(field));

@@ -23,9 +23,12 @@ void FieldWriter::Mismatch(std::string_view name, const char* wanted) {
 bool FieldWriter::Number(std::string_view name, double& out) {
     const FieldValue* v = Lookup(name);
     if (!v) return false;
-    if (auto* i = v->As<int64_t>()) out = static_cast<double>(*i);
-    else if (auto* d = v->As<double>()) out = *d;
-    else if (auto* b = v->As<bool>()) out = *b ? 1.0 : 0.0;
+    if (auto* i = v->As<int64_t>())
+        out = static_cast<double>(*i);
+    else if (auto* d = v->As<double>())
+        out = *d;
+    else if (auto* b = v->As<bool>())
+        out = *b ? 1.0 : 0.0;
     else {
         Mismatch(name, "a number");
         return false;
@@ -36,9 +39,12 @@ bool FieldWriter::Number(std::string_view name, double& out) {
 void FieldWriter::Field(std::string_view name, bool& value) {
     const FieldValue* v = Lookup(name);
     if (!v) return;
-    if (auto* b = v->As<bool>()) value = *b;
-    else if (auto* i = v->As<int64_t>()) value = *i != 0;
-    else Mismatch(name, "true or false");
+    if (auto* b = v->As<bool>())
+        value = *b;
+    else if (auto* i = v->As<int64_t>())
+        value = *i != 0;
+    else
+        Mismatch(name, "true or false");
 }
 
 void FieldWriter::Field(std::string_view name, int& value) {
@@ -79,31 +85,41 @@ void FieldWriter::Field(std::string_view name, double& value) {
 void FieldWriter::Field(std::string_view name, std::string& value) {
     const FieldValue* v = Lookup(name);
     if (!v) return;
-    if (auto* s = v->As<std::string>()) value = *s;
-    else Mismatch(name, "text");
+    if (auto* s = v->As<std::string>())
+        value = *s;
+    else
+        Mismatch(name, "text");
 }
 
 void FieldWriter::Field(std::string_view name, Vector2& value) {
     const FieldValue* v = Lookup(name);
     if (!v) return;
-    if (auto* p = v->As<Vector2>()) value = *p;
-    else if (auto* p3 = v->As<Vector3>()) value = Vector2{p3->x, p3->y};
-    else Mismatch(name, "a 2D vector");
+    if (auto* p = v->As<Vector2>())
+        value = *p;
+    else if (auto* p3 = v->As<Vector3>())
+        value = Vector2{p3->x, p3->y};
+    else
+        Mismatch(name, "a 2D vector");
 }
 
 void FieldWriter::Field(std::string_view name, Vector3& value) {
     const FieldValue* v = Lookup(name);
     if (!v) return;
-    if (auto* p = v->As<Vector3>()) value = *p;
-    else if (auto* p2 = v->As<Vector2>()) value = Vector3{p2->x, p2->y, 0.0f};
-    else Mismatch(name, "a 3D vector");
+    if (auto* p = v->As<Vector3>())
+        value = *p;
+    else if (auto* p2 = v->As<Vector2>())
+        value = Vector3{p2->x, p2->y, 0.0f};
+    else
+        Mismatch(name, "a 3D vector");
 }
 
 void FieldWriter::Field(std::string_view name, Color& value) {
     const FieldValue* v = Lookup(name);
     if (!v) return;
-    if (auto* c = v->As<Color>()) value = *c;
-    else Mismatch(name, "a colour");
+    if (auto* c = v->As<Color>())
+        value = *c;
+    else
+        Mismatch(name, "a colour");
 }
 
 void FieldWriter::Field(std::string_view name, RefField& value) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/FieldValue.h"
-#include "engine/core/FieldVisitor.h"
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/core/FieldValue.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/core/GameObject.h"
 
+#include <stdexcept>
+
 #include "engine/core/EngineLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
-
-#include <stdexcept>
 
 namespace engine {
 
@@ -37,7 +37,9 @@ GameObject& GameObject::Make(std::string name, Transform* parent, bool dormant) 
 
 GameObject& GameObject::Create(std::string name, Transform* parent) { return Make(std::move(name), parent, false); }
 
-GameObject& GameObject::CreateDormant(std::string name, Transform* parent) { return Make(std::move(name), parent, true); }
+GameObject& GameObject::CreateDormant(std::string name, Transform* parent) {
+    return Make(std::move(name), parent, true);
+}
 
 void GameObject::WakeDormant() {
     m_dormant = false;
@@ -142,7 +144,8 @@ void ForEachLoadedScene(Visit visit) {
 void CollectActive(GameObject& object, std::vector<GameObject*>& out) {
     if (!object.activeInHierarchy()) return;
     out.push_back(&object);
-    for (int i = 0; i < object.transform().childCount(); ++i) CollectActive(object.transform().GetChild(i)->gameObject(), out);
+    for (int i = 0; i < object.transform().childCount(); ++i)
+        CollectActive(object.transform().GetChild(i)->gameObject(), out);
 }
 
 std::vector<GameObject*> AllActiveObjects() {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/MessageArg.h"
-#include "engine/core/Object.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/MessageArg.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

@@ -30,8 +30,8 @@ public:
     /// Shortest signed difference between two angles in degrees, in (-180, 180].
     static float DeltaAngle(float current, float target);
     /// Critically damped spring towards target; velocity is kept by the caller between calls.
-    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime);
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                            float deltaTime);
     /// Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
     static float Round(float value);
     static int RoundToInt(float value);

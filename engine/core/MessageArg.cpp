@@ -3,12 +3,18 @@
 namespace engine {
 
 bool MessageArg::AsNumber(double& out) const {
-    if (auto* i = std::any_cast<int>(&m_value)) out = *i;
-    else if (auto* l = std::any_cast<int64_t>(&m_value)) out = static_cast<double>(*l);
-    else if (auto* f = std::any_cast<float>(&m_value)) out = *f;
-    else if (auto* d = std::any_cast<double>(&m_value)) out = *d;
-    else if (auto* b = std::any_cast<bool>(&m_value)) out = *b ? 1.0 : 0.0;
-    else return false;
+    if (auto* i = std::any_cast<int>(&m_value))
+        out = *i;
+    else if (auto* l = std::any_cast<int64_t>(&m_value))
+        out = static_cast<double>(*l);
+    else if (auto* f = std::any_cast<float>(&m_value))
+        out = *f;
+    else if (auto* d = std::any_cast<double>(&m_value))
+        out = *d;
+    else if (auto* b = std::any_cast<bool>(&m_value))
+        out = *b ? 1.0 : 0.0;
+    else
+        return false;
     return true;
 }
 

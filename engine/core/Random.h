@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Vector2.h"
-
 #include <cstdint>
+
+#include "engine/core/Vector2.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Object.h"
-
 #include <cstddef>
 #include <type_traits>
+
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT: lets `Ref<T> r = nullptr` read naturally
+    Ref(std::nullptr_t) {}                                        // NOLINT: lets `Ref<T> r = nullptr` read naturally
     Ref(T* object) : m_id(object ? object->id() : ObjectId{}) {}  // NOLINT
     Ref(T& object) : m_id(object.id()) {}                         // NOLINT
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>

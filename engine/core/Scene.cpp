@@ -1,9 +1,9 @@
 #include "engine/core/Scene.h"
 
+#include <algorithm>
+
 #include "engine/core/EngineLoop.h"
 #include "engine/core/GameObject.h"
-
-#include <algorithm>
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Object.h"
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Object.h"
 
 namespace engine {
 

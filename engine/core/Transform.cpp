@@ -1,12 +1,12 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace engine {
 
@@ -14,16 +14,19 @@ Transform::Affine Transform::LocalMatrix() const {
     float radians = m_localRotationZ * Mathf::DEG_2_RAD;
     float cs = std::cos(radians), sn = std::sin(radians);
     return {cs * m_localScale.x, -sn * m_localScale.y, sn * m_localScale.x, cs * m_localScale.y,
-            m_localPosition.x, m_localPosition.y, m_localPosition.z};
+            m_localPosition.x,   m_localPosition.y,    m_localPosition.z};
 }
 
 Transform::Affine Transform::WorldMatrix() const {
     Affine local = LocalMatrix();
     if (!m_parent) return local;
     Affine p = m_parent->WorldMatrix();
-    return {p.a * local.a + p.b * local.c, p.a * local.b + p.b * local.d,
-            p.c * local.a + p.d * local.c, p.c * local.b + p.d * local.d,
-            p.a * local.tx + p.b * local.ty + p.tx, p.c * local.tx + p.d * local.ty + p.ty,
+    return {p.a * local.a + p.b * local.c,
+            p.a * local.b + p.b * local.d,
+            p.c * local.a + p.d * local.c,
+            p.c * local.b + p.d * local.d,
+            p.a * local.tx + p.b * local.ty + p.tx,
+            p.c * local.tx + p.d * local.ty + p.ty,
             p.z + local.z};
 }
 
@@ -57,9 +60,7 @@ float Transform::rotationZ() const {
     return total;
 }
 
-void Transform::SetRotationZ(float degrees) {
-    SetLocalRotationZ(m_parent ? degrees - m_parent->rotationZ() : degrees);
-}
+void Transform::SetRotationZ(float degrees) { SetLocalRotationZ(m_parent ? degrees - m_parent->rotationZ() : degrees); }
 
 void Transform::SetLocalScale(Vector3 scale) {
     m_localScale = scale;
@@ -110,7 +111,8 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == m_parent) return;
     if (parent && (parent == this || parent->IsChildOf(*this))) {
-        Log::Error("Cannot make '" + parent->gameObject().name + "' the parent of its own ancestor '" + gameObject().name + "'");
+        Log::Error("Cannot make '" + parent->gameObject().name + "' the parent of its own ancestor '" +
+                   gameObject().name + "'");
         return;
     }
     Vector3 worldPosition = position();
@@ -122,8 +124,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         parent->gameObject().scene().MoveSubtreeHere(gameObject());
     }
     m_parent = parent;
-    if (parent) parent->m_children.push_back(this);
-    else gameObject().scene().AddRoot(gameObject());
+    if (parent)
+        parent->m_children.push_back(this);
+    else
+        gameObject().scene().AddRoot(gameObject());
 
     if (worldPositionStays) {
         Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();

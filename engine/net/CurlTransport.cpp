@@ -1,7 +1,5 @@
 #include "engine/net/CurlTransport.h"
 
-#include "engine/platform/Log.h"
-
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -12,6 +10,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -64,7 +64,7 @@ struct CurlTransport::State {
     std::vector<std::unique_ptr<Transfer>> incoming;
     std::vector<uint64_t> aborts;
     std::map<uint64_t, std::unique_ptr<Transfer>> running;  // touched by the worker only
-    std::map<uint64_t, const Transfer*> visible;             // guarded by mutex, for ReceivedBytes
+    std::map<uint64_t, const Transfer*> visible;            // guarded by mutex, for ReceivedBytes
     bool stopping = false;
 
     void Run();
@@ -131,8 +131,10 @@ void CurlTransport::State::End(uint64_t id, CURLcode code, bool aborted) {
     t->response.status = aborted || code != CURLE_OK ? 0 : static_cast<int>(status);
     t->response.aborted = aborted;
     t->response.timedOut = code == CURLE_OPERATION_TIMEDOUT;
-    if (aborted) t->response.error = "aborted";
-    else if (code != CURLE_OK) t->response.error = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(code);
+    if (aborted)
+        t->response.error = "aborted";
+    else if (code != CURLE_OK)
+        t->response.error = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(code);
     curl_easy_cleanup(t->easy);
     curl_slist_free_all(t->headerList);
     t->done(std::move(t->response));

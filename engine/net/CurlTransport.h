@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/net/HttpTransport.h"
-
 #include <memory>
+
+#include "engine/net/HttpTransport.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/net/HttpTransport.h"
-
 #include <map>
 #include <mutex>
 #include <vector>
+
+#include "engine/net/HttpTransport.h"
 
 namespace engine {
 

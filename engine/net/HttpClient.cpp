@@ -1,10 +1,10 @@
 #include "engine/net/HttpClient.h"
 
-#include "engine/net/CurlTransport.h"
-#include "engine/platform/MainThread.h"
-
 #include <atomic>
 #include <mutex>
+
+#include "engine/net/CurlTransport.h"
+#include "engine/platform/MainThread.h"
 
 namespace engine {
 

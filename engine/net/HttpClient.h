@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/net/HttpRequest.h"
-#include "engine/net/HttpTransport.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpTransport.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/net/HttpRequest.h"
-
 #include <cstdint>
 #include <functional>
+
+#include "engine/net/HttpRequest.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #include "engine/physics/AreaEffector2D.h"
 
+#include <cmath>
+
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-
-#include <cmath>
 
 namespace engine {
 
@@ -27,8 +27,10 @@ void AreaEffector2D::ApplyTo(Rigidbody2D& body, const Collider2D& bodyCollider, 
     float magnitude = m_forceMagnitude;
     if (m_forceVariation != 0.0f) magnitude += Random::Range(-m_forceVariation, m_forceVariation);
     Vector2 force = Vector2{std::cos(radians), std::sin(radians)} * magnitude;
-    if (m_forceTarget == EffectorSelection2D::Collider) body.AddForceAtPosition(force, bodyCollider.bounds().center);
-    else body.AddForce(force);
+    if (m_forceTarget == EffectorSelection2D::Collider)
+        body.AddForceAtPosition(force, bodyCollider.bounds().center);
+    else
+        body.AddForce(force);
     ApplyDrag(body, m_drag, m_angularDrag, dt);
 }
 

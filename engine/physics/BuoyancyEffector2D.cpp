@@ -1,14 +1,14 @@
 #include "engine/physics/BuoyancyEffector2D.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace engine {
 

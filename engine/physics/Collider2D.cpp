@@ -1,12 +1,12 @@
 #include "engine/physics/Collider2D.h"
 
+#include <box2d/box2d.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsQueries2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
-
-#include <box2d/box2d.h>
 
 namespace engine {
 
@@ -59,8 +59,10 @@ Bounds2D Collider2D::bounds() const {
     bool first = true;
     Bounds2D box;
     auto add = [&](b2Vec2 p) {
-        if (first) box = {{p.x, p.y}, {}}, first = false;
-        else box.Encapsulate({p.x, p.y});
+        if (first)
+            box = {{p.x, p.y}, {}}, first = false;
+        else
+            box.Encapsulate({p.x, p.y});
     };
     for (const b2Fixture* f : m_fixtures) {
         const b2Transform& xf = f->GetBody()->GetTransform();
@@ -121,7 +123,8 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
 
 int Collider2D::OverlapCollider(const ContactFilter2D& filter, std::vector<Collider2D*>& results) const {
     results.clear();
-    if (PhysicsWorld2D* world = PhysicsWorld2D::Active()) PhysicsQueries2D::OverlapCollider(*world, *this, filter, results);
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Active())
+        PhysicsQueries2D::OverlapCollider(*world, *this, filter, results);
     return static_cast<int>(results.size());
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/Bounds2D.h"
 #include "engine/physics/ColliderShape2D.h"
 #include "engine/physics/ContactFilter2D.h"
 #include "engine/physics/ContactPoint2D.h"
-
-#include <array>
-#include <cstdint>
-#include <vector>
 
 class b2Body;
 class b2Fixture;
@@ -89,15 +89,15 @@ private:
     // Bookkeeping of the physics world; valid while m_registered.
     std::vector<b2Fixture*> m_fixtures;
     Transform* m_transform = nullptr;  // own Transform, kept at hand for the per-step loops
-    b2Body* m_ownBody = nullptr;     // static body of a collider without a Rigidbody2D
+    b2Body* m_ownBody = nullptr;       // static body of a collider without a Rigidbody2D
     Rigidbody2D* m_attached = nullptr;
     bool m_registered = false;
-    int m_filterLayer = 0;           // layer the fixtures were last filtered with
-    std::array<float, 6> m_relative{};  // collider-local -> body-local affine the shapes were built with
-    int m_pairCount = 0;             // contact pairs in the dispatcher that involve this collider
-    uint64_t m_receiverStep = ~0ull; // step the receiver list was gathered in
+    int m_filterLayer = 0;                 // layer the fixtures were last filtered with
+    std::array<float, 6> m_relative{};     // collider-local -> body-local affine the shapes were built with
+    int m_pairCount = 0;                   // contact pairs in the dispatcher that involve this collider
+    uint64_t m_receiverStep = ~0ull;       // step the receiver list was gathered in
     std::vector<ObjectId> m_componentIds;  // the object's components when m_receivers was made
-    std::vector<ObjectId> m_receivers;  // components of the object that get contact callbacks
+    std::vector<ObjectId> m_receivers;     // components of the object that get contact callbacks
 };
 
 }  // namespace engine

@@ -35,7 +35,8 @@ const std::vector<ContactPoint2D>& Collision2D::contacts() const {
         const PhysicsWorld2D* world = PhysicsWorld2D::Active();
         Collider2D* touched = collider();
         Collider2D* self = otherCollider();
-        if (m_withContacts && world && touched && self) world->contacts().AppendContactPoints(*self, *touched, m_contacts);
+        if (m_withContacts && world && touched && self)
+            world->contacts().AppendContactPoints(*self, *touched, m_contacts);
     }
     return m_contacts;
 }

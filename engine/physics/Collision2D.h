@@ -1,10 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/ContactPoint2D.h"
-
-#include <vector>
 
 namespace engine {
 

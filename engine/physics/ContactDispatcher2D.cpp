@@ -1,5 +1,10 @@
 #include "engine/physics/ContactDispatcher2D.h"
 
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -8,11 +13,6 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/PlatformEffector2D.h"
 #include "engine/physics/Rigidbody2D.h"
-
-#include <box2d/box2d.h>
-
-#include <algorithm>
-#include <optional>
 
 namespace engine {
 
@@ -137,7 +137,8 @@ bool ContactDispatcher2D::HasReceivers(Collider2D& collider) {
     // still alive means the same set: nothing to sort out again.
     const GameObject& object = collider.gameObject();
     bool same = object.componentCount() == collider.m_componentIds.size();
-    for (size_t i = 0; same && i < collider.m_componentIds.size(); ++i) same = Object::IsAlive(collider.m_componentIds[i]);
+    for (size_t i = 0; same && i < collider.m_componentIds.size(); ++i)
+        same = Object::IsAlive(collider.m_componentIds[i]);
     if (!same) {
         collider.m_componentIds.clear();
         collider.m_receivers.clear();
@@ -149,10 +150,13 @@ bool ContactDispatcher2D::HasReceivers(Collider2D& collider) {
     return !collider.m_receivers.empty();
 }
 
-void ContactDispatcher2D::QueueExits(const PairKey& key, const Pair& pair, bool sideA, bool sideB, std::vector<Event>& out) {
+void ContactDispatcher2D::QueueExits(const PairKey& key, const Pair& pair, bool sideA, bool sideB,
+                                     std::vector<Event>& out) {
     bool trigger = key.trigger;
-    if (sideA && pair.enteredA && HasReceivers(*pair.a)) out.push_back({Kind::Exit, trigger, true, key, pair.a->id(), pair.b->id()});
-    if (sideB && pair.enteredB && HasReceivers(*pair.b)) out.push_back({Kind::Exit, trigger, false, key, pair.b->id(), pair.a->id()});
+    if (sideA && pair.enteredA && HasReceivers(*pair.a))
+        out.push_back({Kind::Exit, trigger, true, key, pair.a->id(), pair.b->id()});
+    if (sideB && pair.enteredB && HasReceivers(*pair.b))
+        out.push_back({Kind::Exit, trigger, false, key, pair.b->id(), pair.a->id()});
 }
 
 void ContactDispatcher2D::Dispatch() {
@@ -178,7 +182,8 @@ void ContactDispatcher2D::Dispatch() {
                 entered = true;  // nobody listens; later listeners see it as already touching
                 continue;
             }
-            (entered ? m_stays : m_enters).push_back({entered ? Kind::Stay : Kind::Enter, key.trigger, side == 0, key, self.id(), other.id()});
+            (entered ? m_stays : m_enters)
+                .push_back({entered ? Kind::Stay : Kind::Enter, key.trigger, side == 0, key, self.id(), other.id()});
         }
         ++it;
     }
@@ -277,15 +282,27 @@ void ContactDispatcher2D::DeliverOne(const Event& e, uint64_t& checkedAt) {
         uint64_t before = m_changes;
         if (e.trigger) {
             switch (e.kind) {
-                case Kind::Enter: receiver->OnTriggerEnter2D(*other); break;
-                case Kind::Stay: receiver->OnTriggerStay2D(*other); break;
-                case Kind::Exit: receiver->OnTriggerExit2D(*other); break;
+                case Kind::Enter:
+                    receiver->OnTriggerEnter2D(*other);
+                    break;
+                case Kind::Stay:
+                    receiver->OnTriggerStay2D(*other);
+                    break;
+                case Kind::Exit:
+                    receiver->OnTriggerExit2D(*other);
+                    break;
             }
         } else {
             switch (e.kind) {
-                case Kind::Enter: receiver->OnCollisionEnter2D(*collision); break;
-                case Kind::Stay: receiver->OnCollisionStay2D(*collision); break;
-                case Kind::Exit: receiver->OnCollisionExit2D(*collision); break;
+                case Kind::Enter:
+                    receiver->OnCollisionEnter2D(*collision);
+                    break;
+                case Kind::Stay:
+                    receiver->OnCollisionStay2D(*collision);
+                    break;
+                case Kind::Exit:
+                    receiver->OnCollisionExit2D(*collision);
+                    break;
             }
         }
         // The callback may have destroyed or switched off either side (or their objects).

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/core/Object.h"
-#include "engine/physics/ContactPoint2D.h"
-
 #include <box2d/b2_world_callbacks.h>
 
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/physics/ContactPoint2D.h"
 
 class b2Contact;
 
@@ -120,8 +120,10 @@ template <class F>
 void ContactDispatcher2D::ForEachTouching(const Collider2D& collider, F&& f) const {
     for (const auto& [key, pair] : m_pairs) {
         if (pair.touching <= 0) continue;
-        if (pair.a == &collider) f(*pair.b);
-        else if (pair.b == &collider) f(*pair.a);
+        if (pair.a == &collider)
+            f(*pair.b);
+        else if (pair.b == &collider)
+            f(*pair.a);
     }
 }
 

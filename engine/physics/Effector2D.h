@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Component.h"
-
 #include <cstdint>
+
+#include "engine/core/Component.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #include "engine/physics/HingeJoint2D.h"
 
-#include "engine/core/Mathf.h"
-#include "engine/physics/PhysicsWorld2D.h"
-#include "engine/physics/Rigidbody2D.h"
-
 #include <box2d/box2d.h>
 
 #include <algorithm>
+
+#include "engine/core/Mathf.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
 
@@ -102,9 +102,13 @@ void HingeJoint2D::SetMotor(JointMotor2D motor) {
     }
 }
 
-float HingeJoint2D::jointAngle() const { return m_joint ? Revolute(m_joint)->GetJointAngle() * Mathf::RAD_2_DEG : 0.0f; }
+float HingeJoint2D::jointAngle() const {
+    return m_joint ? Revolute(m_joint)->GetJointAngle() * Mathf::RAD_2_DEG : 0.0f;
+}
 
-float HingeJoint2D::jointSpeed() const { return m_joint ? Revolute(m_joint)->GetJointSpeed() * Mathf::RAD_2_DEG : 0.0f; }
+float HingeJoint2D::jointSpeed() const {
+    return m_joint ? Revolute(m_joint)->GetJointSpeed() * Mathf::RAD_2_DEG : 0.0f;
+}
 
 float HingeJoint2D::referenceAngle() const {
     return m_joint ? Revolute(m_joint)->GetReferenceAngle() * Mathf::RAD_2_DEG : 0.0f;

@@ -1,10 +1,10 @@
 #include "engine/physics/LayerCollisionMatrix.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Layers.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -35,18 +35,21 @@ void ParseLayers(const nlohmann::json& list, std::string_view source, ParsedConf
     for (const auto& entry : list) {
         if (!entry.is_object() || !entry.contains("index") || !entry.contains("name") ||
             !entry["index"].is_number_integer() || !entry["name"].is_string()) {
-            Log::Error(std::string(source) + ": layer entry " + entry.dump() + " needs an integer \"index\" and a \"name\"; skipped");
+            Log::Error(std::string(source) + ": layer entry " + entry.dump() +
+                       " needs an integer \"index\" and a \"name\"; skipped");
             continue;
         }
         int index = entry["index"].get<int>();
         std::string name = entry["name"].get<std::string>();
         if (!InRange(index) || name.empty() || name.size() > MAX_NAME_LENGTH || name == "*") {
-            Log::Error(std::string(source) + ": layer entry " + entry.dump() + " is out of range or badly named; skipped");
+            Log::Error(std::string(source) + ": layer entry " + entry.dump() +
+                       " is out of range or badly named; skipped");
             continue;
         }
         int existing = LayerIndexIn(out, name);
         if (existing >= 0 && existing != index) {
-            Log::Error(std::string(source) + ": layer name \"" + name + "\" is used twice; index " + std::to_string(index) + " skipped");
+            Log::Error(std::string(source) + ": layer name \"" + name + "\" is used twice; index " +
+                       std::to_string(index) + " skipped");
             continue;
         }
         out.names[static_cast<size_t>(index)] = std::move(name);
@@ -60,7 +63,8 @@ void ParseIgnored(const nlohmann::json& list, std::string_view source, ParsedCon
     }
     for (const auto& entry : list) {
         if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string() || !entry[1].is_string()) {
-            Log::Error(std::string(source) + ": ignore entry " + entry.dump() + " is not a pair of layer names; skipped");
+            Log::Error(std::string(source) + ": ignore entry " + entry.dump() +
+                       " is not a pair of layer names; skipped");
             continue;
         }
         int layers[2];
@@ -114,7 +118,9 @@ void LayerCollisionMatrix::IgnoreLayerCollision(int a, int b, bool ignore) {
     ++Revision();
 }
 
-bool LayerCollisionMatrix::GetIgnoreLayerCollision(int a, int b) { return InRange(a) && InRange(b) && !ShouldCollide(a, b); }
+bool LayerCollisionMatrix::GetIgnoreLayerCollision(int a, int b) {
+    return InRange(a) && InRange(b) && !ShouldCollide(a, b);
+}
 
 uint32_t LayerCollisionMatrix::GetLayerCollisionMask(int layer) {
     return InRange(layer) ? Masks()[static_cast<size_t>(layer)] : 0u;

@@ -1,5 +1,9 @@
 #include "engine/physics/Physics2D.h"
 
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Mathf.h"
 #include "engine/physics/AreaEffector2D.h"
@@ -16,10 +20,6 @@
 #include "engine/physics/PointEffector2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-
-#include <box2d/box2d.h>
-
-#include <algorithm>
 
 namespace engine {
 
@@ -77,15 +77,17 @@ int CopyColliders(const std::vector<Collider2D*>& found, std::span<Ref<Collider2
 RaycastHit2D RayQuery(Vector2 origin, Vector2 direction, float distance, uint32_t mask, size_t limit,
                       std::vector<RaycastHit2D>& out) {
     out.clear();
-    if (PhysicsWorld2D* world = QueryWorld()) PhysicsQueries2D::Ray(*world, origin, direction, distance, FilterFor(mask), limit, out);
+    if (PhysicsWorld2D* world = QueryWorld())
+        PhysicsQueries2D::Ray(*world, origin, direction, distance, FilterFor(mask), limit, out);
     return out.empty() ? RaycastHit2D{} : out.front();
 }
 
-RaycastHit2D CastQuery(const b2Shape& shape, Vector2 origin, float angle, Vector2 direction, float distance, uint32_t mask,
-                       size_t limit, std::vector<RaycastHit2D>& out) {
+RaycastHit2D CastQuery(const b2Shape& shape, Vector2 origin, float angle, Vector2 direction, float distance,
+                       uint32_t mask, size_t limit, std::vector<RaycastHit2D>& out) {
     out.clear();
     if (PhysicsWorld2D* world = QueryWorld()) {
-        PhysicsQueries2D::Cast(*world, shape, origin, angle * Mathf::DEG_2_RAD, direction, distance, FilterFor(mask), limit, out);
+        PhysicsQueries2D::Cast(*world, shape, origin, angle * Mathf::DEG_2_RAD, direction, distance, FilterFor(mask),
+                               limit, out);
     }
     return out.empty() ? RaycastHit2D{} : out.front();
 }
@@ -151,10 +153,14 @@ bool Physics2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) {
     return world && world->IsIgnored(a, b);
 }
 
-void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) { LayerCollisionMatrix::IgnoreLayerCollision(a, b, ignore); }
+void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
+    LayerCollisionMatrix::IgnoreLayerCollision(a, b, ignore);
+}
 bool Physics2D::GetIgnoreLayerCollision(int a, int b) { return LayerCollisionMatrix::GetIgnoreLayerCollision(a, b); }
 uint32_t Physics2D::GetLayerCollisionMask(int layer) { return LayerCollisionMatrix::GetLayerCollisionMask(layer); }
-void Physics2D::SetLayerCollisionMask(int layer, uint32_t mask) { LayerCollisionMatrix::SetLayerCollisionMask(layer, mask); }
+void Physics2D::SetLayerCollisionMask(int layer, uint32_t mask) {
+    LayerCollisionMatrix::SetLayerCollisionMask(layer, mask);
+}
 bool Physics2D::LoadLayerConfig(const std::string& path) { return LayerCollisionMatrix::LoadFile(path); }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t mask) {
@@ -177,7 +183,8 @@ RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, uint32_t mask) {
     return Raycast(start, end - start, (end - start).magnitude(), mask);
 }
 
-RaycastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance, uint32_t mask) {
+RaycastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
+                                uint32_t mask) {
     return CastQuery(Box(size), origin, angle, direction, distance, mask, 1, HitScratch());
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/core/Ref.h"
-#include "engine/core/Vector2.h"
-#include "engine/physics/RaycastHit2D.h"
-
 #include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+#include "engine/physics/RaycastHit2D.h"
 
 namespace engine {
 
@@ -136,7 +136,8 @@ public:
     static int OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Ref<Collider2D>> results,
                                      uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
     /// A collider overlapping (or touching) the box of `size` turned by `angle` degrees.
-    static Collider2D* OverlapBox(Vector2 point, Vector2 size, float angle, uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
+    static Collider2D* OverlapBox(Vector2 point, Vector2 size, float angle,
+                                  uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
     static std::vector<Collider2D*> OverlapBoxAll(Vector2 point, Vector2 size, float angle,
                                                   uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
     static int OverlapBoxNonAlloc(Vector2 point, Vector2 size, float angle, std::span<Ref<Collider2D>> results,

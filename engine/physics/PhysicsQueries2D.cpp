@@ -1,15 +1,15 @@
 #include "engine/physics/PhysicsQueries2D.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsWorld2D.h"
-#include "engine/physics/Rigidbody2D.h"
-
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
 
@@ -46,7 +46,8 @@ struct Gap {
 
 float TrueRadius(const b2Shape& shape) { return shape.GetType() == b2Shape::e_circle ? shape.m_radius : 0.0f; }
 
-Gap Measure(const b2Shape& a, int32 childA, const b2Transform& xfA, const b2Shape& b, int32 childB, const b2Transform& xfB) {
+Gap Measure(const b2Shape& a, int32 childA, const b2Transform& xfA, const b2Shape& b, int32 childB,
+            const b2Transform& xfB) {
     b2DistanceInput input;
     input.proxyA.Set(&a, childA);
     input.proxyB.Set(&b, childB);
@@ -101,8 +102,8 @@ void AddUnique(std::vector<Collider2D*>& list, Collider2D* c) {
 }
 
 // Turns the colliders a query starts in and the candidates into sorted hits.
-void Finish(const std::vector<Collider2D*>& inside, std::vector<Candidate>& candidates, Vector2 origin, Vector2 direction,
-            float length, const PhysicsQueries2D::Filter& filter, size_t limit, bool isRay,
+void Finish(const std::vector<Collider2D*>& inside, std::vector<Candidate>& candidates, Vector2 origin,
+            Vector2 direction, float length, const PhysicsQueries2D::Filter& filter, size_t limit, bool isRay,
             std::vector<RaycastHit2D>& out) {
     out.clear();
     if (filter.startInColliders) {
@@ -116,12 +117,14 @@ void Finish(const std::vector<Collider2D*>& inside, std::vector<Candidate>& cand
         }
     }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& l, const Candidate& r) {
-        return l.distance < r.distance || (l.distance == r.distance && l.collider->GetInstanceID() < r.collider->GetInstanceID());
+        return l.distance < r.distance ||
+               (l.distance == r.distance && l.collider->GetInstanceID() < r.collider->GetInstanceID());
     });
     for (const Candidate& cand : candidates) {
         if (out.size() >= limit) break;
         if (std::find(inside.begin(), inside.end(), cand.collider) != inside.end()) continue;
-        bool seen = std::any_of(out.begin(), out.end(), [&](const RaycastHit2D& h) { return h.collider.Get() == cand.collider; });
+        bool seen = std::any_of(out.begin(), out.end(),
+                                [&](const RaycastHit2D& h) { return h.collider.Get() == cand.collider; });
         if (seen) continue;
         RaycastHit2D hit;
         hit.collider = cand.collider;
@@ -137,8 +140,8 @@ void Finish(const std::vector<Collider2D*>& inside, std::vector<Candidate>& cand
 
 class RayGather final : public b2RayCastCallback {
 public:
-    RayGather(const PhysicsQueries2D::Filter& filter, const std::vector<Collider2D*>& inside, bool firstOnly, float length,
-              std::vector<Candidate>& out)
+    RayGather(const PhysicsQueries2D::Filter& filter, const std::vector<Collider2D*>& inside, bool firstOnly,
+              float length, std::vector<Candidate>& out)
         : m_filter(filter), m_inside(inside), m_firstOnly(firstOnly), m_length(length), m_out(out) {}
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         Collider2D* c = PhysicsWorld2D::ColliderOf(fixture);
@@ -161,7 +164,8 @@ private:
     std::vector<Candidate>& m_out;
 };
 
-void CollidersContaining(b2World& world, Vector2 point, const PhysicsQueries2D::Filter& filter, std::vector<Collider2D*>& out) {
+void CollidersContaining(b2World& world, Vector2 point, const PhysicsQueries2D::Filter& filter,
+                         std::vector<Collider2D*>& out) {
     std::vector<b2Fixture*>& fixtures = Scratch();
     fixtures.clear();
     Gather gather(filter, fixtures);
@@ -176,8 +180,8 @@ void CollidersContaining(b2World& world, Vector2 point, const PhysicsQueries2D::
 
 }  // namespace
 
-void PhysicsQueries2D::Ray(PhysicsWorld2D& world, Vector2 origin, Vector2 direction, float distance, const Filter& filter,
-                           size_t limit, std::vector<RaycastHit2D>& out) {
+void PhysicsQueries2D::Ray(PhysicsWorld2D& world, Vector2 origin, Vector2 direction, float distance,
+                           const Filter& filter, size_t limit, std::vector<RaycastHit2D>& out) {
     out.clear();
     if (limit == 0 || direction.sqrMagnitude() < 1e-12f) return;
     Vector2 d = direction.normalized();
@@ -263,8 +267,8 @@ void PhysicsQueries2D::Cast(PhysicsWorld2D& world, const b2Shape& shape, Vector2
     Finish(inside, candidates, origin, d, length, filter, limit, false, out);
 }
 
-void PhysicsQueries2D::Overlap(PhysicsWorld2D& world, const b2Shape* shape, Vector2 point, float angle, const Filter& filter,
-                               size_t limit, std::vector<Collider2D*>& out) {
+void PhysicsQueries2D::Overlap(PhysicsWorld2D& world, const b2Shape* shape, Vector2 point, float angle,
+                               const Filter& filter, size_t limit, std::vector<Collider2D*>& out) {
     out.clear();
     if (limit == 0) return;
     if (!shape) {

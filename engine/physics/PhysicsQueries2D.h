@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Vector2.h"
-#include "engine/physics/ContactFilter2D.h"
-#include "engine/physics/RaycastHit2D.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "engine/core/Vector2.h"
+#include "engine/physics/ContactFilter2D.h"
+#include "engine/physics/RaycastHit2D.h"
 
 class b2Shape;
 

@@ -1,5 +1,10 @@
 #include "engine/physics/PhysicsWorld2D.h"
 
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -13,11 +18,6 @@
 #include "engine/physics/PlatformEffector2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Log.h"
-
-#include <box2d/box2d.h>
-
-#include <algorithm>
-#include <cmath>
 
 namespace engine {
 
@@ -170,8 +170,11 @@ bool PhysicsWorld2D::Simulate(float dt) {
         }
         if (!rb->m_movePosition && !rb->m_moveRotation) continue;
         moves.push_back({rb, body->GetLinearVelocity(), body->GetAngularVelocity()});
-        if (rb->m_movePosition) body->SetLinearVelocity(ToB2((*rb->m_movePosition - Vector2{body->GetPosition().x, body->GetPosition().y}) / dt));
-        if (rb->m_moveRotation) body->SetAngularVelocity((*rb->m_moveRotation * Mathf::DEG_2_RAD - body->GetAngle()) / dt);
+        if (rb->m_movePosition)
+            body->SetLinearVelocity(
+                ToB2((*rb->m_movePosition - Vector2{body->GetPosition().x, body->GetPosition().y}) / dt));
+        if (rb->m_moveRotation)
+            body->SetAngularVelocity((*rb->m_moveRotation * Mathf::DEG_2_RAD - body->GetAngle()) / dt);
         body->SetAwake(true);
     }
 
@@ -200,7 +203,8 @@ PhysicsWorld2D::Pose PhysicsWorld2D::PoseOf(const Transform& t) {
     Vector3 p = t.position();
     Pose pose{p.x, p.y, t.rotationZ() * Mathf::DEG_2_RAD};
     if (!std::isfinite(pose.x) || !std::isfinite(pose.y) || !std::isfinite(pose.angle)) {
-        Log::Warning("Physics2D: '" + t.gameObject().name + "' has a position or rotation that is not a number; its body stays where it was");
+        Log::Warning("Physics2D: '" + t.gameObject().name +
+                     "' has a position or rotation that is not a number; its body stays where it was");
         pose.valid = false;
     }
     return pose;
@@ -351,7 +355,9 @@ void PhysicsWorld2D::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) 
     }
 }
 
-bool PhysicsWorld2D::IsIgnored(const Collider2D& a, const Collider2D& b) const { return m_ignored.count(IgnoreKey(a, b)) > 0; }
+bool PhysicsWorld2D::IsIgnored(const Collider2D& a, const Collider2D& b) const {
+    return m_ignored.count(IgnoreKey(a, b)) > 0;
+}
 
 const PlatformEffector2D* PhysicsWorld2D::PlatformFor(const Collider2D& c) const {
     if (m_platformCount == 0 || !c.m_usedByEffector || c.m_isTrigger) return nullptr;
@@ -454,8 +460,10 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& c, bool quiet) {
     std::erase(m_colliders, &c);
     m_contacts.NoteColliderGone();
     // Last: the exit callbacks may destroy anything, this collider included.
-    if (quiet) m_contacts.Forget(c);
-    else m_contacts.ColliderLeaving(c);
+    if (quiet)
+        m_contacts.Forget(c);
+    else
+        m_contacts.ColliderLeaving(c);
 }
 
 void PhysicsWorld2D::ForgetCollider(const Collider2D& c) {
@@ -477,7 +485,7 @@ void PhysicsWorld2D::CreateBody(Rigidbody2D& rb) {
     Pose pose = PoseOf(rb.transform());
     if (!pose.valid) pose = {};
     b2BodyDef def;
-    def.type = rb.m_bodyType == RigidbodyType2D::Static ? b2_staticBody
+    def.type = rb.m_bodyType == RigidbodyType2D::Static      ? b2_staticBody
                : rb.m_bodyType == RigidbodyType2D::Kinematic ? b2_kinematicBody
                                                              : b2_dynamicBody;
     def.position = {pose.x, pose.y};
@@ -734,7 +742,8 @@ void PhysicsWorld2D::CreateJoint(HingeJoint2D& joint) {
     if (joint.m_autoConfigureConnectedAnchor) {
         joint.m_connectedAnchor = other ? Vector2(other->transform().InverseTransformPoint(worldAnchor)) : worldAnchor;
     }
-    Vector2 connectedWorld = other ? Vector2(other->transform().TransformPoint(joint.m_connectedAnchor)) : joint.m_connectedAnchor;
+    Vector2 connectedWorld =
+        other ? Vector2(other->transform().TransformPoint(joint.m_connectedAnchor)) : joint.m_connectedAnchor;
     b2RevoluteJointDef def;
     def.bodyA = own->m_body;
     def.bodyB = bodyB;

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "engine/core/EngineModule.h"
-#include "engine/physics/ContactDispatcher2D.h"
-#include "engine/physics/ShapeBuilder2D.h"
-
 #include <box2d/b2_world_callbacks.h>
 
 #include <cstdint>
@@ -11,6 +7,10 @@
 #include <set>
 #include <utility>
 #include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/physics/ContactDispatcher2D.h"
+#include "engine/physics/ShapeBuilder2D.h"
 
 class b2Body;
 class b2Fixture;
@@ -96,7 +96,7 @@ public:
 private:
     struct Pose {
         float x = 0.0f, y = 0.0f, angle = 0.0f;  // angle in radians
-        bool valid = true;                        // false when the Transform held NaN or infinity
+        bool valid = true;                       // false when the Transform held NaN or infinity
     };
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;

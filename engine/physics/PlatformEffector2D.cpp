@@ -1,10 +1,10 @@
 #include "engine/physics/PlatformEffector2D.h"
 
-#include "engine/core/Mathf.h"
-#include "engine/core/Transform.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/core/Mathf.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 

@@ -1,17 +1,17 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/platform/Log.h"
-
-#include <box2d/box2d.h>
-
-#include <algorithm>
-#include <cmath>
-#include <string>
 
 namespace engine {
 
@@ -191,9 +191,7 @@ void Rigidbody2D::SetPosition(Vector2 position) {
     }
 }
 
-float Rigidbody2D::rotation() const {
-    return m_body ? m_body->GetAngle() * Mathf::RAD_2_DEG : transform().rotationZ();
-}
+float Rigidbody2D::rotation() const { return m_body ? m_body->GetAngle() * Mathf::RAD_2_DEG : transform().rotationZ(); }
 
 void Rigidbody2D::SetRotation(float degrees) {
     if (!Accepts("rotation", degrees)) return;
@@ -209,20 +207,27 @@ Vector2 Rigidbody2D::worldCenterOfMass() const { return m_body ? ToVector(m_body
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (!m_body || m_bodyType != RigidbodyType2D::Dynamic || !Accepts("force", force)) return;
-    if (mode == ForceMode2D::Impulse) m_body->ApplyLinearImpulseToCenter(ToB2(force), true);
-    else m_body->ApplyForceToCenter(ToB2(force), true);
+    if (mode == ForceMode2D::Impulse)
+        m_body->ApplyLinearImpulseToCenter(ToB2(force), true);
+    else
+        m_body->ApplyForceToCenter(ToB2(force), true);
 }
 
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 at, ForceMode2D mode) {
-    if (!m_body || m_bodyType != RigidbodyType2D::Dynamic || !Accepts("force", force) || !Accepts("force position", at)) return;
-    if (mode == ForceMode2D::Impulse) m_body->ApplyLinearImpulse(ToB2(force), ToB2(at), true);
-    else m_body->ApplyForce(ToB2(force), ToB2(at), true);
+    if (!m_body || m_bodyType != RigidbodyType2D::Dynamic || !Accepts("force", force) || !Accepts("force position", at))
+        return;
+    if (mode == ForceMode2D::Impulse)
+        m_body->ApplyLinearImpulse(ToB2(force), ToB2(at), true);
+    else
+        m_body->ApplyForce(ToB2(force), ToB2(at), true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (!m_body || m_bodyType != RigidbodyType2D::Dynamic || !Accepts("torque", torque)) return;
-    if (mode == ForceMode2D::Impulse) m_body->ApplyAngularImpulse(torque, true);
-    else m_body->ApplyTorque(torque, true);
+    if (mode == ForceMode2D::Impulse)
+        m_body->ApplyAngularImpulse(torque, true);
+    else
+        m_body->ApplyTorque(torque, true);
 }
 
 void Rigidbody2D::MovePosition(Vector2 target) {
@@ -246,11 +251,13 @@ void Rigidbody2D::WakeUp() {
 }
 
 bool Rigidbody2D::IsTouching(const Collider2D& collider) const {
-    return std::any_of(m_colliders.begin(), m_colliders.end(), [&](const Collider2D* c) { return c->IsTouching(collider); });
+    return std::any_of(m_colliders.begin(), m_colliders.end(),
+                       [&](const Collider2D* c) { return c->IsTouching(collider); });
 }
 
 bool Rigidbody2D::IsTouchingLayers(uint32_t layerMask) const {
-    return std::any_of(m_colliders.begin(), m_colliders.end(), [&](const Collider2D* c) { return c->IsTouchingLayers(layerMask); });
+    return std::any_of(m_colliders.begin(), m_colliders.end(),
+                       [&](const Collider2D* c) { return c->IsTouchingLayers(layerMask); });
 }
 
 int Rigidbody2D::GetContacts(const ContactFilter2D& filter, std::vector<ContactPoint2D>& results) const {

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/ContactFilter2D.h"
 #include "engine/physics/ContactPoint2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
-
-#include <cstdint>
-#include <optional>
-#include <vector>
 
 class b2Body;
 class b2Joint;
@@ -185,7 +185,7 @@ private:
 
     // Bookkeeping of the physics world; valid while m_registered.
     b2Body* m_body = nullptr;
-    Transform* m_transform = nullptr;  // own Transform, kept at hand for the per-step loops
+    Transform* m_transform = nullptr;      // own Transform, kept at hand for the per-step loops
     b2Joint* m_constraintJoint = nullptr;  // holds frozen position axes
     b2Body* m_constraintAnchor = nullptr;
     std::vector<Collider2D*> m_colliders;

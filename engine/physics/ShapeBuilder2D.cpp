@@ -100,7 +100,8 @@ void AddSegment(b2Body& body, Vector2 a, Vector2 b, const b2FixtureDef& def, std
     AddFixture(body, edge, def, out);
 }
 
-void AddPolygon(b2Body& body, const std::vector<Vector2>& points, const b2FixtureDef& def, std::vector<b2Fixture*>& out) {
+void AddPolygon(b2Body& body, const std::vector<Vector2>& points, const b2FixtureDef& def,
+                std::vector<b2Fixture*>& out) {
     std::vector<Vector2> hull = ShapeBuilder2D::ConvexHull(points, WELD);
     if (hull.size() >= 3 && std::fabs(SignedArea(hull)) > MIN_AREA) {
         b2Vec2 v[MAX_POLYGON_POINTS];
@@ -125,9 +126,7 @@ void AddPolygon(b2Body& body, const std::vector<Vector2>& points, const b2Fixtur
 
 }  // namespace
 
-float ShapeBuilder2D::Affine::MaxScale() const {
-    return std::max(std::sqrt(a * a + c * c), std::sqrt(b * b + d * d));
-}
+float ShapeBuilder2D::Affine::MaxScale() const { return std::max(std::sqrt(a * a + c * c), std::sqrt(b * b + d * d)); }
 
 bool ShapeBuilder2D::Affine::NearlyEquals(const Affine& o, float t) const {
     return std::fabs(a - o.a) <= t && std::fabs(b - o.b) <= t && std::fabs(c - o.c) <= t && std::fabs(d - o.d) <= t &&
@@ -138,7 +137,8 @@ std::vector<Vector2> ShapeBuilder2D::ConvexHull(std::vector<Vector2> p, float we
     std::sort(p.begin(), p.end(), [](Vector2 l, Vector2 r) { return l.x < r.x || (l.x == r.x && l.y < r.y); });
     std::vector<Vector2> unique;
     for (Vector2 v : p) {
-        bool near = std::any_of(unique.begin(), unique.end(), [&](Vector2 u) { return (u - v).sqrMagnitude() <= weld * weld; });
+        bool near =
+            std::any_of(unique.begin(), unique.end(), [&](Vector2 u) { return (u - v).sqrMagnitude() <= weld * weld; });
         if (!near) unique.push_back(v);
     }
     if (unique.size() < 3) return unique;

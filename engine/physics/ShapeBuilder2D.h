@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Vector2.h"
 #include "engine/physics/ColliderShape2D.h"
-
-#include <vector>
 
 class b2Body;
 class b2Fixture;

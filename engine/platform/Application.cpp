@@ -1,12 +1,12 @@
 #include "engine/platform/Application.h"
 
-#include "engine/platform/File.h"
-#include "engine/platform/Log.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
+
+#include "engine/platform/File.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -41,8 +41,10 @@ std::string FromFlag(int argc, char** argv) {
     for (int i = 1; i < argc && argv != nullptr && argv[i] != nullptr; ++i) {
         const std::string arg = argv[i];
         if (arg == flag) {
-            if (i + 1 < argc && argv[i + 1] != nullptr && argv[i + 1][0] != '\0') found = argv[++i];
-            else Log::Warning("Application: " + flag + " needs a folder; ignored");
+            if (i + 1 < argc && argv[i + 1] != nullptr && argv[i + 1][0] != '\0')
+                found = argv[++i];
+            else
+                Log::Warning("Application: " + flag + " needs a folder; ignored");
         } else if (arg.rfind(withValue, 0) == 0 && arg.size() > withValue.size()) {
             found = arg.substr(withValue.size());
         }

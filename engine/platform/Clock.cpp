@@ -1,13 +1,13 @@
 #include "engine/platform/Clock.h"
 
-#include "engine/platform/Log.h"
-
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <mutex>
+
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -28,9 +28,7 @@ int64_t FloorDiv(int64_t a, int64_t b) {
     return q;
 }
 
-int64_t ClampTicks(__int128 ticks) {
-    return static_cast<int64_t>(std::clamp<__int128>(ticks, 0, Clock::MAX_TICKS));
-}
+int64_t ClampTicks(__int128 ticks) { return static_cast<int64_t>(std::clamp<__int128>(ticks, 0, Clock::MAX_TICKS)); }
 
 // Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
 int64_t DaysFromCivil(int64_t y, int m, int d) {
@@ -56,7 +54,8 @@ void CivilFromDays(int64_t z, int& year, int& month, int& day) {
 
 int64_t SystemUtcTicks() {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    const auto hundredNs = std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(sinceEpoch);
+    const auto hundredNs =
+        std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(sinceEpoch);
     return ClampTicks(static_cast<__int128>(hundredNs.count()) + Clock::UNIX_EPOCH_TICKS);
 }
 
@@ -137,8 +136,8 @@ int64_t Clock::UnixSecondsToTicks(double unixSeconds) {
     // Whole seconds and fraction apart: their product with 1e7 would not fit a double exactly.
     const double whole = std::floor(clamped);
     const auto fractionTicks = static_cast<int64_t>(std::llround((clamped - whole) * TICKS_PER_SECOND));
-    return ClampTicks(static_cast<__int128>(static_cast<int64_t>(whole)) * TICKS_PER_SECOND +
-                      fractionTicks + UNIX_EPOCH_TICKS);
+    return ClampTicks(static_cast<__int128>(static_cast<int64_t>(whole)) * TICKS_PER_SECOND + fractionTicks +
+                      UNIX_EPOCH_TICKS);
 }
 
 double Clock::TicksToUnixSeconds(int64_t ticks) {
@@ -171,16 +170,15 @@ CivilTime Clock::TicksToCivil(int64_t ticks) {
 
 int64_t Clock::CivilToTicks(const CivilTime& time) {
     // Years far outside 1..9999 clamp anyway; bounding them keeps the arithmetic small.
-    const int64_t monthIndex = std::clamp<int64_t>(static_cast<int64_t>(time.year) * 12 + (time.month - 1),
-                                                   -12 * 20000, 12 * 20000);
+    const int64_t monthIndex =
+        std::clamp<int64_t>(static_cast<int64_t>(time.year) * 12 + (time.month - 1), -12 * 20000, 12 * 20000);
     const int64_t year = FloorDiv(monthIndex, 12);
     const int month = static_cast<int>(monthIndex - year * 12) + 1;
     const int64_t days = DaysFromCivil(year, month, 1) + UNIX_EPOCH_DAYS + (static_cast<int64_t>(time.day) - 1);
-    const __int128 ticks = static_cast<__int128>(days) * TICKS_PER_DAY +
-                           static_cast<__int128>(time.hour) * TICKS_PER_HOUR +
-                           static_cast<__int128>(time.minute) * TICKS_PER_MINUTE +
-                           static_cast<__int128>(time.second) * TICKS_PER_SECOND +
-                           static_cast<__int128>(time.millisecond) * TICKS_PER_MILLISECOND;
+    const __int128 ticks =
+        static_cast<__int128>(days) * TICKS_PER_DAY + static_cast<__int128>(time.hour) * TICKS_PER_HOUR +
+        static_cast<__int128>(time.minute) * TICKS_PER_MINUTE + static_cast<__int128>(time.second) * TICKS_PER_SECOND +
+        static_cast<__int128>(time.millisecond) * TICKS_PER_MILLISECOND;
     return ClampTicks(ticks);
 }
 

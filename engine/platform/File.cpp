@@ -1,7 +1,5 @@
 #include "engine/platform/File.h"
 
-#include "engine/platform/Log.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <vector>
+
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -88,8 +88,8 @@ bool File::WriteAtomic(const std::string& path, std::string_view data) {
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
         ::unlink(temp.c_str());
-        Log::Error("File: writing '" + path + "' failed, the old file is kept: " +
-                   Reason(written ? errno : writeError));
+        Log::Error("File: writing '" + path +
+                   "' failed, the old file is kept: " + Reason(written ? errno : writeError));
         return false;
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {

@@ -40,11 +40,16 @@ thread_local const Receiver* t_current = nullptr;
 
 const char* Prefix(LogType type) {
     switch (type) {
-    case LogType::Error: return "[E] ";
-    case LogType::Assert: return "[A] ";
-    case LogType::Warning: return "[W] ";
-    case LogType::Log: return "[I] ";
-    case LogType::Exception: return "[X] ";
+        case LogType::Error:
+            return "[E] ";
+        case LogType::Assert:
+            return "[A] ";
+        case LogType::Warning:
+            return "[W] ";
+        case LogType::Log:
+            return "[I] ";
+        case LogType::Exception:
+            return "[X] ";
     }
     return "[?] ";
 }
@@ -79,8 +84,8 @@ std::string FormatFrame(const std::string& symbol) {
     return Demangle(name.c_str()) + " [" + module + "]";
 }
 
-void Deliver(const std::shared_ptr<Receiver>& receiver, const std::string& message,
-             const std::string& trace, LogType type) {
+void Deliver(const std::shared_ptr<Receiver>& receiver, const std::string& message, const std::string& trace,
+             LogType type) {
     {
         std::lock_guard lock(g_receiversMutex);
         if (receiver->removed) return;
@@ -138,8 +143,7 @@ int Log::AddLogReceived(Callback callback) {
 
 void Log::RemoveLogReceived(int id) {
     std::unique_lock lock(g_receiversMutex);
-    const auto it = std::find_if(g_receivers.begin(), g_receivers.end(),
-                                 [id](const auto& r) { return r->id == id; });
+    const auto it = std::find_if(g_receivers.begin(), g_receivers.end(), [id](const auto& r) { return r->id == id; });
     if (it == g_receivers.end()) return;
     const std::shared_ptr<Receiver> receiver = *it;
     g_receivers.erase(it);
@@ -159,11 +163,15 @@ bool Log::IsErrorKind(LogType type) {
 
 int Log::Severity(LogType type) {
     switch (type) {
-    case LogType::Log: return 0;
-    case LogType::Warning: return 1;
-    case LogType::Error:
-    case LogType::Assert: return 2;
-    case LogType::Exception: return 3;
+        case LogType::Log:
+            return 0;
+        case LogType::Warning:
+            return 1;
+        case LogType::Error:
+        case LogType::Assert:
+            return 2;
+        case LogType::Exception:
+            return 3;
     }
     return 0;
 }

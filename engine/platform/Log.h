@@ -18,8 +18,7 @@ enum class LogType { Error, Assert, Warning, Log, Exception };
 class Log {
 public:
     /// Receiver of every delivered line: message, stack trace text (one frame a line), kind.
-    using Callback =
-        std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
+    using Callback = std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
 
     /// Ordinary information line.
     static void Info(std::string_view message);

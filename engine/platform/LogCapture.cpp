@@ -6,8 +6,9 @@ namespace engine {
 
 LogCapture::LogCapture(bool silenceStderr) : m_wasQuiet(Log::IsQuiet()), m_silenced(silenceStderr) {
     if (m_silenced) Log::SetQuiet(true);
-    m_id = Log::AddLogReceived([this](const std::string& message, const std::string& stackTrace,
-                                      LogType type) { Record(message, stackTrace, type); });
+    m_id = Log::AddLogReceived([this](const std::string& message, const std::string& stackTrace, LogType type) {
+        Record(message, stackTrace, type);
+    });
 }
 
 LogCapture::~LogCapture() {
@@ -27,15 +28,14 @@ std::vector<LogCapture::Entry> LogCapture::Entries() const {
 
 int LogCapture::Count(LogType type) const {
     std::lock_guard lock(m_mutex);
-    return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(),
-                                          [type](const Entry& e) { return e.type == type; }));
+    return static_cast<int>(
+        std::count_if(m_entries.begin(), m_entries.end(), [type](const Entry& e) { return e.type == type; }));
 }
 
 bool LogCapture::Contains(LogType type, std::string_view text) const {
     std::lock_guard lock(m_mutex);
-    return std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
-        return e.type == type && e.message.find(text) != std::string::npos;
-    });
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [&](const Entry& e) { return e.type == type && e.message.find(text) != std::string::npos; });
 }
 
 bool LogCapture::Contains(std::string_view text) const {

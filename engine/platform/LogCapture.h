@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/platform/Log.h"
-
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/platform/Log.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #include "engine/platform/MainThread.h"
 
-#include "engine/platform/Log.h"
-
 #include <atomic>
 #include <deque>
 #include <exception>
 #include <mutex>
 #include <thread>
+
+#include "engine/platform/Log.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/platform/Md5.h"
 
-#include "engine/platform/Log.h"
-
 #include <openssl/evp.h>
 
 #include <memory>
+
+#include "engine/platform/Log.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/platform/SerialQueue.h"
 
-#include "engine/platform/Log.h"
-
 #include <exception>
+
+#include "engine/platform/Log.h"
 
 namespace engine {
 

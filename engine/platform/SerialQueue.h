@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/platform/WorkerPool.h"
-
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
+
+#include "engine/platform/WorkerPool.h"
 
 namespace engine {
 

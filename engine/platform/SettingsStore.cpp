@@ -1,19 +1,18 @@
 #include "engine/platform/SettingsStore.h"
 
-#include "engine/platform/Clock.h"
-#include "engine/platform/File.h"
-#include "engine/platform/Log.h"
-
-#include <nlohmann/json.hpp>
-
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <variant>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/File.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -52,8 +51,10 @@ void Set(std::string_view key, Value value) {
     State& s = TheState();
     std::lock_guard lock(s.mutex);
     const auto it = s.values.find(key);
-    if (it != s.values.end()) it->second = std::move(value);
-    else s.values.emplace(std::string(key), std::move(value));
+    if (it != s.values.end())
+        it->second = std::move(value);
+    else
+        s.values.emplace(std::string(key), std::move(value));
 }
 
 std::optional<Value> ValueFromJson(const nlohmann::json& item) {
@@ -96,8 +97,10 @@ std::string Serialise(const Values& values) {
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, float>) root[key] = static_cast<double>(v);
-                else root[key] = v;
+                if constexpr (std::is_same_v<T, float>)
+                    root[key] = static_cast<double>(v);
+                else
+                    root[key] = v;
             },
             value);
     }
@@ -194,8 +197,8 @@ bool SettingsStore::Save() {
 bool SettingsStore::UseFile(const std::string& path) {
     const int stale = File::RemoveStaleTemps(path);
     if (stale > 0) {
-        Log::Warning("SettingsStore: removed " + std::to_string(stale) + " unfinished temporary file(s) of '" +
-                     path + "'");
+        Log::Warning("SettingsStore: removed " + std::to_string(stale) + " unfinished temporary file(s) of '" + path +
+                     "'");
     }
     Values values;
     bool clean = true;
@@ -203,8 +206,10 @@ bool SettingsStore::UseFile(const std::string& path) {
     if (File::Exists(path)) {
         std::string text;
         std::optional<std::string> problem;
-        if (!File::ReadAll(path, text)) problem = "it cannot be read";
-        else problem = Parse(text, values);
+        if (!File::ReadAll(path, text))
+            problem = "it cannot be read";
+        else
+            problem = Parse(text, values);
         if (problem) {
             values.clear();
             clean = false;

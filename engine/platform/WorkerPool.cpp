@@ -1,9 +1,9 @@
 #include "engine/platform/WorkerPool.h"
 
-#include "engine/platform/Log.h"
-
 #include <algorithm>
 #include <exception>
+
+#include "engine/platform/Log.h"
 
 namespace engine {
 

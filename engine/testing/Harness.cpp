@@ -1,13 +1,13 @@
 #include "engine/testing/Harness.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/MainThread.h"
 #include "engine/platform/SettingsStore.h"
-
-#include <cmath>
 
 namespace engine {
 

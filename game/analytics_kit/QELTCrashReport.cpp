@@ -1,19 +1,19 @@
 #include "game/analytics_kit/QELTCrashReport.h"
 
-#include "game/analytics_kit/QELTText.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "game/analytics_kit/QELTText.h"
+
 namespace game::analytics {
 
 namespace {
 
-constexpr const char* SYSTEM_PREFIXES[] = {"/apex/", "/system/", "/vendor/", "/product/", "[vdso]",
-                                           "/data/dalvik-cache/", "<anonymous", "/memfd:", "[anon:"};
+constexpr const char* SYSTEM_PREFIXES[] = {
+    "/apex/", "/system/", "/vendor/", "/product/", "[vdso]", "/data/dalvik-cache/", "<anonymous", "/memfd:", "[anon:"};
 constexpr int MAX_TOMBSTONE_FRAMES = 128;
 constexpr std::size_t MAX_STACK_UNITS = 4000;
 constexpr std::size_t MAX_ABORT_UNITS = 500;
@@ -99,16 +99,27 @@ QELTCrashReport::Pb QELTCrashReport::Pb::Sub() {
 
 std::string QELTCrashReport::Pb::Str() {
     Pb range = Sub();
-    return QELTText::Sanitize(std::string_view(reinterpret_cast<const char*>(bytes) + range.pos, range.end - range.pos));
+    return QELTText::Sanitize(
+        std::string_view(reinterpret_cast<const char*>(bytes) + range.pos, range.end - range.pos));
 }
 
 void QELTCrashReport::Pb::Skip(int wireType) {
     switch (wireType) {
-        case 0: Varint(); break;
-        case 1: pos = std::min(end, pos + std::min<std::size_t>(8, end - pos)); break;
-        case 2: Sub(); break;
-        case 5: pos = std::min(end, pos + std::min<std::size_t>(4, end - pos)); break;
-        default: pos = end; break;
+        case 0:
+            Varint();
+            break;
+        case 1:
+            pos = std::min(end, pos + std::min<std::size_t>(8, end - pos));
+            break;
+        case 2:
+            Sub();
+            break;
+        case 5:
+            pos = std::min(end, pos + std::min<std::size_t>(4, end - pos));
+            break;
+        default:
+            pos = end;
+            break;
     }
 }
 
@@ -130,12 +141,18 @@ QELTCrashReport::Frame QELTCrashReport::ParseFrame(Pb range) {
         std::uint64_t key = range.Varint();
         int field = static_cast<int>(key >> 3);
         int wire = static_cast<int>(key & 7);
-        if (field == 1 && wire == 0) frame.RelPc = range.Varint();
-        else if (field == 4 && wire == 2) frame.Func = range.Str();
-        else if (field == 5 && wire == 0) frame.Offset = range.Varint();
-        else if (field == 6 && wire == 2) frame.File = range.Str();
-        else if (field == 8 && wire == 2) frame.BuildId = range.Str();
-        else range.Skip(wire);
+        if (field == 1 && wire == 0)
+            frame.RelPc = range.Varint();
+        else if (field == 4 && wire == 2)
+            frame.Func = range.Str();
+        else if (field == 5 && wire == 0)
+            frame.Offset = range.Varint();
+        else if (field == 6 && wire == 2)
+            frame.File = range.Str();
+        else if (field == 8 && wire == 2)
+            frame.BuildId = range.Str();
+        else
+            range.Skip(wire);
     }
     frame.System = IsSystem(frame.File);
     frame.Lib = ShortPath(frame.File);
@@ -213,10 +230,14 @@ QELTValue QELTCrashReport::ParseTombstone(std::string_view data) {
             while (signal.More()) {
                 std::uint64_t k = signal.Varint();
                 int f = static_cast<int>(k >> 3), w = static_cast<int>(k & 7);
-                if (f == 2 && w == 2) signalName = signal.Str();
-                else if (f == 4 && w == 2) codeName = signal.Str();
-                else if (f == 9 && w == 0) faultAddress = signal.Varint();
-                else signal.Skip(w);
+                if (f == 2 && w == 2)
+                    signalName = signal.Str();
+                else if (f == 4 && w == 2)
+                    codeName = signal.Str();
+                else if (f == 9 && w == 0)
+                    faultAddress = signal.Varint();
+                else
+                    signal.Skip(w);
             }
         } else if (wire == 2 && field == 14) {
             abortMessage = top.Str();
@@ -230,9 +251,12 @@ QELTValue QELTCrashReport::ParseTombstone(std::string_view data) {
             while (entry.More()) {
                 std::uint64_t k = entry.Varint();
                 int f = static_cast<int>(k >> 3), w = static_cast<int>(k & 7);
-                if (f == 1 && w == 0) threadId = static_cast<std::int64_t>(entry.Varint());
-                else if (f == 2 && w == 2) value = entry.Sub();
-                else entry.Skip(w);
+                if (f == 1 && w == 0)
+                    threadId = static_cast<std::int64_t>(entry.Varint());
+                else if (f == 2 && w == 2)
+                    value = entry.Sub();
+                else
+                    entry.Skip(w);
             }
             if (value) threads[threadId] = *value;
         } else {
@@ -249,8 +273,10 @@ QELTValue QELTCrashReport::ParseTombstone(std::string_view data) {
     for (Pb scan = thread; scan.More() && static_cast<int>(frames.size()) < MAX_TOMBSTONE_FRAMES;) {
         std::uint64_t k = scan.Varint();
         int f = static_cast<int>(k >> 3), w = static_cast<int>(k & 7);
-        if (f == 4 && w == 2) frames.push_back(ParseFrame(scan.Sub()));
-        else scan.Skip(w);
+        if (f == 4 && w == 2)
+            frames.push_back(ParseFrame(scan.Sub()));
+        else
+            scan.Skip(w);
     }
 
     int lastOwn = -1;
@@ -278,8 +304,10 @@ QELTValue QELTCrashReport::ParseTombstone(std::string_view data) {
     std::string message = signalName;
     if (!codeName.empty()) message += " (" + codeName + ")";
     if (faultAddress) message += " @0x" + Hex(*faultAddress);
-    if (!abortTrimmed.empty()) message += ": " + Left(abortTrimmed, MAX_REASON_UNITS);
-    else if (!cause.empty()) message += ": " + Left(cause, MAX_REASON_UNITS);
+    if (!abortTrimmed.empty())
+        message += ": " + Left(abortTrimmed, MAX_REASON_UNITS);
+    else if (!cause.empty())
+        message += ": " + Left(cause, MAX_REASON_UNITS);
     if (!topFrames.empty()) message += " · " + topFrames.front();
     message = Trimmed(message);
 
@@ -300,7 +328,8 @@ QELTValue QELTCrashReport::ParseAnr(std::string_view text) {
     if (marker == std::string_view::npos) return nullptr;
     std::size_t start = marker + 1;
     std::size_t stop = text.find("\n\n", start);
-    std::string_view section = text.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start);
+    std::string_view section =
+        text.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start);
 
     std::vector<std::string> lines, nativeTop, runtimeTop;
     QELTMap buildIds;
@@ -308,7 +337,8 @@ QELTValue QELTCrashReport::ParseAnr(std::string_view text) {
     std::size_t pos = 0;
     while (pos <= section.size()) {
         std::size_t newline = section.find('\n', pos);
-        std::string_view raw = section.substr(pos, newline == std::string_view::npos ? std::string_view::npos : newline - pos);
+        std::string_view raw =
+            section.substr(pos, newline == std::string_view::npos ? std::string_view::npos : newline - pos);
         pos = newline == std::string_view::npos ? section.size() + 1 : newline + 1;
         std::string line = Trimmed(raw);
         if (first) {

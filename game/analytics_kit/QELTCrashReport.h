@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/analytics_kit/QELTValue.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <string>
 #include <string_view>
+
+#include "game/analytics_kit/QELTValue.h"
 
 namespace game::analytics {
 
@@ -68,4 +68,4 @@ public:
     static std::string Left(std::string_view text, std::size_t n);
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

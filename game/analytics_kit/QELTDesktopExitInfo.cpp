@@ -2,14 +2,8 @@
 
 namespace game::analytics {
 
-std::string QELTDesktopExitInfo::PackageName()
-{
-    return "";
-}
+std::string QELTDesktopExitInfo::PackageName() { return ""; }
 
-std::vector<QELTExitRecord> QELTDesktopExitInfo::HistoricalExits(int)
-{
-    return {};
-}
+std::vector<QELTExitRecord> QELTDesktopExitInfo::HistoricalExits(int) { return {}; }
 
-} // namespace game::analytics
+}  // namespace game::analytics

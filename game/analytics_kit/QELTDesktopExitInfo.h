@@ -12,4 +12,4 @@ public:
     std::vector<QELTExitRecord> HistoricalExits(int maxRecords) override;
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

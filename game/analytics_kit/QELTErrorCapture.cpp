@@ -1,17 +1,16 @@
 #include "game/analytics_kit/QELTErrorCapture.h"
 
-#include "game/analytics_kit/QELTCrashReport.h"
-#include "game/analytics_kit/QELTDesktopExitInfo.h"
-#include "game/analytics_kit/QELTText.h"
-#include "game/analytics_kit/TrackingImpl.h"
-
-#include "engine/platform/Clock.h"
-#include "engine/platform/Md5.h"
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <utility>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Md5.h"
+#include "game/analytics_kit/QELTCrashReport.h"
+#include "game/analytics_kit/QELTDesktopExitInfo.h"
+#include "game/analytics_kit/QELTText.h"
+#include "game/analytics_kit/TrackingImpl.h"
 
 namespace game::analytics {
 
@@ -22,8 +21,9 @@ constexpr std::string_view RUNNER_PREFIX = "game::analytics::QELTRunner";
 // Frames of the C++ runtime, the C library, the sanitizers and the engine: an error's place is
 // the first frame below them.
 constexpr std::string_view SKIPPED_PREFIXES[] = {
-    "engine::", "std::", "__gnu_cxx::", "__cxxabiv1::", "__cxa_", "__libc_", "__asan", "__sanitizer", "__ubsan",
-    "__interceptor", "start_thread", "clone", "_start", "/lib/", "/lib64/", "/usr/lib/", "linux-vdso", "[vdso]"};
+    "engine::", "std::",       "__gnu_cxx::", "__cxxabiv1::",  "__cxa_",       "__libc_",
+    "__asan",   "__sanitizer", "__ubsan",     "__interceptor", "start_thread", "clone",
+    "_start",   "/lib/",       "/lib64/",     "/usr/lib/",     "linux-vdso",   "[vdso]"};
 constexpr const char* EXIT_REASONS[] = {"unknown",
                                         "exit_self",
                                         "signaled",
@@ -46,14 +46,10 @@ constexpr int REASON_CRASH_NATIVE = 5;
 constexpr int REASON_ANR = 6;
 constexpr int REASON_OTHER = 13;
 
-bool StartsWith(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
-}
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 // The engine writes frames as "function [module]"; the module says nothing about the place.
-std::string_view WithoutModule(std::string_view frame)
-{
+std::string_view WithoutModule(std::string_view frame) {
     if (!frame.empty() && frame.back() == ']') {
         std::size_t open = frame.rfind(" [");
         if (open != std::string_view::npos && open > 0) {
@@ -64,8 +60,7 @@ std::string_view WithoutModule(std::string_view frame)
 }
 
 // Demangled template functions start with their return type ("void std::__invoke<...>(...)").
-std::string_view WithoutReturnType(std::string_view frame)
-{
+std::string_view WithoutReturnType(std::string_view frame) {
     for (;;) {
         std::size_t space = frame.find(' ');
         std::size_t syntax = frame.find_first_of("(<");
@@ -76,29 +71,25 @@ std::string_view WithoutReturnType(std::string_view frame)
     }
 }
 
-bool IsSkipped(std::string_view frame)
-{
+bool IsSkipped(std::string_view frame) {
     std::string_view name = WithoutReturnType(WithoutModule(frame));
     return std::any_of(std::begin(SKIPPED_PREFIXES), std::end(SKIPPED_PREFIXES),
                        [name](std::string_view prefix) { return StartsWith(name, prefix); });
 }
 
-bool IsOwn(std::string_view frame)
-{
+bool IsOwn(std::string_view frame) {
     std::string_view name = WithoutReturnType(WithoutModule(frame));
     return StartsWith(name, KIT_PREFIX) && !StartsWith(name, RUNNER_PREFIX);
 }
 
-std::string RemoveAll(std::string text, std::string_view what)
-{
+std::string RemoveAll(std::string text, std::string_view what) {
     for (std::size_t at; (at = text.find(what)) != std::string::npos;) {
         text.erase(at, what.size());
     }
     return text;
 }
 
-std::string DigitsAsHash(std::string_view text)
-{
+std::string DigitsAsHash(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
@@ -114,8 +105,7 @@ std::string DigitsAsHash(std::string_view text)
     return out;
 }
 
-std::string ToLower(std::string_view text)
-{
+std::string ToLower(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -123,17 +113,18 @@ std::string ToLower(std::string_view text)
     return out;
 }
 
-const char* KindName(engine::LogType type)
-{
+const char* KindName(engine::LogType type) {
     switch (type) {
-    case engine::LogType::Exception: return "exception";
-    case engine::LogType::Assert: return "assert";
-    default: return "error";
+        case engine::LogType::Exception:
+            return "exception";
+        case engine::LogType::Assert:
+            return "assert";
+        default:
+            return "error";
     }
 }
 
-std::int64_t IntOf(const QELTMap& map, std::string_view key)
-{
+std::int64_t IntOf(const QELTMap& map, std::string_view key) {
     const QELTValue* value = map.Find(key);
     if (value == nullptr) {
         return 0;
@@ -145,32 +136,27 @@ std::int64_t IntOf(const QELTMap& map, std::string_view key)
     return d >= -9.2e18 && d <= 9.2e18 ? static_cast<std::int64_t>(d) : 0;
 }
 
-} // namespace
+}  // namespace
 
-QELTErrorCapture::QELTErrorCapture(std::shared_ptr<QELTExitInfoProvider> exits) : m_exits(std::move(exits))
-{
+QELTErrorCapture::QELTErrorCapture(std::shared_ptr<QELTExitInfoProvider> exits) : m_exits(std::move(exits)) {
     if (!m_exits) {
         m_exits = std::make_shared<QELTDesktopExitInfo>();
     }
 }
 
-QELTErrorCapture::~QELTErrorCapture()
-{
+QELTErrorCapture::~QELTErrorCapture() {
     if (m_hook != 0) {
         engine::Log::RemoveLogReceived(m_hook);
     }
 }
 
-void QELTErrorCapture::SetCaptureErrors(TrackingImpl&, bool on)
-{
+void QELTErrorCapture::SetCaptureErrors(TrackingImpl&, bool on) {
     if (on == (m_hook != 0)) {
         return;
     }
     if (on) {
-        m_hook = engine::Log::AddLogReceived(
-            [this](const std::string& message, const std::string& stack, engine::LogType type) {
-                OnLog(message, stack, type);
-            });
+        m_hook = engine::Log::AddLogReceived([this](const std::string& message, const std::string& stack,
+                                                    engine::LogType type) { OnLog(message, stack, type); });
     } else {
         // Returns only when no other thread is inside the hook any more.
         engine::Log::RemoveLogReceived(m_hook);
@@ -178,8 +164,7 @@ void QELTErrorCapture::SetCaptureErrors(TrackingImpl&, bool on)
     }
 }
 
-void QELTErrorCapture::Detach()
-{
+void QELTErrorCapture::Detach() {
     if (m_hook != 0) {
         engine::Log::RemoveLogReceived(m_hook);
         m_hook = 0;
@@ -192,8 +177,7 @@ void QELTErrorCapture::Detach()
     m_errTotal = 0;
 }
 
-void QELTErrorCapture::OnLog(const std::string& message, const std::string& stackTrace, engine::LogType type)
-{
+void QELTErrorCapture::OnLog(const std::string& message, const std::string& stackTrace, engine::LogType type) {
     if (type != engine::LogType::Error && type != engine::LogType::Assert && type != engine::LogType::Exception) {
         return;
     }
@@ -215,14 +199,12 @@ void QELTErrorCapture::OnLog(const std::string& message, const std::string& stac
     }
 }
 
-std::size_t QELTErrorCapture::PendingCount() const
-{
+std::size_t QELTErrorCapture::PendingCount() const {
     std::lock_guard<std::mutex> lock(m_errLock);
     return m_pendingErrors.size();
 }
 
-void QELTErrorCapture::DrainErrors(TrackingImpl& core)
-{
+void QELTErrorCapture::DrainErrors(TrackingImpl& core) {
     std::vector<QELTMap> batch;
     {
         std::lock_guard<std::mutex> lock(m_errLock);
@@ -240,8 +222,7 @@ void QELTErrorCapture::DrainErrors(TrackingImpl& core)
     }
 }
 
-std::string QELTErrorCapture::Fingerprint(std::string_view kind, std::string_view place, std::string_view message)
-{
+std::string QELTErrorCapture::Fingerprint(std::string_view kind, std::string_view place, std::string_view message) {
     std::string normalised = QELTText::Cut(DigitsAsHash(message), FINGERPRINT_MESSAGE_CHARS);
     std::string key;
     key.reserve(kind.size() + place.size() + normalised.size() + 2);
@@ -249,8 +230,7 @@ std::string QELTErrorCapture::Fingerprint(std::string_view kind, std::string_vie
     return Md5(key).substr(0, 16);
 }
 
-void QELTErrorCapture::ReportError(TrackingImpl& core, QELTMap record)
-{
+void QELTErrorCapture::ReportError(TrackingImpl& core, QELTMap record) {
     // Past the process cap nothing more is reported, so new fingerprints are not even counted
     // (an app logging unique errors forever must not grow this map forever).
     if (m_errTotal >= TrackingImpl::MaxErrorsPerSession) {
@@ -272,14 +252,14 @@ void QELTErrorCapture::ReportError(TrackingImpl& core, QELTMap record)
     core.LogEvent("app_error", std::move(record), engine::Clock::UtcNowUnixMs());
 }
 
-QELTErrorCapture::Frame QELTErrorCapture::ParseTopFrame(std::string_view stack)
-{
+QELTErrorCapture::Frame QELTErrorCapture::ParseTopFrame(std::string_view stack) {
     std::string_view first;
     std::string_view top;
     std::size_t pos = 0;
     while (pos < stack.size()) {
         std::size_t newline = stack.find('\n', pos);
-        std::string_view line = stack.substr(pos, newline == std::string_view::npos ? std::string_view::npos : newline - pos);
+        std::string_view line =
+            stack.substr(pos, newline == std::string_view::npos ? std::string_view::npos : newline - pos);
         pos = newline == std::string_view::npos ? stack.size() : newline + 1;
         line = QELTText::Trim(line);
         if (StartsWith(line, "at ")) {
@@ -304,8 +284,7 @@ QELTErrorCapture::Frame QELTErrorCapture::ParseTopFrame(std::string_view stack)
     return frame;
 }
 
-QELTErrorCapture::Frame QELTErrorCapture::ParseFrame(std::string_view text)
-{
+QELTErrorCapture::Frame QELTErrorCapture::ParseFrame(std::string_view text) {
     text = WithoutModule(text);
     Frame frame;
     std::size_t p = text.rfind("(at ");
@@ -349,35 +328,33 @@ QELTErrorCapture::Frame QELTErrorCapture::ParseFrame(std::string_view text)
     return frame;
 }
 
-std::string QELTErrorCapture::Md5(std::string_view text)
-{
-    return engine::Md5::Hex(text);
-}
+std::string QELTErrorCapture::Md5(std::string_view text) { return engine::Md5::Hex(text); }
 
-std::string QELTErrorCapture::ExitReasonName(int code)
-{
+std::string QELTErrorCapture::ExitReasonName(int code) {
     if (code >= 0 && code < static_cast<int>(std::size(EXIT_REASONS))) {
         return EXIT_REASONS[code];
     }
     return "reason_" + std::to_string(code);
 }
 
-bool QELTErrorCapture::IsUserExit(int code, int status, std::string_view description)
-{
+bool QELTErrorCapture::IsUserExit(int code, int status, std::string_view description) {
     switch (code) {
-    case REASON_EXIT_SELF: return status == 0;
-    case 8:
-    case 10:
-    case 11:
-    case 15:
-    case 16: return true;
-    case REASON_OTHER: return ToLower(description).find("remove task") != std::string::npos;
-    default: return false;
+        case REASON_EXIT_SELF:
+            return status == 0;
+        case 8:
+        case 10:
+        case 11:
+        case 15:
+        case 16:
+            return true;
+        case REASON_OTHER:
+            return ToLower(description).find("remove task") != std::string::npos;
+        default:
+            return false;
     }
 }
 
-QELTErrorCapture::ExitInfo QELTErrorCapture::LastExitInfo(std::int64_t aliveMs)
-{
+QELTErrorCapture::ExitInfo QELTErrorCapture::LastExitInfo(std::int64_t aliveMs) {
     ExitInfo info;
     try {
         std::string package = m_exits->PackageName();
@@ -387,10 +364,10 @@ QELTErrorCapture::ExitInfo QELTErrorCapture::LastExitInfo(std::int64_t aliveMs)
         }
         for (const QELTExitRecord& record : records) {
             if (record.processName != package) {
-                continue; // another process of the app
+                continue;  // another process of the app
             }
             if (record.timestampMs < aliveMs - EXIT_WINDOW_MS) {
-                break; // the newest exit of the main process is older than the marker
+                break;  // the newest exit of the main process is older than the marker
             }
             std::string description = record.description ? QELTText::Cut(*record.description, DESCRIPTION_CHARS) : "";
             info.reason = ExitReasonName(record.reason);
@@ -412,8 +389,7 @@ QELTErrorCapture::ExitInfo QELTErrorCapture::LastExitInfo(std::int64_t aliveMs)
     return info;
 }
 
-void QELTErrorCapture::CheckPreviousRun(TrackingImpl& core)
-{
+void QELTErrorCapture::CheckPreviousRun(TrackingImpl& core) {
     QELTValue markerValue = core.ReadJson(TrackingImpl::RunFile);
     if (!markerValue.IsMap()) {
         return;
@@ -481,4 +457,4 @@ void QELTErrorCapture::CheckPreviousRun(TrackingImpl& core)
     core.LogEvent("app_crash", std::move(params), engine::Clock::UtcNowUnixMs());
 }
 
-} // namespace game::analytics
+}  // namespace game::analytics

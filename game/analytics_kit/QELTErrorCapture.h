@@ -1,11 +1,5 @@
 #pragma once
 
-#include "game/analytics_kit/QELTErrorReporter.h"
-#include "game/analytics_kit/QELTExitInfoProvider.h"
-#include "game/analytics_kit/QELTValue.h"
-
-#include "engine/platform/Log.h"
-
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,6 +7,11 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/platform/Log.h"
+#include "game/analytics_kit/QELTErrorReporter.h"
+#include "game/analytics_kit/QELTExitInfoProvider.h"
+#include "game/analytics_kit/QELTValue.h"
 
 namespace game::analytics {
 
@@ -107,4 +106,4 @@ private:
     int m_errTotal = 0;
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

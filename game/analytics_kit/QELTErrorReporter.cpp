@@ -12,4 +12,4 @@ void QELTErrorReporter::CheckPreviousRun(TrackingImpl&) {}
 
 void QELTErrorReporter::Detach() {}
 
-} // namespace game::analytics
+}  // namespace game::analytics

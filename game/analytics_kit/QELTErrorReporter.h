@@ -22,4 +22,4 @@ public:
     virtual void Detach();
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

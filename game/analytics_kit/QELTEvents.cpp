@@ -1,11 +1,10 @@
 #include "game/analytics_kit/QELTEvents.h"
 
-#include "game/analytics_kit/QELTText.h"
-#include "game/analytics_kit/QELTTracking.h"
+#include <cmath>
 
 #include "engine/platform/Clock.h"
-
-#include <cmath>
+#include "game/analytics_kit/QELTText.h"
+#include "game/analytics_kit/QELTTracking.h"
 
 namespace game::analytics {
 
@@ -19,14 +18,12 @@ struct OpenLevel {
     int deaths = 0;
 };
 
-OpenLevel& Level()
-{
+OpenLevel& Level() {
     static OpenLevel level;
     return level;
 }
 
-std::string Upper(std::string_view text)
-{
+std::string Upper(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
         if (c >= 'a' && c <= 'z') {
@@ -36,8 +33,7 @@ std::string Upper(std::string_view text)
     return out;
 }
 
-std::string Lower(std::string_view text)
-{
+std::string Lower(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
         if (c >= 'A' && c <= 'Z') {
@@ -47,8 +43,7 @@ std::string Lower(std::string_view text)
     return out;
 }
 
-std::string BlanksToUnderscores(std::string text)
-{
+std::string BlanksToUnderscores(std::string text) {
     for (char& c : text) {
         if (c == ' ') {
             c = '_';
@@ -57,33 +52,22 @@ std::string BlanksToUnderscores(std::string text)
     return text;
 }
 
-} // namespace
+}  // namespace
 
-int QELTEvents::CurrentLevel()
-{
-    return Level().open ? Level().level : 0;
-}
+int QELTEvents::CurrentLevel() { return Level().open ? Level().level : 0; }
 
-std::string QELTEvents::CurrentMode()
-{
-    return Level().open ? Level().mode : std::string();
-}
+std::string QELTEvents::CurrentMode() { return Level().open ? Level().mode : std::string(); }
 
-void QELTEvents::ResetStatics()
-{
-    Level() = OpenLevel{};
-}
+void QELTEvents::ResetStatics() { Level() = OpenLevel{}; }
 
-QELTValue QELTEvents::Num(double value)
-{
+QELTValue QELTEvents::Num(double value) {
     if (std::isfinite(value) && std::floor(value) == value && std::fabs(value) < WHOLE_NUMBER_LIMIT) {
         return QELTValue(static_cast<std::int64_t>(value));
     }
     return QELTValue(value);
 }
 
-std::string QELTEvents::NormalizeAdFormat(std::string_view adFormat)
-{
+std::string QELTEvents::NormalizeAdFormat(std::string_view adFormat) {
     std::string_view trimmed = QELTText::Trim(adFormat);
     std::string key = BlanksToUnderscores(Upper(trimmed));
     if (key == "INTER" || key == "INTERSTITIAL" || key == "APPOPEN" || key == "APP_OPEN") {
@@ -105,8 +89,7 @@ std::string QELTEvents::NormalizeAdFormat(std::string_view adFormat)
     return Lower(trimmed);
 }
 
-QELTMap QELTEvents::Params(const QELTMap& extra)
-{
+QELTMap QELTEvents::Params(const QELTMap& extra) {
     QELTMap params = extra;
     params.Set("level", Level().level);
     if (!Level().mode.empty()) {
@@ -115,8 +98,7 @@ QELTMap QELTEvents::Params(const QELTMap& extra)
     return params;
 }
 
-void QELTEvents::LevelStart(int level, std::string_view mode, const QELTMap& extra)
-{
+void QELTEvents::LevelStart(int level, std::string_view mode, const QELTMap& extra) {
     if (Level().open) {
         LevelQuit();
     }
@@ -129,8 +111,7 @@ void QELTEvents::LevelStart(int level, std::string_view mode, const QELTMap& ext
     QELTTracking::LogEvent("level_start", Params(extra));
 }
 
-void QELTEvents::LevelFail(std::string_view failReason, const QELTMap& extra)
-{
+void QELTEvents::LevelFail(std::string_view failReason, const QELTMap& extra) {
     if (!Level().open) {
         return;
     }
@@ -140,8 +121,7 @@ void QELTEvents::LevelFail(std::string_view failReason, const QELTMap& extra)
     QELTTracking::LogEvent("level_fail", std::move(params));
 }
 
-void QELTEvents::LevelEnd(QELTValue success, std::optional<std::string> failReason, const QELTMap& extra)
-{
+void QELTEvents::LevelEnd(QELTValue success, std::optional<std::string> failReason, const QELTMap& extra) {
     OpenLevel& open = Level();
     if (!open.open) {
         return;
@@ -157,23 +137,15 @@ void QELTEvents::LevelEnd(QELTValue success, std::optional<std::string> failReas
     QELTTracking::LogEvent("level_end", std::move(params));
 }
 
-void QELTEvents::LevelWin(const QELTMap& extra)
-{
-    LevelEnd(true, std::nullopt, extra);
-}
+void QELTEvents::LevelWin(const QELTMap& extra) { LevelEnd(true, std::nullopt, extra); }
 
-void QELTEvents::LevelLose(std::string_view failReason, const QELTMap& extra)
-{
+void QELTEvents::LevelLose(std::string_view failReason, const QELTMap& extra) {
     LevelEnd(false, failReason.empty() ? std::nullopt : std::optional<std::string>(failReason), extra);
 }
 
-void QELTEvents::LevelQuit(const QELTMap& extra)
-{
-    LevelEnd("quit", std::string("quit"), extra);
-}
+void QELTEvents::LevelQuit(const QELTMap& extra) { LevelEnd("quit", std::string("quit"), extra); }
 
-void QELTEvents::TutorialStep(int step, std::string_view name)
-{
+void QELTEvents::TutorialStep(int step, std::string_view name) {
     QELTMap params;
     params.Set("step", step);
     if (!name.empty()) {
@@ -183,8 +155,7 @@ void QELTEvents::TutorialStep(int step, std::string_view name)
 }
 
 void QELTEvents::AdImpression(std::string_view adFormat, double valueUsd, std::string_view adUnit,
-                              std::string_view network, std::string_view placement, const QELTMap& extra)
-{
+                              std::string_view network, std::string_view placement, const QELTMap& extra) {
     QELTMap params = extra;
     params.Set("ad_format", NormalizeAdFormat(adFormat));
     params.Set("value", valueUsd);
@@ -205,8 +176,7 @@ void QELTEvents::AdImpression(std::string_view adFormat, double valueUsd, std::s
     QELTTracking::LogEvent("ad_impression", std::move(params));
 }
 
-void QELTEvents::RewardedEarned(std::string_view placement)
-{
+void QELTEvents::RewardedEarned(std::string_view placement) {
     std::string name = placement.empty() ? "UNKNOWN" : BlanksToUnderscores(Upper(placement));
     QELTMap params;
     params.Set("placement", placement.empty() ? std::string("UNKNOWN") : std::string(placement));
@@ -219,8 +189,7 @@ void QELTEvents::RewardedEarned(std::string_view placement)
 
 void QELTEvents::Resource(std::string_view eventName, std::string_view resource, double amount,
                           std::string_view whereKey, std::string_view where, std::string_view item,
-                          std::optional<double> balance, const QELTMap& extra)
-{
+                          std::optional<double> balance, const QELTMap& extra) {
     std::string name = Lower(QELTText::Trim(resource));
     if (amount == 0 || name.empty()) {
         return;
@@ -249,16 +218,14 @@ void QELTEvents::Resource(std::string_view eventName, std::string_view resource,
     QELTTracking::LogEvent(std::string(eventName), std::move(params));
 }
 
-void QELTEvents::ResourceEarn(std::string_view resource, double amount, std::string_view source,
-                              std::string_view item, std::optional<double> balance, const QELTMap& extra)
-{
+void QELTEvents::ResourceEarn(std::string_view resource, double amount, std::string_view source, std::string_view item,
+                              std::optional<double> balance, const QELTMap& extra) {
     Resource("resource_earn", resource, amount, "source", source, item, balance, extra);
 }
 
-void QELTEvents::ResourceSpend(std::string_view resource, double amount, std::string_view sink,
-                               std::string_view item, std::optional<double> balance, const QELTMap& extra)
-{
+void QELTEvents::ResourceSpend(std::string_view resource, double amount, std::string_view sink, std::string_view item,
+                               std::optional<double> balance, const QELTMap& extra) {
     Resource("resource_spend", resource, amount, "sink", sink, item, balance, extra);
 }
 
-} // namespace game::analytics
+}  // namespace game::analytics

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/analytics_kit/QELTValue.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "game/analytics_kit/QELTValue.h"
 
 namespace game::analytics {
 
@@ -32,8 +32,7 @@ public:
     static void TutorialStep(int step, std::string_view name = "");
     /// Records "ad_impression" with the normalised ad format.
     static void AdImpression(std::string_view adFormat, double valueUsd, std::string_view adUnit = "",
-                             std::string_view network = "", std::string_view placement = "",
-                             const QELTMap& extra = {});
+                             std::string_view network = "", std::string_view placement = "", const QELTMap& extra = {});
     /// Records "WATCH_AD_" + the placement in upper case.
     static void RewardedEarned(std::string_view placement);
     /// Records "resource_earn"; nothing for a zero amount or an empty resource.
@@ -65,4 +64,4 @@ private:
                          std::optional<double> balance, const QELTMap& extra);
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

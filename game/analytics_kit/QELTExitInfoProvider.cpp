@@ -4,4 +4,4 @@ namespace game::analytics {
 
 QELTExitInfoProvider::~QELTExitInfoProvider() = default;
 
-} // namespace game::analytics
+}  // namespace game::analytics

@@ -40,4 +40,4 @@ public:
     virtual std::vector<QELTExitRecord> HistoricalExits(int maxRecords) = 0;
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

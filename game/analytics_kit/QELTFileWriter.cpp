@@ -1,26 +1,19 @@
 #include "game/analytics_kit/QELTFileWriter.h"
 
-#include "game/analytics_kit/QELTJson.h"
-
-#include "engine/platform/File.h"
-
 #include <algorithm>
 #include <vector>
+
+#include "engine/platform/File.h"
+#include "game/analytics_kit/QELTJson.h"
 
 namespace game::analytics {
 
 QELTFileWriter::QELTFileWriter(std::string dir, Executor executor)
-    : m_dir(std::move(dir)), m_executor(std::move(executor))
-{
-}
+    : m_dir(std::move(dir)), m_executor(std::move(executor)) {}
 
-std::string QELTFileWriter::PathOf(const std::string& name) const
-{
-    return m_dir + "/" + name;
-}
+std::string QELTFileWriter::PathOf(const std::string& name) const { return m_dir + "/" + name; }
 
-void QELTFileWriter::Save(const std::string& name, Producer producer, bool now)
-{
+void QELTFileWriter::Save(const std::string& name, Producer producer, bool now) {
     if (now || !m_executor) {
         SaveNow(name, producer);
         return;
@@ -47,8 +40,7 @@ void QELTFileWriter::Save(const std::string& name, Producer producer, bool now)
 // quit). Every older snapshot still pending, and a background write in progress, reach the
 // disk before it, so the files never show a newer queue with an older state (which would
 // repeat "first_open" or a session number after a kill).
-void QELTFileWriter::SaveNow(const std::string& name, const Producer& producer)
-{
+void QELTFileWriter::SaveNow(const std::string& name, const Producer& producer) {
     std::uint64_t seq = 0;
     std::vector<std::pair<std::string, Pending>> earlier;
     {
@@ -65,8 +57,7 @@ void QELTFileWriter::SaveNow(const std::string& name, const Producer& producer)
         m_ioPending.clear();
         m_ioIdle.wait(lock, [this] { return !m_ioWriting; });
     }
-    std::sort(earlier.begin(), earlier.end(),
-              [](const auto& a, const auto& b) { return a.second.seq < b.second.seq; });
+    std::sort(earlier.begin(), earlier.end(), [](const auto& a, const auto& b) { return a.second.seq < b.second.seq; });
     for (const auto& [pendingName, pending] : earlier) {
         WriteSeq(pendingName, pending.seq, pending.producer);
     }
@@ -76,8 +67,7 @@ void QELTFileWriter::SaveNow(const std::string& name, const Producer& producer)
 // Pending snapshots are written oldest request first, so the files on disk always reflect a
 // consistent point of the history: the state saved when a session started is on disk before
 // any queue snapshot that holds that session's events.
-void QELTFileWriter::DrainWrites()
-{
+void QELTFileWriter::DrainWrites() {
     for (;;) {
         std::string name;
         Pending pending;
@@ -108,8 +98,7 @@ void QELTFileWriter::DrainWrites()
     }
 }
 
-void QELTFileWriter::WriteSeq(const std::string& name, std::uint64_t seq, const Producer& producer)
-{
+void QELTFileWriter::WriteSeq(const std::string& name, std::uint64_t seq, const Producer& producer) {
     std::string text;
     try {
         text = producer();
@@ -126,8 +115,7 @@ void QELTFileWriter::WriteSeq(const std::string& name, std::uint64_t seq, const 
     }
 }
 
-bool QELTFileWriter::WriteFile(const std::string& name, const std::string& text)
-{
+bool QELTFileWriter::WriteFile(const std::string& name, const std::string& text) {
     bool ok = engine::File::WriteAtomic(PathOf(name), text);
     if (ok) {
         ++m_writeCount;
@@ -135,8 +123,7 @@ bool QELTFileWriter::WriteFile(const std::string& name, const std::string& text)
     return ok;
 }
 
-QELTValue QELTFileWriter::ReadJson(const std::string& name) const
-{
+QELTValue QELTFileWriter::ReadJson(const std::string& name) const {
     std::string path = PathOf(name);
     if (!engine::File::Exists(path)) {
         return QELTValue();
@@ -148,28 +135,20 @@ QELTValue QELTFileWriter::ReadJson(const std::string& name) const
     return QELTJson::Parse(text);
 }
 
-bool QELTFileWriter::Exists(const std::string& name) const
-{
-    return engine::File::Exists(PathOf(name));
-}
+bool QELTFileWriter::Exists(const std::string& name) const { return engine::File::Exists(PathOf(name)); }
 
-void QELTFileWriter::WaitIdle()
-{
+void QELTFileWriter::WaitIdle() {
     std::unique_lock<std::mutex> lock(m_ioLock);
     m_ioIdle.wait(lock, [this] { return !m_ioBusy; });
 }
 
-void QELTFileWriter::Close()
-{
+void QELTFileWriter::Close() {
     std::unique_lock<std::mutex> lock(m_ioLock);
     m_closed = true;
     m_ioPending.clear();
     m_ioIdle.wait(lock, [this] { return !m_ioWriting; });
 }
 
-std::uint64_t QELTFileWriter::WriteCount() const
-{
-    return m_writeCount.load();
-}
+std::uint64_t QELTFileWriter::WriteCount() const { return m_writeCount.load(); }
 
-} // namespace game::analytics
+}  // namespace game::analytics

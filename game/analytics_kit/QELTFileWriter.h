@@ -1,15 +1,15 @@
 #pragma once
 
-#include "game/analytics_kit/QELTValue.h"
-
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <condition_variable>
 #include <string>
+
+#include "game/analytics_kit/QELTValue.h"
 
 namespace game::analytics {
 
@@ -81,4 +81,4 @@ private:
     std::atomic<std::uint64_t> m_writeCount{0};
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

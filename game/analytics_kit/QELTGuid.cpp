@@ -1,11 +1,11 @@
 #include "game/analytics_kit/QELTGuid.h"
 
+#include <pthread.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <random>
-
-#include <pthread.h>
 
 namespace game::analytics {
 
@@ -15,29 +15,21 @@ namespace {
 // parent's sequence.
 std::atomic<std::uint64_t> g_forkGeneration{0};
 
-void OnFork()
-{
-    g_forkGeneration.fetch_add(1, std::memory_order_relaxed);
-}
+void OnFork() { g_forkGeneration.fetch_add(1, std::memory_order_relaxed); }
 
-std::uint64_t SplitMix(std::uint64_t& x)
-{
+std::uint64_t SplitMix(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k)
-{
-    return (x << k) | (x >> (64 - k));
-}
+std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 // xoshiro256**
 class Generator {
 public:
-    std::uint64_t Next()
-    {
+    std::uint64_t Next() {
         std::uint64_t generation = g_forkGeneration.load(std::memory_order_relaxed);
         if (!m_seeded || generation != m_generation) {
             Seed();
@@ -55,8 +47,7 @@ public:
     }
 
 private:
-    void Seed()
-    {
+    void Seed() {
         static const bool registered = [] {
             pthread_atfork(nullptr, nullptr, OnFork);
             return true;
@@ -77,10 +68,9 @@ private:
     bool m_seeded = false;
 };
 
-} // namespace
+}  // namespace
 
-std::string QELTGuid::NewString()
-{
+std::string QELTGuid::NewString() {
     thread_local Generator generator;
     std::uint64_t hi = generator.Next();
     std::uint64_t lo = generator.Next();
@@ -100,4 +90,4 @@ std::string QELTGuid::NewString()
     return text;
 }
 
-} // namespace game::analytics
+}  // namespace game::analytics

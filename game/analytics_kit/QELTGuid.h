@@ -14,4 +14,4 @@ public:
     static std::string NewString();
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/platform/Log.h"
-
 #include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "engine/platform/Log.h"
 
 namespace game::analytics {
 
@@ -18,15 +18,13 @@ public:
     using Handler = std::function<void(Args...)>;
 
     /// Adds a handler; returns its id (never 0).
-    int Add(Handler handler)
-    {
+    int Add(Handler handler) {
         int id = m_nextId++;
         m_handlers.emplace_back(id, std::move(handler));
         return id;
     }
     /// Removes a handler; an unknown id is a no-op.
-    void Remove(int id)
-    {
+    void Remove(int id) {
         std::erase_if(m_handlers, [id](const auto& entry) { return entry.first == id; });
     }
     /// Removes every handler.
@@ -34,8 +32,7 @@ public:
     /// Whether no handler is registered.
     bool Empty() const { return m_handlers.empty(); }
     /// Calls every handler.
-    void Raise(const Args&... args) const
-    {
+    void Raise(const Args&... args) const {
         std::vector<std::pair<int, Handler>> snapshot = m_handlers;
         for (const auto& [id, handler] : snapshot) {
             try {
@@ -51,4 +48,4 @@ private:
     int m_nextId = 1;
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

@@ -1,15 +1,14 @@
 #include "game/analytics_kit/QELTHost.h"
 
-#include "game/analytics_kit/QELTDesktopExitInfo.h"
-#include "game/analytics_kit/QELTErrorCapture.h"
-#include "game/analytics_kit/QELTHttpUplink.h"
-#include "game/analytics_kit/QELTRunner.h"
+#include <cstdlib>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/WorkerPool.h"
-
-#include <cstdlib>
+#include "game/analytics_kit/QELTDesktopExitInfo.h"
+#include "game/analytics_kit/QELTErrorCapture.h"
+#include "game/analytics_kit/QELTHttpUplink.h"
+#include "game/analytics_kit/QELTRunner.h"
 
 #if defined(__APPLE__)
 #include <TargetConditionals.h>
@@ -19,8 +18,7 @@ namespace game::analytics {
 
 namespace {
 
-const char* BuildPlatform()
-{
+const char* BuildPlatform() {
 #if defined(__ANDROID__)
     return "Android";
 #elif defined(__EMSCRIPTEN__)
@@ -40,10 +38,9 @@ const char* BuildPlatform()
 #endif
 }
 
-} // namespace
+}  // namespace
 
-std::string QELTHost::CultureFromEnvironment()
-{
+std::string QELTHost::CultureFromEnvironment() {
     const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
     for (const char* name : names) {
         const char* value = std::getenv(name);
@@ -68,8 +65,7 @@ std::string QELTHost::CultureFromEnvironment()
     return "";
 }
 
-QELTHost QELTHost::FromEngine()
-{
+QELTHost QELTHost::FromEngine() {
     QELTHost host;
     host.dataDir = engine::Application::DataPath();
     host.platform = BuildPlatform();
@@ -90,4 +86,4 @@ QELTHost QELTHost::FromEngine()
     return host;
 }
 
-} // namespace game::analytics
+}  // namespace game::analytics

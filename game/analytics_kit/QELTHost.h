@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/analytics_kit/QELTErrorReporter.h"
-#include "game/analytics_kit/QELTFileWriter.h"
-#include "game/analytics_kit/QELTUplink.h"
-
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "game/analytics_kit/QELTErrorReporter.h"
+#include "game/analytics_kit/QELTFileWriter.h"
+#include "game/analytics_kit/QELTUplink.h"
 
 namespace game::analytics {
 
@@ -52,4 +52,4 @@ struct QELTHost {
     static std::string CultureFromEnvironment();
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

@@ -1,27 +1,22 @@
 #include "game/analytics_kit/QELTHttpUplink.h"
 
-#include "game/analytics_kit/QELTJson.h"
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/net/Gzip.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
-
-#include <algorithm>
-#include <cmath>
-#include <utility>
+#include "game/analytics_kit/QELTJson.h"
 
 namespace game::analytics {
 
 namespace {
 
-double Now()
-{
-    return engine::Clock::MonotonicSeconds();
-}
+double Now() { return engine::Clock::MonotonicSeconds(); }
 
-engine::HttpRequest Post(const TrackingImpl& core, const char* path, double timeoutSeconds)
-{
+engine::HttpRequest Post(const TrackingImpl& core, const char* path, double timeoutSeconds) {
     engine::HttpRequest request;
     request.method = "POST";
     request.url = core.Server + path;
@@ -31,19 +26,16 @@ engine::HttpRequest Post(const TrackingImpl& core, const char* path, double time
     return request;
 }
 
-void AddKey(engine::HttpRequest& request, const TrackingImpl& core)
-{
+void AddKey(engine::HttpRequest& request, const TrackingImpl& core) {
     request.headers.emplace_back("X-Api-Key", core.ApiKeyValue);
 }
 
-bool Debug(const TrackingImpl& core)
-{
+bool Debug(const TrackingImpl& core) {
     const QELTValue* debug = core.Common().Find("debug");
     return debug != nullptr && debug->AsBool();
 }
 
-void AbortIfRunning(std::uint64_t& request)
-{
+void AbortIfRunning(std::uint64_t& request) {
     if (request != 0) {
         std::uint64_t id = request;
         request = 0;
@@ -51,10 +43,9 @@ void AbortIfRunning(std::uint64_t& request)
     }
 }
 
-} // namespace
+}  // namespace
 
-QELTHttpUplink::Outcome QELTHttpUplink::Classify(const engine::HttpResponse& response)
-{
+QELTHttpUplink::Outcome QELTHttpUplink::Classify(const engine::HttpResponse& response) {
     int status = response.aborted ? 0 : response.status;
     if (status >= 200 && status <= 299) {
         return Outcome::Done;
@@ -66,14 +57,12 @@ QELTHttpUplink::Outcome QELTHttpUplink::Classify(const engine::HttpResponse& res
     return Outcome::Retry;
 }
 
-double QELTHttpUplink::BackoffSeconds(int failCount)
-{
+double QELTHttpUplink::BackoffSeconds(int failCount) {
     int doublings = std::clamp(failCount - 1, 0, 10);
     return std::min(FIRST_BACKOFF_SECONDS * std::ldexp(1.0, doublings), MAX_BACKOFF_SECONDS);
 }
 
-std::string QELTHttpUplink::BatchBody(std::int64_t sentAtMs, const std::vector<QELTEvent>& events)
-{
+std::string QELTHttpUplink::BatchBody(std::int64_t sentAtMs, const std::vector<QELTEvent>& events) {
     std::string out;
     out.reserve(64 + events.size() * 512);
     out += "{\"sent_at\":";
@@ -89,8 +78,7 @@ std::string QELTHttpUplink::BatchBody(std::int64_t sentAtMs, const std::vector<Q
     return out;
 }
 
-std::string QELTHttpUplink::PingBody(const TrackingImpl& core, bool offline)
-{
+std::string QELTHttpUplink::PingBody(const TrackingImpl& core, bool offline) {
     QELTMap body;
     body.Append("user_id", core.UserIdValue);
     body.Append("session_id", core.SessionId);
@@ -101,8 +89,7 @@ std::string QELTHttpUplink::PingBody(const TrackingImpl& core, bool offline)
     return QELTJson::Serialize(body);
 }
 
-void QELTHttpUplink::Flush(TrackingImpl& core)
-{
+void QELTHttpUplink::Flush(TrackingImpl& core) {
     if (m_batchRequest != 0 || Now() < m_nextTry) {
         return;
     }
@@ -114,8 +101,7 @@ void QELTHttpUplink::Flush(TrackingImpl& core)
     Send(core, BatchBody(engine::Clock::UtcNowUnixMs(), batch));
 }
 
-void QELTHttpUplink::Send(TrackingImpl& core, const std::string& body)
-{
+void QELTHttpUplink::Send(TrackingImpl& core, const std::string& body) {
     engine::HttpRequest request = Post(core, EVENTS_PATH, core.Options().UploadTimeoutSec);
     std::string compressed;
     try {
@@ -140,36 +126,34 @@ void QELTHttpUplink::Send(TrackingImpl& core, const std::string& body)
     });
 }
 
-void QELTHttpUplink::OnBatchAnswer(const engine::HttpResponse& response)
-{
+void QELTHttpUplink::OnBatchAnswer(const engine::HttpResponse& response) {
     m_batchRequest = 0;
     TrackingImpl* core = m_core;
     if (core == nullptr) {
         return;
     }
     switch (Classify(response)) {
-    case Outcome::Done:
-        core->FinishBatch(false);
-        m_failCount = 0;
-        m_nextTry = 0;
-        if (core->QueueLength() > 0) {
-            core->Flush();
-        }
-        break;
-    case Outcome::Dropped:
-        engine::Log::Warning("QELTTracking: server rejected batch, HTTP " + std::to_string(response.status));
-        core->FinishBatch(false);
-        break;
-    case Outcome::Retry:
-        core->FinishBatch(true);
-        ++m_failCount;
-        m_nextTry = Now() + BackoffSeconds(m_failCount);
-        break;
+        case Outcome::Done:
+            core->FinishBatch(false);
+            m_failCount = 0;
+            m_nextTry = 0;
+            if (core->QueueLength() > 0) {
+                core->Flush();
+            }
+            break;
+        case Outcome::Dropped:
+            engine::Log::Warning("QELTTracking: server rejected batch, HTTP " + std::to_string(response.status));
+            core->FinishBatch(false);
+            break;
+        case Outcome::Retry:
+            core->FinishBatch(true);
+            ++m_failCount;
+            m_nextTry = Now() + BackoffSeconds(m_failCount);
+            break;
     }
 }
 
-void QELTHttpUplink::Ping(TrackingImpl& core, bool offline)
-{
+void QELTHttpUplink::Ping(TrackingImpl& core, bool offline) {
     AbortIfRunning(m_pingRequest);
     engine::HttpRequest request = Post(core, PING_PATH, core.Options().PingTimeoutSec);
     AddKey(request, core);
@@ -177,16 +161,16 @@ void QELTHttpUplink::Ping(TrackingImpl& core, bool offline)
     std::weak_ptr<QELTHttpUplink> weak = weak_from_this();
     std::uint64_t generation = m_generation;
     std::uint64_t serial = ++m_pingSerial;
-    m_pingRequest = engine::HttpClient::Send(std::move(request), [weak, generation, serial](const engine::HttpResponse&) {
-        std::shared_ptr<QELTHttpUplink> self = weak.lock();
-        if (self && self->m_generation == generation && self->m_pingSerial == serial) {
-            self->m_pingRequest = 0;
-        }
-    });
+    m_pingRequest =
+        engine::HttpClient::Send(std::move(request), [weak, generation, serial](const engine::HttpResponse&) {
+            std::shared_ptr<QELTHttpUplink> self = weak.lock();
+            if (self && self->m_generation == generation && self->m_pingSerial == serial) {
+                self->m_pingRequest = 0;
+            }
+        });
 }
 
-bool QELTHttpUplink::RequestConfig(TrackingImpl& core, std::string body, ConfigDone done)
-{
+bool QELTHttpUplink::RequestConfig(TrackingImpl& core, std::string body, ConfigDone done) {
     if (m_configRequest != 0) {
         return false;
     }
@@ -210,8 +194,7 @@ bool QELTHttpUplink::RequestConfig(TrackingImpl& core, std::string body, ConfigD
     return true;
 }
 
-void QELTHttpUplink::Detach()
-{
+void QELTHttpUplink::Detach() {
     ++m_generation;
     m_core = nullptr;
     AbortIfRunning(m_batchRequest);
@@ -221,4 +204,4 @@ void QELTHttpUplink::Detach()
     m_nextTry = 0;
 }
 
-} // namespace game::analytics
+}  // namespace game::analytics

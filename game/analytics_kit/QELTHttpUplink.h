@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/analytics_kit/QELTUplink.h"
-#include "game/analytics_kit/TrackingImpl.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "game/analytics_kit/QELTUplink.h"
+#include "game/analytics_kit/TrackingImpl.h"
 
 namespace engine {
 struct HttpResponse;
@@ -73,4 +73,4 @@ private:
     double m_nextTry = 0;
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

@@ -1,11 +1,11 @@
 #include "game/analytics_kit/QELTJson.h"
 
-#include "game/analytics_kit/QELTText.h"
-
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+
+#include "game/analytics_kit/QELTText.h"
 
 namespace game::analytics {
 
@@ -13,14 +13,10 @@ namespace {
 
 constexpr char HEX[] = "0123456789abcdef";
 
-bool IsNumberChar(char c)
-{
-    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
-}
+bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'; }
 
 // A sign, then the rest; std::from_chars takes no leading '+'.
-std::string_view WithoutPlus(std::string_view run)
-{
+std::string_view WithoutPlus(std::string_view run) {
     if (!run.empty() && run[0] == '+') {
         run.remove_prefix(1);
         if (!run.empty() && (run[0] == '+' || run[0] == '-')) {
@@ -30,15 +26,14 @@ std::string_view WithoutPlus(std::string_view run)
     return run;
 }
 
-} // namespace
+}  // namespace
 
 // Recursive-descent reader over one text; every failure is reported as false.
 class QELTJson::Reader {
 public:
     explicit Reader(std::string_view text) : m_text(text) {}
 
-    bool ReadDocument(QELTValue& out)
-    {
+    bool ReadDocument(QELTValue& out) {
         if (!ReadValue(out, 0)) {
             return false;
         }
@@ -49,8 +44,7 @@ public:
 private:
     bool AtEnd() const { return m_pos >= m_text.size(); }
 
-    void SkipWs()
-    {
+    void SkipWs() {
         while (!AtEnd()) {
             unsigned char c = static_cast<unsigned char>(m_text[m_pos]);
             if (c < 0x80) {
@@ -69,28 +63,27 @@ private:
         }
     }
 
-    bool ReadValue(QELTValue& out, int depth)
-    {
+    bool ReadValue(QELTValue& out, int depth) {
         SkipWs();
         if (AtEnd()) {
             return false;
         }
         char c = m_text[m_pos];
         switch (c) {
-        case '"': {
-            std::string s;
-            if (!ReadString(s)) {
-                return false;
+            case '"': {
+                std::string s;
+                if (!ReadString(s)) {
+                    return false;
+                }
+                out = QELTValue(std::move(s));
+                return true;
             }
-            out = QELTValue(std::move(s));
-            return true;
-        }
-        case '[':
-            return depth < MAX_PARSE_DEPTH && ReadList(out, depth);
-        case '{':
-            return depth < MAX_PARSE_DEPTH && ReadMap(out, depth);
-        default:
-            break;
+            case '[':
+                return depth < MAX_PARSE_DEPTH && ReadList(out, depth);
+            case '{':
+                return depth < MAX_PARSE_DEPTH && ReadMap(out, depth);
+            default:
+                break;
         }
         if (ReadWord("true")) {
             out = QELTValue(true);
@@ -107,8 +100,7 @@ private:
         return ReadNumber(out);
     }
 
-    bool ReadWord(std::string_view word)
-    {
+    bool ReadWord(std::string_view word) {
         if (m_text.substr(m_pos, word.size()) == word) {
             m_pos += word.size();
             return true;
@@ -116,8 +108,7 @@ private:
         return false;
     }
 
-    bool ReadList(QELTValue& out, int depth)
-    {
+    bool ReadList(QELTValue& out, int depth) {
         ++m_pos;
         QELTList list;
         SkipWs();
@@ -148,8 +139,7 @@ private:
         return true;
     }
 
-    bool ReadMap(QELTValue& out, int depth)
-    {
+    bool ReadMap(QELTValue& out, int depth) {
         ++m_pos;
         QELTMap map;
         SkipWs();
@@ -190,8 +180,7 @@ private:
         return true;
     }
 
-    bool ReadHex4(char32_t& unit)
-    {
+    bool ReadHex4(char32_t& unit) {
         if (m_pos + 4 > m_text.size()) {
             return false;
         }
@@ -214,8 +203,7 @@ private:
 
     // A \u escape; a surrogate pair written as two escapes becomes one character and a lone
     // surrogate becomes U+FFFD, so the text stays valid UTF-8.
-    bool ReadUnicodeEscape(std::string& out)
-    {
+    bool ReadUnicodeEscape(std::string& out) {
         char32_t unit = 0;
         if (!ReadHex4(unit)) {
             return false;
@@ -237,8 +225,7 @@ private:
         return true;
     }
 
-    bool ReadString(std::string& out)
-    {
+    bool ReadString(std::string& out) {
         if (AtEnd() || m_text[m_pos] != '"') {
             return false;
         }
@@ -262,23 +249,34 @@ private:
             }
             char escaped = m_text[m_pos++];
             switch (escaped) {
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'u':
-                if (!ReadUnicodeEscape(out)) {
-                    return false;
-                }
-                break;
-            default: out += escaped; break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'u':
+                    if (!ReadUnicodeEscape(out)) {
+                        return false;
+                    }
+                    break;
+                default:
+                    out += escaped;
+                    break;
             }
         }
     }
 
-    bool ReadNumber(QELTValue& out)
-    {
+    bool ReadNumber(QELTValue& out) {
         std::size_t end = m_pos;
         while (end < m_text.size() && IsNumberChar(m_text[end])) {
             ++end;
@@ -315,78 +313,75 @@ private:
     std::size_t m_pos = 0;
 };
 
-std::string QELTJson::Serialize(const QELTValue& value)
-{
+std::string QELTJson::Serialize(const QELTValue& value) {
     std::string out;
     out.reserve(256);
     Write(out, value, 0);
     return out;
 }
 
-void QELTJson::Write(std::string& out, const QELTValue& value, int depth)
-{
+void QELTJson::Write(std::string& out, const QELTValue& value, int depth) {
     if (depth > MAX_WRITE_DEPTH) {
         out += "null";
         return;
     }
     switch (value.GetType()) {
-    case QELTValue::Type::Null:
-        out += "null";
-        break;
-    case QELTValue::Type::Bool:
-        out += value.AsBool() ? "true" : "false";
-        break;
-    case QELTValue::Type::Int: {
-        char buffer[24];
-        auto result = std::to_chars(buffer, buffer + sizeof(buffer), value.AsInt());
-        out.append(buffer, result.ptr);
-        break;
-    }
-    case QELTValue::Type::UInt: {
-        char buffer[24];
-        auto result = std::to_chars(buffer, buffer + sizeof(buffer), value.AsUInt());
-        out.append(buffer, result.ptr);
-        break;
-    }
-    case QELTValue::Type::Double:
-        WriteDouble(out, value.AsDouble());
-        break;
-    case QELTValue::Type::String:
-        WriteString(out, value.AsString());
-        break;
-    case QELTValue::Type::List: {
-        out += '[';
-        bool first = true;
-        for (const QELTValue& element : value.AsList()) {
-            if (!first) {
-                out += ',';
-            }
-            first = false;
-            Write(out, element, depth + 1);
+        case QELTValue::Type::Null:
+            out += "null";
+            break;
+        case QELTValue::Type::Bool:
+            out += value.AsBool() ? "true" : "false";
+            break;
+        case QELTValue::Type::Int: {
+            char buffer[24];
+            auto result = std::to_chars(buffer, buffer + sizeof(buffer), value.AsInt());
+            out.append(buffer, result.ptr);
+            break;
         }
-        out += ']';
-        break;
-    }
-    case QELTValue::Type::Map: {
-        out += '{';
-        bool first = true;
-        for (const auto& [key, element] : value.AsMap()) {
-            if (!first) {
-                out += ',';
-            }
-            first = false;
-            WriteString(out, key);
-            out += ':';
-            Write(out, element, depth + 1);
+        case QELTValue::Type::UInt: {
+            char buffer[24];
+            auto result = std::to_chars(buffer, buffer + sizeof(buffer), value.AsUInt());
+            out.append(buffer, result.ptr);
+            break;
         }
-        out += '}';
-        break;
-    }
+        case QELTValue::Type::Double:
+            WriteDouble(out, value.AsDouble());
+            break;
+        case QELTValue::Type::String:
+            WriteString(out, value.AsString());
+            break;
+        case QELTValue::Type::List: {
+            out += '[';
+            bool first = true;
+            for (const QELTValue& element : value.AsList()) {
+                if (!first) {
+                    out += ',';
+                }
+                first = false;
+                Write(out, element, depth + 1);
+            }
+            out += ']';
+            break;
+        }
+        case QELTValue::Type::Map: {
+            out += '{';
+            bool first = true;
+            for (const auto& [key, element] : value.AsMap()) {
+                if (!first) {
+                    out += ',';
+                }
+                first = false;
+                WriteString(out, key);
+                out += ':';
+                Write(out, element, depth + 1);
+            }
+            out += '}';
+            break;
+        }
     }
 }
 
-void QELTJson::WriteString(std::string& out, std::string_view text)
-{
+void QELTJson::WriteString(std::string& out, std::string_view text) {
     out += '"';
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -416,23 +411,32 @@ void QELTJson::WriteString(std::string& out, std::string_view text)
         }
         ++pos;
         switch (c) {
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        default:
-            out += "\\u00";
-            out += HEX[c >> 4];
-            out += HEX[c & 0xF];
-            break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            default:
+                out += "\\u00";
+                out += HEX[c >> 4];
+                out += HEX[c & 0xF];
+                break;
         }
     }
     out += '"';
 }
 
-void QELTJson::WriteDouble(std::string& out, double value)
-{
+void QELTJson::WriteDouble(std::string& out, double value) {
     if (!std::isfinite(value)) {
         out += "null";
         return;
@@ -491,8 +495,7 @@ void QELTJson::WriteDouble(std::string& out, double value)
     out += std::to_string(magnitude);
 }
 
-QELTValue QELTJson::Parse(std::string_view text)
-{
+QELTValue QELTJson::Parse(std::string_view text) {
     if (text.empty()) {
         return QELTValue();
     }
@@ -504,4 +507,4 @@ QELTValue QELTJson::Parse(std::string_view text)
     return value;
 }
 
-} // namespace game::analytics
+}  // namespace game::analytics

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/analytics_kit/QELTValue.h"
-
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "game/analytics_kit/QELTValue.h"
 
 namespace game::analytics {
 
@@ -35,4 +35,4 @@ private:
     class Reader;
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

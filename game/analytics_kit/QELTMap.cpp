@@ -6,15 +6,13 @@ namespace game::analytics {
 
 QELTMap::QELTMap() = default;
 
-QELTMap::QELTMap(std::initializer_list<Entry> entries)
-{
+QELTMap::QELTMap(std::initializer_list<Entry> entries) {
     for (const Entry& entry : entries) {
         Set(entry.first, entry.second);
     }
 }
 
-QELTMap::QELTMap(const QELTMap& other) : m_entries(other.m_entries)
-{
+QELTMap::QELTMap(const QELTMap& other) : m_entries(other.m_entries) {
     if (other.m_index) {
         m_index = std::make_unique<Index>(*other.m_index);
     }
@@ -22,8 +20,7 @@ QELTMap::QELTMap(const QELTMap& other) : m_entries(other.m_entries)
 
 QELTMap::QELTMap(QELTMap&& other) noexcept = default;
 
-QELTMap& QELTMap::operator=(const QELTMap& other)
-{
+QELTMap& QELTMap::operator=(const QELTMap& other) {
     if (this != &other) {
         m_entries = other.m_entries;
         m_index = other.m_index ? std::make_unique<Index>(*other.m_index) : nullptr;
@@ -35,8 +32,7 @@ QELTMap& QELTMap::operator=(QELTMap&& other) noexcept = default;
 
 QELTMap::~QELTMap() = default;
 
-std::ptrdiff_t QELTMap::IndexOf(std::string_view key) const
-{
+std::ptrdiff_t QELTMap::IndexOf(std::string_view key) const {
     if (m_index) {
         auto it = m_index->find(key);
         return it == m_index->end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
@@ -49,8 +45,7 @@ std::ptrdiff_t QELTMap::IndexOf(std::string_view key) const
     return -1;
 }
 
-void QELTMap::BuildIndex()
-{
+void QELTMap::BuildIndex() {
     m_index = std::make_unique<Index>();
     m_index->reserve(m_entries.size() * 2);
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
@@ -58,8 +53,7 @@ void QELTMap::BuildIndex()
     }
 }
 
-void QELTMap::Set(std::string key, QELTValue value)
-{
+void QELTMap::Set(std::string key, QELTValue value) {
     std::ptrdiff_t at = IndexOf(key);
     if (at >= 0) {
         m_entries[static_cast<std::size_t>(at)].second = std::move(value);
@@ -74,8 +68,7 @@ void QELTMap::Set(std::string key, QELTValue value)
     }
 }
 
-void QELTMap::Append(std::string key, QELTValue value)
-{
+void QELTMap::Append(std::string key, QELTValue value) {
     if (m_index) {
         m_index->emplace(key, m_entries.size());
     }
@@ -85,13 +78,9 @@ void QELTMap::Append(std::string key, QELTValue value)
     }
 }
 
-void QELTMap::Reserve(std::size_t entries)
-{
-    m_entries.reserve(entries);
-}
+void QELTMap::Reserve(std::size_t entries) { m_entries.reserve(entries); }
 
-bool QELTMap::Remove(std::string_view key)
-{
+bool QELTMap::Remove(std::string_view key) {
     std::ptrdiff_t at = IndexOf(key);
     if (at < 0) {
         return false;
@@ -103,41 +92,24 @@ bool QELTMap::Remove(std::string_view key)
     return true;
 }
 
-const QELTValue* QELTMap::Find(std::string_view key) const
-{
+const QELTValue* QELTMap::Find(std::string_view key) const {
     std::ptrdiff_t at = IndexOf(key);
     return at < 0 ? nullptr : &m_entries[static_cast<std::size_t>(at)].second;
 }
 
-std::size_t QELTMap::Size() const
-{
-    return m_entries.size();
-}
+std::size_t QELTMap::Size() const { return m_entries.size(); }
 
-bool QELTMap::Empty() const
-{
-    return m_entries.empty();
-}
+bool QELTMap::Empty() const { return m_entries.empty(); }
 
-std::vector<QELTMap::Entry>::const_iterator QELTMap::begin() const
-{
-    return m_entries.begin();
-}
+std::vector<QELTMap::Entry>::const_iterator QELTMap::begin() const { return m_entries.begin(); }
 
-std::vector<QELTMap::Entry>::const_iterator QELTMap::end() const
-{
-    return m_entries.end();
-}
+std::vector<QELTMap::Entry>::const_iterator QELTMap::end() const { return m_entries.end(); }
 
-void QELTMap::Clear()
-{
+void QELTMap::Clear() {
     m_entries.clear();
     m_index.reset();
 }
 
-bool QELTMap::operator==(const QELTMap& other) const
-{
-    return m_entries == other.m_entries;
-}
+bool QELTMap::operator==(const QELTMap& other) const { return m_entries == other.m_entries; }
 
-} // namespace game::analytics
+}  // namespace game::analytics

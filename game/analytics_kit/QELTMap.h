@@ -73,4 +73,4 @@ private:
     std::unique_ptr<Index> m_index;
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

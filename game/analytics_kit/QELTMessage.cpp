@@ -4,8 +4,7 @@
 
 namespace game::analytics {
 
-QELTMessage QELTMessage::From(const QELTMap& map)
-{
+QELTMessage QELTMessage::From(const QELTMap& map) {
     auto text = [&map](const char* key) {
         const QELTValue* value = map.Find(key);
         return value ? QELTRemoteConfig::ToText(*value) : std::string();
@@ -22,4 +21,4 @@ QELTMessage QELTMessage::From(const QELTMap& map)
     return message;
 }
 
-} // namespace game::analytics
+}  // namespace game::analytics

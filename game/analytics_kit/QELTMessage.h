@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/analytics_kit/QELTValue.h"
-
 #include <string>
+
+#include "game/analytics_kit/QELTValue.h"
 
 namespace game::analytics {
 
@@ -27,4 +27,4 @@ struct QELTMessage {
     bool operator==(const QELTMessage& other) const = default;
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

@@ -30,4 +30,4 @@ struct QELTOptions {
     float ConfigTimeoutSec = 15;
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

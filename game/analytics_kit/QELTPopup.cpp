@@ -1,10 +1,10 @@
 #include "game/analytics_kit/QELTPopup.h"
 
-#include "game/analytics_kit/QELTRemoteConfig.h"
-#include "game/analytics_kit/QELTText.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "game/analytics_kit/QELTRemoteConfig.h"
+#include "game/analytics_kit/QELTText.h"
 
 namespace game::analytics {
 
@@ -21,18 +21,16 @@ constexpr float BOTTOM_MARGIN = 20;
 constexpr float CLOSE_SIZE = 36;
 constexpr float CLOSE_INSET = 4;
 
-} // namespace
+}  // namespace
 
-void QELTPopup::Enqueue(QELTMessage message)
-{
+void QELTPopup::Enqueue(QELTMessage message) {
     m_queue.push_back(std::move(message));
     if (!m_current) {
         Next();
     }
 }
 
-void QELTPopup::Next()
-{
+void QELTPopup::Next() {
     std::shared_ptr<QELTPopup> keepAlive = weak_from_this().lock();
     if (m_queue.empty()) {
         m_current.reset();
@@ -46,8 +44,7 @@ void QELTPopup::Next()
     QELTRemoteConfig::MessageShown(*m_current);
 }
 
-void QELTPopup::Close(bool clicked)
-{
+void QELTPopup::Close(bool clicked) {
     if (!m_current) {
         return;
     }
@@ -62,8 +59,7 @@ void QELTPopup::Close(bool clicked)
     Next();
 }
 
-void QELTPopup::HandleInput(bool mainPressed, bool closePressed, bool escapePressed)
-{
+void QELTPopup::HandleInput(bool mainPressed, bool closePressed, bool escapePressed) {
     if (!m_current) {
         return;
     }
@@ -74,8 +70,7 @@ void QELTPopup::HandleInput(bool mainPressed, bool closePressed, bool escapePres
     }
 }
 
-float QELTPopup::EstimateTextHeight(std::string_view text, int fontSize, bool bold, float width)
-{
+float QELTPopup::EstimateTextHeight(std::string_view text, int fontSize, bool bold, float width) {
     if (text.empty() || width <= 0) {
         return 0;
     }
@@ -86,7 +81,8 @@ float QELTPopup::EstimateTextHeight(std::string_view text, int fontSize, bool bo
     std::size_t pos = 0;
     while (pos <= text.size()) {
         std::size_t newline = text.find('\n', pos);
-        std::string_view paragraph = text.substr(pos, newline == std::string_view::npos ? std::string_view::npos : newline - pos);
+        std::string_view paragraph =
+            text.substr(pos, newline == std::string_view::npos ? std::string_view::npos : newline - pos);
         std::size_t chars = 0;
         for (std::size_t i = 0; i < paragraph.size();) {
             QELTText::Decode(paragraph, i);
@@ -101,8 +97,7 @@ float QELTPopup::EstimateTextHeight(std::string_view text, int fontSize, bool bo
     return static_cast<float>(lines) * lineHeight;
 }
 
-QELTPopup::Layout QELTPopup::ComputeLayout(float screenWidth, float screenHeight, const TextHeight& textHeight) const
-{
+QELTPopup::Layout QELTPopup::ComputeLayout(float screenWidth, float screenHeight, const TextHeight& textHeight) const {
     Layout layout;
     if (!m_current) {
         return layout;
@@ -133,4 +128,4 @@ QELTPopup::Layout QELTPopup::ComputeLayout(float screenWidth, float screenHeight
     return layout;
 }
 
-} // namespace game::analytics
+}  // namespace game::analytics

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/analytics_kit/QELTMessage.h"
-
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -9,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "game/analytics_kit/QELTMessage.h"
 
 namespace game::analytics {
 
@@ -90,7 +90,8 @@ public:
     bool HasBlocker() const { return m_blocker; }
 
     /// The layout of the current message on a screen of the given size in pixels.
-    Layout ComputeLayout(float screenWidth, float screenHeight, const TextHeight& textHeight = EstimateTextHeight) const;
+    Layout ComputeLayout(float screenWidth, float screenHeight,
+                         const TextHeight& textHeight = EstimateTextHeight) const;
     /// A font-free estimate of a wrapped text's height: 0 for the empty text.
     static float EstimateTextHeight(std::string_view text, int fontSize, bool bold, float width);
 
@@ -100,4 +101,4 @@ private:
     bool m_blocker = false;
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

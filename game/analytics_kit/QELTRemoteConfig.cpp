@@ -1,19 +1,18 @@
 #include "game/analytics_kit/QELTRemoteConfig.h"
 
-#include "game/analytics_kit/QELTJson.h"
-#include "game/analytics_kit/QELTPopup.h"
-#include "game/analytics_kit/QELTText.h"
-#include "game/analytics_kit/QELTTracking.h"
-#include "game/analytics_kit/TrackingImpl.h"
-
-#include "engine/platform/Clock.h"
-#include "engine/platform/Log.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <set>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "game/analytics_kit/QELTJson.h"
+#include "game/analytics_kit/QELTPopup.h"
+#include "game/analytics_kit/QELTText.h"
+#include "game/analytics_kit/QELTTracking.h"
+#include "game/analytics_kit/TrackingImpl.h"
 
 namespace game::analytics {
 
@@ -42,37 +41,25 @@ struct ConfigState {
     std::uint64_t generation = 0;
 };
 
-ConfigState& State()
-{
+ConfigState& State() {
     static ConfigState state;
     return state;
 }
 
-double Now()
-{
-    return engine::Clock::MonotonicSeconds();
-}
+double Now() { return engine::Clock::MonotonicSeconds(); }
 
 // The core when it exists and the caller is on its thread (the kit's main thread).
-TrackingImpl* Core()
-{
-    return QELTTracking::Core();
-}
+TrackingImpl* Core() { return QELTTracking::Core(); }
 
-void WriteKitFile(const char* name, const std::string& text)
-{
+void WriteKitFile(const char* name, const std::string& text) {
     if (TrackingImpl* core = Core()) {
         core->Writer().WriteFile(name, text);
     }
 }
 
-std::string_view Trimmed(std::string_view text)
-{
-    return QELTText::Trim(text);
-}
+std::string_view Trimmed(std::string_view text) { return QELTText::Trim(text); }
 
-bool ParseLong(std::string_view text, std::int64_t& out)
-{
+bool ParseLong(std::string_view text, std::int64_t& out) {
     text = Trimmed(text);
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
@@ -81,8 +68,7 @@ bool ParseLong(std::string_view text, std::int64_t& out)
     return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
-bool ParseDouble(std::string_view text, double& out)
-{
+bool ParseDouble(std::string_view text, double& out) {
     text = Trimmed(text);
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
@@ -91,8 +77,7 @@ bool ParseDouble(std::string_view text, double& out)
     return !text.empty() && error == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 
-std::int64_t Truncated(double value)
-{
+std::int64_t Truncated(double value) {
     if (!std::isfinite(value)) {
         return 0;
     }
@@ -107,8 +92,7 @@ std::int64_t Truncated(double value)
 }
 
 // The raw value of a key: the server's, else the default, else the fallback.
-QELTValue Raw(std::string_view key, QELTValue fallback)
-{
+QELTValue Raw(std::string_view key, QELTValue fallback) {
     ConfigState& s = State();
     if (const QELTValue* value = s.values.Find(key)) {
         return *value;
@@ -119,8 +103,7 @@ QELTValue Raw(std::string_view key, QELTValue fallback)
     return fallback;
 }
 
-bool IsHttpsAddress(std::string_view url)
-{
+bool IsHttpsAddress(std::string_view url) {
     constexpr std::string_view HTTPS = "https://";
     if (url.size() <= HTTPS.size()) {
         return false;
@@ -130,11 +113,11 @@ bool IsHttpsAddress(std::string_view url)
             return false;
         }
     }
-    return std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; });
+    return std::none_of(url.begin(), url.end(),
+                        [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; });
 }
 
-void HandleMessages(const QELTValue* list)
-{
+void HandleMessages(const QELTValue* list) {
     ConfigState& s = State();
     if (list == nullptr || !list->IsList()) {
         return;
@@ -157,48 +140,28 @@ void HandleMessages(const QELTValue* list)
     }
 }
 
-} // namespace
+}  // namespace
 
-QELTHandlers<>& QELTRemoteConfig::Updated()
-{
-    return State().updated;
-}
+QELTHandlers<>& QELTRemoteConfig::Updated() { return State().updated; }
 
-QELTHandlers<QELTMessage>& QELTRemoteConfig::MessageReceived()
-{
-    return State().messageReceived;
-}
+QELTHandlers<QELTMessage>& QELTRemoteConfig::MessageReceived() { return State().messageReceived; }
 
-QELTHandlers<QELTMessage, std::string>& QELTRemoteConfig::MessageAction()
-{
-    return State().messageAction;
-}
+QELTHandlers<QELTMessage, std::string>& QELTRemoteConfig::MessageAction() { return State().messageAction; }
 
-void QELTRemoteConfig::SetAutoShowMessages(bool on)
-{
-    State().autoShowMessages = on;
-}
+void QELTRemoteConfig::SetAutoShowMessages(bool on) { State().autoShowMessages = on; }
 
-bool QELTRemoteConfig::AutoShowMessages()
-{
-    return State().autoShowMessages;
-}
+bool QELTRemoteConfig::AutoShowMessages() { return State().autoShowMessages; }
 
-std::string QELTRemoteConfig::Rules()
-{
-    return State().rules;
-}
+std::string QELTRemoteConfig::Rules() { return State().rules; }
 
-void QELTRemoteConfig::ResetStatics()
-{
+void QELTRemoteConfig::ResetStatics() {
     ConfigState& s = State();
     std::uint64_t generation = s.generation + 1;
     s = ConfigState();
     s.generation = generation;
 }
 
-void QELTRemoteConfig::Init()
-{
+void QELTRemoteConfig::Init() {
     ConfigState& s = State();
     TrackingImpl* core = Core();
     if (s.inited || core == nullptr) {
@@ -220,14 +183,12 @@ void QELTRemoteConfig::Init()
     }
 }
 
-void QELTRemoteConfig::OnConfigured()
-{
+void QELTRemoteConfig::OnConfigured() {
     State().nextFetch = Now() + State().poll;
     Fetch();
 }
 
-void QELTRemoteConfig::Tick()
-{
+void QELTRemoteConfig::Tick() {
     ConfigState& s = State();
     double now = Now();
     if (now >= s.nextFetch) {
@@ -236,8 +197,7 @@ void QELTRemoteConfig::Tick()
     }
 }
 
-void QELTRemoteConfig::Fetch()
-{
+void QELTRemoteConfig::Fetch() {
     ConfigState& s = State();
     TrackingImpl* core = Core();
     if (s.busy || core == nullptr || !core->CanSend()) {
@@ -252,24 +212,23 @@ void QELTRemoteConfig::Fetch()
     body.Append("user_props", *core->Props);
     std::uint64_t generation = s.generation;
     s.busy = true;
-    bool sent = core->Host().uplink->RequestConfig(
-        *core, QELTJson::Serialize(body), [generation](bool answered, int status, const std::string& text) {
-            ConfigState& state = State();
-            if (state.generation != generation) {
-                return;
-            }
-            state.busy = false;
-            if (answered && status == 200) {
-                OnResponse(text);
-            }
-        });
+    bool sent = core->Host().uplink->RequestConfig(*core, QELTJson::Serialize(body),
+                                                   [generation](bool answered, int status, const std::string& text) {
+                                                       ConfigState& state = State();
+                                                       if (state.generation != generation) {
+                                                           return;
+                                                       }
+                                                       state.busy = false;
+                                                       if (answered && status == 200) {
+                                                           OnResponse(text);
+                                                       }
+                                                   });
     if (!sent) {
         s.busy = false;
     }
 }
 
-void QELTRemoteConfig::OnResponse(std::string_view text)
-{
+void QELTRemoteConfig::OnResponse(std::string_view text) {
     ConfigState& s = State();
     QELTValue document = QELTJson::Parse(text);
     const QELTMap& answer = document.AsMap();
@@ -315,13 +274,9 @@ void QELTRemoteConfig::OnResponse(std::string_view text)
     s.updated.Raise();
 }
 
-void QELTRemoteConfig::SetDefaults(QELTMap defaults)
-{
-    State().defaults = std::move(defaults);
-}
+void QELTRemoteConfig::SetDefaults(QELTMap defaults) { State().defaults = std::move(defaults); }
 
-QELTValue QELTRemoteConfig::GetValue(std::string_view key, QELTValue fallback)
-{
+QELTValue QELTRemoteConfig::GetValue(std::string_view key, QELTValue fallback) {
     ConfigState& s = State();
     const QELTValue* stored = s.defaults.Find(key);
     QELTValue def = stored ? *stored : std::move(fallback);
@@ -330,104 +285,100 @@ QELTValue QELTRemoteConfig::GetValue(std::string_view key, QELTValue fallback)
         return def;
     }
     switch (def.GetType()) {
-    case QELTValue::Type::Bool: return ToBool(*value);
-    case QELTValue::Type::Int:
-    case QELTValue::Type::UInt: return ToLong(*value);
-    case QELTValue::Type::Double: return ToDouble(*value);
-    case QELTValue::Type::String: return ToText(*value);
-    default: return *value;
+        case QELTValue::Type::Bool:
+            return ToBool(*value);
+        case QELTValue::Type::Int:
+        case QELTValue::Type::UInt:
+            return ToLong(*value);
+        case QELTValue::Type::Double:
+            return ToDouble(*value);
+        case QELTValue::Type::String:
+            return ToText(*value);
+        default:
+            return *value;
     }
 }
 
-bool QELTRemoteConfig::HasValue(std::string_view key)
-{
-    return State().values.Has(key);
-}
+bool QELTRemoteConfig::HasValue(std::string_view key) { return State().values.Has(key); }
 
-bool QELTRemoteConfig::GetBool(std::string_view key, bool fallback)
-{
-    return ToBool(Raw(key, fallback));
-}
+bool QELTRemoteConfig::GetBool(std::string_view key, bool fallback) { return ToBool(Raw(key, fallback)); }
 
-std::int32_t QELTRemoteConfig::GetInt(std::string_view key, std::int32_t fallback)
-{
+std::int32_t QELTRemoteConfig::GetInt(std::string_view key, std::int32_t fallback) {
     std::int64_t value = ToLong(Raw(key, fallback));
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
-std::int64_t QELTRemoteConfig::GetLong(std::string_view key, std::int64_t fallback)
-{
+std::int64_t QELTRemoteConfig::GetLong(std::string_view key, std::int64_t fallback) {
     return ToLong(Raw(key, fallback));
 }
 
-float QELTRemoteConfig::GetFloat(std::string_view key, float fallback)
-{
+float QELTRemoteConfig::GetFloat(std::string_view key, float fallback) {
     return static_cast<float>(ToDouble(Raw(key, static_cast<double>(fallback))));
 }
 
-double QELTRemoteConfig::GetDouble(std::string_view key, double fallback)
-{
-    return ToDouble(Raw(key, fallback));
-}
+double QELTRemoteConfig::GetDouble(std::string_view key, double fallback) { return ToDouble(Raw(key, fallback)); }
 
-std::string QELTRemoteConfig::GetString(std::string_view key, std::string_view fallback)
-{
+std::string QELTRemoteConfig::GetString(std::string_view key, std::string_view fallback) {
     return ToText(Raw(key, fallback));
 }
 
-QELTMap QELTRemoteConfig::ServerValues()
-{
-    return State().values;
-}
+QELTMap QELTRemoteConfig::ServerValues() { return State().values; }
 
-bool QELTRemoteConfig::ToBool(const QELTValue& value)
-{
+bool QELTRemoteConfig::ToBool(const QELTValue& value) {
     switch (value.GetType()) {
-    case QELTValue::Type::Bool: return value.AsBool();
-    case QELTValue::Type::String: return value.AsString() == "true" || value.AsString() == "1";
-    case QELTValue::Type::Int:
-    case QELTValue::Type::UInt:
-    case QELTValue::Type::Double: return value.AsDouble() != 0;
-    default: return false;
+        case QELTValue::Type::Bool:
+            return value.AsBool();
+        case QELTValue::Type::String:
+            return value.AsString() == "true" || value.AsString() == "1";
+        case QELTValue::Type::Int:
+        case QELTValue::Type::UInt:
+        case QELTValue::Type::Double:
+            return value.AsDouble() != 0;
+        default:
+            return false;
     }
 }
 
-std::int64_t QELTRemoteConfig::ToLong(const QELTValue& value)
-{
+std::int64_t QELTRemoteConfig::ToLong(const QELTValue& value) {
     switch (value.GetType()) {
-    case QELTValue::Type::Bool: return value.AsBool() ? 1 : 0;
-    case QELTValue::Type::Int:
-    case QELTValue::Type::UInt: return value.AsInt();
-    case QELTValue::Type::Double: return Truncated(value.AsDouble());
-    case QELTValue::Type::String: {
-        std::int64_t whole = 0;
-        if (ParseLong(value.AsString(), whole)) {
-            return whole;
+        case QELTValue::Type::Bool:
+            return value.AsBool() ? 1 : 0;
+        case QELTValue::Type::Int:
+        case QELTValue::Type::UInt:
+            return value.AsInt();
+        case QELTValue::Type::Double:
+            return Truncated(value.AsDouble());
+        case QELTValue::Type::String: {
+            std::int64_t whole = 0;
+            if (ParseLong(value.AsString(), whole)) {
+                return whole;
+            }
+            double number = 0;
+            return ParseDouble(value.AsString(), number) ? Truncated(number) : 0;
         }
-        double number = 0;
-        return ParseDouble(value.AsString(), number) ? Truncated(number) : 0;
-    }
-    default: return 0;
+        default:
+            return 0;
     }
 }
 
-double QELTRemoteConfig::ToDouble(const QELTValue& value)
-{
+double QELTRemoteConfig::ToDouble(const QELTValue& value) {
     switch (value.GetType()) {
-    case QELTValue::Type::Bool: return value.AsBool() ? 1 : 0;
-    case QELTValue::Type::Int:
-    case QELTValue::Type::UInt:
-    case QELTValue::Type::Double: return value.AsDouble();
-    case QELTValue::Type::String: {
-        double number = 0;
-        return ParseDouble(value.AsString(), number) ? number : 0;
-    }
-    default: return 0;
+        case QELTValue::Type::Bool:
+            return value.AsBool() ? 1 : 0;
+        case QELTValue::Type::Int:
+        case QELTValue::Type::UInt:
+        case QELTValue::Type::Double:
+            return value.AsDouble();
+        case QELTValue::Type::String: {
+            double number = 0;
+            return ParseDouble(value.AsString(), number) ? number : 0;
+        }
+        default:
+            return 0;
     }
 }
 
-std::string QELTRemoteConfig::ToText(const QELTValue& value)
-{
+std::string QELTRemoteConfig::ToText(const QELTValue& value) {
     if (value.IsNull()) {
         return "";
     }
@@ -437,8 +388,7 @@ std::string QELTRemoteConfig::ToText(const QELTValue& value)
     return QELTJson::Serialize(value);
 }
 
-std::vector<QELTMessage> QELTRemoteConfig::PendingMessages()
-{
+std::vector<QELTMessage> QELTRemoteConfig::PendingMessages() {
     ConfigState& s = State();
     std::vector<QELTMessage> pending;
     for (const QELTMessage& message : s.messages) {
@@ -449,8 +399,7 @@ std::vector<QELTMessage> QELTRemoteConfig::PendingMessages()
     return pending;
 }
 
-void QELTRemoteConfig::ShowMessage(const QELTMessage& message)
-{
+void QELTRemoteConfig::ShowMessage(const QELTMessage& message) {
     ConfigState& s = State();
     if (!s.popup) {
         s.popup = std::make_shared<QELTPopup>();
@@ -459,8 +408,7 @@ void QELTRemoteConfig::ShowMessage(const QELTMessage& message)
     popup->Enqueue(message);
 }
 
-void QELTRemoteConfig::MessageShown(const QELTMessage& message)
-{
+void QELTRemoteConfig::MessageShown(const QELTMessage& message) {
     ConfigState& s = State();
     if (message.Once) {
         s.shown.Set(message.Id, engine::Clock::UtcNowUnixMs() / 1000);
@@ -469,8 +417,7 @@ void QELTRemoteConfig::MessageShown(const QELTMessage& message)
     QELTTracking::LogEvent("iam_impression", QELTMap{{"message_id", message.Id}});
 }
 
-void QELTRemoteConfig::MessageClicked(const QELTMessage& message)
-{
+void QELTRemoteConfig::MessageClicked(const QELTMessage& message) {
     ConfigState& s = State();
     const std::string& action = message.Action;
     QELTTracking::LogEvent("iam_click", QELTMap{{"message_id", message.Id}, {"action", action}});
@@ -492,29 +439,16 @@ void QELTRemoteConfig::MessageClicked(const QELTMessage& message)
     }
 }
 
-void QELTRemoteConfig::MessageDismissed(const QELTMessage& message)
-{
+void QELTRemoteConfig::MessageDismissed(const QELTMessage& message) {
     QELTTracking::LogEvent("iam_dismiss", QELTMap{{"message_id", message.Id}});
 }
 
-void QELTRemoteConfig::PopupClosed()
-{
-    State().popup.reset();
-}
+void QELTRemoteConfig::PopupClosed() { State().popup.reset(); }
 
-std::shared_ptr<QELTPopup> QELTRemoteConfig::Popup()
-{
-    return State().popup;
-}
+std::shared_ptr<QELTPopup> QELTRemoteConfig::Popup() { return State().popup; }
 
-double QELTRemoteConfig::PollSeconds()
-{
-    return State().poll;
-}
+double QELTRemoteConfig::PollSeconds() { return State().poll; }
 
-bool QELTRemoteConfig::IsFetching()
-{
-    return State().busy;
-}
+bool QELTRemoteConfig::IsFetching() { return State().busy; }
 
-} // namespace game::analytics
+}  // namespace game::analytics

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "game/analytics_kit/QELTHandlers.h"
-#include "game/analytics_kit/QELTMessage.h"
-#include "game/analytics_kit/QELTValue.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "game/analytics_kit/QELTHandlers.h"
+#include "game/analytics_kit/QELTMessage.h"
+#include "game/analytics_kit/QELTValue.h"
 
 namespace game::analytics {
 
@@ -115,4 +115,4 @@ public:
     static bool IsFetching();
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

@@ -1,25 +1,22 @@
 #include "game/analytics_kit/QELTRunner.h"
 
-#include "game/analytics_kit/QELTTracking.h"
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/analytics_kit/QELTTracking.h"
 
 namespace game::analytics {
 
 namespace {
 
-engine::Ref<QELTRunner>& Instance()
-{
+engine::Ref<QELTRunner>& Instance() {
     static engine::Ref<QELTRunner> instance;
     return instance;
 }
 
-} // namespace
+}  // namespace
 
-void QELTRunner::Spawn()
-{
+void QELTRunner::Spawn() {
     if (!engine::Engine::IsRunning() || Instance()) {
         return;
     }
@@ -28,24 +25,12 @@ void QELTRunner::Spawn()
     Instance() = object.AddComponent<QELTRunner>();
 }
 
-bool QELTRunner::Exists()
-{
-    return static_cast<bool>(Instance());
-}
+bool QELTRunner::Exists() { return static_cast<bool>(Instance()); }
 
-void QELTRunner::Update()
-{
-    QELTTracking::RunFrame();
-}
+void QELTRunner::Update() { QELTTracking::RunFrame(); }
 
-void QELTRunner::OnApplicationPause(bool paused)
-{
-    QELTTracking::ApplicationPause(paused);
-}
+void QELTRunner::OnApplicationPause(bool paused) { QELTTracking::ApplicationPause(paused); }
 
-void QELTRunner::OnApplicationQuit()
-{
-    QELTTracking::ApplicationQuit();
-}
+void QELTRunner::OnApplicationQuit() { QELTTracking::ApplicationQuit(); }
 
-} // namespace game::analytics
+}  // namespace game::analytics

@@ -25,4 +25,4 @@ public:
     void OnApplicationQuit() override;
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

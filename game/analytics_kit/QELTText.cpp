@@ -2,8 +2,7 @@
 
 namespace game::analytics {
 
-char32_t QELTText::Decode(std::string_view text, std::size_t& pos)
-{
+char32_t QELTText::Decode(std::string_view text, std::size_t& pos) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     unsigned char lead = byte(pos);
     if (lead < 0x80) {
@@ -43,8 +42,7 @@ char32_t QELTText::Decode(std::string_view text, std::size_t& pos)
     return cp;
 }
 
-void QELTText::Append(std::string& out, char32_t cp)
-{
+void QELTText::Append(std::string& out, char32_t cp) {
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
         cp = REPLACEMENT;
     }
@@ -65,20 +63,29 @@ void QELTText::Append(std::string& out, char32_t cp)
     }
 }
 
-bool QELTText::IsWhiteSpace(char32_t cp)
-{
+bool QELTText::IsWhiteSpace(char32_t cp) {
     switch (cp) {
-    case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20:
-    case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029:
-    case 0x202F: case 0x205F: case 0x3000:
-        return true;
-    default:
-        return cp >= 0x2000 && cp <= 0x200A;
+        case 0x09:
+        case 0x0A:
+        case 0x0B:
+        case 0x0C:
+        case 0x0D:
+        case 0x20:
+        case 0x85:
+        case 0xA0:
+        case 0x1680:
+        case 0x2028:
+        case 0x2029:
+        case 0x202F:
+        case 0x205F:
+        case 0x3000:
+            return true;
+        default:
+            return cp >= 0x2000 && cp <= 0x200A;
     }
 }
 
-std::string QELTText::Sanitize(std::string_view text)
-{
+std::string QELTText::Sanitize(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     std::size_t pos = 0;
@@ -94,8 +101,7 @@ std::string QELTText::Sanitize(std::string_view text)
     return out;
 }
 
-std::string QELTText::Cut(std::string_view text, std::size_t maxUnits)
-{
+std::string QELTText::Cut(std::string_view text, std::size_t maxUnits) {
     std::string out;
     std::size_t units = 0;
     std::size_t pos = 0;
@@ -116,8 +122,7 @@ std::string QELTText::Cut(std::string_view text, std::size_t maxUnits)
     return out;
 }
 
-std::string_view QELTText::Trim(std::string_view text)
-{
+std::string_view QELTText::Trim(std::string_view text) {
     std::size_t begin = 0;
     while (begin < text.size()) {
         std::size_t next = begin;
@@ -143,4 +148,4 @@ std::string_view QELTText::Trim(std::string_view text)
     return text.substr(begin, end - begin);
 }
 
-} // namespace game::analytics
+}  // namespace game::analytics

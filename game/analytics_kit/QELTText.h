@@ -31,4 +31,4 @@ public:
     static std::string_view Trim(std::string_view text);
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

@@ -1,12 +1,5 @@
 #include "game/analytics_kit/QELTTracking.h"
 
-#include "game/analytics_kit/QELTRemoteConfig.h"
-#include "game/analytics_kit/TrackingImpl.h"
-
-#include "engine/platform/Clock.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/MainThread.h"
-
 #include <atomic>
 #include <exception>
 #include <memory>
@@ -14,6 +7,12 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/MainThread.h"
+#include "game/analytics_kit/QELTRemoteConfig.h"
+#include "game/analytics_kit/TrackingImpl.h"
 
 namespace game::analytics {
 
@@ -31,15 +30,13 @@ struct FacadeState {
     std::optional<QELTHost> hostOverride;
 };
 
-FacadeState& State()
-{
+FacadeState& State() {
     static FacadeState state;
     return state;
 }
 
 // The core, when the caller is the main thread and the core exists; else null.
-TrackingImpl* MainThreadCore()
-{
+TrackingImpl* MainThreadCore() {
     FacadeState& s = State();
     if (s.mainThread.load(std::memory_order_acquire) != std::this_thread::get_id()) {
         return nullptr;
@@ -47,8 +44,7 @@ TrackingImpl* MainThreadCore()
     return s.core.get();
 }
 
-void RunGuarded(const Action& action, TrackingImpl& core)
-{
+void RunGuarded(const Action& action, TrackingImpl& core) {
     try {
         action(core);
     } catch (const std::exception& e) {
@@ -58,8 +54,7 @@ void RunGuarded(const Action& action, TrackingImpl& core)
     }
 }
 
-void Dispatch(Action action)
-{
+void Dispatch(Action action) {
     if (TrackingImpl* core = MainThreadCore()) {
         RunGuarded(action, *core);
         return;
@@ -69,10 +64,9 @@ void Dispatch(Action action)
     s.pending.push_back(std::move(action));
 }
 
-} // namespace
+}  // namespace
 
-void QELTTracking::LogEvent(std::string eventName, QELTMap parameters)
-{
+void QELTTracking::LogEvent(std::string eventName, QELTMap parameters) {
     std::int64_t stamp = NowMs();
     if (TrackingImpl* core = MainThreadCore()) {
         core->LogEvent(eventName, std::move(parameters), stamp);
@@ -83,25 +77,21 @@ void QELTTracking::LogEvent(std::string eventName, QELTMap parameters)
     });
 }
 
-void QELTTracking::SetUserId(std::string id)
-{
+void QELTTracking::SetUserId(std::string id) {
     Dispatch([id = std::move(id)](TrackingImpl& core) { core.SetUserId(id); });
 }
 
-void QELTTracking::SetUserProperty(std::string prop, std::optional<std::string> value)
-{
+void QELTTracking::SetUserProperty(std::string prop, std::optional<std::string> value) {
     Dispatch([prop = std::move(prop), value = value.value_or("")](TrackingImpl& core) {
         core.SetUserProperty(prop, value);
     });
 }
 
-void QELTTracking::ScreenView(std::string screenName)
-{
+void QELTTracking::ScreenView(std::string screenName) {
     Dispatch([name = std::move(screenName)](TrackingImpl& core) { core.ScreenView(name); });
 }
 
-void QELTTracking::Configure(std::string_view serverUrl, std::string_view apiKey, const QELTOptions& options)
-{
+void QELTTracking::Configure(std::string_view serverUrl, std::string_view apiKey, const QELTOptions& options) {
     FacadeState& s = State();
     if (!s.core && engine::MainThread::IsMainThread()) {
         Init();
@@ -126,97 +116,79 @@ void QELTTracking::Configure(std::string_view serverUrl, std::string_view apiKey
     }
 }
 
-void QELTTracking::SetEnabled(bool on)
-{
+void QELTTracking::SetEnabled(bool on) {
     Dispatch([on](TrackingImpl& core) { core.SetEnabled(on); });
 }
 
-void QELTTracking::Flush()
-{
+void QELTTracking::Flush() {
     Dispatch([](TrackingImpl& core) { core.Flush(); });
 }
 
-int QELTTracking::AddConfiguredHandler(std::function<void()> handler)
-{
+int QELTTracking::AddConfiguredHandler(std::function<void()> handler) {
     FacadeState& s = State();
     int id = s.nextHandlerId++;
     s.configured.emplace_back(id, std::move(handler));
     return id;
 }
 
-void QELTTracking::RemoveConfiguredHandler(int id)
-{
+void QELTTracking::RemoveConfiguredHandler(int id) {
     auto& handlers = State().configured;
     std::erase_if(handlers, [id](const auto& entry) { return entry.first == id; });
 }
 
-bool QELTTracking::IsConfigured()
-{
+bool QELTTracking::IsConfigured() {
     TrackingImpl* core = State().core.get();
     return core != nullptr && !core->Server.empty();
 }
 
-bool QELTTracking::IsEnabled()
-{
+bool QELTTracking::IsEnabled() {
     TrackingImpl* core = State().core.get();
     return core == nullptr || core->Enabled;
 }
 
-std::string QELTTracking::UserId()
-{
+std::string QELTTracking::UserId() {
     TrackingImpl* core = State().core.get();
     return core ? core->UserIdValue : std::string();
 }
 
-std::string QELTTracking::SessionId()
-{
+std::string QELTTracking::SessionId() {
     TrackingImpl* core = State().core.get();
     return core ? core->SessionId : std::string();
 }
 
-int QELTTracking::SessionNumber()
-{
+int QELTTracking::SessionNumber() {
     TrackingImpl* core = State().core.get();
     return core ? core->SessionNumber : 0;
 }
 
-std::string QELTTracking::Platform()
-{
+std::string QELTTracking::Platform() {
     TrackingImpl* core = State().core.get();
     return core ? core->Platform : std::string();
 }
 
-std::string QELTTracking::AppVersion()
-{
+std::string QELTTracking::AppVersion() {
     TrackingImpl* core = State().core.get();
     return core ? core->AppVersion() : std::string();
 }
 
-std::string QELTTracking::ServerUrl()
-{
+std::string QELTTracking::ServerUrl() {
     TrackingImpl* core = State().core.get();
     return core ? core->Server : std::string();
 }
 
-std::string QELTTracking::ApiKey()
-{
+std::string QELTTracking::ApiKey() {
     TrackingImpl* core = State().core.get();
     return core ? core->ApiKeyValue : std::string();
 }
 
-QELTMap QELTTracking::UserProps()
-{
+QELTMap QELTTracking::UserProps() {
     TrackingImpl* core = State().core.get();
     return core ? *core->Props : QELTMap();
 }
 
-std::int64_t QELTTracking::NowMs()
-{
-    return engine::Clock::UtcNowUnixMs();
-}
+std::int64_t QELTTracking::NowMs() { return engine::Clock::UtcNowUnixMs(); }
 
-void QELTTracking::ResetStatics()
-{
+void QELTTracking::ResetStatics() {
     FacadeState& s = State();
     s.mainThread.store(std::thread::id(), std::memory_order_release);
     s.core.reset();
@@ -228,8 +200,7 @@ void QELTTracking::ResetStatics()
     QELTRemoteConfig::ResetStatics();
 }
 
-void QELTTracking::Init()
-{
+void QELTTracking::Init() {
     FacadeState& s = State();
     if (s.core) {
         return;
@@ -247,8 +218,7 @@ void QELTTracking::Init()
     QELTRemoteConfig::Init();
 }
 
-void QELTTracking::RunPendingCalls()
-{
+void QELTTracking::RunPendingCalls() {
     TrackingImpl* core = MainThreadCore();
     if (core == nullptr) {
         return;
@@ -267,8 +237,7 @@ void QELTTracking::RunPendingCalls()
     }
 }
 
-void QELTTracking::RunFrame()
-{
+void QELTTracking::RunFrame() {
     RunPendingCalls();
     if (TrackingImpl* core = MainThreadCore()) {
         core->Tick();
@@ -276,8 +245,7 @@ void QELTTracking::RunFrame()
     }
 }
 
-void QELTTracking::ApplicationPause(bool paused)
-{
+void QELTTracking::ApplicationPause(bool paused) {
     TrackingImpl* core = MainThreadCore();
     if (core == nullptr) {
         return;
@@ -289,28 +257,20 @@ void QELTTracking::ApplicationPause(bool paused)
     }
 }
 
-void QELTTracking::ApplicationQuit()
-{
+void QELTTracking::ApplicationQuit() {
     if (TrackingImpl* core = MainThreadCore()) {
         core->OnQuit();
     }
 }
 
-void QELTTracking::UseHost(std::optional<QELTHost> host)
-{
-    State().hostOverride = std::move(host);
-}
+void QELTTracking::UseHost(std::optional<QELTHost> host) { State().hostOverride = std::move(host); }
 
-TrackingImpl* QELTTracking::Core()
-{
-    return State().core.get();
-}
+TrackingImpl* QELTTracking::Core() { return State().core.get(); }
 
-std::size_t QELTTracking::PendingCallCount()
-{
+std::size_t QELTTracking::PendingCallCount() {
     FacadeState& s = State();
     std::lock_guard<std::mutex> lock(s.callLock);
     return s.pending.size();
 }
 
-} // namespace game::analytics
+}  // namespace game::analytics

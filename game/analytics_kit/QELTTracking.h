@@ -1,14 +1,14 @@
 #pragma once
 
-#include "game/analytics_kit/QELTHost.h"
-#include "game/analytics_kit/QELTOptions.h"
-#include "game/analytics_kit/QELTValue.h"
-
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "game/analytics_kit/QELTHost.h"
+#include "game/analytics_kit/QELTOptions.h"
+#include "game/analytics_kit/QELTValue.h"
 
 namespace game::analytics {
 
@@ -99,4 +99,4 @@ public:
     static std::size_t PendingCallCount();
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

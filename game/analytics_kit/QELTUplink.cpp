@@ -8,11 +8,8 @@ void QELTUplink::Flush(TrackingImpl&) {}
 
 void QELTUplink::Ping(TrackingImpl&, bool) {}
 
-bool QELTUplink::RequestConfig(TrackingImpl&, std::string, ConfigDone)
-{
-    return false;
-}
+bool QELTUplink::RequestConfig(TrackingImpl&, std::string, ConfigDone) { return false; }
 
 void QELTUplink::Detach() {}
 
-} // namespace game::analytics
+}  // namespace game::analytics

@@ -33,4 +33,4 @@ public:
     virtual void Detach();
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

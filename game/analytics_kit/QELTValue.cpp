@@ -6,8 +6,7 @@
 
 namespace game::analytics {
 
-QELTValue::QELTValue(float f)
-{
+QELTValue::QELTValue(float f) {
     if (!std::isfinite(f)) {
         m_data = static_cast<double>(f);
         return;
@@ -19,14 +18,12 @@ QELTValue::QELTValue(float f)
     m_data = nearest;
 }
 
-bool QELTValue::AsBool(bool fallback) const
-{
+bool QELTValue::AsBool(bool fallback) const {
     const bool* b = std::get_if<bool>(&m_data);
     return b ? *b : fallback;
 }
 
-std::int64_t QELTValue::AsInt(std::int64_t fallback) const
-{
+std::int64_t QELTValue::AsInt(std::int64_t fallback) const {
     if (const std::int64_t* i = std::get_if<std::int64_t>(&m_data)) {
         return *i;
     }
@@ -36,8 +33,7 @@ std::int64_t QELTValue::AsInt(std::int64_t fallback) const
     return fallback;
 }
 
-std::uint64_t QELTValue::AsUInt() const
-{
+std::uint64_t QELTValue::AsUInt() const {
     if (const std::uint64_t* u = std::get_if<std::uint64_t>(&m_data)) {
         return *u;
     }
@@ -45,8 +41,7 @@ std::uint64_t QELTValue::AsUInt() const
     return i < 0 ? 0 : static_cast<std::uint64_t>(i);
 }
 
-double QELTValue::AsDouble(double fallback) const
-{
+double QELTValue::AsDouble(double fallback) const {
     if (const double* d = std::get_if<double>(&m_data)) {
         return *d;
     }
@@ -59,25 +54,22 @@ double QELTValue::AsDouble(double fallback) const
     return fallback;
 }
 
-const std::string& QELTValue::AsString() const
-{
+const std::string& QELTValue::AsString() const {
     static const std::string EMPTY;
     const std::string* s = std::get_if<std::string>(&m_data);
     return s ? *s : EMPTY;
 }
 
-const QELTList& QELTValue::AsList() const
-{
+const QELTList& QELTValue::AsList() const {
     static const QELTList EMPTY;
     const QELTList* l = std::get_if<QELTList>(&m_data);
     return l ? *l : EMPTY;
 }
 
-const QELTMap& QELTValue::AsMap() const
-{
+const QELTMap& QELTValue::AsMap() const {
     static const QELTMap EMPTY;
     const QELTMap* m = std::get_if<QELTMap>(&m_data);
     return m ? *m : EMPTY;
 }
 
-} // namespace game::analytics
+}  // namespace game::analytics

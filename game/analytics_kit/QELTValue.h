@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/analytics_kit/QELTMap.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
+
+#include "game/analytics_kit/QELTMap.h"
 
 namespace game::analytics {
 
@@ -26,9 +26,7 @@ public:
     QELTValue(bool b) : m_data(b) {}
     /// Any integer type. Unsigned values above the signed 64-bit range keep their exact value.
     template <typename T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-    QELTValue(T v)
-    {
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) QELTValue(T v) {
         if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
             if (v > static_cast<T>(INT64_MAX)) {
                 m_data = static_cast<std::uint64_t>(v);
@@ -84,4 +82,4 @@ private:
     std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, QELTList, QELTMap> m_data;
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

@@ -1,24 +1,22 @@
 #include "game/analytics_kit/TrackingImpl.h"
 
-#include "game/analytics_kit/QELTJson.h"
-#include "game/analytics_kit/QELTText.h"
-
-#include "engine/platform/Clock.h"
-#include "engine/platform/File.h"
-#include "game/analytics_kit/QELTGuid.h"
-#include "engine/platform/Log.h"
-
 #include <cctype>
 #include <cmath>
 #include <utility>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/File.h"
+#include "engine/platform/Log.h"
+#include "game/analytics_kit/QELTGuid.h"
+#include "game/analytics_kit/QELTJson.h"
+#include "game/analytics_kit/QELTText.h"
 
 namespace game::analytics {
 
 namespace {
 
 // A JSON array of events, written by the writer thread from a snapshot.
-std::string QueueText(const std::vector<QELTEvent>& events)
-{
+std::string QueueText(const std::vector<QELTEvent>& events) {
     std::string out;
     out.reserve(64 + events.size() * 512);
     out += '[';
@@ -32,19 +30,16 @@ std::string QueueText(const std::vector<QELTEvent>& events)
     return out;
 }
 
-bool IsWellFormedEvent(const QELTValue& value)
-{
+bool IsWellFormedEvent(const QELTValue& value) {
     if (!value.IsMap()) {
         return false;
     }
     const QELTValue* id = value.AsMap().Find("event_id");
     const QELTValue* name = value.AsMap().Find("event_name");
-    return id && id->IsString() && !id->AsString().empty() && name && name->IsString() &&
-           !name->AsString().empty();
+    return id && id->IsString() && !id->AsString().empty() && name && name->IsString() && !name->AsString().empty();
 }
 
-std::string TrimServer(std::string_view url)
-{
+std::string TrimServer(std::string_view url) {
     std::string_view trimmed = QELTText::Trim(url);
     while (!trimmed.empty() && trimmed.back() == '/') {
         trimmed.remove_suffix(1);
@@ -57,15 +52,13 @@ std::string TrimServer(std::string_view url)
 }
 
 // Empty, or ":" and up to five digits.
-bool IsPortText(std::string_view port)
-{
+bool IsPortText(std::string_view port) {
     return port.empty() || (port.front() == ':' && port.size() <= 6 &&
                             port.find_first_not_of("0123456789", 1) == std::string_view::npos);
 }
 
 // "localhost", "[::1]" or an address of 127.0.0.0/8 in dotted decimal form.
-bool IsLoopbackHost(std::string_view host)
-{
+bool IsLoopbackHost(std::string_view host) {
     std::string lower(host);
     for (char& c : lower) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -81,7 +74,8 @@ bool IsLoopbackHost(std::string_view host)
     std::size_t pos = 0;
     for (;;) {
         std::size_t dot = lower.find('.', pos);
-        std::string_view part = std::string_view(lower).substr(pos, dot == std::string::npos ? std::string::npos : dot - pos);
+        std::string_view part =
+            std::string_view(lower).substr(pos, dot == std::string::npos ? std::string::npos : dot - pos);
         if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string_view::npos ||
             std::stoi(std::string(part)) > 255) {
             return false;
@@ -94,8 +88,7 @@ bool IsLoopbackHost(std::string_view host)
     }
 }
 
-QELTOptions Sanitized(QELTOptions options)
-{
+QELTOptions Sanitized(QELTOptions options) {
     const QELTOptions defaults;
     if (!std::isfinite(options.FlushInterval) || options.FlushInterval < 0) {
         engine::Log::Warning("QELTTracking: FlushInterval must be a finite number of seconds; using the default");
@@ -116,17 +109,17 @@ QELTOptions Sanitized(QELTOptions options)
                                    std::pair{&options.PingTimeoutSec, defaults.PingTimeoutSec},
                                    std::pair{&options.ConfigTimeoutSec, defaults.ConfigTimeoutSec}}) {
         if (!std::isfinite(*value) || *value <= 0) {
-            engine::Log::Warning("QELTTracking: a request time-out must be a positive number of seconds; using the default");
+            engine::Log::Warning(
+                "QELTTracking: a request time-out must be a positive number of seconds; using the default");
             *value = fallback;
         }
     }
     return options;
 }
 
-} // namespace
+}  // namespace
 
-TrackingImpl::TrackingImpl(QELTHost host) : _host(std::move(host))
-{
+TrackingImpl::TrackingImpl(QELTHost host) : _host(std::move(host)) {
     if (!_host.uplink) {
         _host.uplink = std::make_shared<QELTUplink>();
     }
@@ -160,25 +153,17 @@ TrackingImpl::TrackingImpl(QELTHost host) : _host(std::move(host))
     SetCaptureErrors(true);
 }
 
-TrackingImpl::~TrackingImpl()
-{
+TrackingImpl::~TrackingImpl() {
     _host.uplink->Detach();
     _host.errors->Detach();
     _writer->Close();
 }
 
-double TrackingImpl::Now()
-{
-    return engine::Clock::MonotonicSeconds();
-}
+double TrackingImpl::Now() { return engine::Clock::MonotonicSeconds(); }
 
-std::int64_t TrackingImpl::NowMs()
-{
-    return engine::Clock::UtcNowUnixMs();
-}
+std::int64_t TrackingImpl::NowMs() { return engine::Clock::UtcNowUnixMs(); }
 
-void TrackingImpl::DetectDevice()
-{
+void TrackingImpl::DetectDevice() {
     std::string os = _host.osVersion;
     if (Platform == "iOS" && os.rfind("iOS ", 0) == 0) {
         os.erase(0, 4);
@@ -198,8 +183,7 @@ void TrackingImpl::DetectDevice()
 
 // Files that exist but do not read as the expected document are renamed aside, so nothing
 // the player's device held is silently overwritten.
-void TrackingImpl::KeepAside(const std::string& name)
-{
+void TrackingImpl::KeepAside(const std::string& name) {
     std::string path = _dir + "/" + name;
     std::string aside = path + ".corrupt-" + std::to_string(NowMs());
     if (engine::File::Rename(path, aside)) {
@@ -209,8 +193,7 @@ void TrackingImpl::KeepAside(const std::string& name)
     }
 }
 
-void TrackingImpl::LoadState()
-{
+void TrackingImpl::LoadState() {
     QELTValue state = ReadJson(StateFile);
     if (state.IsMap()) {
         const QELTMap& map = state.AsMap();
@@ -239,8 +222,7 @@ void TrackingImpl::LoadState()
     }
 }
 
-void TrackingImpl::LoadQueue()
-{
+void TrackingImpl::LoadQueue() {
     QELTValue loaded = ReadJson(QueueFile);
     if (!loaded.IsList()) {
         if (_writer->Exists(QueueFile)) {
@@ -257,7 +239,8 @@ void TrackingImpl::LoadQueue()
         }
     }
     if (dropped > 0) {
-        engine::Log::Warning("QELTTracking: dropped " + std::to_string(dropped) + " malformed events from the queue file");
+        engine::Log::Warning("QELTTracking: dropped " + std::to_string(dropped) +
+                             " malformed events from the queue file");
     }
     if (!Enabled) {
         _queue.clear();
@@ -265,8 +248,7 @@ void TrackingImpl::LoadQueue()
     TrimQueue();
 }
 
-void TrackingImpl::TrimQueue()
-{
+void TrackingImpl::TrimQueue() {
     const std::size_t cap = static_cast<std::size_t>(_opt.MaxQueue);
     while (_queue.size() > cap) {
         _queue.pop_front();
@@ -274,14 +256,14 @@ void TrackingImpl::TrimQueue()
     }
 }
 
-void TrackingImpl::Configure(std::string_view serverUrl, std::string_view apiKey, const QELTOptions& options)
-{
+void TrackingImpl::Configure(std::string_view serverUrl, std::string_view apiKey, const QELTOptions& options) {
     Server = TrimServer(serverUrl);
     _serverAllowed = !Server.empty() && IsAllowedServer(Server);
     if (!Server.empty() && !_serverAllowed && !_refusalLogged) {
         _refusalLogged = true;
-        engine::Log::Warning("QELTTracking: server address refused: only https, or http to a loopback address, "
-                             "may receive analytics; nothing will be sent");
+        engine::Log::Warning(
+            "QELTTracking: server address refused: only https, or http to a loopback address, "
+            "may receive analytics; nothing will be sent");
     }
     ApiKeyValue = std::string(apiKey);
     _opt = Sanitized(options);
@@ -305,8 +287,7 @@ void TrackingImpl::Configure(std::string_view serverUrl, std::string_view apiKey
     Flush();
 }
 
-void TrackingImpl::StartSession(bool firstOpen)
-{
+void TrackingImpl::StartSession(bool firstOpen) {
     SessionId = QELTGuid::NewString();
     SessionNumber += 1;
     _fgSince = Now();
@@ -317,8 +298,7 @@ void TrackingImpl::StartSession(bool firstOpen)
     LogEvent("session_start", {}, NowMs());
 }
 
-void TrackingImpl::LogEvent(std::string_view eventName, QELTMap parameters, std::int64_t clientTs)
-{
+void TrackingImpl::LogEvent(std::string_view eventName, QELTMap parameters, std::int64_t clientTs) {
     if (!Enabled || eventName.empty()) {
         return;
     }
@@ -346,8 +326,7 @@ void TrackingImpl::LogEvent(std::string_view eventName, QELTMap parameters, std:
     }
 }
 
-void TrackingImpl::AddCrumb(std::string_view eventName, std::int64_t clientTs, const QELTMap& parameters)
-{
+void TrackingImpl::AddCrumb(std::string_view eventName, std::int64_t clientTs, const QELTMap& parameters) {
     QELTMap crumb;
     crumb.Reserve(3);
     crumb.Append("e", eventName);
@@ -365,14 +344,12 @@ void TrackingImpl::AddCrumb(std::string_view eventName, std::int64_t clientTs, c
     }
 }
 
-void TrackingImpl::ScreenView(std::string_view screenName)
-{
+void TrackingImpl::ScreenView(std::string_view screenName) {
     _lastScreen = std::string(screenName);
     LogEvent("screen_view", QELTMap{{"screen_name", _lastScreen}}, NowMs());
 }
 
-void TrackingImpl::SetUserId(std::string_view id)
-{
+void TrackingImpl::SetUserId(std::string_view id) {
     if (id.empty() || id == UserIdValue) {
         return;
     }
@@ -380,8 +357,7 @@ void TrackingImpl::SetUserId(std::string_view id)
     SaveState(false);
 }
 
-void TrackingImpl::SetUserProperty(std::string_view prop, std::string_view value)
-{
+void TrackingImpl::SetUserProperty(std::string_view prop, std::string_view value) {
     if (prop.empty()) {
         return;
     }
@@ -398,8 +374,7 @@ void TrackingImpl::SetUserProperty(std::string_view prop, std::string_view value
     SaveState(false);
 }
 
-void TrackingImpl::SetEnabled(bool on)
-{
+void TrackingImpl::SetEnabled(bool on) {
     Enabled = on;
     if (!on) {
         // Nothing recorded before the switch may leave the device afterwards: the batch in
@@ -413,8 +388,7 @@ void TrackingImpl::SetEnabled(bool on)
     SaveQueue(true);
 }
 
-void TrackingImpl::LogEngagement()
-{
+void TrackingImpl::LogEngagement() {
     double now = Now();
     auto elapsed = static_cast<std::int64_t>((now - _fgSince) * 1000.0);
     _fgSince = now;
@@ -423,8 +397,7 @@ void TrackingImpl::LogEngagement()
     }
 }
 
-void TrackingImpl::Tick()
-{
+void TrackingImpl::Tick() {
     DrainErrors();
     double now = Now();
     if (now >= _saveAt) {
@@ -450,8 +423,7 @@ void TrackingImpl::Tick()
     }
 }
 
-void TrackingImpl::OnPause()
-{
+void TrackingImpl::OnPause() {
     if (_paused) {
         return;
     }
@@ -467,8 +439,7 @@ void TrackingImpl::OnPause()
     }
 }
 
-bool TrackingImpl::OnResume()
-{
+bool TrackingImpl::OnResume() {
     if (!_paused) {
         return false;
     }
@@ -490,8 +461,7 @@ bool TrackingImpl::OnResume()
     return true;
 }
 
-void TrackingImpl::OnQuit()
-{
+void TrackingImpl::OnQuit() {
     if (!_paused) {
         LogEngagement();
     }
@@ -502,24 +472,21 @@ void TrackingImpl::OnQuit()
     SetCaptureErrors(false);
 }
 
-void TrackingImpl::Flush()
-{
+void TrackingImpl::Flush() {
     if (!CanSend()) {
         return;
     }
     _host.uplink->Flush(*this);
 }
 
-void TrackingImpl::Ping(bool offline)
-{
+void TrackingImpl::Ping(bool offline) {
     if (!CanSend() || _opt.PingInterval <= 0) {
         return;
     }
     _host.uplink->Ping(*this, offline);
 }
 
-bool TrackingImpl::IsAllowedServer(std::string_view baseUrl)
-{
+bool TrackingImpl::IsAllowedServer(std::string_view baseUrl) {
     constexpr std::string_view HTTPS = "https://";
     constexpr std::string_view HTTP = "http://";
     if (baseUrl.substr(0, HTTPS.size()) == HTTPS) {
@@ -550,46 +517,43 @@ bool TrackingImpl::IsAllowedServer(std::string_view baseUrl)
     return IsPortText(port) && IsLoopbackHost(host);
 }
 
-void TrackingImpl::SaveSoon()
-{
+void TrackingImpl::SaveSoon() {
     if (_saveAt == NEVER) {
         _saveAt = Now() + SAVE_DELAY;
     }
 }
 
-void TrackingImpl::Save(const std::string& name, QELTFileWriter::Producer producer, bool now)
-{
+void TrackingImpl::Save(const std::string& name, QELTFileWriter::Producer producer, bool now) {
     _writer->Save(name, std::move(producer), now);
 }
 
-void TrackingImpl::SaveState(bool now)
-{
+void TrackingImpl::SaveState(bool now) {
     QELTMap state;
     state.Append("user_id", UserIdValue);
     state.Append("session_number", SessionNumber);
     state.Append("user_props", QELTValue());
     state.Append("enabled", Enabled);
     std::shared_ptr<const QELTMap> props = Props;
-    Save(StateFile,
-         [state = std::move(state), props]() mutable {
-             state.Set("user_props", *props);
-             return QELTJson::Serialize(state);
-         },
-         now);
+    Save(
+        StateFile,
+        [state = std::move(state), props]() mutable {
+            state.Set("user_props", *props);
+            return QELTJson::Serialize(state);
+        },
+        now);
 }
 
-void TrackingImpl::SaveQueue(bool now)
-{
+void TrackingImpl::SaveQueue(bool now) {
     _dirty = false;
     std::vector<QELTEvent> snapshot;
     snapshot.reserve(_inflight.size() + _queue.size());
     snapshot.insert(snapshot.end(), _inflight.begin(), _inflight.end());
     snapshot.insert(snapshot.end(), _queue.begin(), _queue.end());
-    Save(QueueFile, [snapshot = std::move(snapshot)] { return QueueText(snapshot); }, now);
+    Save(
+        QueueFile, [snapshot = std::move(snapshot)] { return QueueText(snapshot); }, now);
 }
 
-void TrackingImpl::WriteRunning(bool fg, bool now)
-{
+void TrackingImpl::WriteRunning(bool fg, bool now) {
     _fgRunning = fg;
     QELTMap marker;
     marker.Append("fg", fg);
@@ -600,11 +564,11 @@ void TrackingImpl::WriteRunning(bool fg, bool now)
     marker.Append("alive", NowMs());
     marker.Append("screen", _lastScreen);
     marker.Append("crumbs", Crumbs());
-    Save(RunFile, [marker = std::move(marker)] { return QELTJson::Serialize(marker); }, now);
+    Save(
+        RunFile, [marker = std::move(marker)] { return QELTJson::Serialize(marker); }, now);
 }
 
-std::vector<QELTEvent> TrackingImpl::CutBatch(std::size_t maxEvents)
-{
+std::vector<QELTEvent> TrackingImpl::CutBatch(std::size_t maxEvents) {
     if (!_inflight.empty() || _queue.empty() || maxEvents == 0) {
         return {};
     }
@@ -615,8 +579,7 @@ std::vector<QELTEvent> TrackingImpl::CutBatch(std::size_t maxEvents)
     return _inflight;
 }
 
-void TrackingImpl::FinishBatch(bool requeue)
-{
+void TrackingImpl::FinishBatch(bool requeue) {
     if (_inflightBatch == 0) {
         return;
     }
@@ -629,13 +592,9 @@ void TrackingImpl::FinishBatch(bool requeue)
     _dirty = true;
 }
 
-QELTValue TrackingImpl::ReadJson(const std::string& name) const
-{
-    return _writer->ReadJson(name);
-}
+QELTValue TrackingImpl::ReadJson(const std::string& name) const { return _writer->ReadJson(name); }
 
-std::string TrackingImpl::Str(const QELTMap& map, std::string_view key)
-{
+std::string TrackingImpl::Str(const QELTMap& map, std::string_view key) {
     const QELTValue* value = map.Find(key);
     if (value == nullptr || value->IsNull()) {
         return "";
@@ -646,34 +605,16 @@ std::string TrackingImpl::Str(const QELTMap& map, std::string_view key)
     return QELTJson::Serialize(*value);
 }
 
-const std::string& TrackingImpl::AppVersion() const
-{
-    return _common.Find("app_version")->AsString();
-}
+const std::string& TrackingImpl::AppVersion() const { return _common.Find("app_version")->AsString(); }
 
-std::vector<QELTEvent> TrackingImpl::Queue() const
-{
-    return std::vector<QELTEvent>(_queue.begin(), _queue.end());
-}
+std::vector<QELTEvent> TrackingImpl::Queue() const { return std::vector<QELTEvent>(_queue.begin(), _queue.end()); }
 
-QELTList TrackingImpl::Crumbs() const
-{
-    return QELTList(_crumbs.begin(), _crumbs.end());
-}
+QELTList TrackingImpl::Crumbs() const { return QELTList(_crumbs.begin(), _crumbs.end()); }
 
-void TrackingImpl::SetCaptureErrors(bool on)
-{
-    _host.errors->SetCaptureErrors(*this, on);
-}
+void TrackingImpl::SetCaptureErrors(bool on) { _host.errors->SetCaptureErrors(*this, on); }
 
-void TrackingImpl::DrainErrors()
-{
-    _host.errors->DrainErrors(*this);
-}
+void TrackingImpl::DrainErrors() { _host.errors->DrainErrors(*this); }
 
-void TrackingImpl::CheckPreviousRun()
-{
-    _host.errors->CheckPreviousRun(*this);
-}
+void TrackingImpl::CheckPreviousRun() { _host.errors->CheckPreviousRun(*this); }
 
-} // namespace game::analytics
+}  // namespace game::analytics

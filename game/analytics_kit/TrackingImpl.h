@@ -1,10 +1,5 @@
 #pragma once
 
-#include "game/analytics_kit/QELTFileWriter.h"
-#include "game/analytics_kit/QELTHost.h"
-#include "game/analytics_kit/QELTOptions.h"
-#include "game/analytics_kit/QELTValue.h"
-
 #include <cstdint>
 #include <deque>
 #include <limits>
@@ -12,6 +7,11 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "game/analytics_kit/QELTFileWriter.h"
+#include "game/analytics_kit/QELTHost.h"
+#include "game/analytics_kit/QELTOptions.h"
+#include "game/analytics_kit/QELTValue.h"
 
 namespace game::analytics {
 
@@ -184,4 +184,4 @@ private:
     std::deque<QELTValue> _crumbs;
 };
 
-} // namespace game::analytics
+}  // namespace game::analytics

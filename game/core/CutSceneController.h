@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Event.h"
-
 #include <string>
 #include <vector>
+
+#include "engine/core/Event.h"
 
 namespace game {
 
@@ -37,12 +37,16 @@ public:
     /// The player pressed skip.
     static inline engine::Event<> skipCutsceneEvent;
 
-    static void DoCutSceneTransition(bool isFull, float duration, bool finish) { transitionEvent.Invoke(isFull, duration, finish); }
+    static void DoCutSceneTransition(bool isFull, float duration, bool finish) {
+        transitionEvent.Invoke(isFull, duration, finish);
+    }
     static void NextCutSceneAction() { nextActionEvent.Invoke(); }
     static void PauseCutScene(bool pause) { pauseEvent.Invoke(pause); }
-    static void ActiveGroups(bool active, const std::vector<std::string>& groups) { activeGroupEvent.Invoke(active, groups); }
-    static void ActiveBoard(const std::string& message, const std::string& textOk, const std::string& textCancel, bool showAds,
-                            int timeWait, bool hasToPause) {
+    static void ActiveGroups(bool active, const std::vector<std::string>& groups) {
+        activeGroupEvent.Invoke(active, groups);
+    }
+    static void ActiveBoard(const std::string& message, const std::string& textOk, const std::string& textCancel,
+                            bool showAds, int timeWait, bool hasToPause) {
         boardEvent.Invoke(message, textOk, textCancel, showAds, timeWait, hasToPause);
     }
     static void DoBoardResult(bool isOk) { boardResultEvent.Invoke(isOk); }

@@ -1,5 +1,13 @@
 #include "game/core/GameController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/platform/Log.h"
 #include "game/frame/MainController.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
@@ -7,15 +15,6 @@
 #include "game/modes/challenge/ChallengeController.h"
 #include "game/modes/challenge/WaveChallenge.h"
 #include "game/services/TrackingManager.h"
-
-#include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
-#include "engine/platform/Log.h"
-
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <limits>
 
 namespace game {
 
@@ -28,33 +27,49 @@ using engine::Mathf;
 
 }  // namespace
 
-void GameController::MaskSceneIn(engine::Vector2 position, const std::string& featureName, GameCallback callback) { onMaskSceneInEvent.Invoke(position, featureName, callback); }
-void GameController::UpdatePositionMask(engine::Vector2 position, bool force) { updatePosMaskEvent.Invoke(position, force); }
+void GameController::MaskSceneIn(engine::Vector2 position, const std::string& featureName, GameCallback callback) {
+    onMaskSceneInEvent.Invoke(position, featureName, callback);
+}
+void GameController::UpdatePositionMask(engine::Vector2 position, bool force) {
+    updatePosMaskEvent.Invoke(position, force);
+}
 void GameController::Ready() { readyEvent.Invoke(); }
 void GameController::UpdateTarget(TargetType type) { updateTargetEvent.Invoke(type); }
 void GameController::ReadyPlay() { readyPlayEvent.Invoke(); }
 void GameController::PauseAllProcessGame(bool pause) { pauseAllProcessEvent.Invoke(pause); }
 void GameController::ShowNoInternet(bool active) { onNoInternetEvent.Invoke(active); }
 void GameController::Quit(QuitGameReason reason) { quitEvent.Invoke(reason); }
-void GameController::MaskSceneOut(QuitGameReason reason, const std::string& featureName) { onMaskSceneOutEvent.Invoke(reason, featureName); }
+void GameController::MaskSceneOut(QuitGameReason reason, const std::string& featureName) {
+    onMaskSceneOutEvent.Invoke(reason, featureName);
+}
 void GameController::SceneReady(ModeType mode, QuitGameReason reason) { onReadySceneEvent.Invoke(mode, reason); }
-void GameController::MaskTransitionTeleport(engine::Vector3 destination, float duration) { onMaskTransitionTeleportEvent.Invoke(destination, duration); }
+void GameController::MaskTransitionTeleport(engine::Vector3 destination, float duration) {
+    onMaskTransitionTeleportEvent.Invoke(destination, duration);
+}
 void GameController::MaskTeleClosed(engine::Vector3 destination) { onMaskTeleClosedEvent.Invoke(destination); }
 void GameController::ActiveInput(bool active) { activeInputEvent.Invoke(active); }
 void GameController::ActiveUI(bool active) { activeUIEvent.Invoke(active); }
 void GameController::ShowTutorial(const std::string& tracking) { showTutorialEvent.Invoke(tracking); }
-void GameController::ActiveUIInput(bool pressRight, bool pressLeft, bool pressJump, bool pressShoot, bool pressAuto) { activeUIInputEvent.Invoke(pressRight, pressLeft, pressJump, pressShoot, pressAuto); }
-void GameController::ActiveHandUIInput(HandTutorialPos handTutorial) { onActiveHandTutorialInputEvent.Invoke(handTutorial); }
+void GameController::ActiveUIInput(bool pressRight, bool pressLeft, bool pressJump, bool pressShoot, bool pressAuto) {
+    activeUIInputEvent.Invoke(pressRight, pressLeft, pressJump, pressShoot, pressAuto);
+}
+void GameController::ActiveHandUIInput(HandTutorialPos handTutorial) {
+    onActiveHandTutorialInputEvent.Invoke(handTutorial);
+}
 void GameController::StopPlayer(bool isFinish) { stopPlayerEvent.Invoke(isFinish); }
 void GameController::ResumePlayer() { resumePlayerEvent.Invoke(); }
 void GameController::IgnoreHurtPlayer(bool ignore) { onIgnoreHurtPlayerEvent.Invoke(ignore); }
 void GameController::ActiveMagnet() { activeMagnetEvent.Invoke(); }
 void GameController::ShowEffectChangeSkinInGame() { changedSkinEvent.Invoke(); }
-void GameController::DoorWin(engine::Vector2 startFinishPoint, engine::Vector2 finishPoint) { onDoorWinEvent.Invoke(startFinishPoint, finishPoint); }
+void GameController::DoorWin(engine::Vector2 startFinishPoint, engine::Vector2 finishPoint) {
+    onDoorWinEvent.Invoke(startFinishPoint, finishPoint);
+}
 void GameController::PlayerInHome(Player* player) { playerInHomeEvent.Invoke(player); }
 void GameController::PlayerWin() { playerWinEvent.Invoke(); }
 void GameController::HelicopterWin() { onHelicopterWinEvent.Invoke(); }
-void GameController::ActiveBoss(engine::Component* avatar, bool activeItem) { activeBossEvent.Invoke(avatar, activeItem); }
+void GameController::ActiveBoss(engine::Component* avatar, bool activeItem) {
+    activeBossEvent.Invoke(avatar, activeItem);
+}
 void GameController::ActiveWarningBoss(bool active) { activeWarningBossEvent.Invoke(active); }
 void GameController::BeginBoss(engine::Vector3 bossPosition) { beginBossEvent.Invoke(bossPosition); }
 void GameController::UpdateBossHp(float remain) { updateBossHpEvent.Invoke(remain); }
@@ -72,14 +87,20 @@ void GameController::ShakeCameraLoop(float time) { shakeCameraLoopEvent.Invoke(t
 void GameController::VibrateCamera(float force) { vibrateCameraEvent.Invoke(force); }
 void GameController::VibrateCameraY() { vibrateCameraYEvent.Invoke(); }
 void GameController::UpdateBlendTime(float time) { updateBlendTimeEvent.Invoke(time); }
-void GameController::UpdateTargetVirtualCamera(engine::GameObject* target) { updateTargetVirtualCameraEvent.Invoke(target); }
-void GameController::ChangeCameraSmoothTime(CameraSmoothTimeState state) { onChangeCameraSmoothTimeEvent.Invoke(state); }
+void GameController::UpdateTargetVirtualCamera(engine::GameObject* target) {
+    updateTargetVirtualCameraEvent.Invoke(target);
+}
+void GameController::ChangeCameraSmoothTime(CameraSmoothTimeState state) {
+    onChangeCameraSmoothTimeEvent.Invoke(state);
+}
 void GameController::ReloadAmmoWeapon() { onReloadAmmoEvent.Invoke(); }
 void GameController::UpdateAmmoWeapon(int weapon, int ammo) { onUpdateAmmoWeaponEvent.Invoke(weapon, ammo); }
 void GameController::ActiveAutoFight(bool fight) { activeAutoFightEvent.Invoke(fight); }
 void GameController::Swap(SwapButton swap) { swapEvent.Invoke(swap); }
 void GameController::DoTrigger(const std::string& key, bool state) { triggerEvent.Invoke(key, state); }
-void GameController::InitSummonMonster(int maximun, engine::GameObject* sender) { onInitSummonMonsterEvent.Invoke(maximun, sender); }
+void GameController::InitSummonMonster(int maximun, engine::GameObject* sender) {
+    onInitSummonMonsterEvent.Invoke(maximun, sender);
+}
 void GameController::SummonMonster(engine::Vector3 spawn) { onSummonMonsterEvent.Invoke(spawn); }
 void GameController::ShowPopupSupplyStation(bool show) { showPopupSupplyStation.Invoke(show); }
 void GameController::SelectWeaponTab(const std::string& name) { selectWeaponTabEvent.Invoke(name); }
@@ -174,8 +195,8 @@ int GameController::AssistDamage(int damage) {
 
 void GameController::RestartLevel() {
     StopPlayer(false);
-    const bool noHeartToSpend = !MainModel::levelResult ||
-                                (MainModel::totalHeart <= 0 && MainModel::levelResult->bonusHeart <= 0);
+    const bool noHeartToSpend =
+        !MainModel::levelResult || (MainModel::totalHeart <= 0 && MainModel::levelResult->bonusHeart <= 0);
     if (noHeartToSpend) {
         // While a leave command from a menu is under way the level ends anyway: no offer.
         if (!MainModel::canRivive) reviveEvent.Invoke(MainModel::S_TIME_RIVIVE);
@@ -205,7 +226,8 @@ void GameController::Revive() {
 }
 
 void GameController::BuffHeart() {
-    if (!MainModel::savePoint) engine::Log::Warning("GameController: a revival heart without a save point flies to the origin");
+    if (!MainModel::savePoint)
+        engine::Log::Warning("GameController: a revival heart without a save point flies to the origin");
     const engine::Vector2 target = MainModel::savePoint.value_or(engine::Vector2{});
     if (MainModel::levelResult && MainModel::levelResult->bonusHeart > 0) {
         buffPetHeartEvent.Invoke(target, MainModel::levelResult->petPosition);
@@ -268,7 +290,8 @@ void GameController::ChangeAmmoWeapon(int weapon, int maxAmmo) {
     if (current == MainModel::currentAmmoWeapon.end()) {
         // A magazine registered without rounds counted: it is taken as full rather than empty,
         // which would force a reload of a weapon never fired.
-        engine::Log::Warning("GameController: weapon " + std::to_string(weapon) + " has no ammunition count; taken as full");
+        engine::Log::Warning("GameController: weapon " + std::to_string(weapon) +
+                             " has no ammunition count; taken as full");
         onUpdateAmmoWeaponEvent.Invoke(weapon, MainModel::maxAmmoWeapon[weapon]);
         return;
     }
@@ -278,7 +301,8 @@ void GameController::ChangeAmmoWeapon(int weapon, int maxAmmo) {
 // ---- Leaving the level ----------------------------------------------------------------------
 
 void GameController::Finish(engine::Vector3 startFinishPoint, engine::Vector3 finishPoint) {
-    finishEvent.Invoke(engine::Vector2(startFinishPoint.x, startFinishPoint.y), engine::Vector2(finishPoint.x, finishPoint.y));
+    finishEvent.Invoke(engine::Vector2(startFinishPoint.x, startFinishPoint.y),
+                       engine::Vector2(finishPoint.x, finishPoint.y));
     StopPlayer(true);
 }
 
@@ -300,7 +324,8 @@ void GameController::CompleteLevel(CompleteAction action) {
     result->oldCoin = MainModel::totalCoin;
     result->mapLevel = level;
     result->coin = MainModel::levelCoin;
-    MainModel::UpdateKeyTreasure(Mathf::ClampToInt(static_cast<int64_t>(MainModel::levelTreasureKeys) - MainModel::keyQuantity));
+    MainModel::UpdateKeyTreasure(
+        Mathf::ClampToInt(static_cast<int64_t>(MainModel::levelTreasureKeys) - MainModel::keyQuantity));
 
     if (MainModel::IsNormal() || MainModel::IsHelicopter() || MainModel::IsMoto()) {
         MainModel::UpdateTotalCoin(Mathf::ClampToInt(static_cast<int64_t>(MainModel::levelCoin) * COIN_RATIO));

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "game/core/GameplayTypes.h"
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
-
-#include <functional>
-#include <optional>
-#include <string>
+#include "game/core/GameplayTypes.h"
 
 namespace engine {
 class Component;
@@ -34,11 +33,13 @@ public:
 
     /// The run is prepared; the level template must now be loaded
     static inline engine::Event<> loadMapEvent;
-    /// The level template is in place; maxPoint is the number of points to collect (objects tagged "star" in normal, helicopter and motorbike levels; ...
+    /// The level template is in place; maxPoint is the number of points to collect (objects tagged "star" in normal,
+    /// helicopter and motorbike levels; ...
     static inline engine::Event<int> initUIEvent;
     /// The level template is in place and counted; the scene may open
     static inline engine::Event<> levelLoadedEvent;
-    /// Open the scene around the world point position; featureName is the mode name; callback runs when the opening has finished
+    /// Open the scene around the world point position; featureName is the mode name; callback runs when the opening has
+    /// finished
     static inline engine::Event<engine::Vector2, const std::string&, GameCallback> onMaskSceneInEvent;
     /// Centre the opening mask on a world point; force moves it even while the mask is hidden
     static inline engine::Event<engine::Vector2, bool> updatePosMaskEvent;
@@ -74,7 +75,8 @@ public:
     static inline engine::Event<bool, bool, bool, bool, bool> activeUIInputEvent;
     /// The button the tutorial hand points at (None hides it)
     static inline engine::Event<HandTutorialPos> onActiveHandTutorialInputEvent;
-    /// The run's health changed; remainHp = health / maxHealth (0 to 1); isPlus is true for a heal or refill and false for a hurt
+    /// The run's health changed; remainHp = health / maxHealth (0 to 1); isPlus is true for a heal or refill and false
+    /// for a hurt
     static inline engine::Event<float, bool> updateHealthEvent;
     /// The player died with no heart left: offer a revive for time seconds (always 10)
     static inline engine::Event<int> reviveEvent;
@@ -86,13 +88,15 @@ public:
     static inline engine::Event<engine::Vector2, engine::Vector2> buffPetHeartEvent;
     /// Put the player back at position (no value: where it stands) and resume
     static inline engine::Event<std::optional<engine::Vector2>> loadSavePointEvent;
-    /// The player must stop: true at a level end (the body keeps falling, only horizontal speed is cleared), false for a full stop (death, scene end, ...
+    /// The player must stop: true at a level end (the body keeps falling, only horizontal speed is cleared), false for
+    /// a full stop (death, scene end, ...
     static inline engine::Event<bool> stopPlayerEvent;
     /// The player may act again after a stop
     static inline engine::Event<> resumePlayerEvent;
     /// The player is immune to hurt (true) or not (false)
     static inline engine::Event<bool> onIgnoreHurtPlayerEvent;
-    /// Points left to collect changed; itemPos is the world position of a collected item and direction (+1 or -1) the side of the arc it flies on; every ...
+    /// Points left to collect changed; itemPos is the world position of a collected item and direction (+1 or -1) the
+    /// side of the arc it flies on; every ...
     static inline engine::Event<int, std::optional<engine::Vector3>, int> updatePointEvent;
     /// The level's coins changed; coin is the amount shown, five times the coins collected
     static inline engine::Event<int> updateCoinAnimaEvent;
@@ -130,7 +134,8 @@ public:
     static inline engine::Event<float> updateProgressBossPowerEvent;
     /// Hide the boss bar (the boss died)
     static inline engine::Event<> hideBossEvent;
-    /// A boost offer of the boss fight just announced: the boss raises it for its damage offer and then for its boss-damage offer, right after ...
+    /// A boost offer of the boss fight just announced: the boss raises it for its damage offer and then for its
+    /// boss-damage offer, right after ...
     static inline engine::Event<engine::Object*> activeBoostItemEvent;
     /// A boost offer was taken
     static inline engine::Event<engine::Object*> useBoostItemEvent;

@@ -1,5 +1,15 @@
 #include "game/core/GamePlayScene.h"
 
+#include "engine/anim/TransformTweens.h"
+#include "engine/anim/Tweens.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/core/CutSceneController.h"
 #include "game/core/GameController.h"
 #include "game/core/InGamePlayerBar.h"
@@ -13,17 +23,6 @@
 #include "game/frame/SoundManager.h"
 #include "game/services/NetworkUtil.h"
 #include "game/services/TrackingManager.h"
-
-#include "engine/anim/TransformTweens.h"
-#include "engine/anim/Tweens.h"
-#include "engine/core/FieldVisitor.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 
 namespace game {
 
@@ -223,7 +222,9 @@ void GamePlayScene::OnBuffHeart(engine::Vector2 savePoint) {
     BuffHeart(savePoint, start);
 }
 
-void GamePlayScene::OnBuffPetHeart(engine::Vector2 savePoint, engine::Vector2 petPoint) { BuffHeart(savePoint, petPoint); }
+void GamePlayScene::OnBuffPetHeart(engine::Vector2 savePoint, engine::Vector2 petPoint) {
+    BuffHeart(savePoint, petPoint);
+}
 
 void GamePlayScene::BuffHeart(engine::Vector2 targetPoint, engine::Vector2 startPoint) {
     engine::Transform* heart = PlayerBarChild(HEART_CHILD);

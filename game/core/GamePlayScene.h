@@ -1,12 +1,11 @@
 #pragma once
 
-#include "game/core/GameplayTypes.h"
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
-
-#include <vector>
+#include "game/core/GameplayTypes.h"
 
 namespace engine {
 class Component;

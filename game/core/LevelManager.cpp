@@ -1,5 +1,13 @@
 #include "game/core/LevelManager.h"
 
+#include <algorithm>
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Wait.h"
+#include "engine/platform/Log.h"
 #include "game/core/GameController.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/EncryptedBundleResource.h"
@@ -10,15 +18,6 @@
 #include "game/modes/challenge/ChallengeController.h"
 #include "game/services/TrackingManager.h"
 #include "game/services/TrackingProgress.h"
-
-#include "engine/assets/AssetCatalog.h"
-#include "engine/core/FieldVisitor.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/core/Wait.h"
-#include "engine/platform/Log.h"
-
-#include <algorithm>
 
 namespace game {
 
@@ -163,8 +162,8 @@ engine::Routine LevelManager::ILoadNormal() {
         co_await m_handle;
     }
     if (!Placed()) {
-        GoHome("no level could be placed for map level " + std::to_string(m_levelIndex) + " ('" +
-               m_levelNameWithLabel + "')");
+        GoHome("no level could be placed for map level " + std::to_string(m_levelIndex) + " ('" + m_levelNameWithLabel +
+               "')");
         co_return;
     }
     m_mapLevelPlaced = true;

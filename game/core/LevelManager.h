@@ -1,15 +1,14 @@
 #pragma once
 
-#include "game/core/GameplayTypes.h"
-#include "game/modes/challenge/ChallengeType.h"
+#include <string>
 
 #include "engine/assets/AssetHandle.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/CoroutineHandle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
-
-#include <string>
+#include "game/core/GameplayTypes.h"
+#include "game/modes/challenge/ChallengeType.h"
 
 namespace engine {
 class GameObject;

@@ -1,5 +1,14 @@
 #include "game/core/PanelBoostItems.h"
 
+#include <charconv>
+#include <string_view>
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/GameUtils.h"
@@ -8,16 +17,6 @@
 #include "game/frame/SoundManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/TrackingManager.h"
-
-#include "engine/core/FieldVisitor.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/platform/Log.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-
-#include <charconv>
-#include <string_view>
 
 namespace game {
 
@@ -122,7 +121,8 @@ void PanelBoostItems::Buy(int price, engine::Object* item, engine::GameObject* o
     }
     MainController::UpdateCoin(-price);
     GameController::UseBoostItem(item);
-    if (auto* buy = Child<engine::Button>(otherRow, BUTTON_BUY)) buy->SetInteractable(MainModel::totalCoin >= otherPrice);
+    if (auto* buy = Child<engine::Button>(otherRow, BUTTON_BUY))
+        buy->SetInteractable(MainModel::totalCoin >= otherPrice);
 }
 
 void PanelBoostItems::BuyItemDamageOnclick() {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "game/frame/BoostDamageItem.h"
-#include "game/frame/BoostHealthItem.h"
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-#include <string>
+#include "game/frame/BoostDamageItem.h"
+#include "game/frame/BoostHealthItem.h"
 
 namespace engine {
 class GameObject;
@@ -77,8 +76,7 @@ class PanelBoostItems : public engine::Behaviour {
 
 private:
     template <class Item>
-    void ShowOffer(const Item& offer, engine::GameObject* row, const std::string& title, bool usable,
-                   const char* kind);
+    void ShowOffer(const Item& offer, engine::GameObject* row, const std::string& title, bool usable, const char* kind);
     void TakeOffer(engine::Object* item);
     void Buy(int price, engine::Object* item, engine::GameObject* otherRow, int otherPrice);
     void OfferVideo(const char* placement, engine::Ref<engine::Object> item);

@@ -1,18 +1,17 @@
 #include "game/core/PanelPause.h"
 
-#include "game/core/GameController.h"
-#include "game/frame/GameConstant.h"
-#include "game/frame/MainModel.h"
-#include "game/frame/SoundManager.h"
-#include "game/services/AdsManager.h"
-#include "game/services/TrackingManager.h"
-
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/GameController.h"
+#include "game/frame/GameConstant.h"
+#include "game/frame/MainModel.h"
+#include "game/frame/SoundManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/TrackingManager.h"
 
 namespace game {
 

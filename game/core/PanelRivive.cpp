@@ -1,19 +1,18 @@
 #include "game/core/PanelRivive.h"
 
-#include "game/core/GameController.h"
-#include "game/frame/GameConstant.h"
-#include "game/frame/MainModel.h"
-#include "game/frame/SoundManager.h"
-#include "game/services/AdsManager.h"
-#include "game/services/TrackingManager.h"
+#include <string>
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Text.h"
-
-#include <string>
+#include "game/core/GameController.h"
+#include "game/frame/GameConstant.h"
+#include "game/frame/MainModel.h"
+#include "game/frame/SoundManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/TrackingManager.h"
 
 namespace game {
 

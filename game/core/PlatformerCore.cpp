@@ -1,5 +1,6 @@
 #include "game/core/PlatformerCore.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "game/core/GamePlayScene.h"
 #include "game/core/InGamePlayerBar.h"
 #include "game/core/LevelManager.h"
@@ -10,8 +11,6 @@
 #include "game/core/Player.h"
 #include "game/core/TutorialUI.h"
 #include "game/modes/challenge/WaveChallenge.h"
-
-#include "engine/core/ComponentRegistry.h"
 
 namespace game {
 

@@ -1,9 +1,8 @@
 #include "game/core/Player.h"
 
-#include "game/frame/MainModel.h"
-
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Time.h"
+#include "game/frame/MainModel.h"
 
 namespace game {
 
@@ -16,9 +15,7 @@ void Player::OnDestroy() {
     if (MainModel::currentPlayer.Get() == this) MainModel::currentPlayer.Reset();
 }
 
-void Player::Fields(engine::FieldVisitor& v) {
-    v.Field("m_immortalTime", m_immortalTime);
-}
+void Player::Fields(engine::FieldVisitor& v) { v.Field("m_immortalTime", m_immortalTime); }
 
 bool Player::Immortal() const { return engine::Time::time - m_startImmortal < m_immortalTime; }
 

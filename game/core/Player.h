@@ -1,9 +1,8 @@
 #pragma once
 
-#include "game/frame/PlayerCharacter.h"
-
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "game/frame/PlayerCharacter.h"
 
 namespace game {
 

@@ -1,15 +1,14 @@
 #include "game/core/TutorialUI.h"
 
-#include "game/core/GameController.h"
-#include "game/frame/GameConstant.h"
-#include "game/frame/SoundManager.h"
-#include "game/services/TrackingManager.h"
-
 #include "engine/anim/TransformTweens.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/core/GameController.h"
+#include "game/frame/GameConstant.h"
+#include "game/frame/SoundManager.h"
+#include "game/services/TrackingManager.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-#include <string>
 
 namespace engine {
 class GameObject;

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "engine/core/FieldVisitor.h"
-
 #include <string>
+
+#include "engine/core/FieldVisitor.h"
 
 namespace game {
 
 /// A store weapon bought with coins or assembled from `collection` collection pieces.
 struct CoinWeaponConfig {
     int id = 0;
-    int price = 0;   ///< coins
-    int skin = 0;    ///< the weapon id
+    int price = 0;  ///< coins
+    int skin = 0;   ///< the weapon id
     int coin_ads = 0;
-    int damage = 0;  ///< shown
+    int damage = 0;     ///< shown
     std::string speed;  ///< shown
     std::string name;
     int level = 0;

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "game/frame/DailyRewardConfigObject.h"
 #include "game/frame/GameConfigObject.h"
 #include "game/frame/WeaponOrderConfigObject.h"
 #include "game/modes/challenge/ChallengeConfigObject.h"
-
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace game {
 

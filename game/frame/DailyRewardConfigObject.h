@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/frame/WeekRewardConfig.h"
-
 #include <optional>
 #include <vector>
+
+#include "game/frame/WeekRewardConfig.h"
 
 namespace game {
 

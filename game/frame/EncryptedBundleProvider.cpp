@@ -1,8 +1,8 @@
 #include "game/frame/EncryptedBundleProvider.h"
 
-#include "engine/core/Engine.h"
-
 #include <algorithm>
+
+#include "engine/core/Engine.h"
 
 namespace game {
 

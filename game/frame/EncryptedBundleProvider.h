@@ -1,13 +1,12 @@
 #pragma once
 
-#include "game/frame/EncryptedBundleResource.h"
+#include <memory>
+#include <vector>
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/BundleProvider.h"
 #include "engine/core/EngineModule.h"
-
-#include <memory>
-#include <vector>
+#include "game/frame/EncryptedBundleResource.h"
 
 namespace game {
 
@@ -35,7 +34,8 @@ public:
     void Provide(std::shared_ptr<engine::BundleRequest> request) override;
 
     /// Makes a provider and installs it in the catalog.
-    static std::shared_ptr<EncryptedBundleProvider> Install(engine::AssetCatalog& catalog = engine::AssetCatalog::Main());
+    static std::shared_ptr<EncryptedBundleProvider> Install(
+        engine::AssetCatalog& catalog = engine::AssetCatalog::Main());
 
     /// Resources whose web request runs or waits.
     size_t pendingCount() const { return m_resources.size(); }

@@ -1,15 +1,14 @@
 #include "game/frame/EncryptedBundleResource.h"
 
-#include "game/frame/EncryptedBundleUtils.h"
+#include <chrono>
+#include <thread>
+#include <vector>
 
 #include "engine/net/HttpClient.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThread.h"
-
-#include <chrono>
-#include <thread>
-#include <vector>
+#include "game/frame/EncryptedBundleUtils.h"
 
 namespace game {
 
@@ -164,7 +163,8 @@ std::shared_ptr<engine::AssetBundle> EncryptedBundleResource::GetAssetBundle() {
         if (cached != m_bundlesCache.end()) m_bundlesCache.erase(cached);
         if (m_Options.scrambled) EncryptedBundleUtils::DecryptXOR(*m_downloadHandler);
         ++s_loadCount;
-        m_AssetBundle = engine::AssetBundle::LoadFromMemory(*m_downloadHandler, m_Options.crc, m_loadError, m_Options.name);
+        m_AssetBundle =
+            engine::AssetBundle::LoadFromMemory(*m_downloadHandler, m_Options.crc, m_loadError, m_Options.name);
         if (m_AssetBundle) m_bundlesCache[m_bundleUrl] = m_AssetBundle;
     }
     m_downloadHandler.reset();
@@ -204,8 +204,8 @@ void EncryptedBundleResource::CompleteNow() {
     m_WebRequestCompletedCallbackCalled = true;
     if (m_RequestOperation != 0) engine::HttpClient::Abort(m_RequestOperation);
     m_RequestOperation = 0;
-    Fail(LOAD_ERROR + m_TransformedInternalId, "no answer within the synchronous wait of " +
-                                                   std::to_string(m_syncWaitLimitSeconds) + " s");
+    Fail(LOAD_ERROR + m_TransformedInternalId,
+         "no answer within the synchronous wait of " + std::to_string(m_syncWaitLimitSeconds) + " s");
 }
 
 void EncryptedBundleResource::ClearLevelBundle(const std::string& levelName) {

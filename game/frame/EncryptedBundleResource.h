@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/BundleRequest.h"
-#include "engine/net/HttpRequest.h"
-
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleRequest.h"
+#include "engine/net/HttpRequest.h"
 
 namespace game {
 
@@ -32,7 +32,8 @@ public:
     static constexpr int TIMEOUT_FRAMES = 5;
 
     /// `syncWaitLimitSeconds` bounds the blocking wait of a synchronous load (wall time).
-    explicit EncryptedBundleResource(double syncWaitLimitSeconds = 10.0) : m_syncWaitLimitSeconds(syncWaitLimitSeconds) {}
+    explicit EncryptedBundleResource(double syncWaitLimitSeconds = 10.0)
+        : m_syncWaitLimitSeconds(syncWaitLimitSeconds) {}
 
     /// Takes the request and begins: a local bundle completes at once, a web one is queued
     /// (BeginRequest starts it).

@@ -5,9 +5,13 @@
 
 namespace game {
 
-std::string EncryptedBundleUtils::KeyFor(std::string_view applicationId) { return engine::Md5::Hex(applicationId, true); }
+std::string EncryptedBundleUtils::KeyFor(std::string_view applicationId) {
+    return engine::Md5::Hex(applicationId, true);
+}
 
-std::string& EncryptedBundleUtils::DecryptXOR(std::string& data) { return DecryptXOR(data, engine::Device::packageName); }
+std::string& EncryptedBundleUtils::DecryptXOR(std::string& data) {
+    return DecryptXOR(data, engine::Device::packageName);
+}
 
 std::string& EncryptedBundleUtils::DecryptXOR(std::string& data, std::string_view applicationId) {
     if (data.empty()) return data;

@@ -1,13 +1,5 @@
 #include "game/frame/GameAssetManager.h"
 
-#include "game/frame/ConfigLoader.h"
-#include "game/frame/LevelConfig.h"
-#include "game/frame/MainModel.h"
-#include "game/frame/RemoteConfig.h"
-#include "game/frame/SoundManager.h"
-#include "game/frame/SystemVariable.h"
-#include "game/modes/autofire/AutoFireModel.h"
-
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/JsonRecord.h"
 #include "engine/assets/SceneLoader.h"
@@ -17,6 +9,13 @@
 #include "engine/core/Wait.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/frame/ConfigLoader.h"
+#include "game/frame/LevelConfig.h"
+#include "game/frame/MainModel.h"
+#include "game/frame/RemoteConfig.h"
+#include "game/frame/SoundManager.h"
+#include "game/frame/SystemVariable.h"
+#include "game/modes/autofire/AutoFireModel.h"
 
 namespace game {
 
@@ -58,9 +57,12 @@ void GameAssetManager::Missing(const std::string& what) {
 
 const char* GameAssetManager::AddressOf(SceneState state) {
     switch (state) {
-        case SceneState::Home: return HOME_SCENE;
-        case SceneState::Game: return GAME_SCENE;
-        default: return nullptr;
+        case SceneState::Home:
+            return HOME_SCENE;
+        case SceneState::Game:
+            return GAME_SCENE;
+        default:
+            return nullptr;
     }
 }
 
@@ -117,14 +119,21 @@ engine::Routine GameAssetManager::LoadAsync() {
     if (sound.succeeded() && sound.result()->transform().parent() == nullptr) {
         engine::Engine::DontDestroyOnLoad(*sound.result());
     }
-    if (!challenges.succeeded()) Missing(m_assetChallenges + ": " + challenges.error());
-    else if (loader) engine::JsonRecord::FromText(challenges.result()->text, loader->challenges, m_assetChallenges);
-    if (!daily.succeeded()) Missing(m_assetDailyReaward + ": " + daily.error());
-    else if (loader) engine::JsonRecord::FromText(daily.result()->text, loader->dailyReaward, m_assetDailyReaward);
-    if (!autoFire.succeeded()) Missing(m_assetAutoFire + ": " + autoFire.error());
-    else engine::JsonRecord::FromText(autoFire.result()->text, AutoFireModel::config, m_assetAutoFire);
+    if (!challenges.succeeded())
+        Missing(m_assetChallenges + ": " + challenges.error());
+    else if (loader)
+        engine::JsonRecord::FromText(challenges.result()->text, loader->challenges, m_assetChallenges);
+    if (!daily.succeeded())
+        Missing(m_assetDailyReaward + ": " + daily.error());
+    else if (loader)
+        engine::JsonRecord::FromText(daily.result()->text, loader->dailyReaward, m_assetDailyReaward);
+    if (!autoFire.succeeded())
+        Missing(m_assetAutoFire + ": " + autoFire.error());
+    else
+        engine::JsonRecord::FromText(autoFire.result()->text, AutoFireModel::config, m_assetAutoFire);
     // The warm-up only fills the bundle cache; a level that does not load is reported when played.
-    if (warmUp.valid() && !warmUp.succeeded()) engine::Log::Warning("GameAssetManager: warm-up of '" + level + "' failed");
+    if (warmUp.valid() && !warmUp.succeeded())
+        engine::Log::Warning("GameAssetManager: warm-up of '" + level + "' failed");
     warmUp.Release();
 
     const SceneState state = RemoteConfig::forcePlayBegin ? SceneState::Game : SceneState::Home;

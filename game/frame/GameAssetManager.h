@@ -1,15 +1,14 @@
 #pragma once
 
-#include "game/frame/SceneState.h"
+#include <string>
+#include <vector>
 
 #include "engine/assets/SceneHandle.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-
-#include <string>
-#include <vector>
+#include "game/frame/SceneState.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/frame/GameConfigObject.h"
 
-#include "game/frame/RemoteConfig.h"
-
 #include <algorithm>
+
+#include "game/frame/RemoteConfig.h"
 
 namespace game {
 
@@ -34,7 +34,8 @@ std::string FindSprite(const std::vector<std::string>& sprites, const std::strin
 }  // namespace
 
 std::optional<WeaponInfo> GameConfigObject::GetWeapon(int weaponId) const {
-    auto it = std::find_if(weapons.begin(), weapons.end(), [weaponId](const WeaponInfo& w) { return w.id == weaponId; });
+    auto it =
+        std::find_if(weapons.begin(), weapons.end(), [weaponId](const WeaponInfo& w) { return w.id == weaponId; });
     if (it == weapons.end()) return std::nullopt;
     auto remote = RemoteConfig::weaponStats.find(weaponId);
     if (remote == RemoteConfig::weaponStats.end()) return *it;

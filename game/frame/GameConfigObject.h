@@ -1,14 +1,14 @@
 #pragma once
 
-#include "game/frame/BulletTemplate.h"
-#include "game/frame/SkinInfo.h"
-#include "game/frame/TeamInfo.h"
-#include "game/frame/WeaponInfo.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "game/frame/BulletTemplate.h"
+#include "game/frame/SkinInfo.h"
+#include "game/frame/TeamInfo.h"
+#include "game/frame/WeaponInfo.h"
 
 namespace game {
 

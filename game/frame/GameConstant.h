@@ -13,15 +13,15 @@ public:
     using GameCallback = std::function<void()>;
 
     // Numeric rules.
-    static constexpr int COIN_RATIO = 5;                ///< coins credited for each coin picked up
-    static constexpr int BONUS_HEART_ADS = 1;           ///< hearts granted by a heart rewarded video
-    static constexpr int BONUS_COIN_ADS = 500;          ///< coins granted by a coin rewarded video
-    static constexpr int MAX_PET_MINING = 10000;        ///< ceiling of the pet's mined coins
-    static constexpr int DEFAULT_BEGIN_HEART = 3;       ///< hearts of a new player
+    static constexpr int COIN_RATIO = 5;           ///< coins credited for each coin picked up
+    static constexpr int BONUS_HEART_ADS = 1;      ///< hearts granted by a heart rewarded video
+    static constexpr int BONUS_COIN_ADS = 500;     ///< coins granted by a coin rewarded video
+    static constexpr int MAX_PET_MINING = 10000;   ///< ceiling of the pet's mined coins
+    static constexpr int DEFAULT_BEGIN_HEART = 3;  ///< hearts of a new player
     static constexpr int DAMAGE_RATIO_SCALE = 10;
     static constexpr int DEFAULT_RIVIVE_COIN_CHALLENGE = 200;  ///< coin price step of a paid revive
-    static constexpr float MONSTER_MOVE_RATIO_HIT = 0.5f;     ///< monster movement factor when hit
-    static constexpr float TIME_RESET_CHALLENGE = 21600.0f;   ///< seconds between challenge resets
+    static constexpr float MONSTER_MOVE_RATIO_HIT = 0.5f;      ///< monster movement factor when hit
+    static constexpr float TIME_RESET_CHALLENGE = 21600.0f;    ///< seconds between challenge resets
 
     // Messages.
     static constexpr const char* MESSAGE_NO_ADS = "No Video ads are available at the moment";

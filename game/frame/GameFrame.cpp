@@ -1,5 +1,6 @@
 #include "game/frame/GameFrame.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/ItemExtension.h"
 #include "game/frame/LevelConfig.h"
@@ -8,8 +9,6 @@
 #include "game/frame/SoundManager.h"
 #include "game/frame/StartupComponents.h"
 #include "game/services/ServiceHooks.h"
-
-#include "engine/core/ComponentRegistry.h"
 
 namespace game {
 

@@ -1,16 +1,15 @@
 #include "game/frame/GameSceneManager.h"
 
-#include "game/core/GameController.h"
-#include "game/frame/GameAssetManager.h"
-#include "game/frame/MainModel.h"
-#include "game/frame/SoundManager.h"
-
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Wait.h"
 #include "engine/platform/Log.h"
+#include "game/core/GameController.h"
+#include "game/frame/GameAssetManager.h"
+#include "game/frame/MainModel.h"
+#include "game/frame/SoundManager.h"
 
 namespace game {
 
@@ -44,11 +43,16 @@ void GameSceneManager::OnSceneLoaded(SceneState) { m_sceneLoaded = true; }
 const std::string& GameSceneManager::TemplateOf(ModeType mode) const {
     static const std::string none;
     switch (mode) {
-        case ModeType::Normal: return m_game;
-        case ModeType::Challenge: return m_challenge;
-        case ModeType::Helicopter: return m_helicopter;
-        case ModeType::Moto: return m_moto;
-        case ModeType::AutoFire: return m_autoFire;
+        case ModeType::Normal:
+            return m_game;
+        case ModeType::Challenge:
+            return m_challenge;
+        case ModeType::Helicopter:
+            return m_helicopter;
+        case ModeType::Moto:
+            return m_moto;
+        case ModeType::AutoFire:
+            return m_autoFire;
     }
     return none;
 }

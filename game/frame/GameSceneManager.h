@@ -1,13 +1,12 @@
 #pragma once
 
-#include "game/frame/ModeType.h"
-#include "game/frame/SceneState.h"
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-
-#include <string>
+#include "game/frame/ModeType.h"
+#include "game/frame/SceneState.h"
 
 namespace engine {
 class GameObject;

@@ -1,6 +1,6 @@
 #include "game/frame/ItemExtension.h"
 
-#include "game/core/GameController.h"
+#include <cmath>
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/GameObject.h"
@@ -8,8 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Log.h"
-
-#include <cmath>
+#include "game/core/GameController.h"
 
 namespace game {
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game/core/GameplayTypes.h"
+#include <string>
 
 #include "engine/core/Behaviour.h"
-
-#include <string>
+#include "game/core/GameplayTypes.h"
 
 namespace game {
 

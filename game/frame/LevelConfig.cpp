@@ -1,14 +1,13 @@
 #include "game/frame/LevelConfig.h"
 
-#include "game/frame/DecimalText.h"
-#include "game/frame/MainModel.h"
-
-#include "engine/assets/ContentPath.h"
-#include "engine/platform/Log.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+
+#include "engine/assets/ContentPath.h"
+#include "engine/platform/Log.h"
+#include "game/frame/DecimalText.h"
+#include "game/frame/MainModel.h"
 
 namespace game {
 
@@ -16,8 +15,9 @@ namespace {
 
 bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
     auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
-    auto it = std::search(text.begin(), text.end(), part.begin(), part.end(),
-                          [&](char a, char b) { return lower(static_cast<unsigned char>(a)) == lower(static_cast<unsigned char>(b)); });
+    auto it = std::search(text.begin(), text.end(), part.begin(), part.end(), [&](char a, char b) {
+        return lower(static_cast<unsigned char>(a)) == lower(static_cast<unsigned char>(b));
+    });
     return it != text.end();
 }
 
@@ -41,7 +41,9 @@ bool LevelConfig::IsSkinLevel(std::string_view levelName) { return ContainsIgnor
 bool LevelConfig::IsHelicopterLevel(std::string_view levelName) { return ContainsIgnoreCase(levelName, "helicopter"); }
 bool LevelConfig::IsMotoLevel(std::string_view levelName) { return ContainsIgnoreCase(levelName, "moto"); }
 
-bool LevelConfig::IsCatalogKeyName(std::string_view levelName) { return engine::ContentPath::IsValidAddress(levelName); }
+bool LevelConfig::IsCatalogKeyName(std::string_view levelName) {
+    return engine::ContentPath::IsValidAddress(levelName);
+}
 
 void LevelConfig::UpdateSortDefault(const std::vector<std::string>& data) {
     std::vector<std::string> names;
@@ -70,8 +72,8 @@ int LevelConfig::GetRealLevelIndex(int level) const {
 std::string LevelConfig::GetLevelName(int levelIndex) const {
     if (levels.empty()) return DecimalText::FromInt(levelIndex);
     if (levelIndex < 0 || levelIndex >= Count()) {
-        engine::Log::Warning("LevelConfig: level index " + DecimalText::FromInt(levelIndex) + " is outside the list of " +
-                             DecimalText::FromInt(Count()) + "; using the first level");
+        engine::Log::Warning("LevelConfig: level index " + DecimalText::FromInt(levelIndex) +
+                             " is outside the list of " + DecimalText::FromInt(Count()) + "; using the first level");
         return levels.front();
     }
     return levels[levelIndex];

@@ -1,13 +1,6 @@
 #include "game/frame/LoadingScene.h"
 
-#include "game/frame/GameAssetManager.h"
-#include "game/frame/HomeFeatureUnlockRemoteConfig.h"
-#include "game/frame/MainController.h"
-#include "game/frame/RemoteConfig.h"
-#include "game/frame/SystemController.h"
-#include "game/frame/SystemVariable.h"
-#include "game/services/AppOpenAdManager.h"
-#include "game/services/TrackingManager.h"
+#include <algorithm>
 
 #include "engine/anim/Tweener.h"
 #include "engine/anim/Tweens.h"
@@ -22,8 +15,14 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-
-#include <algorithm>
+#include "game/frame/GameAssetManager.h"
+#include "game/frame/HomeFeatureUnlockRemoteConfig.h"
+#include "game/frame/MainController.h"
+#include "game/frame/RemoteConfig.h"
+#include "game/frame/SystemController.h"
+#include "game/frame/SystemVariable.h"
+#include "game/services/AppOpenAdManager.h"
+#include "game/services/TrackingManager.h"
 
 namespace game {
 

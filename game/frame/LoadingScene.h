@@ -1,14 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/anim/Tween.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/CancellationTokenSource.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace engine {
 class GameObject;
@@ -44,7 +44,8 @@ public:
     /// How long the final fill takes once everything is ready.
     static constexpr float FILL_SECONDS = 0.1f;
     /// What the retry panel says.
-    static constexpr const char* RETRY_TEXT = "The game could not finish loading.\nCheck your connection and try again.";
+    static constexpr const char* RETRY_TEXT =
+        "The game could not finish loading.\nCheck your connection and try again.";
 
     /// The progress bar; its fill amount runs from 0 to 1.
     engine::Ref<engine::Image> m_process;

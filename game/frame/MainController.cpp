@@ -1,16 +1,15 @@
 #include "game/frame/MainController.h"
 
-#include "game/frame/GameConstant.h"
-#include "game/frame/MainModel.h"
-#include "game/frame/RemoteConfig.h"
-#include "game/services/TrackingManager.h"
+#include <algorithm>
+#include <cstdint>
 
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Mathf.h"
 #include "engine/platform/Log.h"
-
-#include <algorithm>
-#include <cstdint>
+#include "game/frame/GameConstant.h"
+#include "game/frame/MainModel.h"
+#include "game/frame/RemoteConfig.h"
+#include "game/services/TrackingManager.h"
 
 namespace game {
 
@@ -85,7 +84,8 @@ void MainController::X2LevelReward() {
         engine::Log::Warning("MainController: no level result to double; nothing is granted");
         return;
     }
-    BonusCoin(engine::Mathf::ClampToInt(static_cast<int64_t>(MainModel::levelResult->coin) * GameConstant::COIN_RATIO), std::nullopt);
+    BonusCoin(engine::Mathf::ClampToInt(static_cast<int64_t>(MainModel::levelResult->coin) * GameConstant::COIN_RATIO),
+              std::nullopt);
     resetUiEvent.Invoke();
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "game/frame/LevelResult.h"
-#include "game/frame/PopupType.h"
-
-#include "engine/core/Event.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
-
 #include <any>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Event.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "game/frame/LevelResult.h"
+#include "game/frame/PopupType.h"
 
 namespace game {
 

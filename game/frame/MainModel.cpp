@@ -1,22 +1,21 @@
 #include "game/frame/MainModel.h"
 
-#include "game/frame/ConfigLoader.h"
-#include "game/frame/DecimalText.h"
-#include "game/frame/GameConstant.h"
-#include "game/frame/LevelConfig.h"
-#include "engine/assets/JsonRecord.h"
-#include "game/frame/RemoteConfig.h"
-#include "game/frame/SettingsExtension.h"
-#include "game/frame/StoredValue.h"
-#include "game/modes/autofire/AutoFireModel.h"
+#include <algorithm>
+#include <cstdint>
 
+#include "engine/assets/JsonRecord.h"
 #include "engine/core/Mathf.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
-
-#include <algorithm>
-#include <cstdint>
+#include "game/frame/ConfigLoader.h"
+#include "game/frame/DecimalText.h"
+#include "game/frame/GameConstant.h"
+#include "game/frame/LevelConfig.h"
+#include "game/frame/RemoteConfig.h"
+#include "game/frame/SettingsExtension.h"
+#include "game/frame/StoredValue.h"
+#include "game/modes/autofire/AutoFireModel.h"
 
 namespace game {
 
@@ -46,7 +45,9 @@ void SaveMap(const char* key, const IntMap& values) {
     SettingsExtension::SetDictionaryExtension(key, LIST_SEPARATOR, PAIR_SEPARATOR, values, EMPTY_MAP_TEXT);
 }
 
-bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+bool Contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
 
 void AppendIfAbsent(std::vector<int>& list, int value) {
     if (!Contains(list, value)) list.push_back(value);
@@ -300,9 +301,12 @@ void MainModel::CheckModePlaying() {
     std::string name = config->GetLevelName(config->GetRealLevelIndex(GetMapLevel()));
     auto substitute = RemoteConfig::testLevels.find(name);
     if (substitute != RemoteConfig::testLevels.end()) name = substitute->second;
-    if (LevelConfig::IsHelicopterLevel(name)) modePlaying = ModeType::Helicopter;
-    else if (LevelConfig::IsMotoLevel(name)) modePlaying = ModeType::Moto;
-    else modePlaying = ModeType::Normal;
+    if (LevelConfig::IsHelicopterLevel(name))
+        modePlaying = ModeType::Helicopter;
+    else if (LevelConfig::IsMotoLevel(name))
+        modePlaying = ModeType::Moto;
+    else
+        modePlaying = ModeType::Normal;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -420,7 +424,9 @@ void MainModel::UpdateSpin(int value) {
     SaveAllInfo();
 }
 
-void MainModel::UpdateSpinInGame(int quantity) { spinQuantityIngame = engine::Mathf::SaturatingAdd(spinQuantityIngame, quantity); }
+void MainModel::UpdateSpinInGame(int quantity) {
+    spinQuantityIngame = engine::Mathf::SaturatingAdd(spinQuantityIngame, quantity);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Run state of a level
@@ -543,7 +549,8 @@ int MainModel::GetPieceCollectionWeapon(int weapon) {
 }
 
 void MainModel::UpdateCollectionPieceSkin(int weapon, int count) {
-    collectionPieceSkin.Set(weapon, std::max(0, engine::Mathf::SaturatingAdd(collectionPieceSkin.Get(weapon, 0), count)));
+    collectionPieceSkin.Set(weapon,
+                            std::max(0, engine::Mathf::SaturatingAdd(collectionPieceSkin.Get(weapon, 0), count)));
     SaveAllInfo();
 }
 
@@ -618,7 +625,8 @@ void MainModel::ResetPetCoin() {
 bool MainModel::HasDailyReward() {
     const int64_t claimTicks = Clock::UnixSecondsToTicks(dailyRewardTime);
     const int offset = Clock::LocalOffsetSecondsAt(Clock::TicksToUnixMs(claimTicks));
-    const engine::CivilTime claimed = Clock::TicksToCivil(claimTicks + static_cast<int64_t>(offset) * Clock::TICKS_PER_SECOND);
+    const engine::CivilTime claimed =
+        Clock::TicksToCivil(claimTicks + static_cast<int64_t>(offset) * Clock::TICKS_PER_SECOND);
     const engine::CivilTime today = Clock::LocalNowCivil();
     if (claimed.year == today.year && claimed.dayOfYear == today.dayOfYear) return false;
     return RemoteConfig::levelShowDailyReward < GetMapLevel();

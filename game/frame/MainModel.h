@@ -1,5 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
 #include "game/frame/IntMap.h"
 #include "game/frame/LevelResult.h"
 #include "game/frame/ModeType.h"
@@ -9,17 +19,6 @@
 #include "game/frame/PlayerCharacter.h"
 #include "game/frame/StoreConfig.h"
 #include "game/modes/challenge/BoosterChallenege.h"
-
-#include "engine/core/Ref.h"
-#include "engine/core/Vector2.h"
-
-#include <cstdint>
-#include <map>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 namespace game {
 
@@ -192,7 +191,9 @@ public:
     // Selections and trials (a trial of -1 means none).
     static int currentSkin() { return m_trySkin >= 0 ? m_trySkin : m_currentSkin; }
     static int currentWeapon() { return m_tryWeapon >= 0 ? m_tryWeapon : m_currentWeapon; }
-    static int currentWeaponChallenge() { return m_tryWeaponChallenge >= 0 ? m_tryWeaponChallenge : m_currentWeaponChallenge; }
+    static int currentWeaponChallenge() {
+        return m_tryWeaponChallenge >= 0 ? m_tryWeaponChallenge : m_currentWeaponChallenge;
+    }
     static int currentTeam() { return m_tryTeam >= 0 ? m_tryTeam : m_currentTeam; }
     static bool IsTryWeapon() { return m_tryWeapon >= 0; }
     /// A team trial runs (team 0 does not count as a trial here).

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "game/frame/PetSkillConfig.h"
 #include "game/frame/PetSkinConfig.h"
-
-#include <vector>
 
 namespace game {
 

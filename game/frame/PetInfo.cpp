@@ -1,11 +1,10 @@
 #include "game/frame/PetInfo.h"
 
-#include "game/frame/GameConstant.h"
+#include <algorithm>
 
 #include "engine/core/Mathf.h"
 #include "engine/platform/Clock.h"
-
-#include <algorithm>
+#include "game/frame/GameConstant.h"
 
 namespace game {
 
@@ -16,7 +15,8 @@ int64_t PetInfo::CalculateTotalCoin() const {
     const int64_t now = engine::Clock::UtcNowUnixMs() / 1000;
     const int64_t elapsed = std::max<int64_t>(0, now - start_time);
     const int64_t steps = step_time > 0 ? elapsed / step_time : 0;
-    const float coins = std::min(static_cast<float>(total_coin + steps), static_cast<float>(GameConstant::MAX_PET_MINING));
+    const float coins =
+        std::min(static_cast<float>(total_coin + steps), static_cast<float>(GameConstant::MAX_PET_MINING));
     return engine::Mathf::RoundToInt(coins);
 }
 

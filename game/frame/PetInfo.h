@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/frame/PetAdsInfo.h"
-#include "game/frame/PetSkinConfig.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "game/frame/PetAdsInfo.h"
+#include "game/frame/PetSkinConfig.h"
 
 namespace game {
 

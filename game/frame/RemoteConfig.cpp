@@ -1,5 +1,19 @@
 #include "game/frame/RemoteConfig.h"
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <exception>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/JsonRecord.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Guid.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/analytics_kit/QELTTracking.h"
 #include "game/frame/DecimalText.h"
 #include "game/frame/GameConstant.h"
@@ -13,21 +27,6 @@
 #include "sdk/firebase/FirebaseCrashlytics.h"
 #include "sdk/firebase/FirebaseMessaging.h"
 #include "sdk/firebase/FirebaseRemoteConfig.h"
-
-#include "engine/assets/JsonRecord.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/Guid.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/SettingsStore.h"
-
-#include <algorithm>
-#include <cctype>
-#include <climits>
-#include <exception>
-#include <optional>
-#include <string_view>
-#include <vector>
 
 namespace game {
 
@@ -396,7 +395,8 @@ std::map<std::string, std::string> RemoteConfig::DefaultValues() {
 
 void RemoteConfig::StartFetch() {
     sdk::FirebaseRemoteConfig::Get().Fetch(0.0, [](bool fetched) {
-        if (!fetched) Log::Warning("RemoteConfig: the fetch failed; the values activated before, or the defaults, apply");
+        if (!fetched)
+            Log::Warning("RemoteConfig: the fetch failed; the values activated before, or the defaults, apply");
         sdk::FirebaseRemoteConfig::Get().Activate([](bool) { ParseRemoteValues(); });
     });
 }

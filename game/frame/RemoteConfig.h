@@ -1,14 +1,13 @@
 #pragma once
 
-#include "game/frame/HomeFeatureUnlockRemoteConfig.h"
-#include "game/frame/WeaponInfo.h"
-
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/frame/HomeFeatureUnlockRemoteConfig.h"
+#include "game/frame/WeaponInfo.h"
 
 namespace game {
 

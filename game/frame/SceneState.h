@@ -19,8 +19,10 @@ public:
         switch (reason) {
             case QuitGameReason::Restart:
             case QuitGameReason::Skip:
-            case QuitGameReason::Next: return SceneState::Game;
-            default: return SceneState::Home;
+            case QuitGameReason::Next:
+                return SceneState::Game;
+            default:
+                return SceneState::Home;
         }
     }
     /// True when the level closes through the iris (the way home), false for the bars.

@@ -1,10 +1,9 @@
 #include "game/frame/SettingsExtension.h"
 
-#include "game/frame/DecimalText.h"
-#include "game/frame/StoredValue.h"
-
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/frame/DecimalText.h"
+#include "game/frame/StoredValue.h"
 
 namespace game {
 
@@ -26,7 +25,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text.substr(0, 120)) + (text.size() > 120 ? "...\"" : "\""); }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text.substr(0, 120)) + (text.size() > 120 ? "...\"" : "\"");
+}
 
 }  // namespace
 
@@ -85,11 +86,12 @@ void SettingsExtension::SetListExtension(std::string_view key, char keySpecial, 
     SettingsStore::SetString(key, ListToText(values, keySpecial));
 }
 
-std::vector<int> SettingsExtension::GetListExtension(std::string_view key, char keySpecial, std::string_view defautValue) {
+std::vector<int> SettingsExtension::GetListExtension(std::string_view key, char keySpecial,
+                                                     std::string_view defautValue) {
     const std::string text = StoredValue::Text(key, defautValue);
     if (auto values = ParseList(text, keySpecial)) return *values;
-    engine::Log::Warning("SettingsExtension: the list under \"" + std::string(key) + "\" does not parse: " + Quoted(text) +
-                         "; using " + Quoted(defautValue));
+    engine::Log::Warning("SettingsExtension: the list under \"" + std::string(key) +
+                         "\" does not parse: " + Quoted(text) + "; using " + Quoted(defautValue));
     return ParseList(defautValue, keySpecial).value_or(std::vector<int>{});
 }
 
@@ -104,8 +106,8 @@ IntMap SettingsExtension::GetDictionaryExtension(std::string_view key, char keyS
     const std::string text = StoredValue::Text(key, defaultValue);
     if (text == defaultValue) return {};
     if (auto map = ParseMap(text, keySpecial, spaceDictionary)) return *map;
-    engine::Log::Warning("SettingsExtension: the map under \"" + std::string(key) + "\" does not parse: " + Quoted(text) +
-                         "; using an empty map");
+    engine::Log::Warning("SettingsExtension: the map under \"" + std::string(key) +
+                         "\" does not parse: " + Quoted(text) + "; using an empty map");
     return {};
 }
 

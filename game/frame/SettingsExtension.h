@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/frame/IntMap.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "game/frame/IntMap.h"
 
 namespace game {
 
@@ -31,8 +31,8 @@ public:
     /// text does not parse.
     static std::vector<int> GetListExtension(std::string_view key, char keySpecial, std::string_view defautValue);
     /// Stores the map text of `values` under `key`, or `defaultValue` when the map is empty.
-    static void SetDictionaryExtension(std::string_view key, char keySpecial, char spaceDictionary, const IntMap& values,
-                                       std::string_view defaultValue);
+    static void SetDictionaryExtension(std::string_view key, char keySpecial, char spaceDictionary,
+                                       const IntMap& values, std::string_view defaultValue);
     /// The map stored under `key`; an absent key, the text `defaultValue` or a text that does
     /// not parse gives an empty map.
     static IntMap GetDictionaryExtension(std::string_view key, char keySpecial, char spaceDictionary,

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/FieldVisitor.h"
-
 #include <string>
+
+#include "engine/core/FieldVisitor.h"
 
 namespace game {
 

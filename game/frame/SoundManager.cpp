@@ -1,6 +1,7 @@
 #include "game/frame/SoundManager.h"
 
-#include "game/frame/GameConstant.h"
+#include <algorithm>
+#include <set>
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/audio/AudioClipTable.h"
@@ -10,9 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
-
-#include <algorithm>
-#include <set>
+#include "game/frame/GameConstant.h"
 
 namespace game {
 
@@ -88,7 +87,8 @@ GameObject* SoundManager::PlaySound(std::shared_ptr<const engine::AudioClip> cli
     return music ? api->PlayMusic(std::move(clip), loop) : api->PlayEffect(std::move(clip), loop);
 }
 
-GameObject* SoundManager::PlaySound3D(const std::string& clipName, float distance, bool loop, engine::Vector2 position) {
+GameObject* SoundManager::PlaySound3D(const std::string& clipName, float distance, bool loop,
+                                      engine::Vector2 position) {
     auto clip = FindClip(clipName);
     if (!clip) {
         WarnOnce("no clip named '" + clipName + "'; it plays nothing");
@@ -191,7 +191,8 @@ AudioSource* SoundManager::MakePlayer() {
         std::string error;
         if (GameObject* object = engine::AssetCatalog::Main().Instantiate(m_audioTemplate, nullptr, &error)) {
             if (auto* source = object->GetComponent<AudioSource>()) return source;
-            Log::Warning("SoundManager: the player template '" + m_audioTemplate + "' has no AudioSource; one is added");
+            Log::Warning("SoundManager: the player template '" + m_audioTemplate +
+                         "' has no AudioSource; one is added");
             return object->AddComponent<AudioSource>();
         }
         // Asked once: plain players from now on, rather than a failed load for every sound.

@@ -1,11 +1,10 @@
 #include "game/frame/StartupComponents.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "game/frame/GameAssetManager.h"
 #include "game/frame/GameSceneManager.h"
 #include "game/frame/LoadingScene.h"
 #include "game/frame/SceneTransition.h"
-
-#include "engine/core/ComponentRegistry.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "game/frame/CoinSkinConfig.h"
 #include "game/frame/CoinWeaponConfig.h"
 #include "game/frame/PremiumSkinConfig.h"
 #include "game/frame/RescueSkinConfig.h"
-
-#include <vector>
 
 namespace game {
 

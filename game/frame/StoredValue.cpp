@@ -1,12 +1,11 @@
 #include "game/frame/StoredValue.h"
 
-#include "game/frame/DecimalText.h"
+#include <cmath>
+#include <limits>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
-
-#include <cmath>
-#include <limits>
+#include "game/frame/DecimalText.h"
 
 namespace game {
 
@@ -44,8 +43,10 @@ void StoredValue::WarnUnusable(std::string_view key, std::string_view held, std:
 
 int StoredValue::Int(std::string_view key, int defaultValue) {
     switch (KindOf(key)) {
-        case Kind::Absent: return defaultValue;
-        case Kind::Int: return SettingsStore::GetInt(key, defaultValue);
+        case Kind::Absent:
+            return defaultValue;
+        case Kind::Int:
+            return SettingsStore::GetInt(key, defaultValue);
         case Kind::Text: {
             const std::string text = SettingsStore::GetString(key);
             if (auto value = DecimalText::ParseInt(text)) {
@@ -83,8 +84,10 @@ bool StoredValue::Bool(std::string_view key, bool defaultValue) {
 
 std::string StoredValue::Text(std::string_view key, std::string_view defaultValue) {
     switch (KindOf(key)) {
-        case Kind::Absent: return std::string(defaultValue);
-        case Kind::Text: return SettingsStore::GetString(key);
+        case Kind::Absent:
+            return std::string(defaultValue);
+        case Kind::Text:
+            return SettingsStore::GetString(key);
         case Kind::Int:
             WarnUnusable(key, "the integer " + DecimalText::FromInt(SettingsStore::GetInt(key)), Quote(defaultValue));
             return std::string(defaultValue);
@@ -97,8 +100,10 @@ std::string StoredValue::Text(std::string_view key, std::string_view defaultValu
 
 int64_t StoredValue::Int64Text(std::string_view key, int64_t defaultValue) {
     switch (KindOf(key)) {
-        case Kind::Absent: return defaultValue;
-        case Kind::Int: return SettingsStore::GetInt(key);  // someone stored it as an int entry; still a whole number
+        case Kind::Absent:
+            return defaultValue;
+        case Kind::Int:
+            return SettingsStore::GetInt(key);  // someone stored it as an int entry; still a whole number
         case Kind::Text: {
             const std::string text = SettingsStore::GetString(key);
             if (auto value = DecimalText::ParseInt64(text)) return *value;
@@ -106,7 +111,8 @@ int64_t StoredValue::Int64Text(std::string_view key, int64_t defaultValue) {
             return defaultValue;
         }
         case Kind::Float:
-            WarnUnusable(key, "the decimal " + FloatText(SettingsStore::GetFloat(key)), DecimalText::FromInt(defaultValue));
+            WarnUnusable(key, "the decimal " + FloatText(SettingsStore::GetFloat(key)),
+                         DecimalText::FromInt(defaultValue));
             return defaultValue;
     }
     return defaultValue;
@@ -114,9 +120,12 @@ int64_t StoredValue::Int64Text(std::string_view key, int64_t defaultValue) {
 
 std::optional<double> StoredValue::FindDoubleText(std::string_view key) {
     switch (KindOf(key)) {
-        case Kind::Absent: return std::nullopt;
-        case Kind::Int: return static_cast<double>(SettingsStore::GetInt(key));
-        case Kind::Float: return static_cast<double>(SettingsStore::GetFloat(key));
+        case Kind::Absent:
+            return std::nullopt;
+        case Kind::Int:
+            return static_cast<double>(SettingsStore::GetInt(key));
+        case Kind::Float:
+            return static_cast<double>(SettingsStore::GetFloat(key));
         case Kind::Text: {
             const std::string text = SettingsStore::GetString(key);
             if (auto value = DecimalText::ParseDouble(text)) return *value;

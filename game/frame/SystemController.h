@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Event.h"
-
 #include <string>
+
+#include "engine/core/Event.h"
 
 namespace game {
 
@@ -40,7 +40,9 @@ public:
     static void LoadConfigSuccess() { configLoadedEvt.Invoke(); }
     static void LoadingComplete() { loadingCompleteEvent.Invoke(); }
     static void ActiveWaitingAdsTakeABreak(bool isActive) { waitingAdsTakeABreak.Invoke(isActive); }
-    static void ActiveWaitingAdsAdBreak(const std::string& key, bool isActive) { waitingAdsAdBreak.Invoke(key, isActive); }
+    static void ActiveWaitingAdsAdBreak(const std::string& key, bool isActive) {
+        waitingAdsAdBreak.Invoke(key, isActive);
+    }
 };
 
 }  // namespace game

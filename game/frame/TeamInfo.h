@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/FieldVisitor.h"
-
 #include <string>
+
+#include "engine/core/FieldVisitor.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ struct TeamInfo {
     int weapon2 = 0;
     std::string avatar;  ///< sprite name
     int levelUnlock = 0;
-    int cost = 0;        ///< coins
+    int cost = 0;  ///< coins
 
     void Fields(engine::FieldVisitor& v) {
         v.Field("id", id);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/frame/WeaponOrderInfo.h"
-
 #include <vector>
+
+#include "game/frame/WeaponOrderInfo.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/frame/WeaponOrderConfigObject.h"
 
-#include "game/frame/MainModel.h"
-
 #include <algorithm>
+
+#include "game/frame/MainModel.h"
 
 namespace game {
 

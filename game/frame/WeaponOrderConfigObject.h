@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/frame/WeaponOrder.h"
-
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "game/frame/WeaponOrder.h"
 
 namespace game {
 

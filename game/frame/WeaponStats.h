@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/frame/WeaponInfo.h"
-
 #include <vector>
+
+#include "game/frame/WeaponInfo.h"
 
 namespace game {
 

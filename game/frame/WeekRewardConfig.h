@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/frame/DayRewardConfig.h"
-
 #include <vector>
+
+#include "game/frame/DayRewardConfig.h"
 
 namespace game {
 

@@ -1,22 +1,20 @@
 #include "game/services/AdsManager.h"
 
-#include "game/services/AppLogger.h"
-#include "game/services/ServiceHooks.h"
-#include "game/services/TrackingManager.h"
-
-#include "game/analytics_kit/QELTTracking.h"
-#include "game/frame/GameConstant.h"
-#include "game/frame/SystemController.h"
-#include "game/frame/SystemVariable.h"
-#include "sdk/firebase/FirebaseAnalytics.h"
+#include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
-
-#include <algorithm>
-#include <cmath>
+#include "game/analytics_kit/QELTTracking.h"
+#include "game/frame/GameConstant.h"
+#include "game/frame/SystemController.h"
+#include "game/frame/SystemVariable.h"
+#include "game/services/AppLogger.h"
+#include "game/services/ServiceHooks.h"
+#include "game/services/TrackingManager.h"
+#include "sdk/firebase/FirebaseAnalytics.h"
 
 namespace game {
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "sdk/ads/MediationSdk.h"
+#include <functional>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-#include <functional>
-#include <string>
+#include "sdk/ads/MediationSdk.h"
 
 namespace game {
 

@@ -1,15 +1,13 @@
 #include "game/services/AppOpenAdManager.h"
 
-#include "game/services/AdsManager.h"
-
-#include "game/frame/SystemController.h"
-#include "game/frame/SystemVariable.h"
-#include "sdk/ads/ConsentService.h"
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/frame/SystemController.h"
+#include "game/frame/SystemVariable.h"
+#include "game/services/AdsManager.h"
+#include "sdk/ads/ConsentService.h"
 
 namespace game {
 

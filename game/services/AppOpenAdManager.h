@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-
 #include <optional>
 #include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 

@@ -1,13 +1,12 @@
 #include "game/services/AppSetIdProvider.h"
 
-#include "sdk/android/AppSetIdClient.h"
+#include <exception>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
-
-#include <exception>
+#include "sdk/android/AppSetIdClient.h"
 
 namespace game {
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "sdk/Task.h"
-
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "sdk/Task.h"
 
 namespace game {
 

@@ -1,16 +1,14 @@
 #include "game/services/AppsflyerManager.h"
 
-#include "game/services/AppSetIdProvider.h"
-#include "game/services/ServiceHooks.h"
-#include "game/services/TrackingManager.h"
-
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "game/analytics_kit/QELTTracking.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/SystemController.h"
+#include "game/services/AppSetIdProvider.h"
+#include "game/services/ServiceHooks.h"
+#include "game/services/TrackingManager.h"
 #include "sdk/attribution/AppsFlyerSdk.h"
-
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 
 namespace game {
 
@@ -117,7 +115,8 @@ void AppsflyerManager::QELTAttribution(const nlohmann::ordered_json& data) {
     analytics::QELTTracking::SetUserProperty("media_source", mediaSource.empty() ? "organic" : mediaSource);
     analytics::QELTTracking::SetUserProperty("campaign", ValueText(data, "campaign"));
     analytics::QELTTracking::SetUserProperty("af_status", ValueText(data, "af_status"));
-    if (ValueText(data, "is_first_launch") == "True") analytics::QELTTracking::LogEvent("af_attribution", ToKitMap(data));
+    if (ValueText(data, "is_first_launch") == "True")
+        analytics::QELTTracking::LogEvent("af_attribution", ToKitMap(data));
 }
 
 }  // namespace game

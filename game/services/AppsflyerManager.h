@@ -1,12 +1,10 @@
 #pragma once
 
-#include "game/analytics_kit/QELTMap.h"
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Behaviour.h"
-
-#include <nlohmann/json.hpp>
-
-#include <string>
+#include "game/analytics_kit/QELTMap.h"
 
 namespace game {
 

@@ -1,13 +1,12 @@
 #include "game/services/GameServices.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/AppsflyerManager.h"
 #include "game/services/InAppReviewManager.h"
 #include "game/services/NotificationManager.h"
 #include "game/services/TrackingManager.h"
-
-#include "engine/core/ComponentRegistry.h"
 
 namespace game {
 

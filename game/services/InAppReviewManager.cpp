@@ -1,14 +1,12 @@
 #include "game/services/InAppReviewManager.h"
 
-#include "game/services/TrackingManager.h"
-
-#include "sdk/android/ReviewService.h"
-#include "sdk/android/UrlOpener.h"
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
+#include "game/services/TrackingManager.h"
+#include "sdk/android/ReviewService.h"
+#include "sdk/android/UrlOpener.h"
 
 namespace game {
 
@@ -43,7 +41,8 @@ engine::Routine InAppReviewManager::IRate() {
     while (request && !request->IsCompleted()) co_await engine::NextFrame();
     Review::ErrorCode error = ErrorOf(request);
     if (error == Review::ErrorCode::NoError) {
-        std::shared_ptr<sdk::Task<Review::Result>> launch = Review::Get().LaunchReviewFlow(request->Result().reviewInfo);
+        std::shared_ptr<sdk::Task<Review::Result>> launch =
+            Review::Get().LaunchReviewFlow(request->Result().reviewInfo);
         while (launch && !launch->IsCompleted()) co_await engine::NextFrame();
         error = ErrorOf(launch);
     }

@@ -1,12 +1,12 @@
 #include "game/services/NotificationManager.h"
 
+#include <exception>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
-
-#include <exception>
 
 namespace game {
 
@@ -49,8 +49,7 @@ void NotificationManager::RequestPermission() {
     StartCoroutine(IWaitPermission(service.RequestPostPermission()));
 }
 
-engine::Routine NotificationManager::IWaitPermission(
-    std::shared_ptr<sdk::Task<Service::PermissionStatus>> request) {
+engine::Routine NotificationManager::IWaitPermission(std::shared_ptr<sdk::Task<Service::PermissionStatus>> request) {
     while (request && !request->IsCompleted()) co_await engine::NextFrame();
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "sdk/android/NotificationService.h"
-
-#include "engine/core/Behaviour.h"
-
 #include <cstdint>
 #include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "sdk/android/NotificationService.h"
 
 namespace game {
 

@@ -1,12 +1,11 @@
 #include "game/services/QELTBISetup.h"
 
-#include "game/analytics_kit/QELTOptions.h"
-#include "game/analytics_kit/QELTTracking.h"
+#include <cstdlib>
 
 #include "engine/platform/Guid.h"
 #include "engine/platform/SettingsStore.h"
-
-#include <cstdlib>
+#include "game/analytics_kit/QELTOptions.h"
+#include "game/analytics_kit/QELTTracking.h"
 
 namespace game {
 

@@ -1,9 +1,8 @@
 #include "game/services/ServiceHooks.h"
 
+#include "engine/platform/Log.h"
 #include "game/analytics_kit/QELTTracking.h"
 #include "sdk/firebase/FirebaseAnalytics.h"
-
-#include "engine/platform/Log.h"
 
 namespace game {
 

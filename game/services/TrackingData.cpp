@@ -1,9 +1,8 @@
 #include "game/services/TrackingData.h"
 
+#include "game/analytics_kit/QELTTracking.h"
 #include "game/services/AppLogger.h"
 #include "game/services/TrackingManager.h"
-
-#include "game/analytics_kit/QELTTracking.h"
 
 namespace game {
 

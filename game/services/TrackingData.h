@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/services/TrackingParameter.h"
-
 #include <optional>
 #include <string>
+
+#include "game/services/TrackingParameter.h"
 
 namespace game {
 

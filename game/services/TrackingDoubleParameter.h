@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/services/TrackingParameter.h"
-
 #include <string>
+
+#include "game/services/TrackingParameter.h"
 
 namespace game {
 

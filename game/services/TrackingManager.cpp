@@ -1,17 +1,8 @@
 #include "game/services/TrackingManager.h"
 
-#include "game/services/AppLogger.h"
-#include "game/services/NetworkUtil.h"
-#include "game/services/ServiceHooks.h"
-#include "game/services/TrackingDoubleParameter.h"
-#include "game/services/TrackingIntegerParameter.h"
-#include "game/services/TrackingProgress.h"
-#include "game/services/TrackingStringParameter.h"
-
-#include "game/analytics_kit/QELTTracking.h"
-#include "game/modes/challenge/ChallengeType.h"
-#include "sdk/attribution/AppsFlyerSdk.h"
-#include "sdk/firebase/FirebaseAnalytics.h"
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -19,10 +10,17 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
-
-#include <algorithm>
-#include <cctype>
-#include <cstdio>
+#include "game/analytics_kit/QELTTracking.h"
+#include "game/modes/challenge/ChallengeType.h"
+#include "game/services/AppLogger.h"
+#include "game/services/NetworkUtil.h"
+#include "game/services/ServiceHooks.h"
+#include "game/services/TrackingDoubleParameter.h"
+#include "game/services/TrackingIntegerParameter.h"
+#include "game/services/TrackingProgress.h"
+#include "game/services/TrackingStringParameter.h"
+#include "sdk/attribution/AppsFlyerSdk.h"
+#include "sdk/firebase/FirebaseAnalytics.h"
 
 namespace game {
 
@@ -212,7 +210,9 @@ std::string TrackingManager::HardLabel() {
     return ChallengeTypeName(static_cast<ChallengeType>(variant));
 }
 
-void TrackingManager::Tracking(const std::string& eventName) { TrackingData(eventName, RequiredParameters()).Tracking(); }
+void TrackingManager::Tracking(const std::string& eventName) {
+    TrackingData(eventName, RequiredParameters()).Tracking();
+}
 
 // ---- Levels ---------------------------------------------------------------------------------
 
@@ -234,12 +234,11 @@ void TrackingManager::TrackLevelStart(int level, ModeType mode) {
     m_vardelMode = mode;
     m_levelFailTracked = false;
     m_levelEndTracked = false;
-    SendLevelFunnel("level_start",
-                    {Str::Make(PARAM_PLAY_MODE, PlayMode()), Int::Make(PARAM_LEVEL, level), Int::Make(PARAM_TIME_LIMIT, 0),
-                     Int::Make(PARAM_GOAL_COUNT, GoalCount()),
-                     Str::Make(PARAM_INTERNET_CONNECTION, NetworkUtil::ConnectionState()),
-                     Str::Make(PARAM_PLACEMENT, Placement()), Str::Make(PARAM_HARD_LABEL, HardLabel()),
-                     Int::Make(PARAM_WINSTREAK, 0)});
+    SendLevelFunnel("level_start", {Str::Make(PARAM_PLAY_MODE, PlayMode()), Int::Make(PARAM_LEVEL, level),
+                                    Int::Make(PARAM_TIME_LIMIT, 0), Int::Make(PARAM_GOAL_COUNT, GoalCount()),
+                                    Str::Make(PARAM_INTERNET_CONNECTION, NetworkUtil::ConnectionState()),
+                                    Str::Make(PARAM_PLACEMENT, Placement()), Str::Make(PARAM_HARD_LABEL, HardLabel()),
+                                    Int::Make(PARAM_WINSTREAK, 0)});
 }
 
 void TrackingManager::SendCachedLevelRecord(const std::string& name, int heartUsing) {
@@ -350,9 +349,10 @@ void TrackingManager::CutsceneEnd(const std::string& timelineName) {
 }
 
 void TrackingManager::PlayerHurt(const std::string& generalName, const std::string& ingameName, int exactlyDamage) {
-    TrackingData("PLAYER_HURT", CreateParametersIncludeRequired(
-                                    {OrEmpty(m_levelNameParam, PARAM_LEVEL_NAME), Str::Make(PARAM_FEATURE_NAME, generalName),
-                                     Str::Make(PARAM_STR_VALUE, ingameName), Int::Make(PARAM_HP, exactlyDamage)}))
+    TrackingData("PLAYER_HURT",
+                 CreateParametersIncludeRequired(
+                     {OrEmpty(m_levelNameParam, PARAM_LEVEL_NAME), Str::Make(PARAM_FEATURE_NAME, generalName),
+                      Str::Make(PARAM_STR_VALUE, ingameName), Int::Make(PARAM_HP, exactlyDamage)}))
         .Tracking();
 }
 
@@ -401,8 +401,9 @@ void TrackingManager::ChallengeRiviveCoin(int coins) {
 }
 
 void TrackingManager::DetailChallengeNextWave(int level, const std::string& challengeLevel, int wave) {
-    SendDirect("CHALLENGE_NEXT_WAVE", {Str::Make(PARAM_GAME_LEVEL, level), Str::Make(PARAM_CHALLENGE_LEVEL, challengeLevel),
-                                       Str::Make(PARAM_WAVE_GAME, wave)});
+    SendDirect("CHALLENGE_NEXT_WAVE",
+               {Str::Make(PARAM_GAME_LEVEL, level), Str::Make(PARAM_CHALLENGE_LEVEL, challengeLevel),
+                Str::Make(PARAM_WAVE_GAME, wave)});
 }
 
 void TrackingManager::ImpressionButtonReplayAutoFire(int worldIndex, int times, const std::string& type) {
@@ -435,11 +436,13 @@ void TrackingManager::MaxAdsImpression(const std::string& adUnitId, const sdk::M
     if (adUnitId.empty() || !adInfo) return;
     double revenue = adInfo->revenue > 0.0 ? adInfo->revenue : 0.0;
 
-    TrackingParameters impression = {
-        Str::Make(PARAM_AD_PLATFORM, "applovinmax"),       Str::Make(PARAM_AD_SOURCE, adInfo->networkName),
-        Str::Make(PARAM_AD_UNIT_NAME, adInfo->adUnitIdentifier), Str::Make(PARAM_AD_FORMAT, adInfo->adFormat),
-        Str::Make(PARAM_CURRENCY, "USD"),                  Dbl::Make(PARAM_VALUE, revenue),
-        Str::Make(PARAM_PRECISION, adInfo->revenuePrecision)};
+    TrackingParameters impression = {Str::Make(PARAM_AD_PLATFORM, "applovinmax"),
+                                     Str::Make(PARAM_AD_SOURCE, adInfo->networkName),
+                                     Str::Make(PARAM_AD_UNIT_NAME, adInfo->adUnitIdentifier),
+                                     Str::Make(PARAM_AD_FORMAT, adInfo->adFormat),
+                                     Str::Make(PARAM_CURRENCY, "USD"),
+                                     Dbl::Make(PARAM_VALUE, revenue),
+                                     Str::Make(PARAM_PRECISION, adInfo->revenuePrecision)};
     FirebaseParameters firebase(impression.size());
     AppsFlyerParameters appsFlyer;
     analytics::QELTMap kit;
@@ -466,26 +469,20 @@ void TrackingManager::MaxAdsImpression(const std::string& adUnitId, const sdk::M
     engine::SettingsStore::SetFloat(PREF_LIFETIME_AD_REVENUE, lifetime);
     engine::SettingsStore::Save();
 
-    SendDirect("ad_revenue_sdk",
-               {Str::Make(PARAM_AD_FORMAT, MapAdFormat(adInfo->adFormat)),
-                Str::Make(PARAM_PLACEMENT, Placement()),
-                Str::Make(PARAM_LOCATION, adInfo->placement),
-                Str::Make(PARAM_AD_NETWORK, adInfo->networkName),
-                Str::Make(PARAM_CREATIVE_ID, adInfo->creativeIdentifier),
-                Dbl::Make(PARAM_VALUE, revenue),
-                Str::Make(PARAM_INSTANCE_ID, adInfo->networkPlacement),
-                Str::Make(PARAM_PRECISION, adInfo->revenuePrecision),
-                Dbl::Make(PARAM_VALUE_MICROS, revenue * 1000000.0),
-                Str::Make(PARAM_CURRENCY, "USD"),
-                Str::Make(PARAM_AD_UNIT_IDENTIFIER, adUnitId),
-                Dbl::Make(PARAM_LIFETIME_REVENUE, static_cast<double>(engine::SettingsStore::GetFloat(PREF_LIFETIME_AD_REVENUE, 0.0f))),
-                Str::Make(PARAM_MEDIATION_TYPE, "max"),
-                Str::Make(PARAM_PLAY_MODE, PlayMode()),
-                Int::Make(PARAM_LEVEL, m_vardelLevel),
-                Int::Make(PARAM_LOGIN_INDEX, Progress().GetLoginIndex()),
-                Int::Make(PARAM_SESSION_INDEX, SessionIndex()),
-                Int::Make(PARAM_GAME_LEVEL, Progress().GetMapLevel())},
-               false);
+    SendDirect(
+        "ad_revenue_sdk",
+        {Str::Make(PARAM_AD_FORMAT, MapAdFormat(adInfo->adFormat)), Str::Make(PARAM_PLACEMENT, Placement()),
+         Str::Make(PARAM_LOCATION, adInfo->placement), Str::Make(PARAM_AD_NETWORK, adInfo->networkName),
+         Str::Make(PARAM_CREATIVE_ID, adInfo->creativeIdentifier), Dbl::Make(PARAM_VALUE, revenue),
+         Str::Make(PARAM_INSTANCE_ID, adInfo->networkPlacement), Str::Make(PARAM_PRECISION, adInfo->revenuePrecision),
+         Dbl::Make(PARAM_VALUE_MICROS, revenue * 1000000.0), Str::Make(PARAM_CURRENCY, "USD"),
+         Str::Make(PARAM_AD_UNIT_IDENTIFIER, adUnitId),
+         Dbl::Make(PARAM_LIFETIME_REVENUE,
+                   static_cast<double>(engine::SettingsStore::GetFloat(PREF_LIFETIME_AD_REVENUE, 0.0f))),
+         Str::Make(PARAM_MEDIATION_TYPE, "max"), Str::Make(PARAM_PLAY_MODE, PlayMode()),
+         Int::Make(PARAM_LEVEL, m_vardelLevel), Int::Make(PARAM_LOGIN_INDEX, Progress().GetLoginIndex()),
+         Int::Make(PARAM_SESSION_INDEX, SessionIndex()), Int::Make(PARAM_GAME_LEVEL, Progress().GetMapLevel())},
+        false);
 }
 
 // ---- User properties ------------------------------------------------------------------------

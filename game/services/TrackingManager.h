@@ -1,17 +1,16 @@
 #pragma once
 
-#include "game/frame/ModeType.h"
-#include "game/services/TrackingData.h"
-#include "sdk/ads/MediationSdk.h"
-
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/frame/ModeType.h"
+#include "game/services/TrackingData.h"
+#include "sdk/ads/MediationSdk.h"
 
 namespace game {
 

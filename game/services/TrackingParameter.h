@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/analytics_kit/QELTValue.h"
-#include "sdk/firebase/FirebaseAnalytics.h"
-
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "game/analytics_kit/QELTValue.h"
+#include "sdk/firebase/FirebaseAnalytics.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/frame/ModeType.h"
-
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "game/frame/ModeType.h"
 
 namespace game {
 

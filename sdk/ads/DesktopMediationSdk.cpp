@@ -1,10 +1,9 @@
 #include "sdk/ads/DesktopMediationSdk.h"
 
+#include "engine/platform/Log.h"
 #include "sdk/StandInSettings.h"
 #include "sdk/StandInTimer.h"
 #include "sdk/ads/RewardedVideoOverlay.h"
-
-#include "engine/platform/Log.h"
 
 namespace sdk {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "sdk/ads/MediationSdk.h"
-
 #include <map>
 #include <memory>
 #include <string>
+
+#include "sdk/ads/MediationSdk.h"
 
 namespace sdk {
 

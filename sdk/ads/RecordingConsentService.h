@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sdk/ads/ConsentService.h"
-
 #include <utility>
+
+#include "sdk/ads/ConsentService.h"
 
 namespace sdk {
 

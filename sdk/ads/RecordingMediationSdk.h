@@ -1,11 +1,11 @@
 #pragma once
 
-#include "sdk/ads/MediationSdk.h"
-
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "sdk/ads/MediationSdk.h"
 
 namespace sdk {
 
@@ -38,7 +38,9 @@ public:
     /// A rewarded load failed (no fill).
     void LoadFails(const std::string& adUnitId) { onRewardedAdLoadFailed.Invoke(adUnitId, ErrorInfo{204, "No fill"}); }
     void Displayed(const std::string& adUnitId) { onRewardedAdDisplayed.Invoke(adUnitId, Info(adUnitId)); }
-    void Rewards(const std::string& adUnitId) { onRewardedAdReceivedReward.Invoke(adUnitId, Reward{"coins", 1}, Info(adUnitId)); }
+    void Rewards(const std::string& adUnitId) {
+        onRewardedAdReceivedReward.Invoke(adUnitId, Reward{"coins", 1}, Info(adUnitId));
+    }
     void Hidden(const std::string& adUnitId) { onRewardedAdHidden.Invoke(adUnitId, Info(adUnitId)); }
     void DisplayFails(const std::string& adUnitId) {
         onRewardedAdDisplayFailed.Invoke(adUnitId, ErrorInfo{-4205, "display failed"}, Info(adUnitId));
@@ -46,7 +48,9 @@ public:
     void InterstitialLoadFails(const std::string& adUnitId) {
         onInterstitialLoadFailed.Invoke(adUnitId, ErrorInfo{204, "No fill"});
     }
-    void InterstitialLoadSucceeds(const std::string& adUnitId) { onInterstitialLoaded.Invoke(adUnitId, Info(adUnitId)); }
+    void InterstitialLoadSucceeds(const std::string& adUnitId) {
+        onInterstitialLoaded.Invoke(adUnitId, Info(adUnitId));
+    }
 
     /// A plain ad information record for `adUnitId`.
     static AdInfo Info(const std::string& adUnitId) {

@@ -1,14 +1,13 @@
 #include "sdk/ads/RewardedVideoOverlayView.h"
 
-#include "sdk/ads/RewardedVideoOverlay.h"
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-
-#include <string>
+#include "sdk/ads/RewardedVideoOverlay.h"
 
 namespace sdk {
 
@@ -60,9 +59,9 @@ void RewardedVideoOverlayView::LateUpdate() {
     const RewardedVideoOverlay& video = RewardedVideoOverlay::Shared();
     if (video.IsShowing() != panel->activeSelf()) panel->SetActive(video.IsShowing());
     if (!video.IsShowing()) return;
-    label->SetText(video.granted() ? std::string("Reward granted")
-                                   : "Rewarded video \"" + video.placement() + "\"\n" +
-                                         std::to_string(video.SecondsLeftText()));
+    label->SetText(video.granted()
+                       ? std::string("Reward granted")
+                       : "Rewarded video \"" + video.placement() + "\"\n" + std::to_string(video.SecondsLeftText()));
 }
 
 }  // namespace sdk

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "sdk/Task.h"
-
 #include <memory>
 #include <string>
+
+#include "sdk/Task.h"
 
 namespace sdk {
 

@@ -1,12 +1,11 @@
 #include "sdk/android/DesktopNotificationService.h"
 
-#include "sdk/StandInSettings.h"
-#include "sdk/StandInTimer.h"
+#include <cstdio>
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
-
-#include <cstdio>
+#include "sdk/StandInSettings.h"
+#include "sdk/StandInTimer.h"
 
 namespace sdk {
 
@@ -24,9 +23,7 @@ NotificationService::Status DesktopNotificationService::CheckScheduledNotificati
     return m_scheduled.count(id) ? Status::Scheduled : Status::Unknown;
 }
 
-void DesktopNotificationService::RegisterNotificationChannel(const Channel& channel) {
-    m_channels.push_back(channel);
-}
+void DesktopNotificationService::RegisterNotificationChannel(const Channel& channel) { m_channels.push_back(channel); }
 
 void DesktopNotificationService::SendNotification(const Notification& notification, int id,
                                                   const std::string& channelId) {

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "sdk/android/NotificationService.h"
-
 #include <map>
 #include <vector>
+
+#include "sdk/android/NotificationService.h"
 
 namespace sdk {
 
 /// Notifications on a desktop: channels and notifications are recorded and logged (title and
 /// first fire time), nothing is shown. The permission is answered by
 /// StandInSettings::notificationPermission on the next frame.
-class DesktopNotificationService : public NotificationService, public std::enable_shared_from_this<DesktopNotificationService> {
+class DesktopNotificationService : public NotificationService,
+                                   public std::enable_shared_from_this<DesktopNotificationService> {
 public:
     struct Scheduled {
         Notification notification;

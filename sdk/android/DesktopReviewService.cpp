@@ -1,9 +1,8 @@
 #include "sdk/android/DesktopReviewService.h"
 
+#include "engine/platform/Log.h"
 #include "sdk/StandInSettings.h"
 #include "sdk/StandInTimer.h"
-
-#include "engine/platform/Log.h"
 
 namespace sdk {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "sdk/Task.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "sdk/Task.h"
 
 namespace sdk {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sdk/android/AppSetIdClient.h"
-
 #include <vector>
+
+#include "sdk/android/AppSetIdClient.h"
 
 namespace sdk {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "sdk/android/NotificationService.h"
-
 #include <utility>
 #include <vector>
+
+#include "sdk/android/NotificationService.h"
 
 namespace sdk {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sdk/android/ProcessExitReasons.h"
-
 #include <algorithm>
+
+#include "sdk/android/ProcessExitReasons.h"
 
 namespace sdk {
 
@@ -11,7 +11,8 @@ class RecordingProcessExitReasons : public ProcessExitReasons {
 public:
     std::vector<ExitInfo> HistoricalExitReasons(const std::string& packageName, int maxCount) override {
         askedFor.push_back(packageName);
-        std::vector<ExitInfo> result(exits.begin(), exits.begin() + std::min<size_t>(exits.size(), std::max(maxCount, 0)));
+        std::vector<ExitInfo> result(exits.begin(),
+                                     exits.begin() + std::min<size_t>(exits.size(), std::max(maxCount, 0)));
         return result;
     }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sdk/android/ReviewService.h"
-
 #include <vector>
+
+#include "sdk/android/ReviewService.h"
 
 namespace sdk {
 

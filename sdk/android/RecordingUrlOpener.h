@@ -1,8 +1,7 @@
 #pragma once
 
-#include "sdk/android/UrlOpener.h"
-
 #include "engine/platform/Log.h"
+#include "sdk/android/UrlOpener.h"
 
 namespace sdk {
 

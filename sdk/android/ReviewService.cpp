@@ -24,12 +24,18 @@ namespace sdk {
 
 const char* ReviewService::ErrorName(ErrorCode code) {
     switch (code) {
-        case ErrorCode::NoError: return "NoError";
-        case ErrorCode::PlayStoreNotFound: return "PlayStoreNotFound";
-        case ErrorCode::ErrorRequestingFlow: return "ErrorRequestingFlow";
-        case ErrorCode::ErrorLaunchingFlow: return "ErrorLaunchingFlow";
-        case ErrorCode::InvalidRequest: return "InvalidRequest";
-        case ErrorCode::InvalidReviewInfo: return "InvalidReviewInfo";
+        case ErrorCode::NoError:
+            return "NoError";
+        case ErrorCode::PlayStoreNotFound:
+            return "PlayStoreNotFound";
+        case ErrorCode::ErrorRequestingFlow:
+            return "ErrorRequestingFlow";
+        case ErrorCode::ErrorLaunchingFlow:
+            return "ErrorLaunchingFlow";
+        case ErrorCode::InvalidRequest:
+            return "InvalidRequest";
+        case ErrorCode::InvalidReviewInfo:
+            return "InvalidReviewInfo";
     }
     return "InvalidRequest";
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sdk/Task.h"
-
 #include <memory>
+
+#include "sdk/Task.h"
 
 namespace sdk {
 
@@ -10,7 +10,14 @@ namespace sdk {
 /// request returned. Both steps end on the main thread with an error code.
 class ReviewService {
 public:
-    enum class ErrorCode { NoError, PlayStoreNotFound, ErrorRequestingFlow, ErrorLaunchingFlow, InvalidRequest, InvalidReviewInfo };
+    enum class ErrorCode {
+        NoError,
+        PlayStoreNotFound,
+        ErrorRequestingFlow,
+        ErrorLaunchingFlow,
+        InvalidRequest,
+        InvalidReviewInfo
+    };
     /// The answer to a request: an error code and, without error, the review information.
     struct Result {
         ErrorCode error = ErrorCode::NoError;

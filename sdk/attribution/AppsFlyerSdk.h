@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/core/Event.h"
-
-#include <nlohmann/json.hpp>
-
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
+
+#include "engine/core/Event.h"
 
 namespace sdk {
 

@@ -1,9 +1,8 @@
 #include "sdk/attribution/DesktopAppsFlyerSdk.h"
 
+#include "engine/platform/Log.h"
 #include "sdk/StandInSettings.h"
 #include "sdk/StandInTimer.h"
-
-#include "engine/platform/Log.h"
 
 namespace sdk {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sdk/attribution/AppsFlyerSdk.h"
-
 #include <memory>
+
+#include "sdk/attribution/AppsFlyerSdk.h"
 
 namespace sdk {
 

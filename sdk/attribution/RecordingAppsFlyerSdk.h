@@ -1,9 +1,9 @@
 #pragma once
 
-#include "sdk/attribution/AppsFlyerSdk.h"
-
 #include <utility>
 #include <vector>
+
+#include "sdk/attribution/AppsFlyerSdk.h"
 
 namespace sdk {
 

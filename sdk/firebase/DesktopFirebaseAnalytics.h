@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sdk/firebase/FirebaseAnalytics.h"
-
 #include <map>
+
+#include "sdk/firebase/FirebaseAnalytics.h"
 
 namespace sdk {
 

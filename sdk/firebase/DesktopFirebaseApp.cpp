@@ -6,8 +6,8 @@
 namespace sdk {
 
 void DesktopFirebaseApp::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
-    DependencyStatus status = StandInSettings::Current().firebaseAvailable ? DependencyStatus::Available
-                                                                          : DependencyStatus::UnavailableOther;
+    DependencyStatus status =
+        StandInSettings::Current().firebaseAvailable ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
     StandInTimer::Post([done, status]() {
         if (done) done(status);
     });

@@ -6,7 +6,8 @@ namespace sdk {
 
 /// Messaging on a desktop: after Register the token of StandInSettings::pushToken arrives on the
 /// next frame (once per run); no message ever comes. Tests raise the events themselves.
-class DesktopFirebaseMessaging : public FirebaseMessaging, public std::enable_shared_from_this<DesktopFirebaseMessaging> {
+class DesktopFirebaseMessaging : public FirebaseMessaging,
+                                 public std::enable_shared_from_this<DesktopFirebaseMessaging> {
 public:
     void Register() override;
 

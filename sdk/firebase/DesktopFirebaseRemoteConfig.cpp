@@ -1,9 +1,9 @@
 #include "sdk/firebase/DesktopFirebaseRemoteConfig.h"
 
+#include <set>
+
 #include "sdk/StandInSettings.h"
 #include "sdk/StandInTimer.h"
-
-#include <set>
 
 namespace sdk {
 

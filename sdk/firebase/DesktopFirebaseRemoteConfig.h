@@ -7,7 +7,8 @@ namespace sdk {
 /// Remote configuration on a desktop: the "server" holds StandInSettings::remoteValues (from a
 /// local JSON file or the stand-in settings); without any, a fetch brings nothing and the
 /// defaults, and so the game's built-in values, rule. A fetch fails while offline.
-class DesktopFirebaseRemoteConfig : public FirebaseRemoteConfig, public std::enable_shared_from_this<DesktopFirebaseRemoteConfig> {
+class DesktopFirebaseRemoteConfig : public FirebaseRemoteConfig,
+                                    public std::enable_shared_from_this<DesktopFirebaseRemoteConfig> {
 public:
     void SetDefaults(const std::map<std::string, std::string>& defaults) override { m_defaults = defaults; }
     void Fetch(double cacheExpirationSeconds, std::function<void(bool fetched)> done) override;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "sdk/Task.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "sdk/Task.h"
 
 namespace sdk {
 

@@ -9,7 +9,13 @@ namespace sdk {
 /// dependency check that must pass before any of its parts is used.
 class FirebaseApp {
 public:
-    enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing, UnavailableOther };
+    enum class DependencyStatus {
+        Available,
+        UnavailableDisabled,
+        UnavailableInvalid,
+        UnavailableMissing,
+        UnavailableOther
+    };
 
     virtual ~FirebaseApp() = default;
 

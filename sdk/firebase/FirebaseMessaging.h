@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Event.h"
-
 #include <memory>
 #include <string>
+
+#include "engine/core/Event.h"
 
 namespace sdk {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "sdk/firebase/RemoteConfigValue.h"
-
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "sdk/firebase/RemoteConfigValue.h"
 
 namespace sdk {
 

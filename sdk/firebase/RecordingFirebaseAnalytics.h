@@ -1,9 +1,9 @@
 #pragma once
 
-#include "sdk/firebase/FirebaseAnalytics.h"
-
 #include <optional>
 #include <utility>
+
+#include "sdk/firebase/FirebaseAnalytics.h"
 
 namespace sdk {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "sdk/firebase/FirebaseRemoteConfig.h"
-
 #include <set>
 #include <utility>
+
+#include "sdk/firebase/FirebaseRemoteConfig.h"
 
 namespace sdk {
 

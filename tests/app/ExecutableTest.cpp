@@ -114,7 +114,8 @@ TEST_F(ExecutableTest, APngScreenshotAtAnotherSize) {
 
 TEST_F(ExecutableTest, HeadlessRunsPressUiByPathAndRefuseBadFlags) {
     RunResult run =
-        Game("--sample --headless --frames 5 --seed 7 --press 2:canvas/hud/button-press --press 3:canvas/hud/nothing " + common);
+        Game("--sample --headless --frames 5 --seed 7 --press 2:canvas/hud/button-press --press 3:canvas/hud/nothing " +
+             common);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Ran 5 frames headless"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Press canvas/hud/button-press: clicked"), std::string::npos) << run.output;
@@ -206,13 +207,17 @@ TEST_F(ExecutableTest, TheFirstLevelOpensThroughTheIrisAndItsMusicStartsOnceOpen
         std::vector<Probe> probes;
     };
     const Shot shots[] = {
-        {120, false, {{"the player inside the opening iris", 630, 455, player},
-                      {"the sky inside the iris", 640, 250, sky},
-                      {"top-left corner still closed", 40, 40, black},
-                      {"bottom-right corner still closed", 1240, 680, black}}},
-        {300, true, {{"the player", 630, 455, player},
-                     {"top-left corner open", 500, 250, sky},
-                     {"bottom-left corner open", 40, 680, sky}}},
+        {120,
+         false,
+         {{"the player inside the opening iris", 630, 455, player},
+          {"the sky inside the iris", 640, 250, sky},
+          {"top-left corner still closed", 40, 40, black},
+          {"bottom-right corner still closed", 1240, 680, black}}},
+        {300,
+         true,
+         {{"the player", 630, 455, player},
+          {"top-left corner open", 500, 250, sky},
+          {"bottom-left corner open", 40, 680, sky}}},
     };
     for (const Shot& shot : shots) {
         SCOPED_TRACE("frame " + std::to_string(shot.frames));
@@ -227,7 +232,8 @@ TEST_F(ExecutableTest, TheFirstLevelOpensThroughTheIrisAndItsMusicStartsOnceOpen
         ASSERT_EQ(pixels.width(), 1280);
         for (const Probe& p : shot.probes) {
             Color got = pixels.At(p.x, p.y);
-            EXPECT_TRUE(Near(got, p.expected)) << p.what << ": got " << Describe(got) << ", wanted " << Describe(p.expected);
+            EXPECT_TRUE(Near(got, p.expected))
+                << p.what << ": got " << Describe(got) << ", wanted " << Describe(p.expected);
         }
     }
 }
@@ -236,8 +242,9 @@ TEST_F(ExecutableTest, TheFirstLevelOpensThroughTheIrisAndItsMusicStartsOnceOpen
 // starts silent; the button clicks are heard.
 TEST_F(ExecutableTest, MutingTheMusicInThePausePanelLastsIntoTheNextRun) {
     const std::string panel = "level-root/mode-normal/canvas/panel-pause/";
-    RunResult first = Game("--headless --frames 320 --press 250:level-root/mode-normal/canvas/button-pause --press 260:" +
-                           panel + "music --press 270:" + panel + "button-close " + common);
+    RunResult first =
+        Game("--headless --frames 320 --press 250:level-root/mode-normal/canvas/button-pause --press 260:" + panel +
+             "music --press 270:" + panel + "button-close " + common);
     ASSERT_EQ(first.status, 0) << first.output;
     EXPECT_NE(first.output.find("Sound music-game-1 (loop) at gain 1.00"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("Press " + panel + "music: clicked"), std::string::npos) << first.output;

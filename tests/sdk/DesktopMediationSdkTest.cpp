@@ -1,13 +1,11 @@
-#include "StandInTestSupport.h"
+#include <string>
+#include <vector>
 
+#include "StandInTestSupport.h"
+#include "engine/core/Object.h"
 #include "sdk/StandInTimer.h"
 #include "sdk/ads/DesktopMediationSdk.h"
 #include "sdk/ads/RewardedVideoOverlay.h"
-
-#include "engine/core/Object.h"
-
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -20,23 +18,19 @@ using sdk::StandInSettings;
 struct EventLog {
     void Watch(MediationSdk& sdk) {
         sdk.onSdkInitialized.AddCallback<EventLog>(this, [this] { events.push_back("initialized"); });
-        sdk.onRewardedAdLoaded.AddCallback<EventLog>(this, [this](const std::string& unit, const auto&) {
-            events.push_back("loaded " + unit);
-        });
+        sdk.onRewardedAdLoaded.AddCallback<EventLog>(
+            this, [this](const std::string& unit, const auto&) { events.push_back("loaded " + unit); });
         sdk.onRewardedAdLoadFailed.AddCallback<EventLog>(this, [this](const std::string&, const auto& error) {
             events.push_back("load failed " + std::to_string(error.code));
         });
-        sdk.onRewardedAdDisplayed.AddCallback<EventLog>(this, [this](const std::string&, const auto& info) {
-            events.push_back("displayed " + info.placement);
-        });
-        sdk.onRewardedAdRevenuePaid.AddCallback<EventLog>(this, [this](const std::string&, const auto&) {
-            events.push_back("revenue");
-        });
+        sdk.onRewardedAdDisplayed.AddCallback<EventLog>(
+            this, [this](const std::string&, const auto& info) { events.push_back("displayed " + info.placement); });
+        sdk.onRewardedAdRevenuePaid.AddCallback<EventLog>(
+            this, [this](const std::string&, const auto&) { events.push_back("revenue"); });
         sdk.onRewardedAdReceivedReward.AddCallback<EventLog>(
             this, [this](const std::string&, const auto&, const auto&) { events.push_back("reward"); });
-        sdk.onRewardedAdHidden.AddCallback<EventLog>(this, [this](const std::string&, const auto&) {
-            events.push_back("hidden");
-        });
+        sdk.onRewardedAdHidden.AddCallback<EventLog>(
+            this, [this](const std::string&, const auto&) { events.push_back("hidden"); });
         sdk.onRewardedAdDisplayFailed.AddCallback<EventLog>(
             this, [this](const std::string&, const auto&, const auto&) { events.push_back("display failed"); });
     }
@@ -128,7 +122,8 @@ TEST_F(DesktopMediationSdkTest, ShowingWithoutALoadedVideoFailsToDisplay) {
 TEST(RewardedVideoOverlayTest, ClosingEarlyGrantsNothing) {
     RewardedVideoOverlay overlay;
     int rewards = 0, closes = 0;
-    overlay.Show("P", 3.0, true, [&] { ++rewards; }, [&] { ++closes; });
+    overlay.Show(
+        "P", 3.0, true, [&] { ++rewards; }, [&] { ++closes; });
     overlay.Advance(2.9);
     EXPECT_EQ(overlay.SecondsLeftText(), 1);
     overlay.Close();
@@ -137,7 +132,8 @@ TEST(RewardedVideoOverlayTest, ClosingEarlyGrantsNothing) {
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(overlay.IsShowing());
 
-    overlay.Show("P", 1.0, false, [&] { ++rewards; }, [&] { ++closes; });
+    overlay.Show(
+        "P", 1.0, false, [&] { ++rewards; }, [&] { ++closes; });
     overlay.Advance(1.0);
     EXPECT_EQ(rewards, 0) << "a no-reward video ends without reward";
     EXPECT_EQ(closes, 2);

@@ -1,5 +1,7 @@
-#include "StandInTestSupport.h"
+#include <optional>
+#include <string>
 
+#include "StandInTestSupport.h"
 #include "sdk/StandInTimer.h"
 #include "sdk/ads/DesktopConsentService.h"
 #include "sdk/android/DesktopAppSetIdClient.h"
@@ -10,9 +12,6 @@
 #include "sdk/firebase/DesktopFirebaseApp.h"
 #include "sdk/firebase/DesktopFirebaseMessaging.h"
 #include "sdk/firebase/DesktopFirebaseRemoteConfig.h"
-
-#include <optional>
-#include <string>
 
 namespace {
 
@@ -107,8 +106,8 @@ TEST(RemoteConfigValueTest, ReadsTextsTheServiceWay) {
         int64_t asLong;
         double asDouble;
     };
-    const Case cases[] = {{"true", true, 0, 0},   {"TRUE", true, 0, 0},      {"1", true, 1, 1},
-                          {"on", true, 0, 0},     {"false", false, 0, 0},    {"", false, 0, 0},
+    const Case cases[] = {{"true", true, 0, 0},     {"TRUE", true, 0, 0},    {"1", true, 1, 1},
+                          {"on", true, 0, 0},       {"false", false, 0, 0},  {"", false, 0, 0},
                           {"2.75", false, 2, 2.75}, {" 42 ", false, 42, 42}, {"-3.9", false, -3, -3.9},
                           {"12abc", false, 0, 0}};
     for (const Case& c : cases) {
@@ -141,7 +140,8 @@ TEST_F(DesktopServicesTest, AttributionReportsTheConversionDataOnceStarted) {
     });
     auto appsFlyer = std::make_shared<sdk::DesktopAppsFlyerSdk>();
     std::string received;
-    appsFlyer->onConversionDataSuccess.AddCallback<DesktopServicesTest>(this, [&](const std::string& t) { received = t; });
+    appsFlyer->onConversionDataSuccess.AddCallback<DesktopServicesTest>(this,
+                                                                        [&](const std::string& t) { received = t; });
     appsFlyer->InitSdk("", "", true);
     appsFlyer->StartSdk();
     harness.Step(0.6);
@@ -179,7 +179,8 @@ TEST_F(DesktopServicesTest, MessagingDeliversTheTokenWithoutLoggingIt) {
     Configure([](StandInSettings& s) { s.pushToken = "token-123"; });
     auto messaging = std::make_shared<sdk::DesktopFirebaseMessaging>();
     std::vector<std::string> tokens;
-    messaging->onTokenReceived.AddCallback<DesktopServicesTest>(this, [&](const std::string& t) { tokens.push_back(t); });
+    messaging->onTokenReceived.AddCallback<DesktopServicesTest>(this,
+                                                                [&](const std::string& t) { tokens.push_back(t); });
     messaging->Register();
     messaging->Register();
     harness.Frames(2);

@@ -1,11 +1,10 @@
-#include "sdk/ads/RewardedVideoOverlay.h"
-#include "sdk/ads/RewardedVideoOverlayView.h"
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Text.h"
-
-#include <gtest/gtest.h>
+#include "sdk/ads/RewardedVideoOverlay.h"
+#include "sdk/ads/RewardedVideoOverlayView.h"
 
 TEST(RewardedVideoOverlayViewTest, ShowsThePlacementAndCountdownWhileTheVideoPlays) {
     engine::Harness harness;
@@ -16,7 +15,8 @@ TEST(RewardedVideoOverlayViewTest, ShowsThePlacementAndCountdownWhileTheVideoPla
 
     sdk::RewardedVideoOverlay& video = sdk::RewardedVideoOverlay::Shared();
     bool rewarded = false, closed = false;
-    video.Show("DAILY_X2", 3.0, true, [&] { rewarded = true; }, [&] { closed = true; });
+    video.Show(
+        "DAILY_X2", 3.0, true, [&] { rewarded = true; }, [&] { closed = true; });
     harness.Frames(1);
     EXPECT_TRUE(view->panel()->activeSelf());
     EXPECT_EQ(view->label()->text(), "Rewarded video \"DAILY_X2\"\n3");

@@ -1,15 +1,14 @@
-#include "sdk/StandInSettings.h"
-
-#include "engine/platform/Application.h"
-#include "engine/platform/File.h"
-#include "engine/platform/LogCapture.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/File.h"
+#include "engine/platform/LogCapture.h"
+#include "sdk/StandInSettings.h"
 
 namespace {
 
@@ -22,7 +21,9 @@ public:
         path = mkdtemp(pattern.data());
     }
     ~TempFolder() { std::filesystem::remove_all(path); }
-    void Write(const std::string& name, const std::string& text) const { engine::File::WriteAtomic(path + "/" + name, text); }
+    void Write(const std::string& name, const std::string& text) const {
+        engine::File::WriteAtomic(path + "/" + name, text);
+    }
     std::string path;
 };
 
@@ -80,9 +81,17 @@ TEST_F(StandInSettingsTest, FileInTheDataFolderSetsEveryService) {
 TEST_F(StandInSettingsTest, CommandLineWinsOverTheFile) {
     folder.Write(StandInSettings::FILE_NAME, R"({"ads": {"video": "unavailable"}, "consent": {"answer": "denied"}})");
     folder.Write("other-remote.json", R"({"LEVEL_TEST_LIST": "a,b"})");
-    std::vector<std::string> args = {"game", "--ads-video=fails", "--consent", "no-answer", "--headless",
-                                     "--remote-config", "other-remote.json", "--app-set-id=unavailable",
-                                     "--ads-video-seconds", "0.25", "--offline"};
+    std::vector<std::string> args = {"game",
+                                     "--ads-video=fails",
+                                     "--consent",
+                                     "no-answer",
+                                     "--headless",
+                                     "--remote-config",
+                                     "other-remote.json",
+                                     "--app-set-id=unavailable",
+                                     "--ads-video-seconds",
+                                     "0.25",
+                                     "--offline"};
     std::vector<char*> argv = Argv(args);
     StandInSettings s = StandInSettings::Load(static_cast<int>(argv.size()), argv.data(), folder.path);
     EXPECT_EQ(s.video, StandInSettings::VideoMode::Fails);

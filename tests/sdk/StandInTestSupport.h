@@ -1,13 +1,12 @@
 #pragma once
 
-#include "sdk/StandInSettings.h"
-
-#include "engine/platform/LogCapture.h"
-#include "engine/testing/Harness.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "engine/platform/LogCapture.h"
+#include "engine/testing/Harness.h"
+#include "sdk/StandInSettings.h"
 
 namespace sdk_test {
 

@@ -1,8 +1,7 @@
 #include "game/modes/autofire/AutoFireConfig.h"
 
-#include "game/modes/autofire/AutoFireModel.h"
-
 #include "engine/platform/Log.h"
+#include "game/modes/autofire/AutoFireModel.h"
 
 namespace game {
 
@@ -32,18 +31,19 @@ std::string AutoFireConfig::GetLevelPath() const {
 }
 
 BoosterData AutoFireConfig::GetBoosterData(BoosterType boosterType) const {
-    return FirstOrRowZero(boosters, [boosterType](const BoosterData& row) { return row.booster == boosterType; },
-                          "booster row");
+    return FirstOrRowZero(
+        boosters, [boosterType](const BoosterData& row) { return row.booster == boosterType; }, "booster row");
 }
 
 SupplyData AutoFireConfig::GetSupplyData(BoosterType type) const {
-    return FirstOrRowZero(supplies, [type](const SupplyData& row) { return row.type == type; }, "supply row");
+    return FirstOrRowZero(
+        supplies, [type](const SupplyData& row) { return row.type == type; }, "supply row");
 }
 
 MonsterBaseStats AutoFireConfig::GetMonsterWorldBaseStats(MonsterCategory monsterCategory) const {
-    return FirstOrRowZero(monsterBaseStats,
-                          [monsterCategory](const MonsterBaseStats& row) { return row.category == monsterCategory; },
-                          "monster stats row");
+    return FirstOrRowZero(
+        monsterBaseStats, [monsterCategory](const MonsterBaseStats& row) { return row.category == monsterCategory; },
+        "monster stats row");
 }
 
 float AutoFireConfig::GetWorldScaleInfo(int world) const {

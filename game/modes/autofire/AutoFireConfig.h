@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/modes/autofire/AutoFireWorldData.h"
 #include "game/modes/autofire/BoosterData.h"
 #include "game/modes/autofire/MonsterBaseStats.h"
@@ -7,9 +10,6 @@
 #include "game/modes/autofire/StatsLevel.h"
 #include "game/modes/autofire/SupplyData.h"
 #include "game/modes/autofire/WorldStatsScale.h"
-
-#include <string>
-#include <vector>
 
 namespace game {
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/modes/autofire/BoosterType.h"
-
 #include "engine/core/Event.h"
+#include "game/modes/autofire/BoosterType.h"
 
 namespace game {
 

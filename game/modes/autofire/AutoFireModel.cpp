@@ -1,18 +1,17 @@
 #include "game/modes/autofire/AutoFireModel.h"
 
-#include "game/frame/DecimalText.h"
-#include "game/frame/MainModel.h"
-#include "game/frame/SettingsExtension.h"
-#include "game/frame/StoredValue.h"
-#include "game/modes/autofire/AutoFireController.h"
+#include <algorithm>
+#include <array>
 
 #include "engine/core/Random.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
-
-#include <algorithm>
-#include <array>
+#include "game/frame/DecimalText.h"
+#include "game/frame/MainModel.h"
+#include "game/frame/SettingsExtension.h"
+#include "game/frame/StoredValue.h"
+#include "game/modes/autofire/AutoFireController.h"
 
 namespace game {
 
@@ -28,11 +27,11 @@ constexpr std::array<BoosterType, 8> FIRST_SLOT_BOOSTERS = {
 };
 
 constexpr std::array<BoosterCategoryType, 15> CATEGORY_BY_BOOSTER = {
-    BoosterCategoryType::Stats,   BoosterCategoryType::Stats,  BoosterCategoryType::Healing,
+    BoosterCategoryType::Stats,   BoosterCategoryType::Stats,   BoosterCategoryType::Healing,
     BoosterCategoryType::Healing, BoosterCategoryType::Healing, BoosterCategoryType::Bullet,
-    BoosterCategoryType::Bullet,  BoosterCategoryType::Bullet, BoosterCategoryType::Bullet,
-    BoosterCategoryType::Bullet,  BoosterCategoryType::Bullet, BoosterCategoryType::Stats,
-    BoosterCategoryType::Stats,   BoosterCategoryType::Stats,  BoosterCategoryType::Stats,
+    BoosterCategoryType::Bullet,  BoosterCategoryType::Bullet,  BoosterCategoryType::Bullet,
+    BoosterCategoryType::Bullet,  BoosterCategoryType::Bullet,  BoosterCategoryType::Stats,
+    BoosterCategoryType::Stats,   BoosterCategoryType::Stats,   BoosterCategoryType::Stats,
 };
 
 bool ValidWorld(int world) { return world >= 0 && world < static_cast<int>(AutoFireModel::config.worlds.size()); }
@@ -181,7 +180,8 @@ BoosterCategoryType AutoFireModel::CheckBoosterCategoryType(BoosterType boosterT
 BoosterType AutoFireModel::GetRandomBooster(int slotIndex) {
     if (slotIndex == 0) tempRollBooster.clear();
     if (slotIndex == 0 && currentLevelIndex == 0) {
-        const BoosterType first = FIRST_SLOT_BOOSTERS[engine::Random::Range(0, static_cast<int>(FIRST_SLOT_BOOSTERS.size()))];
+        const BoosterType first =
+            FIRST_SLOT_BOOSTERS[engine::Random::Range(0, static_cast<int>(FIRST_SLOT_BOOSTERS.size()))];
         tempRollBooster.push_back(first);
         return first;
     }

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "game/frame/IntMap.h"
-#include "game/modes/autofire/AutoFireConfig.h"
-#include "game/modes/autofire/BoosterCategoryType.h"
-#include "game/modes/autofire/BoosterType.h"
-#include "game/modes/autofire/StatsType.h"
-
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "game/frame/IntMap.h"
+#include "game/modes/autofire/AutoFireConfig.h"
+#include "game/modes/autofire/BoosterCategoryType.h"
+#include "game/modes/autofire/BoosterType.h"
+#include "game/modes/autofire/StatsType.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/modes/autofire/AutoFireRewardComplete.h"
-
 #include <string>
 #include <vector>
+
+#include "game/modes/autofire/AutoFireRewardComplete.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ struct AutoFireWorldData {
     int levelUnlock = 0;  ///< open when the main map level is greater than this
     std::string theme;    ///< card picture
     AutoFireRewardComplete reward;
-    int firstWeaponIndex = 0;  ///< weapon id offered as trial gun in the first room
+    int firstWeaponIndex = 0;             ///< weapon id offered as trial gun in the first room
     std::vector<std::string> levelPaths;  ///< room template names; the room count is their number
 
     void Fields(engine::FieldVisitor& v) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/modes/autofire/MonsterCategory.h"
-
 #include "engine/core/FieldVisitor.h"
+#include "game/modes/autofire/MonsterCategory.h"
 
 namespace game {
 

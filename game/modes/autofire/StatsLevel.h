@@ -1,11 +1,10 @@
 #pragma once
 
-#include "game/modes/autofire/StatsType.h"
-
-#include "engine/core/FieldVisitor.h"
-
 #include <string>
 #include <vector>
+
+#include "engine/core/FieldVisitor.h"
+#include "game/modes/autofire/StatsType.h"
 
 namespace game {
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game/modes/autofire/BoosterType.h"
+#include <string>
 
 #include "engine/core/FieldVisitor.h"
-
-#include <string>
+#include "game/modes/autofire/BoosterType.h"
 
 namespace game {
 

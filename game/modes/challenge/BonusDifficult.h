@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/modes/challenge/ChallengeType.h"
-
 #include "engine/core/FieldVisitor.h"
+#include "game/modes/challenge/ChallengeType.h"
 
 namespace game {
 

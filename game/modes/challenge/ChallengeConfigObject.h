@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/modes/challenge/BonusDifficult.h"
-#include "game/modes/challenge/BoosterInfo.h"
-#include "game/modes/challenge/ChallengeLevelInfo.h"
-
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "game/modes/challenge/BonusDifficult.h"
+#include "game/modes/challenge/BoosterInfo.h"
+#include "game/modes/challenge/ChallengeLevelInfo.h"
 
 namespace game {
 

@@ -13,7 +13,8 @@ void ChallengeController::UpdateMonstersWave() { onUpdateMonstersEvent.Invoke(Ma
 
 void ChallengeController::BoostHealOnKill() { onBoostHealOnKillEvent.Invoke(); }
 
-void ChallengeController::AddMonsterToWave(engine::GameObject* monster, const std::vector<engine::GameObject*>& offspring) {
+void ChallengeController::AddMonsterToWave(engine::GameObject* monster,
+                                           const std::vector<engine::GameObject*>& offspring) {
     addMonstersToWaveEvent.Invoke(monster, offspring);
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "game/frame/GameConstant.h"
-#include "game/modes/autofire/BoosterType.h"
-#include "game/modes/challenge/ChallengeType.h"
+#include <utility>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Vector3.h"
-
-#include <utility>
-#include <vector>
+#include "game/frame/GameConstant.h"
+#include "game/modes/autofire/BoosterType.h"
+#include "game/modes/challenge/ChallengeType.h"
 
 namespace engine {
 class GameObject;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/modes/challenge/LevelInfo.h"
-
 #include <vector>
+
+#include "game/modes/challenge/LevelInfo.h"
 
 namespace game {
 

@@ -4,9 +4,12 @@ namespace game {
 
 const char* ChallengeTypeName(ChallengeType type) {
     switch (type) {
-        case ChallengeType::Easy: return "Easy";
-        case ChallengeType::Medium: return "Medium";
-        case ChallengeType::Hard: return "Hard";
+        case ChallengeType::Easy:
+            return "Easy";
+        case ChallengeType::Medium:
+            return "Medium";
+        case ChallengeType::Hard:
+            return "Hard";
     }
     return "Easy";
 }

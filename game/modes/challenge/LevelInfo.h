@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game/modes/challenge/ChallengeType.h"
+#include <string>
 
 #include "engine/core/FieldVisitor.h"
-
-#include <string>
+#include "game/modes/challenge/ChallengeType.h"
 
 namespace game {
 

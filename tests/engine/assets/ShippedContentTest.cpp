@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
+#include <set>
 
 #include "ContentFolder.h"
 #include "engine/assets/AssetCatalog.h"
@@ -8,16 +10,12 @@
 #include "engine/assets/ContentPacker.h"
 #include "engine/assets/LocalBundleProvider.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/File.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/testing/Harness.h"
-#include "engine/core/ComponentRegistry.h"
-#include "engine/platform/File.h"
-
-#include <nlohmann/json.hpp>
-
-#include <set>
 
 using namespace engine;
 using namespace assets_tests;
@@ -28,10 +26,12 @@ namespace {
 // copies, through the catalog) to `types`.
 void CollectTypes(const AssetCatalog& catalog, const nlohmann::json& object, std::set<std::string>& types, int depth);
 
-void CollectFileTypes(const AssetCatalog& catalog, const std::string& address, std::set<std::string>& types, int depth) {
+void CollectFileTypes(const AssetCatalog& catalog, const std::string& address, std::set<std::string>& types,
+                      int depth) {
     const CatalogEntry* entry = catalog.Find(address);
     std::string text;
-    if (depth > 8 || !entry || entry->file.empty() || !File::ReadAll(catalog.contentFolder() + "/" + entry->file, text)) return;
+    if (depth > 8 || !entry || entry->file.empty() || !File::ReadAll(catalog.contentFolder() + "/" + entry->file, text))
+        return;
     nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) return;
     if (json.contains("objects") && json["objects"].is_array()) {

@@ -1,13 +1,13 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 using namespace engine;
 
@@ -72,8 +72,8 @@ TEST_F(EventTest, RemoveMatchesOwnerAndMethodOnceAndIgnoresUnknownHandlers) {
     Hub::valueEvent.Add(&a, &Listener::OnOther);
     Hub::valueEvent.Add(&a, &Listener::OnValue);
     Hub::valueEvent.Remove(&b, &Listener::OnValue);  // never added: no-op
-    Hub::valueEvent.Remove(&FreeHandler);             // never added: no-op
-    Hub::valueEvent.Remove(&a, &Listener::OnValue);   // removes one of the two
+    Hub::valueEvent.Remove(&FreeHandler);            // never added: no-op
+    Hub::valueEvent.Remove(&a, &Listener::OnValue);  // removes one of the two
     Hub::valueEvent.Invoke(1);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"a other:1", "a:1"}));
     EXPECT_EQ(Hub::valueEvent.Count(), 2u);

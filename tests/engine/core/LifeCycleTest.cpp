@@ -1,13 +1,12 @@
-#include "Recorder.h"
+#include <gtest/gtest.h>
 
+#include "Recorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
 
 using namespace engine;
 using Journal = std::vector<std::string>;

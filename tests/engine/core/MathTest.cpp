@@ -1,19 +1,20 @@
-#include "engine/core/Mathf.h"
-#include "engine/core/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
-
-#include <cmath>
 #include <vector>
+
+#include "engine/core/Mathf.h"
+#include "engine/core/Random.h"
 
 using namespace engine;
 
 TEST(MathfTest, RoundsHalvesToEven) {
-    struct Case { float in; float out; };
+    struct Case {
+        float in;
+        float out;
+    };
     for (Case c : {Case{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {2.4f, 2}, {2.6f, 3}}) {
         EXPECT_EQ(Mathf::Round(c.in), c.out) << c.in;
         EXPECT_EQ(Mathf::RoundToInt(c.in), static_cast<int>(c.out)) << c.in;

@@ -1,5 +1,6 @@
-#include "Recorder.h"
+#include <gtest/gtest.h>
 
+#include "Recorder.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldReader.h"
@@ -10,8 +11,6 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -176,7 +175,8 @@ TEST_F(ObjectTest, InactiveCopiesStayAsleep) {
 TEST_F(ObjectTest, FieldWriterReportsMismatchesAndKeepsOtherFields) {
     GameObject& o = GameObject::Create("o");
     Patrol* p = o.AddComponent<Patrol>();
-    FieldMap values{{"m_speed", FieldValue(std::string("fast"))}, {"m_hits", FieldValue(int64_t{9})},
+    FieldMap values{{"m_speed", FieldValue(std::string("fast"))},
+                    {"m_hits", FieldValue(int64_t{9})},
                     {"m_codes", FieldValue(FieldValue::List{FieldValue(int64_t{1}), FieldValue(std::string("x"))})}};
     auto errors = FieldWriter::Write(*p, values);
     EXPECT_FLOAT_EQ(p->m_speed, 1.0f);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-
 #include <string>
 #include <vector>
+
+#include "engine/core/Behaviour.h"
 
 // A component that writes every life-cycle hook it gets into a shared journal.
 class Recorder final : public engine::Behaviour {

@@ -1,11 +1,11 @@
+#include <gtest/gtest.h>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
 
 using namespace engine;
 

@@ -1,15 +1,15 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/CancellationTokenSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
 
 using namespace engine;
 
@@ -54,7 +54,7 @@ TEST_F(WaitTest, EachWaitKindResumesAtAnExactFrame) {
         {"seconds(1)", [] { return WaitSeconds(1.0); }, "resumed@60"},
         {"seconds(0)", [] { return WaitSeconds(0.0); }, "resumed@1"},
         {"real seconds(0.5)", [] { return WaitRealSeconds(0.5); }, "resumed@30"},
-        {"end of frame", [] { return WaitEndOfFrame(); }, "resumed@1"},  // started before frame 1 ran
+        {"end of frame", [] { return WaitEndOfFrame(); }, "resumed@1"},   // started before frame 1 ran
         {"fixed update", [] { return WaitFixedUpdate(); }, "resumed@2"},  // first fixed step in frame 2 (0.033 s)
         {"until (already)", [] { return WaitUntil([] { return true; }); }, "resumed@0"},
         {"until (flag at 5)", [&flag] { return WaitUntil([&flag] { return flag; }); }, "resumed@5"},

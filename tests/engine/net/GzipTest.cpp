@@ -1,11 +1,12 @@
-#include "engine/net/Gzip.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/net/Gzip.h"
 
 using namespace engine;
 
 TEST(GzipTest, RoundTripsTextAndBinary) {
-    for (std::string data : {std::string(), std::string("hello"), std::string(100000, 'x'), std::string("\0\1\2\xff", 4)}) {
+    for (std::string data :
+         {std::string(), std::string("hello"), std::string(100000, 'x'), std::string("\0\1\2\xff", 4)}) {
         std::string packed = Gzip::Compress(data);
         ASSERT_GE(packed.size(), 18u);
         EXPECT_EQ(static_cast<unsigned char>(packed[0]), 0x1f);  // gzip magic

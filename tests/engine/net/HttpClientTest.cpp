@@ -1,13 +1,13 @@
-#include "engine/net/FakeHttpTransport.h"
-#include "engine/net/HttpClient.h"
-#include "engine/platform/MainThread.h"
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <chrono>
 #include <optional>
 #include <thread>
+
+#include "engine/net/FakeHttpTransport.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/MainThread.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -170,11 +170,10 @@ TEST_F(HttpClientTest, AFakeTransportAnswersWhenTheTestSays) {
     HttpClient::UseTransport(fake);
     int calls = 0;
     HttpResponse seen;
-    uint64_t id = HttpClient::Send(Post("https://collector.example/v1/events", "x"),
-                                   [&](const HttpResponse& r) {
-                                       ++calls;
-                                       seen = r;
-                                   });
+    uint64_t id = HttpClient::Send(Post("https://collector.example/v1/events", "x"), [&](const HttpResponse& r) {
+        ++calls;
+        seen = r;
+    });
     ASSERT_EQ(fake->Requests().size(), 1u);
     EXPECT_EQ(fake->Requests()[0].request.body, "x");
     EXPECT_EQ(fake->Open(), std::vector<uint64_t>{id});

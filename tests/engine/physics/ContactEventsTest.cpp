@@ -1,5 +1,4 @@
 #include "PhysicsTestSupport.h"
-
 #include "engine/core/Engine.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 
@@ -57,124 +56,175 @@ void RestingOnGround() {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ContactSituations,
-    ::testing::Values(
-        Situation{"DynamicBodyInStaticTrigger", true,
-                  [] {
-                      PhysicsTest::DynamicBoxFor("a", {0, 0});
-                      PhysicsTest::StaticBoxFor("b", {0.3f, 0}, {2, 2}, true);
-                  },
-                  {}, 10, {1, 9, 0}, {1, 9, 0}},
-        Situation{"SolidBodyRestingOnStaticGround", false, RestingOnGround, {}, 10, {1, 9, 0}, {1, 9, 0}},
-        Situation{"DynamicTriggerInStaticTrigger", true,
-                  [] {
-                      PhysicsTest::DynamicBoxFor("a", {0, 0}, {1, 1}, true);
-                      PhysicsTest::StaticBoxFor("b", {0.3f, 0}, {2, 2}, true);
-                  },
-                  {}, 10, {1, 9, 0}, {1, 9, 0}},
-        Situation{"KinematicTriggerAgainstStaticWall", true,
-                  [] {
-                      PhysicsTest::KinematicBoxFor("a", {0, 0}, {1, 1}, true);
-                      PhysicsTest::StaticBoxFor("b", {0.5f, 0}, {1, 1});
-                  },
-                  {}, 10, {1, 9, 0}, {1, 9, 0}},
-        Situation{"StaticTriggerOverStaticBoxNeverTouches", true,
-                  [] {
-                      PhysicsTest::StaticBoxFor("a", {0, 0}, {1, 1}, true);
-                      PhysicsTest::StaticBoxFor("b", {0.3f, 0}, {1, 1});
-                  },
-                  {}, 10, {}, {}},
-        Situation{"KinematicSolidOverStaticBoxNeverTouches", false,
-                  [] {
-                      PhysicsTest::KinematicBoxFor("a", {0, 0});
-                      PhysicsTest::StaticBoxFor("b", {0.3f, 0}, {1, 1});
-                  },
-                  {}, 10, {}, {}},
-        Situation{"ColliderDisabledThenEnabledAgain", true,
-                  [] {
-                      PhysicsTest::DynamicBoxFor("a", {0, 0});
-                      PhysicsTest::StaticBoxFor("b", {0.3f, 0}, {2, 2}, true);
-                  },
-                  [](int frame) {
-                      if (frame == 5) ColliderOf("b").SetEnabled(false);
-                      if (frame == 8) ColliderOf("b").SetEnabled(true);
-                  },
-                  10, {2, 5, 1}, {2, 5, 1}},
-        Situation{"ObjectDeactivatedMidContact", true,
-                  [] {
-                      PhysicsTest::DynamicBoxFor("a", {0, 0});
-                      PhysicsTest::StaticBoxFor("b", {0.3f, 0}, {2, 2}, true);
-                  },
-                  [](int frame) {
-                      if (frame == 5) Find("a").SetActive(false);
-                  },
-                  10, {1, 4, 0}, {1, 4, 1}},
-        Situation{"ObjectDestroyedMidContact", false,
-                  RestingOnGround,
-                  [](int frame) {
-                      // Destroy waits for the end of the next frame, which still has a step.
-                      if (frame == 5) Destroy(&Find("a"));
-                  },
-                  10, {1, 5, 0}, {1, 5, 1}},
-        Situation{"SimulationSwitchedOffMidContact", false,
-                  RestingOnGround,
-                  [](int frame) {
-                      if (frame == 5) PhysicsTest::Body(Find("a")).SetSimulated(false);
-                  },
-                  10, {1, 4, 1}, {1, 4, 1}},
-        Situation{"PairIgnoredThenAllowedAgain", true,
-                  [] {
-                      PhysicsTest::DynamicBoxFor("a", {0, 0});
-                      PhysicsTest::StaticBoxFor("b", {0.3f, 0}, {2, 2}, true);
-                  },
-                  [](int frame) {
-                      if (frame == 5) Physics2D::IgnoreCollision(ColliderOf("a"), ColliderOf("b"));
-                      if (frame == 8) Physics2D::IgnoreCollision(ColliderOf("a"), ColliderOf("b"), false);
-                  },
-                  10, {2, 5, 1}, {2, 5, 1}},
-        Situation{"LayerCollisionSwitchedOffMidContact", true,
-                  [] {
-                      PhysicsTest::DynamicBoxFor("a", {0, 0}).layer = 8;
-                      PhysicsTest::StaticBoxFor("b", {0.3f, 0}, {2, 2}, true).layer = 9;
-                  },
-                  [](int frame) {
-                      if (frame == 5) Physics2D::IgnoreLayerCollision(8, 9);
-                  },
-                  10, {1, 4, 1}, {1, 4, 1}},
-        Situation{"ObjectMovedToIgnoredLayerMidContact", true,
-                  [] {
-                      Physics2D::IgnoreLayerCollision(10, 9);
-                      PhysicsTest::DynamicBoxFor("a", {0, 0}).layer = 8;
-                      PhysicsTest::StaticBoxFor("b", {0.3f, 0}, {2, 2}, true).layer = 9;
-                  },
-                  [](int frame) {
-                      if (frame == 5) Find("a").layer = 10;
-                  },
-                  10, {1, 4, 1}, {1, 4, 1}},
-        Situation{"IgnoredLayersNeverTouch", true,
-                  [] {
-                      Physics2D::IgnoreLayerCollision(8, 9);
-                      PhysicsTest::DynamicBoxFor("a", {0, 0}).layer = 8;
-                      PhysicsTest::StaticBoxFor("b", {0.3f, 0}, {2, 2}, true).layer = 9;
-                  },
-                  {}, 10, {}, {}},
-        Situation{"SupportSwitchedKinematicToStaticKeepsTheContact", false,
-                  [] {
-                      Physics2D::gravity = {0.0f, -10.0f};
-                      PhysicsTest::DynamicBoxFor("a", {0.0f, 0.5f});
-                      PhysicsTest::KinematicBoxFor("b", {0.0f, -0.5f}, {10.0f, 1.0f});
-                  },
-                  [](int frame) {
-                      if (frame == 5) PhysicsTest::Body(Find("b")).SetBodyType(RigidbodyType2D::Static);
-                  },
-                  10, {1, 9, 0}, {1, 9, 0}},
-        Situation{"BodySwitchedToKinematicLeavesStaticGround", false,
-                  RestingOnGround,
-                  [](int frame) {
-                      // Kinematic bodies do not touch static ones; back to dynamic, it touches again.
-                      if (frame == 5) PhysicsTest::Body(Find("a")).SetBodyType(RigidbodyType2D::Kinematic);
-                      if (frame == 7) PhysicsTest::Body(Find("a")).SetBodyType(RigidbodyType2D::Dynamic);
-                  },
-                  10, {2, 6, 1}, {2, 6, 1}}),
+    ::testing::Values(Situation{"DynamicBodyInStaticTrigger",
+                                true,
+                                [] {
+                                    PhysicsTest::DynamicBoxFor("a", {0, 0});
+                                    PhysicsTest::StaticBoxFor("b", {0.3f, 0}, {2, 2}, true);
+                                },
+                                {},
+                                10,
+                                {1, 9, 0},
+                                {1, 9, 0}},
+                      Situation{"SolidBodyRestingOnStaticGround", false, RestingOnGround, {}, 10, {1, 9, 0}, {1, 9, 0}},
+                      Situation{"DynamicTriggerInStaticTrigger",
+                                true,
+                                [] {
+                                    PhysicsTest::DynamicBoxFor("a", {0, 0}, {1, 1}, true);
+                                    PhysicsTest::StaticBoxFor("b", {0.3f, 0}, {2, 2}, true);
+                                },
+                                {},
+                                10,
+                                {1, 9, 0},
+                                {1, 9, 0}},
+                      Situation{"KinematicTriggerAgainstStaticWall",
+                                true,
+                                [] {
+                                    PhysicsTest::KinematicBoxFor("a", {0, 0}, {1, 1}, true);
+                                    PhysicsTest::StaticBoxFor("b", {0.5f, 0}, {1, 1});
+                                },
+                                {},
+                                10,
+                                {1, 9, 0},
+                                {1, 9, 0}},
+                      Situation{"StaticTriggerOverStaticBoxNeverTouches",
+                                true,
+                                [] {
+                                    PhysicsTest::StaticBoxFor("a", {0, 0}, {1, 1}, true);
+                                    PhysicsTest::StaticBoxFor("b", {0.3f, 0}, {1, 1});
+                                },
+                                {},
+                                10,
+                                {},
+                                {}},
+                      Situation{"KinematicSolidOverStaticBoxNeverTouches",
+                                false,
+                                [] {
+                                    PhysicsTest::KinematicBoxFor("a", {0, 0});
+                                    PhysicsTest::StaticBoxFor("b", {0.3f, 0}, {1, 1});
+                                },
+                                {},
+                                10,
+                                {},
+                                {}},
+                      Situation{"ColliderDisabledThenEnabledAgain",
+                                true,
+                                [] {
+                                    PhysicsTest::DynamicBoxFor("a", {0, 0});
+                                    PhysicsTest::StaticBoxFor("b", {0.3f, 0}, {2, 2}, true);
+                                },
+                                [](int frame) {
+                                    if (frame == 5) ColliderOf("b").SetEnabled(false);
+                                    if (frame == 8) ColliderOf("b").SetEnabled(true);
+                                },
+                                10,
+                                {2, 5, 1},
+                                {2, 5, 1}},
+                      Situation{"ObjectDeactivatedMidContact",
+                                true,
+                                [] {
+                                    PhysicsTest::DynamicBoxFor("a", {0, 0});
+                                    PhysicsTest::StaticBoxFor("b", {0.3f, 0}, {2, 2}, true);
+                                },
+                                [](int frame) {
+                                    if (frame == 5) Find("a").SetActive(false);
+                                },
+                                10,
+                                {1, 4, 0},
+                                {1, 4, 1}},
+                      Situation{"ObjectDestroyedMidContact",
+                                false,
+                                RestingOnGround,
+                                [](int frame) {
+                                    // Destroy waits for the end of the next frame, which still has a step.
+                                    if (frame == 5) Destroy(&Find("a"));
+                                },
+                                10,
+                                {1, 5, 0},
+                                {1, 5, 1}},
+                      Situation{"SimulationSwitchedOffMidContact",
+                                false,
+                                RestingOnGround,
+                                [](int frame) {
+                                    if (frame == 5) PhysicsTest::Body(Find("a")).SetSimulated(false);
+                                },
+                                10,
+                                {1, 4, 1},
+                                {1, 4, 1}},
+                      Situation{"PairIgnoredThenAllowedAgain",
+                                true,
+                                [] {
+                                    PhysicsTest::DynamicBoxFor("a", {0, 0});
+                                    PhysicsTest::StaticBoxFor("b", {0.3f, 0}, {2, 2}, true);
+                                },
+                                [](int frame) {
+                                    if (frame == 5) Physics2D::IgnoreCollision(ColliderOf("a"), ColliderOf("b"));
+                                    if (frame == 8) Physics2D::IgnoreCollision(ColliderOf("a"), ColliderOf("b"), false);
+                                },
+                                10,
+                                {2, 5, 1},
+                                {2, 5, 1}},
+                      Situation{"LayerCollisionSwitchedOffMidContact",
+                                true,
+                                [] {
+                                    PhysicsTest::DynamicBoxFor("a", {0, 0}).layer = 8;
+                                    PhysicsTest::StaticBoxFor("b", {0.3f, 0}, {2, 2}, true).layer = 9;
+                                },
+                                [](int frame) {
+                                    if (frame == 5) Physics2D::IgnoreLayerCollision(8, 9);
+                                },
+                                10,
+                                {1, 4, 1},
+                                {1, 4, 1}},
+                      Situation{"ObjectMovedToIgnoredLayerMidContact",
+                                true,
+                                [] {
+                                    Physics2D::IgnoreLayerCollision(10, 9);
+                                    PhysicsTest::DynamicBoxFor("a", {0, 0}).layer = 8;
+                                    PhysicsTest::StaticBoxFor("b", {0.3f, 0}, {2, 2}, true).layer = 9;
+                                },
+                                [](int frame) {
+                                    if (frame == 5) Find("a").layer = 10;
+                                },
+                                10,
+                                {1, 4, 1},
+                                {1, 4, 1}},
+                      Situation{"IgnoredLayersNeverTouch",
+                                true,
+                                [] {
+                                    Physics2D::IgnoreLayerCollision(8, 9);
+                                    PhysicsTest::DynamicBoxFor("a", {0, 0}).layer = 8;
+                                    PhysicsTest::StaticBoxFor("b", {0.3f, 0}, {2, 2}, true).layer = 9;
+                                },
+                                {},
+                                10,
+                                {},
+                                {}},
+                      Situation{"SupportSwitchedKinematicToStaticKeepsTheContact",
+                                false,
+                                [] {
+                                    Physics2D::gravity = {0.0f, -10.0f};
+                                    PhysicsTest::DynamicBoxFor("a", {0.0f, 0.5f});
+                                    PhysicsTest::KinematicBoxFor("b", {0.0f, -0.5f}, {10.0f, 1.0f});
+                                },
+                                [](int frame) {
+                                    if (frame == 5) PhysicsTest::Body(Find("b")).SetBodyType(RigidbodyType2D::Static);
+                                },
+                                10,
+                                {1, 9, 0},
+                                {1, 9, 0}},
+                      Situation{"BodySwitchedToKinematicLeavesStaticGround",
+                                false,
+                                RestingOnGround,
+                                [](int frame) {
+                                    // Kinematic bodies do not touch static ones; back to dynamic, it touches again.
+                                    if (frame == 5)
+                                        PhysicsTest::Body(Find("a")).SetBodyType(RigidbodyType2D::Kinematic);
+                                    if (frame == 7) PhysicsTest::Body(Find("a")).SetBodyType(RigidbodyType2D::Dynamic);
+                                },
+                                10,
+                                {2, 6, 1},
+                                {2, 6, 1}}),
     [](const ::testing::TestParamInfo<Situation>& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, TriggerOnTheWayDownGivesOneEnterAndOneExit) {

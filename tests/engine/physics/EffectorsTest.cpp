@@ -1,5 +1,4 @@
 #include "PhysicsTestSupport.h"
-
 #include "engine/physics/AreaEffector2D.h"
 #include "engine/physics/BuoyancyEffector2D.h"
 #include "engine/physics/PlatformEffector2D.h"
@@ -33,7 +32,7 @@ TEST_F(EffectorsTest, OneWayPlatformLetsABodyPassFromBelowAndHoldsItFromAbove) {
         harness.Frames(1);
         highest = std::max(highest, jumper.transform().position().y);
     }
-    EXPECT_GT(highest, 2.0f);  // went through
+    EXPECT_GT(highest, 2.0f);                                           // went through
     EXPECT_NEAR(jumper.transform().position().y, 0.1f + 0.25f, 0.02f);  // and rests on top
     // Passing up through it reported nothing; landing reported one collision.
     EXPECT_EQ(ContactLog::Of("jumper").collision.enter, 1);

@@ -1,5 +1,4 @@
 #include "PhysicsTestSupport.h"
-
 #include "engine/core/Engine.h"
 #include "engine/physics/HingeJoint2D.h"
 

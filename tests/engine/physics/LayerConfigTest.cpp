@@ -1,11 +1,10 @@
-#include "PhysicsTestSupport.h"
+#include <cstdlib>
+#include <filesystem>
 
+#include "PhysicsTestSupport.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/platform/LogCapture.h"
-
-#include <cstdlib>
-#include <filesystem>
 
 using namespace engine;
 using namespace physics_test;
@@ -64,8 +63,9 @@ TEST_F(LayerConfigTest, TextThatIsNotAConfigurationChangesNothing) {
 TEST_F(LayerConfigTest, TheGamesLayerFileLoadsCleanly) {
     // ctest names the source tree; run by hand, the tree this file is in.
     const char* env = std::getenv("GAME_SOURCE_DIR");
-    std::filesystem::path root = env ? std::filesystem::path(env)
-                                     : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+    std::filesystem::path root =
+        env ? std::filesystem::path(env)
+            : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
     LogCapture log;
     ASSERT_TRUE(Physics2D::LoadLayerConfig((root / "content/config/layers.json").string()));
     EXPECT_EQ(log.Count(LogType::Error), 0);
@@ -89,7 +89,7 @@ TEST_F(LayerConfigTest, IgnoredPairsOfCollidersDoNotCollide) {
     EXPECT_TRUE(Physics2D::GetIgnoreCollision(g, *ghost.GetComponent<Collider2D>()));
     EXPECT_FALSE(Physics2D::GetIgnoreCollision(g, *solid.GetComponent<Collider2D>()));
     harness.Frames(50);
-    EXPECT_LT(ghost.transform().position().y, -1.0f);   // fell through
+    EXPECT_LT(ghost.transform().position().y, -1.0f);          // fell through
     EXPECT_NEAR(solid.transform().position().y, 0.5f, 0.02f);  // stands
     // Queries are not affected by ignored pairs.
     EXPECT_EQ(Physics2D::Raycast({0, 5}, {0, -1}, 5.0f).gameObject(), &ground);

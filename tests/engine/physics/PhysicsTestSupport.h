@@ -1,5 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -11,14 +19,6 @@
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <map>
-#include <ostream>
-#include <string>
-#include <vector>
 
 namespace physics_test {
 
@@ -116,24 +116,27 @@ public:
                                          bool trigger = false) {
         return Box(name, position, size, nullptr, trigger);
     }
-    static engine::GameObject& DynamicBox(const std::string& name, engine::Vector2 position, engine::Vector2 size = {1, 1},
-                                          bool trigger = false) {
+    static engine::GameObject& DynamicBox(const std::string& name, engine::Vector2 position,
+                                          engine::Vector2 size = {1, 1}, bool trigger = false) {
         static const engine::RigidbodyType2D dynamic = engine::RigidbodyType2D::Dynamic;
         return Box(name, position, size, &dynamic, trigger);
     }
-    static engine::GameObject& KinematicBox(const std::string& name, engine::Vector2 position, engine::Vector2 size = {1, 1},
-                                            bool trigger = false) {
+    static engine::GameObject& KinematicBox(const std::string& name, engine::Vector2 position,
+                                            engine::Vector2 size = {1, 1}, bool trigger = false) {
         static const engine::RigidbodyType2D kinematic = engine::RigidbodyType2D::Kinematic;
         return Box(name, position, size, &kinematic, trigger);
     }
     // Static forms for test tables built outside a fixture.
-    static engine::GameObject& StaticBoxFor(const std::string& n, engine::Vector2 p, engine::Vector2 s, bool t = false) {
+    static engine::GameObject& StaticBoxFor(const std::string& n, engine::Vector2 p, engine::Vector2 s,
+                                            bool t = false) {
         return StaticBox(n, p, s, t);
     }
-    static engine::GameObject& DynamicBoxFor(const std::string& n, engine::Vector2 p, engine::Vector2 s = {1, 1}, bool t = false) {
+    static engine::GameObject& DynamicBoxFor(const std::string& n, engine::Vector2 p, engine::Vector2 s = {1, 1},
+                                             bool t = false) {
         return DynamicBox(n, p, s, t);
     }
-    static engine::GameObject& KinematicBoxFor(const std::string& n, engine::Vector2 p, engine::Vector2 s = {1, 1}, bool t = false) {
+    static engine::GameObject& KinematicBoxFor(const std::string& n, engine::Vector2 p, engine::Vector2 s = {1, 1},
+                                               bool t = false) {
         return KinematicBox(n, p, s, t);
     }
     static ContactLog& Log(engine::GameObject& go) {

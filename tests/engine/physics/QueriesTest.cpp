@@ -1,11 +1,10 @@
-#include "PhysicsTestSupport.h"
+#include <array>
 
+#include "PhysicsTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/PolygonCollider2D.h"
-
-#include <array>
 
 using namespace engine;
 using namespace physics_test;
@@ -28,7 +27,7 @@ protected:
 struct MaskCase {
     const char* name;
     uint32_t mask;
-    const char* expected;  // "" for no hit
+    const char* expected;                 // "" for no hit
     std::vector<std::string> names = {};  // when set, the mask is made from these layer names
 };
 
@@ -60,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskCase{"AllLayersIncludeIgnoreRaycast", Physics2D::ALL_LAYERS, "hidden"},
                       MaskCase{"GroundOnly", 1u << 8, "ground"},
                       MaskCase{"MaskByNames", 0u, "ground", {"ground", "Default"}},
-                      MaskCase{"DefaultLayerOnly", 1u << 0, "wall"},
-                      MaskCase{"EmptyMask", 0u, ""}),
+                      MaskCase{"DefaultLayerOnly", 1u << 0, "wall"}, MaskCase{"EmptyMask", 0u, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QueriesTest, RayReportsPointNormalDistanceAndFraction) {

@@ -1,9 +1,8 @@
-#include "PhysicsTestSupport.h"
+#include <cmath>
 
+#include "PhysicsTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/LogCapture.h"
-
-#include <cmath>
 
 using namespace engine;
 using namespace physics_test;

@@ -1,5 +1,4 @@
 #include "PhysicsTestSupport.h"
-
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -47,49 +46,108 @@ Collider2D* Box(GameObject& go, Vector2 size, Vector2 offset) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ColliderBounds,
-    ::testing::Values(
-        BoundsCase{"Box", [](GameObject& g) { return Box(g, {2, 1}, {0, 0}); }, {1, 2, 0}, 0, {1, 1, 1}, {1, 2}, {2, 1}},
-        BoundsCase{"BoxWithOffset", [](GameObject& g) { return Box(g, {2, 1}, {1, 0.5f}); }, {1, 2, 0}, 0, {1, 1, 1}, {2, 2.5f}, {2, 1}},
-        BoundsCase{"BoxScaled", [](GameObject& g) { return Box(g, {2, 1}, {1, 0}); }, {0, 0, 0}, 0, {2, 3, 1}, {2, 0}, {4, 3}},
-        BoundsCase{"BoxMirroredByNegativeScale", [](GameObject& g) { return Box(g, {1, 1}, {1, 0}); }, {0, 0, 0}, 0, {-1, 1, 1}, {-1, 0}, {1, 1}},
-        BoundsCase{"BoxTurned90", [](GameObject& g) { return Box(g, {2, 1}, {1, 0}); }, {0, 0, 0}, 90, {1, 1, 1}, {0, 1}, {1, 2}},
-        BoundsCase{"CircleTakesTheLargerScale",
-                   [](GameObject& g) {
-                       auto* c = g.AddComponent<CircleCollider2D>();
-                       c->SetRadius(0.5f);
-                       c->SetOffset({0, 1});
-                       return c;
-                   },
-                   {0, 0, 0}, 0, {3, 1, 1}, {0, 1}, {3, 3}},
-        BoundsCase{"VerticalCapsule",
-                   [](GameObject& g) {
-                       auto* c = g.AddComponent<CapsuleCollider2D>();
-                       c->SetSize({1, 3});
-                       return c;
-                   },
-                   {0, 0, 0}, 0, {1, 1, 1}, {0, 0}, {1, 3}},
-        BoundsCase{"HorizontalCapsule",
-                   [](GameObject& g) {
-                       auto* c = g.AddComponent<CapsuleCollider2D>();
-                       c->SetSize({4, 1});
-                       c->SetDirection(CapsuleDirection2D::Horizontal);
-                       return c;
-                   },
-                   {0, 0, 0}, 0, {1, 1, 1}, {0, 0}, {4, 1}},
-        BoundsCase{"ConcavePolygon",
-                   [](GameObject& g) {
-                       auto* c = g.AddComponent<PolygonCollider2D>();
-                       c->SetPoints({{0, 0}, {3, 0}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
-                       return c;
-                   },
-                   {0, 0, 0}, 0, {1, 1, 1}, {1.5f, 1}, {3, 2}},
-        BoundsCase{"Edge",
-                   [](GameObject& g) {
-                       auto* c = g.AddComponent<EdgeCollider2D>();
-                       c->SetPoints({{-2, 0}, {0, 1}, {2, 0}});
-                       return c;
-                   },
-                   {0, 5, 0}, 0, {1, 1, 1}, {0, 5.5f}, {4, 1}}),
+    ::testing::Values(BoundsCase{"Box",
+                                 [](GameObject& g) {
+                                     return Box(g, {2, 1}, {0, 0});
+                                 },
+                                 {1, 2, 0},
+                                 0,
+                                 {1, 1, 1},
+                                 {1, 2},
+                                 {2, 1}},
+                      BoundsCase{"BoxWithOffset",
+                                 [](GameObject& g) {
+                                     return Box(g, {2, 1}, {1, 0.5f});
+                                 },
+                                 {1, 2, 0},
+                                 0,
+                                 {1, 1, 1},
+                                 {2, 2.5f},
+                                 {2, 1}},
+                      BoundsCase{"BoxScaled",
+                                 [](GameObject& g) {
+                                     return Box(g, {2, 1}, {1, 0});
+                                 },
+                                 {0, 0, 0},
+                                 0,
+                                 {2, 3, 1},
+                                 {2, 0},
+                                 {4, 3}},
+                      BoundsCase{"BoxMirroredByNegativeScale",
+                                 [](GameObject& g) {
+                                     return Box(g, {1, 1}, {1, 0});
+                                 },
+                                 {0, 0, 0},
+                                 0,
+                                 {-1, 1, 1},
+                                 {-1, 0},
+                                 {1, 1}},
+                      BoundsCase{"BoxTurned90",
+                                 [](GameObject& g) {
+                                     return Box(g, {2, 1}, {1, 0});
+                                 },
+                                 {0, 0, 0},
+                                 90,
+                                 {1, 1, 1},
+                                 {0, 1},
+                                 {1, 2}},
+                      BoundsCase{"CircleTakesTheLargerScale",
+                                 [](GameObject& g) {
+                                     auto* c = g.AddComponent<CircleCollider2D>();
+                                     c->SetRadius(0.5f);
+                                     c->SetOffset({0, 1});
+                                     return c;
+                                 },
+                                 {0, 0, 0},
+                                 0,
+                                 {3, 1, 1},
+                                 {0, 1},
+                                 {3, 3}},
+                      BoundsCase{"VerticalCapsule",
+                                 [](GameObject& g) {
+                                     auto* c = g.AddComponent<CapsuleCollider2D>();
+                                     c->SetSize({1, 3});
+                                     return c;
+                                 },
+                                 {0, 0, 0},
+                                 0,
+                                 {1, 1, 1},
+                                 {0, 0},
+                                 {1, 3}},
+                      BoundsCase{"HorizontalCapsule",
+                                 [](GameObject& g) {
+                                     auto* c = g.AddComponent<CapsuleCollider2D>();
+                                     c->SetSize({4, 1});
+                                     c->SetDirection(CapsuleDirection2D::Horizontal);
+                                     return c;
+                                 },
+                                 {0, 0, 0},
+                                 0,
+                                 {1, 1, 1},
+                                 {0, 0},
+                                 {4, 1}},
+                      BoundsCase{"ConcavePolygon",
+                                 [](GameObject& g) {
+                                     auto* c = g.AddComponent<PolygonCollider2D>();
+                                     c->SetPoints({{0, 0}, {3, 0}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+                                     return c;
+                                 },
+                                 {0, 0, 0},
+                                 0,
+                                 {1, 1, 1},
+                                 {1.5f, 1},
+                                 {3, 2}},
+                      BoundsCase{"Edge",
+                                 [](GameObject& g) {
+                                     auto* c = g.AddComponent<EdgeCollider2D>();
+                                     c->SetPoints({{-2, 0}, {0, 1}, {2, 0}});
+                                     return c;
+                                 },
+                                 {0, 5, 0},
+                                 0,
+                                 {1, 1, 1},
+                                 {0, 5.5f},
+                                 {4, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ConcavePolygonsKeepTheirNotches) {

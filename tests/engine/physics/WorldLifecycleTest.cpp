@@ -1,5 +1,4 @@
 #include "PhysicsTestSupport.h"
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
@@ -46,7 +45,7 @@ TEST(WorldLifecycle, EveryBootStartsWithAnEmptyWorldAndDefaultSettings) {
 
 struct ModeCase {
     SimulationMode2D mode;
-    float afterOneFrame;    // x of a body moving at 1 unit/s, 0.005 s frames
+    float afterOneFrame;  // x of a body moving at 1 unit/s, 0.005 s frames
     float afterFourFrames;
 };
 

@@ -1,10 +1,3 @@
-#include "TempDir.h"
-
-#include "engine/platform/Application.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/File.h"
-#include "engine/platform/LogCapture.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +5,12 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "TempDir.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/File.h"
+#include "engine/platform/LogCapture.h"
 
 using namespace engine;
 using platform_tests::TempDir;
@@ -23,12 +22,16 @@ class ScopedEnv {
 public:
     ScopedEnv(const char* name, std::optional<std::string> value) : m_name(name) {
         if (const char* old = std::getenv(name)) m_old = old;
-        if (value) setenv(name, value->c_str(), 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnv() {
-        if (m_old) setenv(m_name, m_old->c_str(), 1);
-        else unsetenv(m_name);
+        if (m_old)
+            setenv(m_name, m_old->c_str(), 1);
+        else
+            unsetenv(m_name);
     }
 
 private:
@@ -51,7 +54,11 @@ TEST(ApplicationTest, DataPathPrefersFlagThenEnvironmentThenDefault) {
     const PathCase cases[] = {
         {"flag beats everything", {"game", "--data-dir", "/flag"}, "/env", "/xdg", "/home/u", "/flag"},
         {"flag with =", {"game", "--data-dir=/flag2"}, "/env", std::nullopt, "/home/u", "/flag2"},
-        {"relative flag made absolute", {"game", "--data-dir", "saves"}, std::nullopt, std::nullopt, "/home/u",
+        {"relative flag made absolute",
+         {"game", "--data-dir", "saves"},
+         std::nullopt,
+         std::nullopt,
+         "/home/u",
          Cwd() + "/saves"},
         {"flag without a value is ignored", {"game", "--data-dir"}, "/env", std::nullopt, "/home/u", "/env"},
         {"environment beats the default", {"game", "--headless"}, "/env", "/xdg", "/home/u", "/env"},
@@ -94,7 +101,8 @@ TEST(ApplicationTest, NotificationsReachTheirListenersInOrder) {
     Application::Reset();
     std::vector<std::string> heard;
     Application::AddPauseListener([&](bool p) { heard.push_back(std::string("pause1 ") + (p ? "on" : "off")); });
-    const int second = Application::AddPauseListener([&](bool p) { heard.push_back(std::string("pause2 ") + (p ? "on" : "off")); });
+    const int second =
+        Application::AddPauseListener([&](bool p) { heard.push_back(std::string("pause2 ") + (p ? "on" : "off")); });
     Application::AddFocusListener([&](bool f) { heard.push_back(std::string("focus ") + (f ? "on" : "off")); });
     Application::AddQuitListener([&] { heard.push_back("quit"); });
 

@@ -1,6 +1,3 @@
-#include "engine/platform/Clock.h"
-#include "engine/platform/LogCapture.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +5,9 @@
 #include <ctime>
 #include <limits>
 #include <string>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/LogCapture.h"
 
 using namespace engine;
 
@@ -184,8 +184,10 @@ TEST_F(ClockTest, SystemTimeZoneIncludingDaylightSaving) {
     Clock::UseSystem();
     EXPECT_EQ(Clock::LocalOffsetSecondsAt(1704067200000), -5 * 3600);  // 2024-01-01
     EXPECT_EQ(Clock::LocalOffsetSecondsAt(1719792000000), -4 * 3600);  // 2024-07-01
-    if (old != nullptr) setenv("TZ", saved.c_str(), 1);
-    else unsetenv("TZ");
+    if (old != nullptr)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
 }
 

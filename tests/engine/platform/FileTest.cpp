@@ -1,9 +1,8 @@
-#include "TempDir.h"
+#include <gtest/gtest.h>
 
+#include "TempDir.h"
 #include "engine/platform/File.h"
 #include "engine/platform/LogCapture.h"
-
-#include <gtest/gtest.h>
 
 using namespace engine;
 using platform_tests::ReadText;

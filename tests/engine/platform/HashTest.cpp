@@ -1,10 +1,10 @@
-#include "engine/platform/Guid.h"
-#include "engine/platform/Md5.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+
+#include "engine/platform/Guid.h"
+#include "engine/platform/Md5.h"
 
 using namespace engine;
 

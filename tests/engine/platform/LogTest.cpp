@@ -1,6 +1,3 @@
-#include "engine/platform/Log.h"
-#include "engine/platform/LogCapture.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,6 +6,9 @@
 #include <set>
 #include <thread>
 #include <vector>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/LogCapture.h"
 
 using namespace engine;
 
@@ -30,8 +30,11 @@ struct KindCase {
 };
 
 TEST(LogTest, CallbackGetsMessageKindAndATraceOnlyForErrorKinds) {
-    const KindCase cases[] = {{LogType::Error, true},    {LogType::Assert, true}, {LogType::Exception, true},
-                              {LogType::Warning, false}, {LogType::Log, false}};
+    const KindCase cases[] = {{LogType::Error, true},
+                              {LogType::Assert, true},
+                              {LogType::Exception, true},
+                              {LogType::Warning, false},
+                              {LogType::Log, false}};
     for (const KindCase& c : cases) {
         LogCapture log;
         platform_tests::WriteFromANamedCaller(c.type, "line of kind " + std::to_string(static_cast<int>(c.type)));

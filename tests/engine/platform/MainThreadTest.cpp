@@ -1,6 +1,3 @@
-#include "engine/platform/LogCapture.h"
-#include "engine/platform/MainThread.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +5,9 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "engine/platform/LogCapture.h"
+#include "engine/platform/MainThread.h"
 
 using namespace engine;
 

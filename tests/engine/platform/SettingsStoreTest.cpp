@@ -1,17 +1,16 @@
-#include "TempDir.h"
-
-#include "engine/platform/Clock.h"
-#include "engine/platform/File.h"
-#include "engine/platform/LogCapture.h"
-#include "engine/platform/SettingsStore.h"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
+
+#include "TempDir.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/File.h"
+#include "engine/platform/LogCapture.h"
+#include "engine/platform/SettingsStore.h"
 
 using namespace engine;
 using platform_tests::ReadText;
@@ -44,7 +43,8 @@ protected:
 
 TEST_F(SettingsStoreTest, EveryKindSurvivesSaveAndReload) {
     ASSERT_TRUE(SettingsStore::UseFile(m_path));
-    const std::vector<std::pair<std::string, int>> ints = {{"zero", 0}, {"neg", -7}, {"max", INT_MAX}, {"min", INT_MIN}};
+    const std::vector<std::pair<std::string, int>> ints = {
+        {"zero", 0}, {"neg", -7}, {"max", INT_MAX}, {"min", INT_MIN}};
     const std::vector<std::pair<std::string, float>> floats = {
         {"tenth", 0.1f}, {"whole", 3.0f}, {"negative", -2.5f}, {"largest", FLT_MAX}, {"tiny", 1e-30f}};
     const std::vector<std::pair<std::string, std::string>> texts = {
@@ -199,16 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
     Files, SettingsStoreCorruptTest,
     ::testing::Values(CorruptCase{"Truncated", GOOD_FILE.substr(0, GOOD_FILE.size() / 2)},
                       CorruptCase{"TruncatedInsideText", GOOD_FILE.substr(0, GOOD_FILE.find("hero") + 2)},
-                      CorruptCase{"Empty", ""},
-                      CorruptCase{"Garbage", std::string("\x00\xff\xfe garbage \x01{", 14)},
-                      CorruptCase{"TrailingGarbage", GOOD_FILE + " xyz"},
-                      CorruptCase{"Array", "[1, 2, 3]"},
-                      CorruptCase{"Text", "\"coins\""},
-                      CorruptCase{"Number", "42"},
-                      CorruptCase{"NestedObject", "{\"a\": {\"b\": 1}}"},
-                      CorruptCase{"Bool", "{\"a\": true}"},
-                      CorruptCase{"Null", "{\"a\": null}"},
-                      CorruptCase{"IntTooLarge", "{\"a\": 5000000000}"},
+                      CorruptCase{"Empty", ""}, CorruptCase{"Garbage", std::string("\x00\xff\xfe garbage \x01{", 14)},
+                      CorruptCase{"TrailingGarbage", GOOD_FILE + " xyz"}, CorruptCase{"Array", "[1, 2, 3]"},
+                      CorruptCase{"Text", "\"coins\""}, CorruptCase{"Number", "42"},
+                      CorruptCase{"NestedObject", "{\"a\": {\"b\": 1}}"}, CorruptCase{"Bool", "{\"a\": true}"},
+                      CorruptCase{"Null", "{\"a\": null}"}, CorruptCase{"IntTooLarge", "{\"a\": 5000000000}"},
                       CorruptCase{"FloatOutOfRange", "{\"a\": 1e300}"}),
     [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
 

@@ -1,7 +1,3 @@
-#include "engine/platform/LogCapture.h"
-#include "engine/platform/SerialQueue.h"
-#include "engine/platform/WorkerPool.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,6 +6,10 @@
 #include <stdexcept>
 #include <thread>
 #include <vector>
+
+#include "engine/platform/LogCapture.h"
+#include "engine/platform/SerialQueue.h"
+#include "engine/platform/WorkerPool.h"
 
 using namespace engine;
 
@@ -102,7 +102,8 @@ struct Recorder {
     void Run(int index) {
         const int now = ++running;
         int seen = mostAtOnce.load();
-        while (now > seen && !mostAtOnce.compare_exchange_weak(seen, now)) {}
+        while (now > seen && !mostAtOnce.compare_exchange_weak(seen, now)) {
+        }
         order.push_back(index);
         std::this_thread::yield();
         --running;

@@ -1,14 +1,5 @@
 #pragma once
 
-#include "game/analytics_kit/QELTHost.h"
-#include "game/analytics_kit/QELTJson.h"
-#include "game/analytics_kit/QELTTracking.h"
-#include "game/analytics_kit/TrackingImpl.h"
-
-#include "engine/platform/Clock.h"
-#include "engine/platform/File.h"
-#include "engine/platform/LogCapture.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,6 +12,14 @@
 #include <regex>
 #include <string>
 
+#include "engine/platform/Clock.h"
+#include "engine/platform/File.h"
+#include "engine/platform/LogCapture.h"
+#include "game/analytics_kit/QELTHost.h"
+#include "game/analytics_kit/QELTJson.h"
+#include "game/analytics_kit/QELTTracking.h"
+#include "game/analytics_kit/TrackingImpl.h"
+
 namespace kit_test {
 
 using namespace game::analytics;
@@ -30,16 +29,14 @@ constexpr std::int64_t START_MS = 1'700'000'000'000;
 /// Background work that runs only when the test says so.
 class ManualExecutor {
 public:
-    QELTFileWriter::Executor Executor()
-    {
+    QELTFileWriter::Executor Executor() {
         return [this](std::function<void()> work) {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_work.push_back(std::move(work));
         };
     }
     /// Runs everything queued, including work queued meanwhile; returns how many ran.
-    int RunAll()
-    {
+    int RunAll() {
         int ran = 0;
         for (;;) {
             std::function<void()> work;
@@ -55,8 +52,7 @@ public:
             ++ran;
         }
     }
-    std::size_t Queued()
-    {
+    std::size_t Queued() {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_work.size();
     }
@@ -69,8 +65,7 @@ private:
 /// Counts what the core asks of the server link; optionally fails inside Flush.
 class RecordingUplink : public QELTUplink {
 public:
-    void Flush(TrackingImpl&) override
-    {
+    void Flush(TrackingImpl&) override {
         ++flushes;
         if (throwOnFlush) {
             throw std::runtime_error("flush failed");
@@ -85,14 +80,12 @@ public:
 /// A fresh temporary folder, removed afterwards.
 class TempDir {
 public:
-    TempDir()
-    {
+    TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "qelt-test-XXXXXX").string();
         char* made = mkdtemp(pattern.data());
         path = made ? made : "";
     }
-    ~TempDir()
-    {
+    ~TempDir() {
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
     }
@@ -100,23 +93,20 @@ public:
     std::string path;
 };
 
-inline std::string ReadText(const std::string& path)
-{
+inline std::string ReadText(const std::string& path) {
     std::string text;
     engine::File::ReadAll(path, text);
     return text;
 }
 
 /// Replaces every GUID with "<guid>" so texts with random identifiers compare exactly.
-inline std::string MaskGuids(const std::string& text)
-{
+inline std::string MaskGuids(const std::string& text) {
     static const std::regex GUID("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
     return std::regex_replace(text, GUID, "<guid>");
 }
 
 /// A host with fixed device facts, a manual executor and a recording uplink.
-inline QELTHost TestHost(const std::string& dir, ManualExecutor* executor, std::shared_ptr<RecordingUplink> uplink)
-{
+inline QELTHost TestHost(const std::string& dir, ManualExecutor* executor, std::shared_ptr<RecordingUplink> uplink) {
     QELTHost host;
     host.dataDir = dir;
     host.platform = "Linux";
@@ -137,38 +127,33 @@ inline QELTHost TestHost(const std::string& dir, ManualExecutor* executor, std::
 /// The kit on a temporary folder with a fixed clock; frames are pumped by hand.
 class KitTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         engine::Clock::SetFixed(START_MS);
         uplink = std::make_shared<RecordingUplink>();
         QELTTracking::ResetStatics();
         QELTTracking::UseHost(TestHost(dir.path, &executor, uplink));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         QELTTracking::ResetStatics();
         QELTTracking::UseHost(std::nullopt);
         engine::Clock::UseSystem();
     }
     /// Drops the core as a killed process would and starts a new one on the same folder.
-    void Restart()
-    {
+    void Restart() {
         executor.RunAll();
         QELTTracking::ResetStatics();
         uplink = std::make_shared<RecordingUplink>();
         QELTTracking::UseHost(TestHost(dir.path, &executor, uplink));
         QELTTracking::Init();
     }
-    void Advance(double seconds)
-    {
+    void Advance(double seconds) {
         engine::Clock::AdvanceMs(static_cast<std::int64_t>(seconds * 1000));
         QELTTracking::RunFrame();
     }
     TrackingImpl& Core() { return *QELTTracking::Core(); }
     std::string FileText(const char* name) { return ReadText(dir.File(name)); }
     QELTValue FileJson(const char* name) { return QELTJson::Parse(FileText(name)); }
-    std::vector<std::string> QueuedNames()
-    {
+    std::vector<std::string> QueuedNames() {
         std::vector<std::string> names;
         for (const QELTEvent& e : Core().Queue()) {
             names.push_back(e->AsMap().Find("event_name")->AsString());
@@ -182,4 +167,4 @@ protected:
     std::shared_ptr<RecordingUplink> uplink;
 };
 
-} // namespace kit_test
+}  // namespace kit_test

@@ -1,9 +1,9 @@
-#include "game/analytics_kit/QELTCrashReport.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+
+#include "game/analytics_kit/QELTCrashReport.h"
 
 using namespace game::analytics;
 
@@ -73,8 +73,8 @@ TEST(QELTCrashReportTest, NativeStackListsUpToThreeFramesPastTheAppsLastOwnFrame
     std::vector<PbWriter> frames;
     for (int i = 0; i < 60; ++i) {
         bool own = i == 2 || i == 5;
-        frames.push_back(own ? FrameMsg(0x1000 + i, "/data/app/~~a/com.game-1/lib/arm64/libgame.so", i == 2 ? "Crash" : "",
-                                        16, "abc123")
+        frames.push_back(own ? FrameMsg(0x1000 + i, "/data/app/~~a/com.game-1/lib/arm64/libgame.so",
+                                        i == 2 ? "Crash" : "", 16, "abc123")
                              : FrameMsg(0x20 + i, "/apex/com.android.runtime/lib64/bionic/libc.so", "abort", 4));
     }
     QELTValue report = QELTCrashReport::ParseTombstone(Tombstone(frames, "fatal: boom", true));
@@ -94,8 +94,8 @@ TEST(QELTCrashReportTest, NativeStackListsUpToThreeFramesPastTheAppsLastOwnFrame
     EXPECT_EQ(Field(report, "fingerprint_key"), "SIGABRT|libgame.so:Crash|libgame.so:1005");
     std::vector<std::string> keys;
     for (const auto& entry : report.AsMap()) keys.push_back(entry.first);
-    EXPECT_EQ(keys, (std::vector<std::string>{"stack", "message", "signal", "abort_message", "crash_thread", "build_ids",
-                                              "fingerprint_key"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"stack", "message", "signal", "abort_message", "crash_thread",
+                                              "build_ids", "fingerprint_key"}));
 }
 
 TEST(QELTCrashReportTest, WithoutAbortTheCauseExplainsAndSystemOnlyStacksFingerprintFromLines) {
@@ -107,10 +107,17 @@ TEST(QELTCrashReportTest, WithoutAbortTheCauseExplainsAndSystemOnlyStacksFingerp
 }
 
 TEST(QELTCrashReportTest, PathsAndLibraryNames) {
-    struct Case { const char* path; bool system; const char* lib; };
-    for (Case c : {Case{"", true, ""}, {"/system/lib/libc.so", true, "/system/lib/libc.so"},
-                   {"/data/app/x/base.apk!libgame.so", false, "libgame.so"}, {"/data/app/x/oat/arm64/base.odex", true, "base.odex"},
-                   {"/data/data/com.game/files/libplug.so", false, "libplug.so"}, {"[anon:dalvik-main]", true, "[anon:dalvik-main]"}}) {
+    struct Case {
+        const char* path;
+        bool system;
+        const char* lib;
+    };
+    for (Case c : {Case{"", true, ""},
+                   {"/system/lib/libc.so", true, "/system/lib/libc.so"},
+                   {"/data/app/x/base.apk!libgame.so", false, "libgame.so"},
+                   {"/data/app/x/oat/arm64/base.odex", true, "base.odex"},
+                   {"/data/data/com.game/files/libplug.so", false, "libplug.so"},
+                   {"[anon:dalvik-main]", true, "[anon:dalvik-main]"}}) {
         EXPECT_EQ(QELTCrashReport::IsSystem(c.path), c.system) << c.path;
         EXPECT_EQ(QELTCrashReport::ShortPath(c.path), c.lib) << c.path;
     }

@@ -1,20 +1,19 @@
 // A child process records events and is killed at random moments, many times over one data
 // folder. After every kill the files must load, and no event the kit had made durable may be
 // lost or duplicated.
-#include "KitTestSupport.h"
-
-#include "engine/platform/Log.h"
-#include "engine/platform/WorkerPool.h"
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <map>
 #include <random>
 #include <set>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "KitTestSupport.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/WorkerPool.h"
 
 using namespace kit_test;
 
@@ -27,8 +26,7 @@ constexpr int READY = -2;
 
 // Records "tick" events; after each pause (which writes the queue before returning) it
 // reports the last tick that is on disk.
-[[noreturn]] void ChildMain(const std::string& dir, int run, int reportFd)
-{
+[[noreturn]] void ChildMain(const std::string& dir, int run, int reportFd) {
     engine::Log::SetQuiet(true);
     engine::WorkerPool pool(2);
     QELTHost host = TestHost(dir, nullptr, std::make_shared<RecordingUplink>());
@@ -38,7 +36,7 @@ constexpr int READY = -2;
     QELTTracking::Init();
     QELTOptions options;
     options.UserId = USER;
-    options.FlushInterval = 0.001f; // save the queue in the background nearly every frame
+    options.FlushInterval = 0.001f;  // save the queue in the background nearly every frame
     QELTTracking::Configure("", "", options);
     int ready = READY;
     ssize_t sent = write(reportFd, &ready, sizeof ready);
@@ -60,8 +58,7 @@ constexpr int READY = -2;
 }
 
 // Reads `count` reports of the child (bounded in time); returns the last tick reported.
-int AwaitReports(int fd, int count, int last)
-{
+int AwaitReports(int fd, int count, int last) {
     for (int i = 0; i < count; ++i) {
         pollfd p{fd, POLLIN, 0};
         int n = 0;
@@ -75,8 +72,7 @@ int AwaitReports(int fd, int count, int last)
     return last;
 }
 
-int LastReported(int fd, int last)
-{
+int LastReported(int fd, int last) {
     int n = 0;
     while (read(fd, &n, sizeof n) == static_cast<ssize_t>(sizeof n)) {
         if (n != READY) {
@@ -87,15 +83,14 @@ int LastReported(int fd, int last)
 }
 
 struct Observed {
-    std::map<int, int> lastTick; // run -> last tick on disk
+    std::map<int, int> lastTick;  // run -> last tick on disk
     int sessionStarts = 0;
     int firstOpens = 0;
     int maxSessionNumber = 0;
 };
 
 // Checks the folder after a kill; returns what the queue file holds.
-Observed CheckFiles(const TempDir& dir)
-{
+Observed CheckFiles(const TempDir& dir) {
     Observed seen;
     // A child killed during its first start-up may leave no state file yet; one that exists
     // must load.
@@ -144,15 +139,14 @@ Observed CheckFiles(const TempDir& dir)
     return seen;
 }
 
-} // namespace
+}  // namespace
 
-TEST(QELTCrash, KilledAtRandomMomentsTheFilesLoadAndNothingDurableIsLost)
-{
+TEST(QELTCrash, KilledAtRandomMomentsTheFilesLoadAndNothingDurableIsLost) {
     engine::Clock::UseSystem();
     TempDir dir;
     std::mt19937 random(20240611);
-    std::map<int, int> durable;  // run -> last tick the child reported on disk
-    std::map<int, int> finalTick; // run -> last tick found after that run was killed
+    std::map<int, int> durable;    // run -> last tick the child reported on disk
+    std::map<int, int> finalTick;  // run -> last tick found after that run was killed
     for (int run = 0; run < RUNS; ++run) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);

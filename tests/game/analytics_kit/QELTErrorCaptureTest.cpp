@@ -1,14 +1,12 @@
 // Error capture from the log hub and the previous-run crash report.
-#include "UplinkTestSupport.h"
-
-#include "game/analytics_kit/QELTCrashReport.h"
-#include "game/analytics_kit/QELTErrorCapture.h"
-
-#include "engine/platform/Log.h"
-#include "engine/platform/Md5.h"
-
 #include <streambuf>
 #include <thread>
+
+#include "UplinkTestSupport.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Md5.h"
+#include "game/analytics_kit/QELTCrashReport.h"
+#include "game/analytics_kit/QELTErrorCapture.h"
 
 using namespace kit_test;
 
@@ -18,8 +16,7 @@ using Frame = QELTErrorCapture::Frame;
 
 class ErrorCaptureTest : public KitTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KitTest::SetUp();
         exits = std::make_shared<FakeExitInfo>();
         capture = std::make_shared<QELTErrorCapture>(exits);
@@ -27,13 +24,11 @@ protected:
         host.errors = capture;
         QELTTracking::UseHost(host);
     }
-    void Start(QELTOptions options = {})
-    {
+    void Start(QELTOptions options = {}) {
         QELTTracking::Init();
         QELTTracking::Configure("", "", options);
     }
-    std::vector<QELTMap> Params(const std::string& name)
-    {
+    std::vector<QELTMap> Params(const std::string& name) {
         std::vector<QELTMap> out;
         for (const QELTEvent& e : Core().Queue()) {
             if (e->AsMap().Find("event_name")->AsString() == name) {
@@ -44,8 +39,7 @@ protected:
     }
     static std::string Text(const QELTMap& map, const char* key) { return TrackingImpl::Str(map, key); }
     // A marker as the previous process left it.
-    void WriteMarker(bool fg, std::int64_t alive, const std::string& crumbs)
-    {
+    void WriteMarker(bool fg, std::int64_t alive, const std::string& crumbs) {
         std::string marker = std::string("{\"fg\":") + (fg ? "true" : "false") +
                              ",\"engine_crash\":false,\"session_id\":\"s-old\",\"session_number\":7,"
                              "\"app_version\":\"2.3.3\",\"alive\":" +
@@ -68,15 +62,13 @@ public:
     std::size_t served = 0;
 
 protected:
-    int_type underflow() override
-    {
+    int_type underflow() override {
         std::fill(std::begin(m_chunk), std::end(m_chunk), 'x');
         setg(m_chunk, m_chunk, m_chunk + sizeof m_chunk);
         served += sizeof m_chunk;
         return traits_type::to_int_type(m_chunk[0]);
     }
-    std::streamsize xsgetn(char* out, std::streamsize count) override
-    {
+    std::streamsize xsgetn(char* out, std::streamsize count) override {
         std::fill(out, out + count, 'x');
         served += static_cast<std::size_t>(count);
         return count;
@@ -86,10 +78,9 @@ private:
     char m_chunk[4096];
 };
 
-} // namespace
+}  // namespace
 
-TEST(QELTErrorCaptureFrames, FramesGiveFunctionFileAndLine)
-{
+TEST(QELTErrorCaptureFrames, FramesGiveFunctionFileAndLine) {
     struct Case {
         const char* frame;
         const char* function;
@@ -97,8 +88,10 @@ TEST(QELTErrorCaptureFrames, FramesGiveFunctionFileAndLine)
         std::int64_t line;
     };
     const Case cases[] = {
-        {"Game.Player.Update () (at Assets/Scripts/Player.cs:42)", "Game.Player.Update", "Assets/Scripts/Player.cs", 42},
-        {"Game.Enemy.Hit (System.Int32 dmg) [0x00012] in C:\\src\\Enemy.cs:17", "Game.Enemy.Hit", "C:/src/Enemy.cs", 17},
+        {"Game.Player.Update () (at Assets/Scripts/Player.cs:42)", "Game.Player.Update", "Assets/Scripts/Player.cs",
+         42},
+        {"Game.Enemy.Hit (System.Int32 dmg) [0x00012] in C:\\src\\Enemy.cs:17", "Game.Enemy.Hit", "C:/src/Enemy.cs",
+         17},
         {"Game.Thing.Do () (at <4f1c2a>:0)", "Game.Thing.Do", "", 0},
         {"Game.Thing.Do () (at Assets/x.cs:many)", "Game.Thing.Do", "Assets/x.cs", 0},
         {"game::Boss::Die(int) [/opt/game/run-and-gun]", "game::Boss::Die", "", 0},
@@ -113,8 +106,7 @@ TEST(QELTErrorCaptureFrames, FramesGiveFunctionFileAndLine)
     }
 }
 
-TEST(QELTErrorCaptureFrames, TheTopFrameSkipsRuntimeAndEngineAndKnowsTheKitsOwn)
-{
+TEST(QELTErrorCaptureFrames, TheTopFrameSkipsRuntimeAndEngineAndKnowsTheKitsOwn) {
     struct Case {
         const char* stack;
         const char* function;
@@ -142,8 +134,7 @@ TEST(QELTErrorCaptureFrames, TheTopFrameSkipsRuntimeAndEngineAndKnowsTheKitsOwn)
     }
 }
 
-TEST(QELTErrorCaptureFrames, FingerprintsNormaliseDigitsAndExitReasonsAreNamed)
-{
+TEST(QELTErrorCaptureFrames, FingerprintsNormaliseDigitsAndExitReasonsAreNamed) {
     EXPECT_EQ(QELTErrorCapture::Md5(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(QELTErrorCapture::Md5("error|Player.cs:42|index # out of range"),
               engine::Md5::Hex("error|Player.cs:42|index # out of range"));
@@ -156,8 +147,8 @@ TEST(QELTErrorCaptureFrames, FingerprintsNormaliseDigitsAndExitReasonsAreNamed)
               QELTErrorCapture::Fingerprint("error", "p", std::string(300, 'x') + "2"))
         << "only the first 200 characters count";
 
-    const std::pair<int, const char*> names[] = {{0, "unknown"},     {3, "low_memory"},       {5, "crash_native"},
-                                                 {6, "anr"},         {13, "other"},           {16, "package_updated"},
+    const std::pair<int, const char*> names[] = {{0, "unknown"},    {3, "low_memory"}, {5, "crash_native"},
+                                                 {6, "anr"},        {13, "other"},     {16, "package_updated"},
                                                  {17, "reason_17"}, {-1, "reason_-1"}};
     for (auto [code, name] : names) {
         EXPECT_EQ(QELTErrorCapture::ExitReasonName(code), name);
@@ -174,8 +165,7 @@ TEST(QELTErrorCaptureFrames, FingerprintsNormaliseDigitsAndExitReasonsAreNamed)
     }
 }
 
-TEST_F(ErrorCaptureTest, LoggedErrorsBecomeAppErrorsAtTheNextFrame)
-{
+TEST_F(ErrorCaptureTest, LoggedErrorsBecomeAppErrorsAtTheNextFrame) {
     Start();
     QELTTracking::ScreenView("shop");
     const std::string stack = "engine::Log::Error(x) [bin]\nGame.Player.Update () (at Assets/Scripts/Player.cs:42)\n";
@@ -189,11 +179,12 @@ TEST_F(ErrorCaptureTest, LoggedErrorsBecomeAppErrorsAtTheNextFrame)
 
     std::vector<QELTMap> errors = Params("app_error");
     ASSERT_EQ(errors.size(), 3u);
-    std::string expected = "{\"kind\":\"error\",\"message\":\"index 3 out of range\",\"function\":\"Game.Player.Update\","
-                           "\"file\":\"Assets/Scripts/Player.cs\",\"line\":42,\"stack\":" +
-                           QELTJson::Serialize(stack) + ",\"fingerprint\":\"" +
-                           QELTErrorCapture::Fingerprint("error", "Player.cs:42", "index 3 out of range") +
-                           "\",\"occurrence\":1,\"screen\":\"shop\"}";
+    std::string expected =
+        "{\"kind\":\"error\",\"message\":\"index 3 out of range\",\"function\":\"Game.Player.Update\","
+        "\"file\":\"Assets/Scripts/Player.cs\",\"line\":42,\"stack\":" +
+        QELTJson::Serialize(stack) + ",\"fingerprint\":\"" +
+        QELTErrorCapture::Fingerprint("error", "Player.cs:42", "index 3 out of range") +
+        "\",\"occurrence\":1,\"screen\":\"shop\"}";
     EXPECT_EQ(QELTJson::Serialize(errors[0]), expected);
     EXPECT_EQ(Text(errors[1], "kind"), "assert");
     EXPECT_EQ(Text(errors[1], "fingerprint"), QELTErrorCapture::Fingerprint("assert", "Game.Ai.Think", "bad state"))
@@ -201,8 +192,7 @@ TEST_F(ErrorCaptureTest, LoggedErrorsBecomeAppErrorsAtTheNextFrame)
     EXPECT_EQ(Text(errors[2], "kind"), "exception");
 }
 
-TEST_F(ErrorCaptureTest, RealLogLinesFromAnyThreadAreCapturedButNotTheKitsOwn)
-{
+TEST_F(ErrorCaptureTest, RealLogLinesFromAnyThreadAreCapturedButNotTheKitsOwn) {
     Start();
     engine::Log::Error("from the main thread");
     std::thread([] {
@@ -222,8 +212,7 @@ TEST_F(ErrorCaptureTest, RealLogLinesFromAnyThreadAreCapturedButNotTheKitsOwn)
                                                   "runner trouble"}));
 }
 
-TEST_F(ErrorCaptureTest, CapsPerFingerprintPerProcessAndWhileWaiting)
-{
+TEST_F(ErrorCaptureTest, CapsPerFingerprintPerProcessAndWhileWaiting) {
     Start();
     for (int n = 0; n < 5; ++n) {
         capture->OnLog("index " + std::to_string(n) + " out of range", "Game.A ()\n", engine::LogType::Error);
@@ -236,7 +225,8 @@ TEST_F(ErrorCaptureTest, CapsPerFingerprintPerProcessAndWhileWaiting)
     EXPECT_EQ(occurrences, (std::vector<std::int64_t>{1, 2, 3})) << "numbers differ, the fingerprint is one";
 
     for (int n = 0; n < 150; ++n) {
-        capture->OnLog("distinct " + std::string(1, static_cast<char>('a' + n % 26)) + std::string(1, static_cast<char>('a' + n / 26)),
+        capture->OnLog("distinct " + std::string(1, static_cast<char>('a' + n % 26)) +
+                           std::string(1, static_cast<char>('a' + n / 26)),
                        "", engine::LogType::Error);
     }
     EXPECT_EQ(capture->PendingCount(), 100u) << "at most 100 wait for the main thread";
@@ -256,8 +246,7 @@ TEST_F(ErrorCaptureTest, CapsPerFingerprintPerProcessAndWhileWaiting)
     EXPECT_EQ(Params("app_error")[0].Find("occurrence")->AsInt(), 1);
 }
 
-TEST_F(ErrorCaptureTest, CaptureFollowsTheOptionAndEndsAtQuit)
-{
+TEST_F(ErrorCaptureTest, CaptureFollowsTheOptionAndEndsAtQuit) {
     EXPECT_FALSE(capture->Capturing());
     QELTTracking::Init();
     EXPECT_TRUE(capture->Capturing()) << "on from the core's creation";
@@ -277,8 +266,7 @@ TEST_F(ErrorCaptureTest, CaptureFollowsTheOptionAndEndsAtQuit)
     EXPECT_EQ(Text(Params("app_error")[0], "message"), "captured");
 }
 
-TEST_F(ErrorCaptureTest, ACrashInTheForegroundIsReportedWithTheMarkersDetails)
-{
+TEST_F(ErrorCaptureTest, ACrashInTheForegroundIsReportedWithTheMarkersDetails) {
     WriteCrashedMarker();
     Start();
     std::vector<std::string> names = QueuedNames();
@@ -299,8 +287,7 @@ TEST_F(ErrorCaptureTest, ACrashInTheForegroundIsReportedWithTheMarkersDetails)
     EXPECT_EQ(Core().Crumbs().back().AsMap().Find("p")->AsString(), "") << "a crash crumb has no parameters";
 }
 
-TEST_F(ErrorCaptureTest, ExitReasonsDecideWhetherAndHowACrashIsReported)
-{
+TEST_F(ErrorCaptureTest, ExitReasonsDecideWhetherAndHowACrashIsReported) {
     struct Case {
         const char* name;
         std::vector<QELTExitRecord> records;
@@ -346,8 +333,7 @@ TEST_F(ErrorCaptureTest, ExitReasonsDecideWhetherAndHowACrashIsReported)
     }
 }
 
-TEST_F(ErrorCaptureTest, NoReportAfterABackgroundOrNormalEndOrWithoutAMarker)
-{
+TEST_F(ErrorCaptureTest, NoReportAfterABackgroundOrNormalEndOrWithoutAMarker) {
     Start();
     EXPECT_TRUE(Params("app_crash").empty()) << "no marker on a first launch";
     QELTTracking::ResetStatics();
@@ -362,8 +348,7 @@ TEST_F(ErrorCaptureTest, NoReportAfterABackgroundOrNormalEndOrWithoutAMarker)
     EXPECT_TRUE(Params("app_crash").empty()) << "fg must be the boolean true";
 }
 
-TEST_F(ErrorCaptureTest, ANativeCrashIsReportedFromItsTombstone)
-{
+TEST_F(ErrorCaptureTest, ANativeCrashIsReportedFromItsTombstone) {
     const std::string tombstone = Fixture("tombstone_segv.pb");
     ASSERT_FALSE(tombstone.empty());
     WriteCrashedMarker();
@@ -374,22 +359,24 @@ TEST_F(ErrorCaptureTest, ANativeCrashIsReportedFromItsTombstone)
     const QELTMap& c = crashes[0];
     const std::string key = "SIGSEGV|libgame.so:Boss::Explode()|libgame.so:Level::Update(float)";
     EXPECT_EQ(Text(c, "fingerprint"), QELTErrorCapture::Md5("native|crash_native|" + key).substr(0, 16));
-    EXPECT_EQ(Text(c, "message"), "SIGSEGV (SEGV_MAPERR) @0x10: null pointer dereference \xc2\xb7 libgame.so:Boss::Explode()");
-    EXPECT_EQ(Text(c, "stack"), "#00 pc 00000000001a2b3c  libgame.so (Boss::Explode()+36) (BuildId: 9f8e7d6c5b4a)\n"
-                                "#01 pc 00000000001a0000  libgame.so (Level::Update(float)+120)\n"
-                                "#02 pc 0000000000005500  libengine.so (BuildId: 1122334455)\n"
-                                "#03 pc 0000000000098765  /apex/com.android.runtime/lib64/bionic/libc.so (__start_thread+64)\n"
-                                "#04 pc 0000000000000012  /system/lib64/libutils.so (android::Thread::_threadLoop+8)");
+    EXPECT_EQ(Text(c, "message"),
+              "SIGSEGV (SEGV_MAPERR) @0x10: null pointer dereference \xc2\xb7 libgame.so:Boss::Explode()");
+    EXPECT_EQ(Text(c, "stack"),
+              "#00 pc 00000000001a2b3c  libgame.so (Boss::Explode()+36) (BuildId: 9f8e7d6c5b4a)\n"
+              "#01 pc 00000000001a0000  libgame.so (Level::Update(float)+120)\n"
+              "#02 pc 0000000000005500  libengine.so (BuildId: 1122334455)\n"
+              "#03 pc 0000000000098765  /apex/com.android.runtime/lib64/bionic/libc.so (__start_thread+64)\n"
+              "#04 pc 0000000000000012  /system/lib64/libutils.so (android::Thread::_threadLoop+8)");
     EXPECT_EQ(Text(c, "signal"), "SIGSEGV");
     EXPECT_EQ(Text(c, "abort_message"), "");
     EXPECT_EQ(Text(c, "crash_thread"), "GLThread 12");
-    EXPECT_EQ(QELTJson::Serialize(*c.Find("build_ids")), "{\"libgame.so\":\"9f8e7d6c5b4a\",\"libengine.so\":\"1122334455\"}");
+    EXPECT_EQ(QELTJson::Serialize(*c.Find("build_ids")),
+              "{\"libgame.so\":\"9f8e7d6c5b4a\",\"libengine.so\":\"1122334455\"}");
     EXPECT_EQ(Text(c, "exit_reason"), "crash_native");
     EXPECT_EQ(Text(c, "exit_description"), "crash");
 }
 
-TEST_F(ErrorCaptureTest, AnAnrIsReportedFromItsDump)
-{
+TEST_F(ErrorCaptureTest, AnAnrIsReportedFromItsDump) {
     WriteCrashedMarker();
     exits->records = {ExitOf(6, START_MS - 59000, 0, "user request after error: Input dispatching timed out",
                              Fixture("anr_main_blocked.txt"))};
@@ -411,8 +398,7 @@ TEST_F(ErrorCaptureTest, AnAnrIsReportedFromItsDump)
     EXPECT_EQ(QELTJson::Serialize(*c.Find("build_ids")), "{\"libgame.so\":\"77aa88bb\"}");
 }
 
-TEST_F(ErrorCaptureTest, UnreadableExitDetailsLeaveTheGenericReport)
-{
+TEST_F(ErrorCaptureTest, UnreadableExitDetailsLeaveTheGenericReport) {
     struct Case {
         const char* name;
         std::function<void(FakeExitInfo&)> setUp;
@@ -459,15 +445,14 @@ TEST_F(ErrorCaptureTest, UnreadableExitDetailsLeaveTheGenericReport)
     EXPECT_GT(endless->served, QELTCrashReport::MaxTraceBytes);
 }
 
-TEST_F(ErrorCaptureTest, ADamagedMarkerGivesASafeReport)
-{
+TEST_F(ErrorCaptureTest, ADamagedMarkerGivesASafeReport) {
     std::string crumbs;
     for (int n = 0; n < 40; ++n) {
         crumbs += std::string(n ? "," : "") + (n % 7 == 0 ? "\"junk\"" : "{\"e\":\"e" + std::to_string(n) + "\"}");
     }
-    ASSERT_TRUE(engine::File::WriteAtomic(dir.File(TrackingImpl::RunFile),
-                                          "{\"fg\":true,\"session_number\":\"x\",\"alive\":1.5e3,\"crumbs\":[" + crumbs +
-                                              "]}"));
+    ASSERT_TRUE(engine::File::WriteAtomic(
+        dir.File(TrackingImpl::RunFile),
+        "{\"fg\":true,\"session_number\":\"x\",\"alive\":1.5e3,\"crumbs\":[" + crumbs + "]}"));
     Start();
     std::vector<QELTMap> crashes = Params("app_crash");
     ASSERT_EQ(crashes.size(), 1u);

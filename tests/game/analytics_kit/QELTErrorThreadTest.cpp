@@ -1,21 +1,18 @@
 // Errors logged on several threads while the main thread pumps frames and reports them. Also
 // built with ThreadSanitizer as part of a test of its own.
-#include "KitTestSupport.h"
-
-#include "game/analytics_kit/QELTErrorCapture.h"
-
-#include "engine/platform/Log.h"
-
 #include <atomic>
 #include <map>
 #include <set>
 #include <thread>
 #include <vector>
 
+#include "KitTestSupport.h"
+#include "engine/platform/Log.h"
+#include "game/analytics_kit/QELTErrorCapture.h"
+
 using namespace kit_test;
 
-TEST(QELTErrorThreads, ErrorsLoggedOnAnyThreadAreReportedOnTheMainThread)
-{
+TEST(QELTErrorThreads, ErrorsLoggedOnAnyThreadAreReportedOnTheMainThread) {
     constexpr int THREADS = 4;
     constexpr int PER_THREAD = 40;
     engine::Clock::UseSystem();
@@ -37,7 +34,8 @@ TEST(QELTErrorThreads, ErrorsLoggedOnAnyThreadAreReportedOnTheMainThread)
         threads.emplace_back([t, &finished] {
             for (int n = 0; n < PER_THREAD; ++n) {
                 // A distinct text per thread (digits are normalised, letters are not).
-                engine::Log::Error(std::string("worker failure ") + static_cast<char>('a' + t) + " #" + std::to_string(n));
+                engine::Log::Error(std::string("worker failure ") + static_cast<char>('a' + t) + " #" +
+                                   std::to_string(n));
                 if (n % 10 == 0) {
                     engine::Log::Warning("not an error");
                 }

@@ -1,5 +1,4 @@
 #include "KitTestSupport.h"
-
 #include "game/analytics_kit/QELTEvents.h"
 
 using namespace kit_test;
@@ -8,15 +7,13 @@ namespace {
 
 class QELTEventsTest : public KitTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KitTest::SetUp();
         QELTEvents::ResetStatics();
         QELTTracking::Init();
     }
     // "name params" of each recorded event, oldest first.
-    std::vector<std::string> Recorded()
-    {
+    std::vector<std::string> Recorded() {
         std::vector<std::string> out;
         for (const QELTEvent& e : Core().Queue()) {
             out.push_back(e->AsMap().Find("event_name")->AsString() + " " +
@@ -26,10 +23,9 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(QELTEventsTest, LevelsCarryDurationDeathsAndQuitTheOpenOne)
-{
+TEST_F(QELTEventsTest, LevelsCarryDurationDeathsAndQuitTheOpenOne) {
     QELTEvents::LevelWin();
     QELTEvents::LevelStart(1, "normal", QELTMap{{"skin", "red"}});
     engine::Clock::AdvanceMs(2500);
@@ -56,8 +52,7 @@ TEST_F(QELTEventsTest, LevelsCarryDurationDeathsAndQuitTheOpenOne)
     EXPECT_EQ(QELTEvents::CurrentLevel(), 0);
 }
 
-TEST_F(QELTEventsTest, AdsTutorialAndRewardedNames)
-{
+TEST_F(QELTEventsTest, AdsTutorialAndRewardedNames) {
     QELTEvents::TutorialStep(2, "jump");
     QELTEvents::TutorialStep(3);
     QELTEvents::LevelStart(4, "boss");
@@ -69,20 +64,30 @@ TEST_F(QELTEventsTest, AdsTutorialAndRewardedNames)
     ASSERT_EQ(r.size(), 7u);
     EXPECT_EQ(r[0], "tutorial_step {\"step\":2,\"step_name\":\"jump\"}");
     EXPECT_EQ(r[1], "tutorial_step {\"step\":3}");
-    EXPECT_EQ(r[3], "ad_impression {\"ad_format\":\"rewarded_video\",\"value\":0.012,\"currency\":\"USD\","
-                    "\"ad_unit_name\":\"unit-1\",\"ad_source\":\"mediation\",\"placement\":\"double coins\","
-                    "\"level\":4,\"mode\":\"boss\"}");
-    EXPECT_EQ(r[4], "ad_impression {\"ad_format\":\"custom\",\"value\":1,\"currency\":\"USD\",\"level\":4,\"mode\":\"boss\"}");
+    EXPECT_EQ(r[3],
+              "ad_impression {\"ad_format\":\"rewarded_video\",\"value\":0.012,\"currency\":\"USD\","
+              "\"ad_unit_name\":\"unit-1\",\"ad_source\":\"mediation\",\"placement\":\"double coins\","
+              "\"level\":4,\"mode\":\"boss\"}");
+    EXPECT_EQ(
+        r[4],
+        "ad_impression {\"ad_format\":\"custom\",\"value\":1,\"currency\":\"USD\",\"level\":4,\"mode\":\"boss\"}");
     EXPECT_EQ(r[5], "WATCH_AD_DOUBLE_COINS {\"placement\":\"double coins\",\"level\":4,\"mode\":\"boss\"}");
     EXPECT_EQ(r[6], "WATCH_AD_UNKNOWN {\"placement\":\"UNKNOWN\",\"level\":4,\"mode\":\"boss\"}");
 }
 
-TEST_F(QELTEventsTest, AdFormatsNormalise)
-{
+TEST_F(QELTEventsTest, AdFormatsNormalise) {
     const std::pair<const char*, const char*> cases[] = {
-        {"inter", "interstitial"}, {"App Open", "interstitial"}, {"APPOPEN", "interstitial"},
-        {"rewarded", "rewarded_video"}, {"RewardedVideo", "rewarded_video"}, {"rewarded interstitial", "rewarded_video"},
-        {"Leader", "banner"}, {"banner", "banner"}, {"mrec", "mrec"}, {"Native", "native"}, {"", ""},
+        {"inter", "interstitial"},
+        {"App Open", "interstitial"},
+        {"APPOPEN", "interstitial"},
+        {"rewarded", "rewarded_video"},
+        {"RewardedVideo", "rewarded_video"},
+        {"rewarded interstitial", "rewarded_video"},
+        {"Leader", "banner"},
+        {"banner", "banner"},
+        {"mrec", "mrec"},
+        {"Native", "native"},
+        {"", ""},
         {"  Splash Screen ", "splash screen"},
     };
     for (auto [given, expected] : cases) {
@@ -90,8 +95,7 @@ TEST_F(QELTEventsTest, AdFormatsNormalise)
     }
 }
 
-TEST_F(QELTEventsTest, ResourcesWriteWholeAmountsAsIntegers)
-{
+TEST_F(QELTEventsTest, ResourcesWriteWholeAmountsAsIntegers) {
     QELTEvents::ResourceEarn(" Coins ", 10.0, "Chest");
     QELTEvents::ResourceSpend("coins", -5, "", "skin-2", 120.0);
     QELTEvents::ResourceEarn("gems", 2.5, "shop", "", 7.25, QELTMap{{"in_level", "override"}, {"extra", 1}});
@@ -102,10 +106,13 @@ TEST_F(QELTEventsTest, ResourcesWriteWholeAmountsAsIntegers)
     std::vector<std::string> r = Recorded();
     ASSERT_EQ(r.size(), 5u);
     EXPECT_EQ(r[0], "resource_earn {\"resource\":\"coins\",\"amount\":10,\"source\":\"chest\",\"in_level\":false}");
-    EXPECT_EQ(r[1], "resource_spend {\"resource\":\"coins\",\"amount\":5,\"sink\":\"unknown\",\"item\":\"skin-2\","
-                    "\"balance\":120,\"in_level\":false}");
-    EXPECT_EQ(r[2], "resource_earn {\"resource\":\"gems\",\"amount\":2.5,\"source\":\"shop\",\"balance\":7.25,"
-                    "\"in_level\":\"override\",\"extra\":1}");
-    EXPECT_EQ(r[4], "resource_earn {\"resource\":\"coins\",\"amount\":1E+16,\"source\":\"level\",\"level\":6,"
-                    "\"in_level\":true}");
+    EXPECT_EQ(r[1],
+              "resource_spend {\"resource\":\"coins\",\"amount\":5,\"sink\":\"unknown\",\"item\":\"skin-2\","
+              "\"balance\":120,\"in_level\":false}");
+    EXPECT_EQ(r[2],
+              "resource_earn {\"resource\":\"gems\",\"amount\":2.5,\"source\":\"shop\",\"balance\":7.25,"
+              "\"in_level\":\"override\",\"extra\":1}");
+    EXPECT_EQ(r[4],
+              "resource_earn {\"resource\":\"coins\",\"amount\":1E+16,\"source\":\"level\",\"level\":6,"
+              "\"in_level\":true}");
 }

@@ -1,15 +1,14 @@
-#include "KitTestSupport.h"
-
 #include <chrono>
 #include <future>
 #include <thread>
+
+#include "KitTestSupport.h"
 
 using namespace kit_test;
 
 namespace {
 
-QELTFileWriter::Producer Text(std::string text, int* produced = nullptr)
-{
+QELTFileWriter::Producer Text(std::string text, int* produced = nullptr) {
     return [text = std::move(text), produced] {
         if (produced) {
             ++*produced;
@@ -18,10 +17,9 @@ QELTFileWriter::Producer Text(std::string text, int* produced = nullptr)
     };
 }
 
-} // namespace
+}  // namespace
 
-TEST(QELTFileWriter, BurstOfSavesCollapsesIntoOneWriteOfTheNewest)
-{
+TEST(QELTFileWriter, BurstOfSavesCollapsesIntoOneWriteOfTheNewest) {
     TempDir dir;
     ManualExecutor executor;
     auto writer = std::make_shared<QELTFileWriter>(dir.path, executor.Executor());
@@ -37,18 +35,19 @@ TEST(QELTFileWriter, BurstOfSavesCollapsesIntoOneWriteOfTheNewest)
     EXPECT_EQ(ReadText(dir.File("q.json")), "[1,2,3]");
 }
 
-TEST(QELTFileWriter, AnOlderBackgroundSnapshotNeverReplacesANewerOne)
-{
+TEST(QELTFileWriter, AnOlderBackgroundSnapshotNeverReplacesANewerOne) {
     TempDir dir;
-    auto writer = std::make_shared<QELTFileWriter>(dir.path, [](std::function<void()> work) {
-        std::thread(std::move(work)).detach();
-    });
+    auto writer = std::make_shared<QELTFileWriter>(
+        dir.path, [](std::function<void()> work) { std::thread(std::move(work)).detach(); });
     std::promise<void> started;
-    writer->Save("f.json", [&started] {
-        started.set_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        return std::string("\"older\"");
-    }, false);
+    writer->Save(
+        "f.json",
+        [&started] {
+            started.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            return std::string("\"older\"");
+        },
+        false);
     started.get_future().wait();
     writer->Save("f.json", Text("\"newer\""), true);
     writer->WaitIdle();
@@ -57,8 +56,7 @@ TEST(QELTFileWriter, AnOlderBackgroundSnapshotNeverReplacesANewerOne)
 
 // The state saved before a queue snapshot must be on disk before that snapshot, also when
 // the snapshot is written at once (the app going to the background).
-TEST(QELTFileWriter, WriteOnTheCallingThreadFirstWritesOlderPendingSnapshots)
-{
+TEST(QELTFileWriter, WriteOnTheCallingThreadFirstWritesOlderPendingSnapshots) {
     TempDir dir;
     ManualExecutor executor;
     auto writer = std::make_shared<QELTFileWriter>(dir.path, executor.Executor());
@@ -72,11 +70,11 @@ TEST(QELTFileWriter, WriteOnTheCallingThreadFirstWritesOlderPendingSnapshots)
     EXPECT_EQ(writer->WriteCount(), 2u);
 }
 
-TEST(QELTFileWriter, FailedWriteIsRetriedByTheNextSaveAndProducerErrorsAreSwallowed)
-{
+TEST(QELTFileWriter, FailedWriteIsRetriedByTheNextSaveAndProducerErrorsAreSwallowed) {
     TempDir dir;
     auto writer = std::make_shared<QELTFileWriter>(dir.path, QELTFileWriter::Executor());
-    writer->Save("f.json", [] () -> std::string { throw std::runtime_error("bad snapshot"); }, true);
+    writer->Save(
+        "f.json", []() -> std::string { throw std::runtime_error("bad snapshot"); }, true);
     EXPECT_FALSE(engine::File::Exists(dir.File("f.json")));
     {
         engine::LogCapture quiet;
@@ -89,8 +87,7 @@ TEST(QELTFileWriter, FailedWriteIsRetriedByTheNextSaveAndProducerErrorsAreSwallo
     EXPECT_EQ(ReadText(dir.File("f.json")), "\"second\"");
 }
 
-TEST(QELTFileWriter, CloseDropsPendingWritesAndIgnoresLaterSaves)
-{
+TEST(QELTFileWriter, CloseDropsPendingWritesAndIgnoresLaterSaves) {
     TempDir dir;
     ManualExecutor executor;
     auto writer = std::make_shared<QELTFileWriter>(dir.path, executor.Executor());
@@ -101,8 +98,7 @@ TEST(QELTFileWriter, CloseDropsPendingWritesAndIgnoresLaterSaves)
     EXPECT_FALSE(engine::File::Exists(dir.File("f.json")));
 }
 
-TEST(QELTFileWriter, ReadJsonGivesNullForMissingOrInvalidFiles)
-{
+TEST(QELTFileWriter, ReadJsonGivesNullForMissingOrInvalidFiles) {
     TempDir dir;
     auto writer = std::make_shared<QELTFileWriter>(dir.path, QELTFileWriter::Executor());
     EXPECT_TRUE(writer->ReadJson("missing.json").IsNull());

@@ -1,19 +1,16 @@
-#include "game/analytics_kit/QELTGuid.h"
-
-#include "engine/platform/Guid.h"
-
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <set>
 #include <string>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "engine/platform/Guid.h"
+#include "game/analytics_kit/QELTGuid.h"
 
 using game::analytics::QELTGuid;
 
-TEST(QELTGuid, VersionFourTextAndDistinct)
-{
+TEST(QELTGuid, VersionFourTextAndDistinct) {
     std::set<std::string> seen;
     for (int i = 0; i < 10000; ++i) {
         std::string id = QELTGuid::NewString();
@@ -27,8 +24,7 @@ TEST(QELTGuid, VersionFourTextAndDistinct)
 }
 
 // A forked child must not repeat the identifiers its parent goes on to make.
-TEST(QELTGuid, ForkedChildDoesNotRepeatTheParentsSequence)
-{
+TEST(QELTGuid, ForkedChildDoesNotRepeatTheParentsSequence) {
     QELTGuid::NewString();
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);

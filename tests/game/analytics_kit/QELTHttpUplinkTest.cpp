@@ -1,13 +1,11 @@
 // The HTTP uplink against the engine's fake transport: what each request looks like, what
 // each answer does to the batch, the back-off, pings, and when nothing may be sent.
 #include "UplinkTestSupport.h"
-
-#include "game/analytics_kit/QELTHttpUplink.h"
-#include "game/analytics_kit/QELTRemoteConfig.h"
-
 #include "engine/net/FakeHttpTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/MainThread.h"
+#include "game/analytics_kit/QELTHttpUplink.h"
+#include "game/analytics_kit/QELTRemoteConfig.h"
 
 using namespace kit_test;
 
@@ -16,15 +14,13 @@ namespace {
 constexpr const char* BASE = "https://collect.example";
 constexpr const char* KEY = "k-0123456789abcdef0123456789abcdef";
 
-engine::HttpResponse Status(int status)
-{
+engine::HttpResponse Status(int status) {
     engine::HttpResponse r;
     r.status = status;
     return r;
 }
 
-engine::HttpResponse NoAnswer(bool timedOut = false)
-{
+engine::HttpResponse NoAnswer(bool timedOut = false) {
     engine::HttpResponse r;
     r.error = timedOut ? "timed out" : "connection refused";
     r.timedOut = timedOut;
@@ -33,8 +29,7 @@ engine::HttpResponse NoAnswer(bool timedOut = false)
 
 class UplinkTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         engine::Clock::SetFixed(START_MS);
         engine::MainThread::SetCurrentAsMain();
         engine::MainThread::Clear();
@@ -43,48 +38,41 @@ protected:
         QELTTracking::ResetStatics();
         QELTTracking::UseHost(Host());
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         QELTTracking::ResetStatics();
         QELTTracking::UseHost(std::nullopt);
         engine::HttpClient::Reset();
         engine::MainThread::Clear();
         engine::Clock::UseSystem();
     }
-    QELTHost Host()
-    {
+    QELTHost Host() {
         // Background writes wait in the executor: the back-off tests step through minutes.
         QELTHost host = TestHost(dir.path, &executor, nullptr);
         uplink = std::make_shared<QELTHttpUplink>();
         host.uplink = uplink;
         return host;
     }
-    QELTOptions Options()
-    {
+    QELTOptions Options() {
         QELTOptions options;
         options.UserId = "u-1";
         options.FlushInterval = 1;
         options.PingInterval = 0;
         return options;
     }
-    void Start(const QELTOptions& options, const char* base = BASE)
-    {
+    void Start(const QELTOptions& options, const char* base = BASE) {
         QELTTracking::Init();
         QELTTracking::Configure(base, KEY, options);
     }
-    void Pump()
-    {
+    void Pump() {
         engine::MainThread::Drain();
         QELTTracking::RunFrame();
     }
-    void Advance(double seconds)
-    {
+    void Advance(double seconds) {
         engine::Clock::AdvanceMs(static_cast<std::int64_t>(seconds * 1000));
         Pump();
     }
     // Requests to a path, in order.
-    std::vector<engine::FakeHttpTransport::Sent> To(const std::string& path)
-    {
+    std::vector<engine::FakeHttpTransport::Sent> To(const std::string& path) {
         std::vector<engine::FakeHttpTransport::Sent> out;
         for (const auto& sent : fake->Requests()) {
             if (sent.request.url == std::string(BASE) + path || sent.request.url.ends_with(path)) {
@@ -94,15 +82,13 @@ protected:
         return out;
     }
     // Answers the newest request to a path and delivers the answer.
-    void AnswerLast(const std::string& path, engine::HttpResponse response)
-    {
+    void AnswerLast(const std::string& path, engine::HttpResponse response) {
         auto sent = To(path);
         ASSERT_FALSE(sent.empty()) << path;
         ASSERT_TRUE(fake->Respond(sent.back().id, std::move(response)));
         Pump();
     }
-    static QELTValue Body(const engine::FakeHttpTransport::Sent& sent)
-    {
+    static QELTValue Body(const engine::FakeHttpTransport::Sent& sent) {
         std::string text = sent.request.body;
         for (const auto& [name, value] : sent.request.headers) {
             if (name == "Content-Encoding" && value == "gzip") {
@@ -112,8 +98,7 @@ protected:
         return QELTJson::Parse(text);
     }
     // Advances one second at a time until a new events request starts; seconds waited.
-    double SecondsUntilNextUpload(int maxSeconds = 400)
-    {
+    double SecondsUntilNextUpload(int maxSeconds = 400) {
         std::size_t before = To("/v1/events").size();
         for (int s = 1; s <= maxSeconds; ++s) {
             Advance(1);
@@ -125,16 +110,14 @@ protected:
     }
 
     TrackingImpl& Core() { return *QELTTracking::Core(); }
-    std::vector<std::string> QueuedNames()
-    {
+    std::vector<std::string> QueuedNames() {
         std::vector<std::string> names;
         for (const QELTEvent& e : Core().Queue()) {
             names.push_back(e->AsMap().Find("event_name")->AsString());
         }
         return names;
     }
-    bool IsOpen(uint64_t id)
-    {
+    bool IsOpen(uint64_t id) {
         std::vector<uint64_t> open = fake->Open();
         return std::find(open.begin(), open.end(), id) != open.end();
     }
@@ -146,10 +129,9 @@ protected:
     std::shared_ptr<QELTHttpUplink> uplink;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(UplinkTest, RequestsCarryTheirHeadersTimeOutsAndBodies)
-{
+TEST_F(UplinkTest, RequestsCarryTheirHeadersTimeOutsAndBodies) {
     QELTOptions options = Options();
     options.PingInterval = 60;
     Start(options);
@@ -178,8 +160,9 @@ TEST_F(UplinkTest, RequestsCarryTheirHeadersTimeOutsAndBodies)
     ASSERT_EQ(config.size(), 1u);
     EXPECT_EQ(config[0].request.headers, (Headers{{"Content-Type", "application/json"}, {"X-Api-Key", KEY}}));
     EXPECT_EQ(config[0].request.timeoutSeconds, 15);
-    EXPECT_EQ(config[0].request.body,
-              "{\"user_id\":\"u-1\",\"app_version\":\"2.3.4\",\"platform\":\"Linux\",\"debug\":false,\"user_props\":{}}");
+    EXPECT_EQ(
+        config[0].request.body,
+        "{\"user_id\":\"u-1\",\"app_version\":\"2.3.4\",\"platform\":\"Linux\",\"debug\":false,\"user_props\":{}}");
 
     Advance(60);
     auto pings = To("/v1/ping");
@@ -192,8 +175,7 @@ TEST_F(UplinkTest, RequestsCarryTheirHeadersTimeOutsAndBodies)
     EXPECT_FALSE(log.Contains(KEY)) << "the key is never logged";
 }
 
-TEST_F(UplinkTest, ShortTimeOutsComeFromTheOptions)
-{
+TEST_F(UplinkTest, ShortTimeOutsComeFromTheOptions) {
     QELTOptions options = Options();
     options.PingInterval = 1;
     options.UploadTimeoutSec = 0.25f;
@@ -206,8 +188,7 @@ TEST_F(UplinkTest, ShortTimeOutsComeFromTheOptions)
     EXPECT_EQ(To("/v1/config").at(0).request.timeoutSeconds, 0.75);
 }
 
-TEST_F(UplinkTest, EachAnswerClassIsDoneDroppedOrRetried)
-{
+TEST_F(UplinkTest, EachAnswerClassIsDoneDroppedOrRetried) {
     using Outcome = QELTHttpUplink::Outcome;
     struct Case {
         engine::HttpResponse response;
@@ -217,11 +198,11 @@ TEST_F(UplinkTest, EachAnswerClassIsDoneDroppedOrRetried)
     aborted.aborted = true;
     aborted.status = 200;
     const Case cases[] = {
-        {Status(200), Outcome::Done},    {Status(204), Outcome::Done},    {Status(299), Outcome::Done},
-        {Status(400), Outcome::Dropped}, {Status(401), Outcome::Dropped}, {Status(404), Outcome::Dropped},
-        {Status(413), Outcome::Dropped}, {Status(499), Outcome::Dropped}, {Status(408), Outcome::Retry},
-        {Status(429), Outcome::Retry},   {Status(500), Outcome::Retry},   {Status(503), Outcome::Retry},
-        {Status(101), Outcome::Retry},   {Status(302), Outcome::Retry},   {NoAnswer(), Outcome::Retry},
+        {Status(200), Outcome::Done},     {Status(204), Outcome::Done},    {Status(299), Outcome::Done},
+        {Status(400), Outcome::Dropped},  {Status(401), Outcome::Dropped}, {Status(404), Outcome::Dropped},
+        {Status(413), Outcome::Dropped},  {Status(499), Outcome::Dropped}, {Status(408), Outcome::Retry},
+        {Status(429), Outcome::Retry},    {Status(500), Outcome::Retry},   {Status(503), Outcome::Retry},
+        {Status(101), Outcome::Retry},    {Status(302), Outcome::Retry},   {NoAnswer(), Outcome::Retry},
         {NoAnswer(true), Outcome::Retry}, {aborted, Outcome::Retry},
     };
     for (const Case& c : cases) {
@@ -229,8 +210,7 @@ TEST_F(UplinkTest, EachAnswerClassIsDoneDroppedOrRetried)
     }
 }
 
-TEST_F(UplinkTest, RetriedBatchesComeBackWithTheSameIdsAndDroppedOnesNever)
-{
+TEST_F(UplinkTest, RetriedBatchesComeBackWithTheSameIdsAndDroppedOnesNever) {
     Start(Options());
     QELTValue first = Body(To("/v1/events").at(0));
     AnswerLast("/v1/events", Status(429));
@@ -252,8 +232,7 @@ TEST_F(UplinkTest, RetriedBatchesComeBackWithTheSameIdsAndDroppedOnesNever)
     EXPECT_EQ(EventNames(next), std::vector<std::string>{"after"});
 }
 
-TEST_F(UplinkTest, BackOffDoublesUpToFiveMinutesAndASuccessResetsIt)
-{
+TEST_F(UplinkTest, BackOffDoublesUpToFiveMinutesAndASuccessResetsIt) {
     Start(Options());
     std::vector<double> waits;
     for (int failure = 0; failure < 8; ++failure) {
@@ -272,20 +251,18 @@ TEST_F(UplinkTest, BackOffDoublesUpToFiveMinutesAndASuccessResetsIt)
     EXPECT_EQ(SecondsUntilNextUpload(), 5) << "the wait starts again at 5 s";
 }
 
-TEST_F(UplinkTest, BackOffIgnoresTheWallClockGoingBack)
-{
+TEST_F(UplinkTest, BackOffIgnoresTheWallClockGoingBack) {
     Start(Options());
     AnswerLast("/v1/events", Status(503));
-    engine::Clock::AdvanceMs(-3LL * 24 * 3600 * 1000); // the user sets the device clock back three days
+    engine::Clock::AdvanceMs(-3LL * 24 * 3600 * 1000);  // the user sets the device clock back three days
     EXPECT_EQ(SecondsUntilNextUpload(), 5);
 }
 
-TEST_F(UplinkTest, ASuccessUploadsTheRestOfTheQueueAtOnceOneBatchAtATime)
-{
+TEST_F(UplinkTest, ASuccessUploadsTheRestOfTheQueueAtOnceOneBatchAtATime) {
     QELTOptions options = Options();
     options.BatchSize = 3;
     options.FlushInterval = 1000;
-    Start(options); // first_open, session_start
+    Start(options);  // first_open, session_start
     for (int n = 0; n < 5; ++n) {
         QELTTracking::LogEvent("e" + std::to_string(n));
     }
@@ -303,8 +280,7 @@ TEST_F(UplinkTest, ASuccessUploadsTheRestOfTheQueueAtOnceOneBatchAtATime)
     EXPECT_EQ(ReadText(dir.File(TrackingImpl::QueueFile)), "[]") << "the uploaded events leave the queue file";
 }
 
-TEST_F(UplinkTest, APingStillRunningWhenTheNextIsDueIsAbortedAndReplaced)
-{
+TEST_F(UplinkTest, APingStillRunningWhenTheNextIsDueIsAbortedAndReplaced) {
     QELTOptions options = Options();
     options.PingInterval = 60;
     Start(options);
@@ -330,29 +306,39 @@ TEST_F(UplinkTest, APingStillRunningWhenTheNextIsDueIsAbortedAndReplaced)
     EXPECT_NE(pings[3].request.body.find("\"offline\":false"), std::string::npos);
 }
 
-TEST_F(UplinkTest, OnlyHttpsOrLoopbackAddressesAreAllowed)
-{
+TEST_F(UplinkTest, OnlyHttpsOrLoopbackAddressesAreAllowed) {
     const std::pair<const char*, bool> cases[] = {
-        {"https://collect.example", true},       {"https://collect.example:8443/base", true},
-        {"http://127.0.0.1:8080", true},         {"http://127.9.0.1", true},
-        {"http://localhost:3000/x", true},       {"http://LOCALHOST", true},
-        {"http://[::1]:9000", true},             {"http://collect.example", false},
-        {"http://127.0.0.1.evil.example", false}, {"http://127.0.0.1@evil.example", false},
-        {"http://127.0.0.1:80@evil.example/", false}, {"http://localhost.evil.example", false},
-        {"http://127.0.0.256", false},           {"http://127.0.0", false},
-        {"http://10.0.0.1", false},              {"ftp://collect.example", false},
-        {"HTTPS://collect.example", false},      {"https://", false},
-        {"collect.example", false},              {"http://127.0.0.1:notaport", false},
-        {"http://", false},                      {"http:///v1", false},
-        {"http://[::1", false},                  {"http://127.0.0.1:123456", false},
+        {"https://collect.example", true},
+        {"https://collect.example:8443/base", true},
+        {"http://127.0.0.1:8080", true},
+        {"http://127.9.0.1", true},
+        {"http://localhost:3000/x", true},
+        {"http://LOCALHOST", true},
+        {"http://[::1]:9000", true},
+        {"http://collect.example", false},
+        {"http://127.0.0.1.evil.example", false},
+        {"http://127.0.0.1@evil.example", false},
+        {"http://127.0.0.1:80@evil.example/", false},
+        {"http://localhost.evil.example", false},
+        {"http://127.0.0.256", false},
+        {"http://127.0.0", false},
+        {"http://10.0.0.1", false},
+        {"ftp://collect.example", false},
+        {"HTTPS://collect.example", false},
+        {"https://", false},
+        {"collect.example", false},
+        {"http://127.0.0.1:notaport", false},
+        {"http://", false},
+        {"http:///v1", false},
+        {"http://[::1", false},
+        {"http://127.0.0.1:123456", false},
     };
     for (auto [url, allowed] : cases) {
         EXPECT_EQ(TrackingImpl::IsAllowedServer(url), allowed) << url;
     }
 }
 
-TEST_F(UplinkTest, ARefusedAddressSendsNothingAndIsLoggedOnce)
-{
+TEST_F(UplinkTest, ARefusedAddressSendsNothingAndIsLoggedOnce) {
     QELTOptions options = Options();
     options.PingInterval = 1;
     Start(options, "http://collect.example");
@@ -374,8 +360,7 @@ TEST_F(UplinkTest, ARefusedAddressSendsNothingAndIsLoggedOnce)
     EXPECT_EQ(To("/v1/events").size(), 1u) << "an allowed address sends the queue";
 }
 
-TEST_F(UplinkTest, NothingIsSentWhileTrackingIsDisabled)
-{
+TEST_F(UplinkTest, NothingIsSentWhileTrackingIsDisabled) {
     QELTOptions options = Options();
     options.PingInterval = 1;
     QELTTracking::Init();
@@ -400,8 +385,7 @@ TEST_F(UplinkTest, NothingIsSentWhileTrackingIsDisabled)
     EXPECT_EQ(To("/v1/events").size(), 1u);
 }
 
-TEST_F(UplinkTest, NothingIsSentBeforeConfiguration)
-{
+TEST_F(UplinkTest, NothingIsSentBeforeConfiguration) {
     QELTTracking::Init();
     QELTTracking::LogEvent("e");
     QELTTracking::Flush();
@@ -411,18 +395,17 @@ TEST_F(UplinkTest, NothingIsSentBeforeConfiguration)
     EXPECT_TRUE(fake->Requests().empty());
 }
 
-TEST_F(UplinkTest, AnAnswerArrivingAfterTheCoreIsGoneIsIgnored)
-{
+TEST_F(UplinkTest, AnAnswerArrivingAfterTheCoreIsGoneIsIgnored) {
     Start(Options());
     uint64_t old = To("/v1/events").at(0).id;
-    QELTTracking::ApplicationPause(true); // the queue file holds the batch in flight
-    QELTTracking::ResetStatics();         // the process is gone; the same uplink serves the next core
+    QELTTracking::ApplicationPause(true);  // the queue file holds the batch in flight
+    QELTTracking::ResetStatics();          // the process is gone; the same uplink serves the next core
     EXPECT_FALSE(IsOpen(old)) << "aborted when the core went away";
 
     QELTTracking::Init();
     QELTTracking::Configure(BASE, KEY, Options());
     ASSERT_EQ(To("/v1/events").size(), 2u);
-    engine::MainThread::Drain(); // the old request's (aborted) answer arrives now
+    engine::MainThread::Drain();  // the old request's (aborted) answer arrives now
     EXPECT_TRUE(uplink->Uploading()) << "the old answer did not end the new batch";
     EXPECT_EQ(uplink->FailCount(), 0);
     EXPECT_EQ(Core().Inflight().size(), 3u) << "first_open, session_start of the old run, then session_start";

@@ -1,5 +1,3 @@
-#include "game/analytics_kit/QELTJson.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,8 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "game/analytics_kit/QELTJson.h"
 
 using game::analytics::QELTJson;
 using game::analytics::QELTList;
@@ -21,8 +21,7 @@ struct WriteCase {
     std::string expected;
 };
 
-std::vector<WriteCase> WriteCases()
-{
+std::vector<WriteCase> WriteCases() {
     const double inf = std::numeric_limits<double>::infinity();
     return {
         {"null", QELTValue(), "null"},
@@ -64,7 +63,11 @@ std::vector<WriteCase> WriteCases()
         {"quote and backslash", "say \"hi\" \\ bye", "\"say \\\"hi\\\" \\\\ bye\""},
         {"slash, DEL and non-ASCII unchanged", "a/b\x7f\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80",
          "\"a/b\x7f\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\""},
-        {"invalid UTF-8 replaced", "a\xff" "b\xc3", "\"a\xef\xbf\xbd" "b\xef\xbf\xbd\""},
+        {"invalid UTF-8 replaced",
+         "a\xff"
+         "b\xc3",
+         "\"a\xef\xbf\xbd"
+         "b\xef\xbf\xbd\""},
         {"encoded surrogate replaced", "\xed\xa0\x80", "\"\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\""},
         {"empty text", "", "\"\""},
         {"empty list", QELTList{}, "[]"},
@@ -76,24 +79,21 @@ std::vector<WriteCase> WriteCases()
     };
 }
 
-} // namespace
+}  // namespace
 
-TEST(QELTJsonWriter, WritesExactText)
-{
+TEST(QELTJsonWriter, WritesExactText) {
     for (const WriteCase& c : WriteCases()) {
         EXPECT_EQ(QELTJson::Serialize(c.value), c.expected) << c.label;
     }
 }
 
-TEST(QELTJsonWriter, DuplicateKeyReplacesValueAndKeepsFirstPosition)
-{
+TEST(QELTJsonWriter, DuplicateKeyReplacesValueAndKeepsFirstPosition) {
     QELTMap map{{"a", 1}, {"b", 2}};
     map.Set("a", 3);
     EXPECT_EQ(QELTJson::Serialize(map), "{\"a\":3,\"b\":2}");
 }
 
-TEST(QELTJsonWriter, LargeMapsKeepOrderAndFindKeys)
-{
+TEST(QELTJsonWriter, LargeMapsKeepOrderAndFindKeys) {
     QELTMap map;
     for (int i = 0; i < 40; ++i) {
         map.Set("k" + std::to_string(39 - i), i);
@@ -108,8 +108,7 @@ TEST(QELTJsonWriter, LargeMapsKeepOrderAndFindKeys)
 }
 
 // Levels 1 to 33 are written; the 34th level (depth 33) and deeper become null.
-TEST(QELTJsonWriter, NestingDeeperThan32BecomesNull)
-{
+TEST(QELTJsonWriter, NestingDeeperThan32BecomesNull) {
     QELTValue value = QELTMap{{"leaf", 1}};
     for (int level = 39; level >= 1; --level) {
         value = QELTMap{{"m", value}};
@@ -131,10 +130,9 @@ struct ReadCase {
     std::string reserialized;
 };
 
-} // namespace
+}  // namespace
 
-TEST(QELTJsonReader, AcceptsAndTypes)
-{
+TEST(QELTJsonReader, AcceptsAndTypes) {
     const std::vector<ReadCase> cases = {
         {" {\"a\":1} ", QELTValue::Type::Map, "{\"a\":1}"},
         {"1", QELTValue::Type::Int, "1"},
@@ -160,7 +158,9 @@ TEST(QELTJsonReader, AcceptsAndTypes)
         {"\"\\ud83d\\ude00\"", QELTValue::Type::String, "\"\xf0\x9f\x98\x80\""},
         {"\"\\ud800x\"", QELTValue::Type::String, "\"\xef\xbf\xbdx\""},
         {"\"\\q\\/\\\"\\\\\"", QELTValue::Type::String, "\"q/\\\"\\\\\""},
-        {"\"a\x01" "b\"", QELTValue::Type::String, "\"a\\u0001b\""},
+        {"\"a\x01"
+         "b\"",
+         QELTValue::Type::String, "\"a\\u0001b\""},
         {"\xc2\xa0\xe3\x80\x80[1]\xe2\x80\xa8\t\r\n", QELTValue::Type::List, "[1]"},
     };
     for (const ReadCase& c : cases) {
@@ -170,21 +170,50 @@ TEST(QELTJsonReader, AcceptsAndTypes)
     }
 }
 
-TEST(QELTJsonReader, RejectsMalformedText)
-{
+TEST(QELTJsonReader, RejectsMalformedText) {
     const std::vector<std::string> cases = {
-        "", "   ", "{\"a\":1} x", "[1,]", "[1 2]", "[1]]", "[", "]", "{\"a\" 1}", "{a:1}",
-        "{\"a\":1,}", "{\"a\":}", "{,}", "tru", "True", "nul", "NaN", "Infinity", "\"abc",
-        "\"\\u12\"", "\"\\u12g4\"", "\"abc\\", "-", "+", "+-1", "--1", "1.2.3", "1e", "1e400",
-        "1-2", "\"a\"\"b\"", ",", "1 2", "\xef\xbb\xbf{}", std::string("[1]\0", 4),
+        "",
+        "   ",
+        "{\"a\":1} x",
+        "[1,]",
+        "[1 2]",
+        "[1]]",
+        "[",
+        "]",
+        "{\"a\" 1}",
+        "{a:1}",
+        "{\"a\":1,}",
+        "{\"a\":}",
+        "{,}",
+        "tru",
+        "True",
+        "nul",
+        "NaN",
+        "Infinity",
+        "\"abc",
+        "\"\\u12\"",
+        "\"\\u12g4\"",
+        "\"abc\\",
+        "-",
+        "+",
+        "+-1",
+        "--1",
+        "1.2.3",
+        "1e",
+        "1e400",
+        "1-2",
+        "\"a\"\"b\"",
+        ",",
+        "1 2",
+        "\xef\xbb\xbf{}",
+        std::string("[1]\0", 4),
     };
     for (const std::string& text : cases) {
         EXPECT_TRUE(QELTJson::Parse(text).IsNull()) << text;
     }
 }
 
-TEST(QELTJsonReader, NestingLimitYieldsNullWithoutExhaustingTheStack)
-{
+TEST(QELTJsonReader, NestingLimitYieldsNullWithoutExhaustingTheStack) {
     const int limit = QELTJson::MAX_PARSE_DEPTH;
     std::string atLimit = std::string(limit, '[') + std::string(limit, ']');
     EXPECT_TRUE(QELTJson::Parse(atLimit).IsList());
@@ -199,10 +228,10 @@ TEST(QELTJsonReader, NestingLimitYieldsNullWithoutExhaustingTheStack)
     EXPECT_TRUE(QELTJson::Parse(hostileMaps).IsNull());
 }
 
-TEST(QELTJsonReader, DoublesRoundTripExactly)
-{
-    const std::vector<double> values = {0.1, 1.0 / 3, 2.0 / 3e10, 6.02214076e23, 5e-324, 1.7976931348623157e308,
-                                        -123.456, 9007199254740993.0, 1e-5, 123456789012345.6};
+TEST(QELTJsonReader, DoublesRoundTripExactly) {
+    const std::vector<double> values = {
+        0.1,  1.0 / 3,          2.0 / 3e10, 6.02214076e23, 5e-324, 1.7976931348623157e308, -123.456, 9007199254740993.0,
+        1e-5, 123456789012345.6};
     for (double d : values) {
         QELTValue back = QELTJson::Parse(QELTJson::Serialize(d));
         ASSERT_TRUE(back.IsNumber()) << d;

@@ -1,14 +1,12 @@
 // Server configuration: the request, the answer's rules, the cache, typed getters and
 // in-app messages; the popup's layout and flow.
 #include "UplinkTestSupport.h"
-
-#include "game/analytics_kit/QELTHttpUplink.h"
-#include "game/analytics_kit/QELTPopup.h"
-#include "game/analytics_kit/QELTRemoteConfig.h"
-
 #include "engine/net/FakeHttpTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/MainThread.h"
+#include "game/analytics_kit/QELTHttpUplink.h"
+#include "game/analytics_kit/QELTPopup.h"
+#include "game/analytics_kit/QELTRemoteConfig.h"
 
 using namespace kit_test;
 
@@ -18,8 +16,7 @@ constexpr const char* BASE = "https://collect.example";
 
 class RemoteConfigTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         engine::Clock::SetFixed(START_MS);
         engine::MainThread::SetCurrentAsMain();
         engine::MainThread::Clear();
@@ -31,29 +28,25 @@ protected:
         host.openUrl = [this](const std::string& url) { opened.push_back(url); };
         QELTTracking::UseHost(host);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         QELTTracking::ResetStatics();
         QELTTracking::UseHost(std::nullopt);
         engine::HttpClient::Reset();
         engine::MainThread::Clear();
         engine::Clock::UseSystem();
     }
-    void Start()
-    {
+    void Start() {
         QELTOptions options;
         options.UserId = "u-1";
         options.PingInterval = 0;
         QELTTracking::Init();
         QELTTracking::Configure(BASE, "key", options);
     }
-    void Restart()
-    {
+    void Restart() {
         QELTTracking::ResetStatics();
         Start();
     }
-    std::vector<engine::FakeHttpTransport::Sent> ConfigRequests()
-    {
+    std::vector<engine::FakeHttpTransport::Sent> ConfigRequests() {
         std::vector<engine::FakeHttpTransport::Sent> out;
         for (const auto& sent : fake->Requests()) {
             if (sent.request.url == std::string(BASE) + "/v1/config") {
@@ -63,8 +56,7 @@ protected:
         return out;
     }
     // Answers the open configuration request.
-    void Answer(const std::string& body, int status = 200)
-    {
+    void Answer(const std::string& body, int status = 200) {
         auto requests = ConfigRequests();
         ASSERT_FALSE(requests.empty());
         engine::HttpResponse response;
@@ -73,15 +65,13 @@ protected:
         ASSERT_TRUE(fake->Respond(requests.back().id, response));
         engine::MainThread::Drain();
     }
-    void Advance(double seconds)
-    {
+    void Advance(double seconds) {
         engine::Clock::AdvanceMs(static_cast<std::int64_t>(seconds * 1000));
         engine::MainThread::Drain();
         QELTTracking::RunFrame();
     }
     std::string CacheText() { return ReadText(dir.File(QELTRemoteConfig::CacheFile)); }
-    std::vector<QELTMap> Recorded(const std::string& name)
-    {
+    std::vector<QELTMap> Recorded(const std::string& name) {
         std::vector<QELTMap> out;
         for (const QELTEvent& e : QELTTracking::Core()->Queue()) {
             if (e->AsMap().Find("event_name")->AsString() == name) {
@@ -97,10 +87,9 @@ protected:
     std::vector<std::string> opened;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(RemoteConfigTest, RulesAndValuesAreStoredCachedAndCarriedInEvents)
-{
+TEST_F(RemoteConfigTest, RulesAndValuesAreStoredCachedAndCarriedInEvents) {
     int updated = 0;
     QELTRemoteConfig::Updated().Add([&updated] { ++updated; });
     Start();
@@ -150,8 +139,7 @@ TEST_F(RemoteConfigTest, RulesAndValuesAreStoredCachedAndCarriedInEvents)
     EXPECT_EQ(QELTRemoteConfig::Rules(), "");
 }
 
-TEST_F(RemoteConfigTest, OnlyAWellFormed200AnswerChangesAnything)
-{
+TEST_F(RemoteConfigTest, OnlyAWellFormed200AnswerChangesAnything) {
     Start();
     struct Case {
         int status;
@@ -160,8 +148,7 @@ TEST_F(RemoteConfigTest, OnlyAWellFormed200AnswerChangesAnything)
     const std::string deep(100000, '[');
     for (Case c : {Case{201, "{\"values\":{\"k\":1},\"poll_sec\":30}"}, Case{500, "{\"values\":{\"k\":1}}"},
                    Case{200, "not json"}, Case{200, "{\"values\":[1],\"poll_sec\":30}"},
-                   Case{200, "{\"poll_sec\":30,\"rules\":[\"x\"]}"}, Case{200, "[]"},
-                   Case{200, deep.c_str()}}) {
+                   Case{200, "{\"poll_sec\":30,\"rules\":[\"x\"]}"}, Case{200, "[]"}, Case{200, deep.c_str()}}) {
         SCOPED_TRACE(c.body);
         QELTRemoteConfig::Fetch();
         Answer(c.body, c.status);
@@ -180,8 +167,7 @@ TEST_F(RemoteConfigTest, OnlyAWellFormed200AnswerChangesAnything)
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "without a values object"));
 }
 
-TEST_F(RemoteConfigTest, ADamagedCacheIsIgnoredAtStart)
-{
+TEST_F(RemoteConfigTest, ADamagedCacheIsIgnoredAtStart) {
     ASSERT_TRUE(engine::File::WriteAtomic(dir.File(QELTRemoteConfig::CacheFile), "{\"values\":"));
     ASSERT_TRUE(engine::File::WriteAtomic(dir.File(QELTRemoteConfig::ShownFile), "[1,2]"));
     Start();
@@ -189,13 +175,14 @@ TEST_F(RemoteConfigTest, ADamagedCacheIsIgnoredAtStart)
     EXPECT_EQ(QELTRemoteConfig::GetString("k", "fallback"), "fallback");
 }
 
-TEST_F(RemoteConfigTest, TypedGettersConvertLikeTheDefaults)
-{
+TEST_F(RemoteConfigTest, TypedGettersConvertLikeTheDefaults) {
     Start();
-    QELTRemoteConfig::SetDefaults(QELTMap{{"flag", true}, {"count", 5}, {"ratio", 0.5}, {"name", "x"}, {"only_default", 9}});
-    Answer("{\"values\":{\"text42\":\"42\",\"yes\":\"yes\",\"one\":\"1\",\"obj\":{\"a\":[1,2]},\"f\":3.9,\"neg\":-3.9,"
-           "\"flag\":\"true\",\"count\":\"7.8\",\"ratio\":\"2.5\",\"name\":12,\"big\":1e30,\"b\":true,\"none\":null,"
-           "\"word\":\"abc\"}}");
+    QELTRemoteConfig::SetDefaults(
+        QELTMap{{"flag", true}, {"count", 5}, {"ratio", 0.5}, {"name", "x"}, {"only_default", 9}});
+    Answer(
+        "{\"values\":{\"text42\":\"42\",\"yes\":\"yes\",\"one\":\"1\",\"obj\":{\"a\":[1,2]},\"f\":3.9,\"neg\":-3.9,"
+        "\"flag\":\"true\",\"count\":\"7.8\",\"ratio\":\"2.5\",\"name\":12,\"big\":1e30,\"b\":true,\"none\":null,"
+        "\"word\":\"abc\"}}");
     using RC = QELTRemoteConfig;
     EXPECT_EQ(RC::GetInt("text42"), 42);
     EXPECT_FALSE(RC::GetBool("yes"));
@@ -229,8 +216,7 @@ TEST_F(RemoteConfigTest, TypedGettersConvertLikeTheDefaults)
     EXPECT_EQ(RC::ServerValues().Size(), 14u);
 }
 
-TEST_F(RemoteConfigTest, MessagesAreAnnouncedOnceAndOnceOnlyOnesStayShown)
-{
+TEST_F(RemoteConfigTest, MessagesAreAnnouncedOnceAndOnceOnlyOnesStayShown) {
     std::vector<std::string> received;
     std::vector<std::pair<std::string, std::string>> actions;
     auto subscribe = [&] {
@@ -270,7 +256,7 @@ TEST_F(RemoteConfigTest, MessagesAreAnnouncedOnceAndOnceOnlyOnesStayShown)
     EXPECT_EQ(popup->Queued(), 1u);
     popup->HandleInput(true, false, false);
     EXPECT_EQ(popup->Current()->Id, "tip");
-    popup->HandleInput(false, false, true); // Escape dismisses
+    popup->HandleInput(false, false, true);  // Escape dismisses
     EXPECT_EQ(QELTRemoteConfig::Popup(), nullptr) << "closed when nothing is left";
     EXPECT_FALSE(popup->HasBlocker());
     EXPECT_EQ(opened, std::vector<std::string>{"https://shop.example/sale"});
@@ -294,8 +280,7 @@ TEST_F(RemoteConfigTest, MessagesAreAnnouncedOnceAndOnceOnlyOnesStayShown)
     EXPECT_EQ(received, std::vector<std::string>{"tip"});
 }
 
-TEST_F(RemoteConfigTest, OnlyHttpsLinksAreOpenedButEveryClickIsRecorded)
-{
+TEST_F(RemoteConfigTest, OnlyHttpsLinksAreOpenedButEveryClickIsRecorded) {
     Start();
     for (const char* action : {"url:https://ok.example/x", "url:http://plain.example", "url:javascript:alert(1)",
                                "url:intent://scan/#Intent;scheme=zxing;end", "url:file:///etc/passwd",
@@ -310,8 +295,7 @@ TEST_F(RemoteConfigTest, OnlyHttpsLinksAreOpenedButEveryClickIsRecorded)
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "not an https address"));
 }
 
-TEST_F(RemoteConfigTest, FetchesFollowTheForegroundAndTheSwitch)
-{
+TEST_F(RemoteConfigTest, FetchesFollowTheForegroundAndTheSwitch) {
     Start();
     Answer("{\"values\":{}}");
     QELTTracking::ApplicationPause(true);
@@ -326,15 +310,14 @@ TEST_F(RemoteConfigTest, FetchesFollowTheForegroundAndTheSwitch)
     EXPECT_EQ(ConfigRequests().size(), 2u) << "nothing while tracking is off";
 }
 
-TEST_F(RemoteConfigTest, AnAnswerForAnEarlierProcessIsIgnored)
-{
+TEST_F(RemoteConfigTest, AnAnswerForAnEarlierProcessIsIgnored) {
     Start();
     uint64_t old = ConfigRequests().back().id;
     QELTTracking::ResetStatics();
     Start();
     std::vector<uint64_t> open = fake->Open();
     EXPECT_EQ(std::find(open.begin(), open.end(), old), open.end()) << "aborted when the core went away";
-    engine::MainThread::Drain(); // its aborted answer arrives in the new process
+    engine::MainThread::Drain();  // its aborted answer arrives in the new process
     Answer("{\"values\":{\"fresh\":1}}");
     EXPECT_TRUE(QELTRemoteConfig::HasValue("fresh"));
     EXPECT_FALSE(QELTRemoteConfig::IsFetching());
@@ -342,16 +325,15 @@ TEST_F(RemoteConfigTest, AnAnswerForAnEarlierProcessIsIgnored)
     EXPECT_TRUE(QELTRemoteConfig::IsFetching()) << "the old answer left the new process free to fetch";
 }
 
-TEST(QELTPopupLayout, TheDialogIsLaidOutAroundItsTexts)
-{
+TEST(QELTPopupLayout, TheDialogIsLaidOutAroundItsTexts) {
     // Texts 30 units high a line, one line per 10 characters.
     auto measure = [](std::string_view text, int fontSize, bool, float) {
         return static_cast<float>(fontSize) * static_cast<float>((text.size() + 9) / 10);
     };
     auto popup = std::make_shared<QELTPopup>();
     QELTMessage message;
-    message.Title = "Big sale";         // 1 line at 20
-    message.Body = "Everything at half"; // 2 lines at 16
+    message.Title = "Big sale";           // 1 line at 20
+    message.Body = "Everything at half";  // 2 lines at 16
     QELTPopup::Layout empty = popup->ComputeLayout(1080, 1920, measure);
     EXPECT_EQ(empty.panel.width, 0) << "nothing shown, nothing laid out";
 
@@ -359,10 +341,10 @@ TEST(QELTPopupLayout, TheDialogIsLaidOutAroundItsTexts)
     QELTTracking::ResetStatics();
     popup->Enqueue(message);
     QELTPopup::Layout layout = popup->ComputeLayout(1080, 1920, measure);
-    EXPECT_EQ(layout.scale, 2.25f); // 1080 / 480
+    EXPECT_EQ(layout.scale, 2.25f);  // 1080 / 480
     EXPECT_EQ(layout.width, 480);
     EXPECT_FLOAT_EQ(layout.height, 1920 / 2.25f);
-    const float pw = std::min(0.85f * 480, 420.0f); // 408
+    const float pw = std::min(0.85f * 480, 420.0f);  // 408
     const float ph = 20 + 24 + 12 + 32 + 20 + 48 + 20;
     const float x = (480 - pw) / 2;
     const float y = (layout.height - ph) / 2;

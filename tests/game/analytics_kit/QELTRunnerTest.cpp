@@ -1,12 +1,10 @@
+#include <thread>
+
 #include "KitTestSupport.h"
-
-#include "game/analytics_kit/QELTRunner.h"
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-
-#include <thread>
+#include "game/analytics_kit/QELTRunner.h"
 
 using namespace kit_test;
 
@@ -14,21 +12,18 @@ namespace {
 
 class QELTRunnerTest : public KitTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         KitTest::SetUp();
         engine::Engine::Boot();
         QELTHost host = TestHost(dir.path, &executor, uplink);
         host.createRunner = &QELTRunner::Spawn;
         QELTTracking::UseHost(host);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine::Engine::Shutdown();
         KitTest::TearDown();
     }
-    int RunnerObjects()
-    {
+    int RunnerObjects() {
         int count = 0;
         for (engine::GameObject* root : engine::Engine::PersistentScene().GetRootGameObjects()) {
             count += root->name == QELTRunner::OBJECT_NAME && root->GetComponent<QELTRunner>() != nullptr;
@@ -37,10 +32,9 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(QELTRunnerTest, OnePersistentRunnerDrivesTheKitFromTheFrameLoop)
-{
+TEST_F(QELTRunnerTest, OnePersistentRunnerDrivesTheKitFromTheFrameLoop) {
     QELTTracking::Init();
     QELTTracking::Init();
     QELTRunner::Spawn();

@@ -1,16 +1,15 @@
-#include "game/analytics_kit/QELTText.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "game/analytics_kit/QELTText.h"
+
 using game::analytics::QELTText;
 
 // Cuts count UTF-16 units, never split a character and never leave invalid UTF-8.
-TEST(QELTText, CutsAtCharacterBoundaries)
-{
+TEST(QELTText, CutsAtCharacterBoundaries) {
     const std::string euro = "\xe2\x82\xac";      // 1 unit, 3 bytes
     const std::string face = "\xf0\x9f\x98\x80";  // 2 units, 4 bytes
     const std::string fffd = "\xef\xbf\xbd";
@@ -20,7 +19,9 @@ TEST(QELTText, CutsAtCharacterBoundaries)
         {euro + euro + euro, 2, euro + euro},
         {"a" + face, 2, "a"},
         {"a" + face, 3, "a" + face},
-        {"ab\xff" "cd", 4, "ab" + fffd + "c"},
+        {"ab\xff"
+         "cd",
+         4, "ab" + fffd + "c"},
         {"x\xe2\x82", 5, "x" + fffd + fffd},
         {"", 5, ""},
     };
@@ -29,16 +30,14 @@ TEST(QELTText, CutsAtCharacterBoundaries)
     }
 }
 
-TEST(QELTText, SanitizeReplacesOnlyInvalidSequences)
-{
+TEST(QELTText, SanitizeReplacesOnlyInvalidSequences) {
     EXPECT_EQ(QELTText::Sanitize("ok \xc3\xa9\xf0\x9f\x98\x80"), "ok \xc3\xa9\xf0\x9f\x98\x80");
     EXPECT_EQ(QELTText::Sanitize("\xc0\xaf"), "\xef\xbf\xbd\xef\xbf\xbd") << "overlong form";
     EXPECT_EQ(QELTText::Sanitize("\xf4\x90\x80\x80"), "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd")
         << "beyond U+10FFFF";
 }
 
-TEST(QELTText, TrimsUnicodeWhiteSpace)
-{
+TEST(QELTText, TrimsUnicodeWhiteSpace) {
     EXPECT_EQ(QELTText::Trim("\xe2\x80\x83 a b\t\xc2\xa0"), "a b");
     EXPECT_EQ(QELTText::Trim("\xe3\x80\x80"), "");
     EXPECT_EQ(QELTText::Trim("\xc3\xa9"), "\xc3\xa9");

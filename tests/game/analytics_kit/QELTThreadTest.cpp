@@ -1,18 +1,16 @@
 // Events recorded from several threads while the main thread pumps frames, goes to the
 // background and back, and the writer saves on a pool. Also built with ThreadSanitizer as
 // a test of its own.
-#include "KitTestSupport.h"
-
-#include "engine/platform/WorkerPool.h"
-
 #include <atomic>
 #include <thread>
 #include <vector>
 
+#include "KitTestSupport.h"
+#include "engine/platform/WorkerPool.h"
+
 using namespace kit_test;
 
-TEST(QELTThreads, EventsFromSeveralThreadsAreRecordedOnceInOrder)
-{
+TEST(QELTThreads, EventsFromSeveralThreadsAreRecordedOnceInOrder) {
     constexpr int THREADS = 4;
     constexpr int PER_THREAD = 300;
     engine::Clock::UseSystem();

@@ -1,11 +1,10 @@
-#include "KitTestSupport.h"
-
 #include <thread>
+
+#include "KitTestSupport.h"
 
 using namespace kit_test;
 
-TEST_F(KitTest, BeforeInitNothingIsCreatedAndCallsWait)
-{
+TEST_F(KitTest, BeforeInitNothingIsCreatedAndCallsWait) {
     EXPECT_FALSE(QELTTracking::IsConfigured());
     EXPECT_EQ(QELTTracking::UserId(), "");
     EXPECT_EQ(QELTTracking::SessionNumber(), 0);
@@ -27,8 +26,7 @@ TEST_F(KitTest, BeforeInitNothingIsCreatedAndCallsWait)
     EXPECT_EQ(QELTTracking::UserProps().Find("campaign")->AsString(), "spring");
 }
 
-TEST_F(KitTest, InitOffTheMainThreadIsRefused)
-{
+TEST_F(KitTest, InitOffTheMainThreadIsRefused) {
     std::thread([] { QELTTracking::Init(); }).join();
     EXPECT_EQ(QELTTracking::Core(), nullptr);
     std::thread([] { QELTTracking::Configure("https://collect.example", "k"); }).join();
@@ -38,8 +36,7 @@ TEST_F(KitTest, InitOffTheMainThreadIsRefused)
     EXPECT_EQ(QELTTracking::ServerUrl(), "https://collect.example") << "the queued Configure ran on the main thread";
 }
 
-TEST_F(KitTest, CallsFromAWorkerRunAtTheNextFrameWithCallTimeStampAndCopiedValues)
-{
+TEST_F(KitTest, CallsFromAWorkerRunAtTheNextFrameWithCallTimeStampAndCopiedValues) {
     QELTTracking::Init();
     QELTMap params{{"list", QELTList{1, 2}}, {"name", "before"}};
     std::thread([&params] {
@@ -59,8 +56,7 @@ TEST_F(KitTest, CallsFromAWorkerRunAtTheNextFrameWithCallTimeStampAndCopiedValue
     EXPECT_EQ(Core().Queue().size(), 2u) << "a call on the main thread runs at once";
 }
 
-TEST_F(KitTest, AFailingQueuedCallDoesNotStopTheOthers)
-{
+TEST_F(KitTest, AFailingQueuedCallDoesNotStopTheOthers) {
     QELTTracking::Init();
     QELTTracking::Configure("https://collect.example", "k");
     uplink->throwOnFlush = true;
@@ -75,8 +71,7 @@ TEST_F(KitTest, AFailingQueuedCallDoesNotStopTheOthers)
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "flush failed"));
 }
 
-TEST_F(KitTest, ConfigureUsesDefaultsAndRaisesConfiguredEveryTime)
-{
+TEST_F(KitTest, ConfigureUsesDefaultsAndRaisesConfiguredEveryTime) {
     int raised = 0;
     int id = QELTTracking::AddConfiguredHandler([&raised] { ++raised; });
     QELTTracking::Configure("https://collect.example", "k");
@@ -97,8 +92,7 @@ TEST_F(KitTest, ConfigureUsesDefaultsAndRaisesConfiguredEveryTime)
     EXPECT_EQ(raised, 2);
 }
 
-TEST_F(KitTest, OptionsOutOfRangeAreCorrected)
-{
+TEST_F(KitTest, OptionsOutOfRangeAreCorrected) {
     QELTOptions options;
     options.BatchSize = 0;
     options.MaxQueue = -5;

@@ -1,17 +1,15 @@
 // The kit against a collection server of the test's own on 127.0.0.1, through the engine's
 // real HTTP client (libcurl). The kit's clocks are fixed and stepped by the test; only the
 // network runs in real time, and every wait for it is bounded.
+#include <cstdlib>
+
 #include "UplinkTestSupport.h"
-
-#include "game/analytics_kit/QELTErrorCapture.h"
-#include "game/analytics_kit/QELTHttpUplink.h"
-#include "game/analytics_kit/QELTRemoteConfig.h"
-
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/MainThread.h"
-
-#include <cstdlib>
+#include "game/analytics_kit/QELTErrorCapture.h"
+#include "game/analytics_kit/QELTHttpUplink.h"
+#include "game/analytics_kit/QELTRemoteConfig.h"
 
 using namespace kit_test;
 
@@ -24,8 +22,7 @@ constexpr const char* CONFIG = "/v1/config";
 
 class UploadEndToEndTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         // Straight to the loopback server, never through a proxy of the environment.
         setenv("no_proxy", "*", 1);
         setenv("NO_PROXY", "*", 1);
@@ -38,8 +35,7 @@ protected:
         QELTTracking::ResetStatics();
         QELTTracking::UseHost(Host());
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         QELTTracking::ResetStatics();
         QELTTracking::UseHost(std::nullopt);
         engine::HttpClient::Reset();
@@ -47,8 +43,7 @@ protected:
         engine::Clock::UseSystem();
         EXPECT_TRUE(transport->Violations().empty()) << "a request was meant for a non-loopback address";
     }
-    QELTHost Host()
-    {
+    QELTHost Host() {
         // Background writes wait in the executor until a test runs them.
         QELTHost host = TestHost(dir.path, &executor, nullptr);
         uplink = std::make_shared<QELTHttpUplink>();
@@ -56,8 +51,7 @@ protected:
         host.errors = std::make_shared<QELTErrorCapture>();
         return host;
     }
-    QELTOptions Options()
-    {
+    QELTOptions Options() {
         QELTOptions options;
         options.UserId = "u-1";
         options.PingInterval = 0;
@@ -67,15 +61,13 @@ protected:
         options.ConfigTimeoutSec = 1;
         return options;
     }
-    void Start(const QELTOptions& options, const std::string& base = "")
-    {
+    void Start(const QELTOptions& options, const std::string& base = "") {
         QELTTracking::Init();
         QELTTracking::Configure(base.empty() ? server.Base() : base, KEY, options);
     }
     // Runs main-thread work and frames (without moving the kit's clocks) until the condition
     // holds; false after 5 s of real time.
-    bool PumpUntil(const std::function<bool()>& condition)
-    {
+    bool PumpUntil(const std::function<bool()>& condition) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (std::chrono::steady_clock::now() < deadline) {
             engine::MainThread::Drain();
@@ -88,20 +80,17 @@ protected:
         return false;
     }
     // Waits until no batch is on the wire.
-    bool Settle()
-    {
+    bool Settle() {
         return PumpUntil([this] { return !uplink->Uploading() && !QELTRemoteConfig::IsFetching(); });
     }
-    void Step(double seconds)
-    {
+    void Step(double seconds) {
         engine::Clock::AdvanceMs(static_cast<std::int64_t>(seconds * 1000));
         engine::MainThread::Drain();
         QELTTracking::RunFrame();
         ASSERT_TRUE(Settle());
     }
     // Steps one second at a time until the server has seen one more batch; the seconds waited.
-    int SecondsUntilNextBatch(int maxSeconds = 400)
-    {
+    int SecondsUntilNextBatch(int maxSeconds = 400) {
         std::size_t before = server.Count(EVENTS);
         for (int s = 1; s <= maxSeconds; ++s) {
             Step(1);
@@ -121,10 +110,9 @@ protected:
     std::shared_ptr<QELTHttpUplink> uplink;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(UploadEndToEndTest, FirstLaunchSendsOneGzipBatchWithItsHeadersAndFetchesTheConfiguration)
-{
+TEST_F(UploadEndToEndTest, FirstLaunchSendsOneGzipBatchWithItsHeadersAndFetchesTheConfiguration) {
     Start(Options(), "  " + server.Base() + "/v1/events/ ");
     ASSERT_TRUE(PumpUntil([this] { return server.Count(EVENTS) == 1 && server.Count(CONFIG) == 1; }));
     ASSERT_TRUE(Settle());
@@ -157,15 +145,15 @@ TEST_F(UploadEndToEndTest, FirstLaunchSendsOneGzipBatchWithItsHeadersAndFetchesT
     RecordedRequest config = server.Requests(CONFIG)[0];
     EXPECT_EQ(config.Header("content-encoding"), "");
     EXPECT_EQ(config.Header("x-api-key"), KEY);
-    EXPECT_EQ(config.body,
-              "{\"user_id\":\"u-1\",\"app_version\":\"2.3.4\",\"platform\":\"Linux\",\"debug\":false,\"user_props\":{}}");
+    EXPECT_EQ(
+        config.body,
+        "{\"user_id\":\"u-1\",\"app_version\":\"2.3.4\",\"platform\":\"Linux\",\"debug\":false,\"user_props\":{}}");
     EXPECT_EQ(server.Requests().size(), 2u) << "nothing to any other path";
     EXPECT_TRUE(Core().Inflight().empty());
     EXPECT_EQ(Core().QueueLength(), 0u);
 }
 
-TEST_F(UploadEndToEndTest, BatchesOf50Then50Then20GoOutOneAfterAnother)
-{
+TEST_F(UploadEndToEndTest, BatchesOf50Then50Then20GoOutOneAfterAnother) {
     QELTOptions options = Options();
     options.FlushInterval = 1000;
     Start(options);
@@ -193,10 +181,9 @@ TEST_F(UploadEndToEndTest, BatchesOf50Then50Then20GoOutOneAfterAnother)
     }
 }
 
-TEST_F(UploadEndToEndTest, EveryAnswerClassHasItsBackOffAndRequeue)
-{
-    server.Script(EVENTS, {Reply{429}, Reply{408}, Reply{503}, Reply{200, "{}", 2500}, Reply{200}, Reply{503},
-                           Reply{200}});
+TEST_F(UploadEndToEndTest, EveryAnswerClassHasItsBackOffAndRequeue) {
+    server.Script(EVENTS,
+                  {Reply{429}, Reply{408}, Reply{503}, Reply{200, "{}", 2500}, Reply{200}, Reply{503}, Reply{200}});
     QELTOptions options = Options();
     options.FlushInterval = 1;
     Start(options);
@@ -221,8 +208,7 @@ TEST_F(UploadEndToEndTest, EveryAnswerClassHasItsBackOffAndRequeue)
     EXPECT_EQ(EventNames(server.Requests(EVENTS).back().Json()), std::vector<std::string>{"after-success"});
 }
 
-TEST_F(UploadEndToEndTest, ARejectedBatchIsDroppedWithAWarning)
-{
+TEST_F(UploadEndToEndTest, ARejectedBatchIsDroppedWithAWarning) {
     server.Script(EVENTS, {Reply{400, "{\"error\":\"bad\"}"}});
     QELTOptions options = Options();
     options.FlushInterval = 1;
@@ -239,8 +225,7 @@ TEST_F(UploadEndToEndTest, ARejectedBatchIsDroppedWithAWarning)
     EXPECT_EQ(server.Count(EVENTS), 2u) << "the rejected events never come back";
 }
 
-TEST_F(UploadEndToEndTest, AnUnreachableServerKeepsTheBatchAndBacksOff)
-{
+TEST_F(UploadEndToEndTest, AnUnreachableServerKeepsTheBatchAndBacksOff) {
     // A port with nothing listening: the connection is refused.
     const std::string closedBase = "http://127.0.0.1:1";
     QELTOptions options = Options();
@@ -263,8 +248,7 @@ TEST_F(UploadEndToEndTest, AnUnreachableServerKeepsTheBatchAndBacksOff)
     EXPECT_EQ(uplink->FailCount(), 2);
 }
 
-TEST_F(UploadEndToEndTest, PingsCarryTheSessionAndAHeldPingIsReplaced)
-{
+TEST_F(UploadEndToEndTest, PingsCarryTheSessionAndAHeldPingIsReplaced) {
     QELTOptions options = Options();
     options.PingInterval = 60;
     Start(options);
@@ -300,14 +284,13 @@ TEST_F(UploadEndToEndTest, PingsCarryTheSessionAndAHeldPingIsReplaced)
     server.Release();
 }
 
-TEST_F(UploadEndToEndTest, AKillDuringAnUploadSendsTheBatchAgainAfterTheRestart)
-{
+TEST_F(UploadEndToEndTest, AKillDuringAnUploadSendsTheBatchAgainAfterTheRestart) {
     server.Script(EVENTS, {Reply{200, "{}", 0, true}});
     Start(Options());
     ASSERT_TRUE(PumpUntil([this] { return server.Count(EVENTS) == 1; }));
     std::vector<std::string> held = EventIds(server.Requests(EVENTS)[0].Json());
     QELTTracking::LogEvent("level_start", QELTMap{{"level", 2}});
-    engine::Clock::AdvanceMs(2000); // the timed save writes the queue (batch in flight first) and the marker
+    engine::Clock::AdvanceMs(2000);  // the timed save writes the queue (batch in flight first) and the marker
     engine::MainThread::Drain();
     QELTTracking::RunFrame();
     executor.RunAll();
@@ -341,8 +324,7 @@ TEST_F(UploadEndToEndTest, AKillDuringAnUploadSendsTheBatchAgainAfterTheRestart)
     EXPECT_TRUE(Core().Inflight().empty());
 }
 
-TEST_F(UploadEndToEndTest, TheConfigurationIsCachedItsRulesTravelAndItsPollIsBounded)
-{
+TEST_F(UploadEndToEndTest, TheConfigurationIsCachedItsRulesTravelAndItsPollIsBounded) {
     server.SetDefault(CONFIG, Reply{200, "{\"values\":{\"k\":1},\"poll_sec\":5,\"rules\":[\"a\",\"b\"]}"});
     QELTOptions options = Options();
     options.FlushInterval = 1;
@@ -370,8 +352,7 @@ TEST_F(UploadEndToEndTest, TheConfigurationIsCachedItsRulesTravelAndItsPollIsBou
     EXPECT_EQ(QELTRemoteConfig::GetInt("k"), 1) << "the cache serves the next launch before any fetch";
 }
 
-TEST_F(UploadEndToEndTest, NothingIsSentWhenTrackingIsDisabledOrNotConfigured)
-{
+TEST_F(UploadEndToEndTest, NothingIsSentWhenTrackingIsDisabledOrNotConfigured) {
     QELTOptions options = Options();
     options.PingInterval = 1;
     options.FlushInterval = 1;

@@ -1,13 +1,10 @@
 #include "KitTestSupport.h"
-
-#include "game/analytics_kit/QELTText.h"
-
 #include "engine/platform/Guid.h"
+#include "game/analytics_kit/QELTText.h"
 
 using namespace kit_test;
 
-TEST_F(KitTest, QueueCapDropsTheOldestEvents)
-{
+TEST_F(KitTest, QueueCapDropsTheOldestEvents) {
     QELTTracking::Init();
     for (int n = 1; n <= 2001; ++n) {
         QELTTracking::LogEvent("e", QELTMap{{"n", n}});
@@ -18,8 +15,7 @@ TEST_F(KitTest, QueueCapDropsTheOldestEvents)
     EXPECT_EQ(queue.back()->AsMap().Find("params")->AsMap().Find("n")->AsInt(), 2001);
 }
 
-TEST_F(KitTest, BreadcrumbsKeepTheLast15WithCutParameterText)
-{
+TEST_F(KitTest, BreadcrumbsKeepTheLast15WithCutParameterText) {
     QELTTracking::Init();
     for (int n = 1; n <= 15; ++n) {
         QELTTracking::LogEvent("e" + std::to_string(n));
@@ -43,8 +39,7 @@ TEST_F(KitTest, BreadcrumbsKeepTheLast15WithCutParameterText)
     EXPECT_EQ(crumbs[14].AsMap().Find("p")->AsString(), "");
 }
 
-TEST_F(KitTest, UserPropertiesAreReplacedNotEdited)
-{
+TEST_F(KitTest, UserPropertiesAreReplacedNotEdited) {
     QELTTracking::Init();
     QELTTracking::SetUserProperty("media_source", "organic");
     QELTTracking::LogEvent("before");
@@ -66,8 +61,7 @@ TEST_F(KitTest, UserPropertiesAreReplacedNotEdited)
               "{\"campaign\":\"spring\"}");
 }
 
-TEST_F(KitTest, ServerAddressIsTrimmed)
-{
+TEST_F(KitTest, ServerAddressIsTrimmed) {
     const std::pair<const char*, const char*> cases[] = {
         {"  https://h.example/v1/events/ ", "https://h.example"},
         {"https://h.example///", "https://h.example"},
@@ -83,8 +77,7 @@ TEST_F(KitTest, ServerAddressIsTrimmed)
     }
 }
 
-TEST_F(KitTest, DisablingForgetsQueueAndBatchInFlight)
-{
+TEST_F(KitTest, DisablingForgetsQueueAndBatchInFlight) {
     QELTTracking::Init();
     QELTTracking::Configure("https://collect.example", "k");
     for (int n = 0; n < 5; ++n) {
@@ -113,8 +106,7 @@ TEST_F(KitTest, DisablingForgetsQueueAndBatchInFlight)
     EXPECT_EQ(QueuedNames(), std::vector<std::string>{"back-on"});
 }
 
-TEST_F(KitTest, BatchInFlightStaysInTheQueueFileAndReturnsOnFailure)
-{
+TEST_F(KitTest, BatchInFlightStaysInTheQueueFileAndReturnsOnFailure) {
     QELTTracking::Init();
     QELTTracking::Configure("https://collect.example", "k");
     for (int n = 0; n < 3; ++n) {
@@ -130,15 +122,14 @@ TEST_F(KitTest, BatchInFlightStaysInTheQueueFileAndReturnsOnFailure)
     ASSERT_EQ(file.AsList().size(), 7u) << "batch of 4, then e2, late, user_engagement";
     EXPECT_EQ(file.AsList()[0].AsMap().Find("event_name")->AsString(), "first_open");
     Core().FinishBatch(true);
-    EXPECT_EQ(QueuedNames(), (std::vector<std::string>{"first_open", "session_start", "e0", "e1", "e2", "late",
-                                                       "user_engagement"}));
+    EXPECT_EQ(QueuedNames(),
+              (std::vector<std::string>{"first_open", "session_start", "e0", "e1", "e2", "late", "user_engagement"}));
     ASSERT_EQ(Core().CutBatch(2).size(), 2u);
     Core().FinishBatch(false);
     EXPECT_EQ(QueuedNames().front(), "e0");
 }
 
-TEST_F(KitTest, DisabledStateDropsAQueueLeftOnDisk)
-{
+TEST_F(KitTest, DisabledStateDropsAQueueLeftOnDisk) {
     QELTTracking::Init();
     QELTTracking::LogEvent("kept");
     QELTTracking::ApplicationPause(true);
@@ -152,8 +143,7 @@ TEST_F(KitTest, DisabledStateDropsAQueueLeftOnDisk)
     EXPECT_TRUE(Core().Queue().empty());
 }
 
-TEST_F(KitTest, BadFilesGiveSafeDefaultsAndAreKeptAside)
-{
+TEST_F(KitTest, BadFilesGiveSafeDefaultsAndAreKeptAside) {
     ASSERT_TRUE(engine::File::WriteAtomic(dir.File(TrackingImpl::StateFile), "{\"user_id\":\"u-9\",\"session"));
     ASSERT_TRUE(engine::File::WriteAtomic(dir.File(TrackingImpl::QueueFile), "{\"not\":\"a list\"}"));
     QELTTracking::Init();
@@ -169,8 +159,7 @@ TEST_F(KitTest, BadFilesGiveSafeDefaultsAndAreKeptAside)
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, TrackingImpl::QueueFile));
 }
 
-TEST_F(KitTest, LoadedQueueKeepsWellFormedEventsTrimmedToTheCap)
-{
+TEST_F(KitTest, LoadedQueueKeepsWellFormedEventsTrimmedToTheCap) {
     std::string text = "[1,\"x\",null,{\"event_name\":\"no id\"},{\"event_id\":\"\",\"event_name\":\"empty id\"}";
     for (int n = 0; n < 2005; ++n) {
         text += ",{\"event_id\":\"id-" + std::to_string(n) + "\",\"event_name\":\"e\"}";
@@ -189,8 +178,7 @@ TEST_F(KitTest, LoadedQueueKeepsWellFormedEventsTrimmedToTheCap)
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "dropped 5 malformed events"));
 }
 
-TEST_F(KitTest, UnwritableFolderLeavesTheKitRunning)
-{
+TEST_F(KitTest, UnwritableFolderLeavesTheKitRunning) {
     ASSERT_TRUE(engine::File::WriteAtomic(dir.File("blocker"), "a file, not a folder"));
     QELTTracking::ResetStatics();
     QELTTracking::UseHost(TestHost(dir.File("blocker") + "/kit", &executor, uplink));

@@ -9,39 +9,33 @@ const std::string COMMON =
     "\"locale\":\"en_US\",\"debug\":false,\"sdk_version\":\"native-1.4.0\"";
 
 std::string Record(const std::string& name, int session, std::int64_t ts, const std::string& params = "{}",
-                   const std::string& props = "{}")
-{
+                   const std::string& props = "{}") {
     return "{\"event_id\":\"<guid>\",\"event_name\":\"" + name +
            "\",\"user_id\":\"u-1\",\"session_id\":\"<guid>\",\"session_number\":" + std::to_string(session) +
-           ",\"client_ts\":" + std::to_string(ts) + ",\"params\":" + params + ",\"user_props\":" + props + COMMON +
-           "}";
+           ",\"client_ts\":" + std::to_string(ts) + ",\"params\":" + params + ",\"user_props\":" + props + COMMON + "}";
 }
 
-std::string Crumb(const std::string& name, std::int64_t ts, const std::string& p)
-{
+std::string Crumb(const std::string& name, std::int64_t ts, const std::string& p) {
     return "{\"e\":\"" + name + "\",\"t\":" + std::to_string(ts) + ",\"p\":\"" + p + "\"}";
 }
 
-std::string Marker(bool fg, int session, std::int64_t alive, const std::string& crumbs)
-{
+std::string Marker(bool fg, int session, std::int64_t alive, const std::string& crumbs) {
     return std::string("{\"fg\":") + (fg ? "true" : "false") +
            ",\"engine_crash\":false,\"session_id\":\"<guid>\",\"session_number\":" + std::to_string(session) +
            ",\"app_version\":\"2.3.4\",\"alive\":" + std::to_string(alive) + ",\"screen\":\"\",\"crumbs\":[" + crumbs +
            "]}";
 }
 
-std::string State(int session)
-{
+std::string State(int session) {
     return "{\"user_id\":\"u-1\",\"session_number\":" + std::to_string(session) +
            ",\"user_props\":{},\"enabled\":true}";
 }
 
-} // namespace
+}  // namespace
 
 // Every file after each step of a life: first launch, an event, pause, resume after a long
 // background stay, quit, and the next launch.
-TEST_F(KitTest, FilesAfterEachLifeCycleStep)
-{
+TEST_F(KitTest, FilesAfterEachLifeCycleStep) {
     const std::int64_t t0 = START_MS;
     QELTOptions options;
     options.UserId = "u-1";
@@ -72,7 +66,8 @@ TEST_F(KitTest, FilesAfterEachLifeCycleStep)
     executor.RunAll();
     const std::string levelEvent = Record("level_start", 1, t3, "{\"level\":3,\"mode\":\"normal\"}");
     EXPECT_EQ(MaskGuids(FileText(TrackingImpl::QueueFile)), "[" + launchEvents + "," + levelEvent + "]");
-    const std::string levelCrumbs = launchCrumbs + "," + Crumb("level_start", t3, "{\\\"level\\\":3,\\\"mode\\\":\\\"normal\\\"}");
+    const std::string levelCrumbs =
+        launchCrumbs + "," + Crumb("level_start", t3, "{\\\"level\\\":3,\\\"mode\\\":\\\"normal\\\"}");
     EXPECT_EQ(MaskGuids(FileText(TrackingImpl::RunFile)), Marker(true, 1, t0 + 5000, levelCrumbs));
 
     // Pause: engagement recorded, both files written before the call returns.
@@ -80,8 +75,10 @@ TEST_F(KitTest, FilesAfterEachLifeCycleStep)
     const std::int64_t tPause = t0 + 10000;
     QELTTracking::ApplicationPause(true);
     const std::string pauseEvent = Record("user_engagement", 1, tPause, "{\"engagement_time_msec\":10000}");
-    EXPECT_EQ(MaskGuids(FileText(TrackingImpl::QueueFile)), "[" + launchEvents + "," + levelEvent + "," + pauseEvent + "]");
-    const std::string pauseCrumbs = levelCrumbs + "," + Crumb("user_engagement", tPause, "{\\\"engagement_time_msec\\\":10000}");
+    EXPECT_EQ(MaskGuids(FileText(TrackingImpl::QueueFile)),
+              "[" + launchEvents + "," + levelEvent + "," + pauseEvent + "]");
+    const std::string pauseCrumbs =
+        levelCrumbs + "," + Crumb("user_engagement", tPause, "{\\\"engagement_time_msec\\\":10000}");
     EXPECT_EQ(MaskGuids(FileText(TrackingImpl::RunFile)), Marker(false, 1, tPause, pauseCrumbs));
     executor.RunAll();
     EXPECT_EQ(MaskGuids(FileText(TrackingImpl::RunFile)), Marker(false, 1, tPause, pauseCrumbs))
@@ -112,7 +109,8 @@ TEST_F(KitTest, FilesAfterEachLifeCycleStep)
     const std::string quitEvent = Record("user_engagement", 2, tQuit, "{\"engagement_time_msec\":6000}");
     EXPECT_EQ(MaskGuids(FileText(TrackingImpl::QueueFile)),
               "[" + launchEvents + "," + levelEvent + "," + pauseEvent + "," + resumeEvent + "," + quitEvent + "]");
-    const std::string quitCrumbs = resumeCrumbs + "," + Crumb("user_engagement", tQuit, "{\\\"engagement_time_msec\\\":6000}");
+    const std::string quitCrumbs =
+        resumeCrumbs + "," + Crumb("user_engagement", tQuit, "{\\\"engagement_time_msec\\\":6000}");
     EXPECT_EQ(MaskGuids(FileText(TrackingImpl::RunFile)), Marker(false, 2, tQuit, quitCrumbs));
 
     // Next launch: the queue comes back, only "session_start" with the next number.
@@ -131,8 +129,7 @@ TEST_F(KitTest, FilesAfterEachLifeCycleStep)
     }
 }
 
-TEST_F(KitTest, BackgroundLongerThanTheTimeoutStartsANewSession)
-{
+TEST_F(KitTest, BackgroundLongerThanTheTimeoutStartsANewSession) {
     struct Case {
         int minutes;
         int sessionAfter;
@@ -152,19 +149,17 @@ TEST_F(KitTest, BackgroundLongerThanTheTimeoutStartsANewSession)
     }
 }
 
-TEST_F(KitTest, TheBackgroundStayIsMeasuredOnTheMonotonicClock)
-{
+TEST_F(KitTest, TheBackgroundStayIsMeasuredOnTheMonotonicClock) {
     QELTTracking::Init();
     QELTTracking::Configure("", "");
     QELTTracking::ApplicationPause(true);
     engine::Clock::AdvanceMs(31 * 60 * 1000);
-    engine::Clock::AdvanceMs(-31 * 60 * 1000); // the device clock is set back meanwhile
+    engine::Clock::AdvanceMs(-31 * 60 * 1000);  // the device clock is set back meanwhile
     QELTTracking::ApplicationPause(false);
     EXPECT_EQ(QELTTracking::SessionNumber(), 2) << "31 minutes passed, whatever the wall clock says";
 }
 
-TEST_F(KitTest, TimersDriveFlushPingAndSaves)
-{
+TEST_F(KitTest, TimersDriveFlushPingAndSaves) {
     QELTOptions options;
     options.FlushInterval = 5;
     options.PingInterval = 10;
@@ -188,8 +183,7 @@ TEST_F(KitTest, TimersDriveFlushPingAndSaves)
     EXPECT_EQ(uplink->pings, (std::vector<bool>{false, true, false}));
 }
 
-TEST_F(KitTest, NotConfiguredQueuesAndSavesButNeverCallsTheServer)
-{
+TEST_F(KitTest, NotConfiguredQueuesAndSavesButNeverCallsTheServer) {
     QELTTracking::Init();
     QELTTracking::LogEvent("early", QELTMap{{"n", 1}});
     Advance(2);

@@ -2,13 +2,6 @@
 // Support for the server-traffic tests: a collection server of the test's own on 127.0.0.1,
 // a transport that lets nothing leave for another address, and a fake exit history.
 
-#include "KitTestSupport.h"
-
-#include "game/analytics_kit/QELTExitInfoProvider.h"
-
-#include "engine/net/Gzip.h"
-#include "engine/net/HttpTransport.h"
-
 #include <httplib.h>
 
 #include <algorithm>
@@ -21,6 +14,11 @@
 #include <thread>
 #include <vector>
 
+#include "KitTestSupport.h"
+#include "engine/net/Gzip.h"
+#include "engine/net/HttpTransport.h"
+#include "game/analytics_kit/QELTExitInfoProvider.h"
+
 namespace kit_test {
 
 /// Wraps the real transport; a request for any address but the loopback interface is never
@@ -29,8 +27,7 @@ class LoopbackOnlyTransport final : public engine::HttpTransport {
 public:
     explicit LoopbackOnlyTransport(std::shared_ptr<engine::HttpTransport> inner) : m_inner(std::move(inner)) {}
 
-    void Start(uint64_t id, engine::HttpRequest request, Done done) override
-    {
+    void Start(uint64_t id, engine::HttpRequest request, Done done) override {
         const std::string& url = request.url;
         bool loopback = url.rfind("http://127.0.0.1:", 0) == 0 || url.rfind("http://localhost:", 0) == 0;
         {
@@ -49,8 +46,7 @@ public:
         }
         m_inner->Start(id, std::move(request), std::move(done));
     }
-    void Abort(uint64_t id) override
-    {
+    void Abort(uint64_t id) override {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_aborted.push_back(id);
@@ -60,14 +56,12 @@ public:
     uint64_t ReceivedBytes(uint64_t id) const override { return m_inner->ReceivedBytes(id); }
 
     /// Requests started, in order (id, address).
-    std::vector<std::pair<uint64_t, std::string>> Started() const
-    {
+    std::vector<std::pair<uint64_t, std::string>> Started() const {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_started;
     }
     /// Requests started whose address ends with the path.
-    std::vector<uint64_t> StartedTo(const std::string& path) const
-    {
+    std::vector<uint64_t> StartedTo(const std::string& path) const {
         std::vector<uint64_t> ids;
         for (const auto& [id, url] : Started()) {
             if (url.size() >= path.size() && url.compare(url.size() - path.size(), path.size(), path) == 0) {
@@ -77,19 +71,16 @@ public:
         return ids;
     }
     /// The bytes a request carried on the wire.
-    std::string WireBody(uint64_t id) const
-    {
+    std::string WireBody(uint64_t id) const {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto it = m_bodies.find(id);
         return it == m_bodies.end() ? std::string() : it->second;
     }
-    std::vector<uint64_t> Aborted() const
-    {
+    std::vector<uint64_t> Aborted() const {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_aborted;
     }
-    std::vector<std::string> Violations() const
-    {
+    std::vector<std::string> Violations() const {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_violations;
     }
@@ -115,8 +106,7 @@ struct RecordedRequest {
     /// Replies of the server completed before this request arrived.
     int answeredBefore = 0;
 
-    std::string Header(const std::string& name) const
-    {
+    std::string Header(const std::string& name) const {
         auto it = headers.find(name);
         return it == headers.end() ? std::string() : it->second;
     }
@@ -137,8 +127,7 @@ struct Reply {
 /// then the default reply of the path. Each connection serves one request.
 class CollectionServer {
 public:
-    CollectionServer()
-    {
+    CollectionServer() {
         m_server.set_keep_alive_max_count(1);
         m_server.Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
         m_port = m_server.bind_to_any_port("127.0.0.1");
@@ -148,8 +137,7 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-    ~CollectionServer()
-    {
+    ~CollectionServer() {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_stopping = true;
@@ -162,22 +150,19 @@ public:
     /// "http://127.0.0.1:<port>".
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(m_port); }
     /// Replies for the next requests to a path, in order.
-    void Script(const std::string& path, std::vector<Reply> replies)
-    {
+    void Script(const std::string& path, std::vector<Reply> replies) {
         std::lock_guard<std::mutex> lock(m_mutex);
         for (Reply& reply : replies) {
             m_script[path].push_back(std::move(reply));
         }
     }
     /// The reply once the script of the path is used up.
-    void SetDefault(const std::string& path, Reply reply)
-    {
+    void SetDefault(const std::string& path, Reply reply) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_defaults[path] = std::move(reply);
     }
     /// Lets held replies go.
-    void Release()
-    {
+    void Release() {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             ++m_releases;
@@ -185,8 +170,7 @@ public:
         m_wake.notify_all();
     }
     /// Requests received so far (all paths, or one path), in arrival order.
-    std::vector<RecordedRequest> Requests(const std::string& path = "") const
-    {
+    std::vector<RecordedRequest> Requests(const std::string& path = "") const {
         std::lock_guard<std::mutex> lock(m_mutex);
         std::vector<RecordedRequest> out;
         for (const RecordedRequest& r : m_requests) {
@@ -199,8 +183,7 @@ public:
     std::size_t Count(const std::string& path) const { return Requests(path).size(); }
 
 private:
-    void Handle(const httplib::Request& req, httplib::Response& res)
-    {
+    void Handle(const httplib::Request& req, httplib::Response& res) {
         RecordedRequest recorded;
         recorded.method = req.method;
         recorded.path = req.path;
@@ -256,8 +239,7 @@ private:
 class FakeExitInfo final : public QELTExitInfoProvider {
 public:
     std::string PackageName() override { return package; }
-    std::vector<QELTExitRecord> HistoricalExits(int maxRecords) override
-    {
+    std::vector<QELTExitRecord> HistoricalExits(int maxRecords) override {
         if (throws) {
             throw std::runtime_error("exit history unavailable");
         }
@@ -273,8 +255,7 @@ public:
 
 /// An exit record of the app's main process.
 inline QELTExitRecord ExitOf(int reason, std::int64_t timestampMs, int status = 0,
-                             std::optional<std::string> description = std::nullopt, std::string trace = "")
-{
+                             std::optional<std::string> description = std::nullopt, std::string trace = "") {
     QELTExitRecord record;
     record.processName = "com.studio.game";
     record.timestampMs = timestampMs;
@@ -288,8 +269,7 @@ inline QELTExitRecord ExitOf(int reason, std::int64_t timestampMs, int status = 
 }
 
 /// The bytes of a fixture file of this folder.
-inline std::string Fixture(const std::string& name)
-{
+inline std::string Fixture(const std::string& name) {
     const char* root = std::getenv("GAME_SOURCE_DIR");
     std::string dir = root ? std::string(root) + "/tests/game/analytics_kit/fixtures"
                            : (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
@@ -299,8 +279,7 @@ inline std::string Fixture(const std::string& name)
 }
 
 /// The event names of a batch body.
-inline std::vector<std::string> EventNames(const QELTValue& body)
-{
+inline std::vector<std::string> EventNames(const QELTValue& body) {
     std::vector<std::string> names;
     for (const QELTValue& e : body.AsMap().Find("events") ? body.AsMap().Find("events")->AsList() : QELTList()) {
         names.push_back(e.AsMap().Find("event_name")->AsString());
@@ -309,15 +288,13 @@ inline std::vector<std::string> EventNames(const QELTValue& body)
 }
 
 /// The events of a batch body (empty when it has none).
-inline QELTList Events(const QELTValue& body)
-{
+inline QELTList Events(const QELTValue& body) {
     const QELTValue* events = body.AsMap().Find("events");
     return events ? events->AsList() : QELTList();
 }
 
 /// The event ids of a batch body.
-inline std::vector<std::string> EventIds(const QELTValue& body)
-{
+inline std::vector<std::string> EventIds(const QELTValue& body) {
     std::vector<std::string> ids;
     for (const QELTValue& e : body.AsMap().Find("events") ? body.AsMap().Find("events")->AsList() : QELTList()) {
         ids.push_back(e.AsMap().Find("event_id")->AsString());
@@ -325,4 +302,4 @@ inline std::vector<std::string> EventIds(const QELTValue& body)
     return ids;
 }
 
-} // namespace kit_test
+}  // namespace kit_test

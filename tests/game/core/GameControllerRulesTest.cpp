@@ -1,3 +1,17 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/LogCapture.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/testing/Harness.h"
 #include "game/core/GameController.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/MainController.h"
@@ -8,21 +22,6 @@
 #include "game/modes/challenge/ChallengeController.h"
 #include "game/modes/challenge/WaveChallenge.h"
 #include "game/services/TrackingManager.h"
-
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/LogCapture.h"
-#include "engine/platform/SettingsStore.h"
-#include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
-
-#include <climits>
-#include <functional>
-#include <optional>
-#include <sstream>
-#include <string>
-#include <vector>
 
 using namespace game;
 using engine::SettingsStore;
@@ -107,7 +106,8 @@ protected:
 
     template <class... Args>
     void Listen(engine::Event<Args...>& event, const std::string& name) {
-        event.AddCallback(static_cast<engine::Object*>(nullptr), std::function<void(Args...)>([this, name](Args... args) {
+        event.AddCallback(static_cast<engine::Object*>(nullptr),
+                          std::function<void(Args...)>([this, name](Args... args) {
                               std::string line = name + "(";
                               bool first = true;
                               (void)first;
@@ -334,7 +334,8 @@ TEST_F(GameControllerRulesTest, InitPreparesTheRunForEachWayOfEnteringALevel) {
         EXPECT_EQ(MainModel::levelCoin, c.expectedLevelCoin) << c.what;
         EXPECT_TRUE(MainModel::keys.empty()) << c.what;
         EXPECT_EQ(MainModel::totalHeart, 3) << c.what << ": no heart spent with health left";
-        EXPECT_EQ(events, (Events{"health(" + Text(c.expectedHealth / 100.0f) + ", true)", "loadMap()", "treasureKeys(4, none, 0)"}))
+        EXPECT_EQ(events, (Events{"health(" + Text(c.expectedHealth / 100.0f) + ", true)", "loadMap()",
+                                  "treasureKeys(4, none, 0)"}))
             << c.what;
     }
 }
@@ -402,9 +403,11 @@ TEST_F(GameControllerRulesTest, DeathSpendsAStoredHeartAndRevivesAtTheStartOrThe
         Events expected;
     };
     const Case cases[] = {
-        {"no save point: the level restarts", std::nullopt,
+        {"no save point: the level restarts",
+         std::nullopt,
          {"stopPlayer(false)", "hearts(0, none)", "health(1, true)", "quit(Restart)"}},
-        {"save point: the cameras move there", Vector2{3, 4},
+        {"save point: the cameras move there",
+         Vector2{3, 4},
          {"stopPlayer(false)", "hearts(0, none)", "health(1, true)", "revivalCamera((3 4 0))"}},
     };
     for (const Case& c : cases) {
@@ -436,7 +439,11 @@ TEST_F(GameControllerRulesTest, DeathWithoutAHeartOpensTheReviveOfferUnlessTheRu
     const Case cases[] = {
         {"no heart left", true, 0, false, {"stopPlayer(false)", "reviveOffer(10)"}},
         {"no heart left while leaving through a menu", true, 0, true, {"stopPlayer(false)"}},
-        {"no result (left through the menu): nothing to spend", false, 3, false, {"stopPlayer(false)", "reviveOffer(10)"}},
+        {"no result (left through the menu): nothing to spend",
+         false,
+         3,
+         false,
+         {"stopPlayer(false)", "reviveOffer(10)"}},
     };
     for (const Case& c : cases) {
         StartRun(4);
@@ -687,9 +694,9 @@ TEST_F(GameControllerRulesTest, PointsCoinsAndKeys) {
     GameController::UpdateSpinQuantityIngame(2, Vector3{0, 3, 0});
     EXPECT_EQ(MainModel::spinQuantityIngame, 2);
 
-    EXPECT_EQ(events, (Events{"points(0, none, 0)", "points(-2, (1 2 0), -1)", "coins(10)", "coins(25)", "keys(1)",
-                              "keys(2)", "keys(3)", "keys(2)", "keyActive(red, (5 6))", "treasureKeys(6, (1 1 0), 1)",
-                              "spin((0 3 0))"}));
+    EXPECT_EQ(events,
+              (Events{"points(0, none, 0)", "points(-2, (1 2 0), -1)", "coins(10)", "coins(25)", "keys(1)", "keys(2)",
+                      "keys(3)", "keys(2)", "keyActive(red, (5 6))", "treasureKeys(6, (1 1 0), 1)", "spin((0 3 0))"}));
 }
 
 TEST_F(GameControllerRulesTest, HidingTheCoinsCountsTheActiveOnes) {

@@ -1,16 +1,15 @@
-#include "game/core/CutSceneController.h"
-#include "game/core/GameController.h"
-#include "game/frame/MainModel.h"
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "game/core/CutSceneController.h"
+#include "game/core/GameController.h"
+#include "game/frame/MainModel.h"
 
 using namespace game;
 
@@ -85,8 +84,8 @@ TEST_F(GameControllerTest, RaisersPassTheirArgumentsThrough) {
 
     std::vector<std::optional<engine::Vector2>> revived;
     GameController::loadSavePointEvent.AddCallback(
-        static_cast<engine::Object*>(nullptr),
-        std::function<void(std::optional<engine::Vector2>)>([&](std::optional<engine::Vector2> p) { revived.push_back(p); }));
+        static_cast<engine::Object*>(nullptr), std::function<void(std::optional<engine::Vector2>)>(
+                                                   [&](std::optional<engine::Vector2> p) { revived.push_back(p); }));
     GameController::loadSavePointEvent.Invoke(std::nullopt);
     GameController::loadSavePointEvent.Invoke(engine::Vector2{1, 2});
     ASSERT_EQ(revived.size(), 2u);
@@ -116,9 +115,9 @@ TEST(CutSceneControllerTest, FinishLeavesTheCutsceneBeforeRaising) {
     CutSceneController::finishEvent.Clear();
 
     std::vector<std::string> seen;
-    CutSceneController::activeGroupEvent.AddCallback(
-        static_cast<engine::Object*>(nullptr),
-        std::function<void(bool, const std::vector<std::string>&)>([&](bool, const std::vector<std::string>& g) { seen = g; }));
+    CutSceneController::activeGroupEvent.AddCallback(static_cast<engine::Object*>(nullptr),
+                                                     std::function<void(bool, const std::vector<std::string>&)>(
+                                                         [&](bool, const std::vector<std::string>& g) { seen = g; }));
     CutSceneController::ActiveGroups(true, {"branch-a", "branch-b"});
     EXPECT_EQ(seen, (std::vector<std::string>{"branch-a", "branch-b"}));
     CutSceneController::activeGroupEvent.Clear();

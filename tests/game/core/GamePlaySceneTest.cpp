@@ -1,3 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/anim/AnimationModule.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/audio/AudioClipTable.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/LogCapture.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderModule.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiModule.h"
 #include "game/core/CutSceneController.h"
 #include "game/core/GameController.h"
 #include "game/core/GamePlayScene.h"
@@ -13,40 +46,6 @@
 #include "game/frame/RemoteConfig.h"
 #include "game/frame/SoundManager.h"
 #include "game/services/TrackingManager.h"
-
-#include "engine/anim/AnimationModule.h"
-#include "engine/assets/AssetCatalog.h"
-#include "engine/assets/SceneLoader.h"
-#include "engine/audio/AudioClipTable.h"
-#include "engine/audio/AudioModule.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/NullAudioBackend.h"
-#include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/core/Transform.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/LogCapture.h"
-#include "engine/platform/SettingsStore.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderModule.h"
-#include "engine/testing/Harness.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiModule.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <functional>
-#include <type_traits>
-#include <optional>
-#include <string>
-#include <vector>
 
 using namespace game;
 
@@ -153,24 +152,20 @@ protected:
         On(GameController::readyPlayEvent, [this] { ++hub.readyPlay; });
         On(GameController::quitEvent, [this](QuitGameReason r) { hub.quits.push_back(r); });
         On(GameController::onMaskSceneOutEvent,
-                                               [this](QuitGameReason r, const std::string& mode) {
-                                                   hub.maskOuts.emplace_back(r, mode);
-                                               });
+           [this](QuitGameReason r, const std::string& mode) { hub.maskOuts.emplace_back(r, mode); });
         On(GameController::updatePosMaskEvent,
-                          [this](Vector2 at, bool force) { hub.maskMoves.emplace_back(at, force); });
+           [this](Vector2 at, bool force) { hub.maskMoves.emplace_back(at, force); });
         On(GameController::onNoInternetEvent, [this](bool shown) { hub.noInternet.push_back(shown); });
         On(GameController::stopPlayerEvent, [this](bool finish) { hub.stops.push_back(finish); });
-        On(GameController::loadSavePointEvent,
-                                   [this](std::optional<Vector2> at) { hub.revivals.push_back(at); });
+        On(GameController::loadSavePointEvent, [this](std::optional<Vector2> at) { hub.revivals.push_back(at); });
     }
 
     /// Records the opening requests instead of a transition (the template test uses the real one).
     void StandInForTheTransition() {
-        On(
-            GameController::onMaskSceneInEvent,
-            [this](Vector2 at, const std::string& mode, GameController::GameCallback done) {
-                hub.maskIns.push_back({at, mode, std::move(done)});
-            });
+        On(GameController::onMaskSceneInEvent,
+           [this](Vector2 at, const std::string& mode, GameController::GameCallback done) {
+               hub.maskIns.push_back({at, mode, std::move(done)});
+           });
     }
 
     static engine::GameObject& Ui(const std::string& name, engine::GameObject& parent, bool active = true) {
@@ -209,7 +204,8 @@ protected:
         scene->m_panelRivive = *revivePanel;
         scene->m_panelSpin = *spinPanel;
         scene->m_panelBoostItems = boostPanel->AddComponent<PanelBoostItems>();
-        scene->m_hiddenCutSceneUI = {engine::Ref<engine::GameObject>(bar), engine::Ref<engine::GameObject>(*pauseButton),
+        scene->m_hiddenCutSceneUI = {engine::Ref<engine::GameObject>(bar),
+                                     engine::Ref<engine::GameObject>(*pauseButton),
                                      engine::Ref<engine::GameObject>(*spinButton)};
         return *scene;
     }
@@ -618,7 +614,8 @@ TEST_F(GamePlaySceneTemplateTest, TheShippedTemplateOpensTheLevelSceneAndItsPaus
     harness.Frames(1);
     EXPECT_TRUE(played->m_panelPause->activeSelf());
     const std::string panel = hud + "panel-pause/";
-    for (const char* child : {"music", "sound", "button-close", "button-restart", "button-home", "button-skip", "vibration"}) {
+    for (const char* child :
+         {"music", "sound", "button-close", "button-restart", "button-home", "button-skip", "vibration"}) {
         SCOPED_TRACE(child);
         EXPECT_NE(engine::GameObject::Find(panel + child), nullptr);
     }
@@ -629,4 +626,3 @@ TEST_F(GamePlaySceneTemplateTest, TheShippedTemplateOpensTheLevelSceneAndItsPaus
     EXPECT_FALSE(MainModel::paused);
     for (const auto& entry : log.Entries()) EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
 }
-

@@ -1,20 +1,11 @@
-#include "game/core/GameController.h"
-#include "game/core/InGamePlayerBar.h"
-#include "game/core/OnOffUI.h"
-#include "game/core/PanelBoostItems.h"
-#include "game/core/PanelPause.h"
-#include "game/core/PanelRivive.h"
-#include "game/core/TutorialUI.h"
-#include "game/frame/BoostDamageItem.h"
-#include "game/frame/BoostHealthItem.h"
-#include "game/frame/GameConstant.h"
-#include "game/frame/MainModel.h"
-#include "game/frame/SoundManager.h"
-#include "game/frame/SystemController.h"
-#include "game/services/AdsManager.h"
-#include "game/services/TrackingManager.h"
-#include "sdk/ads/RecordingMediationSdk.h"
-#include "sdk/firebase/RecordingFirebaseAnalytics.h"
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/anim/Sequence.h"
 #include "engine/assets/AssetCatalog.h"
@@ -39,15 +30,23 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiModule.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <string>
-#include <type_traits>
-#include <vector>
+#include "game/core/GameController.h"
+#include "game/core/InGamePlayerBar.h"
+#include "game/core/OnOffUI.h"
+#include "game/core/PanelBoostItems.h"
+#include "game/core/PanelPause.h"
+#include "game/core/PanelRivive.h"
+#include "game/core/TutorialUI.h"
+#include "game/frame/BoostDamageItem.h"
+#include "game/frame/BoostHealthItem.h"
+#include "game/frame/GameConstant.h"
+#include "game/frame/MainModel.h"
+#include "game/frame/SoundManager.h"
+#include "game/frame/SystemController.h"
+#include "game/services/AdsManager.h"
+#include "game/services/TrackingManager.h"
+#include "sdk/ads/RecordingMediationSdk.h"
+#include "sdk/firebase/RecordingFirebaseAnalytics.h"
 
 using namespace game;
 using engine::EventSystem;
@@ -127,10 +126,9 @@ protected:
                                                              MainModel::paused = pause;
                                                              engine::Time::timeScale = pause ? 0.0f : 1.0f;
                                                          }));
-        GameController::useBoostItemEvent.AddCallback(static_cast<engine::Object*>(nullptr),
-                                                      std::function<void(engine::Object*)>([this](engine::Object* item) {
-                                                          used.push_back(item);
-                                                      }));
+        GameController::useBoostItemEvent.AddCallback(
+            static_cast<engine::Object*>(nullptr),
+            std::function<void(engine::Object*)>([this](engine::Object* item) { used.push_back(item); }));
         GameController::boostItemEvent.AddCallback(static_cast<engine::Object*>(nullptr),
                                                    std::function<void()>([this] { ++boostClosed; }));
         GameController::reviveEvent.AddCallback(static_cast<engine::Object*>(nullptr),
@@ -276,7 +274,8 @@ TEST_F(InLevelPanelsTest, RestartReportsAReplayOnlyOnLevels27And44OfTheNormalMod
 
         std::vector<std::string> sent = Sent();
         auto reported = [&](const std::string& prefix) {
-            return std::count_if(sent.begin(), sent.end(), [&](const std::string& n) { return n.rfind(prefix, 0) == 0; });
+            return std::count_if(sent.begin(), sent.end(),
+                                 [&](const std::string& n) { return n.rfind(prefix, 0) == 0; });
         };
         EXPECT_EQ(reported("REPLAY_"), c.expected && std::string(c.expected).rfind("REPLAY_", 0) == 0 ? 1 : 0);
         if (c.expected) {

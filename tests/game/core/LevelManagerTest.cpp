@@ -1,3 +1,28 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/ContentPacker.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/LogCapture.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/RenderModule.h"
+#include "engine/testing/Harness.h"
 #include "game/core/GameController.h"
 #include "game/core/LevelManager.h"
 #include "game/core/Player.h"
@@ -11,34 +36,7 @@
 #include "game/services/TrackingManager.h"
 #include "game/services/TrackingProgress.h"
 #include "sdk/firebase/RecordingFirebaseAnalytics.h"
-
 #include "tests/engine/assets/ContentFolder.h"
-
-#include "engine/assets/AssetCatalog.h"
-#include "engine/assets/ContentPacker.h"
-#include "engine/core/ComponentRegistry.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
-#include "engine/core/Transform.h"
-#include "engine/physics/LayerCollisionMatrix.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/render/RenderModule.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/LogCapture.h"
-#include "engine/platform/SettingsStore.h"
-#include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <functional>
-#include <map>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
 using namespace game;
 

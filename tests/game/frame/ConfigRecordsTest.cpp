@@ -1,5 +1,4 @@
 #include "FrameFixture.h"
-
 #include "game/frame/GameConfigObject.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/PetConfig.h"
@@ -98,8 +97,8 @@ TEST_F(ConfigRecordsTest, WeaponOrderUnlocksInGroupOrder) {
     EXPECT_TRUE(order.CanUnlock(2, "Pistol II"));
     EXPECT_TRUE(order.CanUnlock(5, "Rifle I"));
     EXPECT_FALSE(order.CanUnlock(5, "Pistol II"));  // not listed in the group that name finds
-    EXPECT_FALSE(order.CanUnlock(6, "Shotgun"));     // no group
-    EXPECT_TRUE(order.CanUnlock(1, "Shotgun"));      // weapon 1 always
+    EXPECT_FALSE(order.CanUnlock(6, "Shotgun"));    // no group
+    EXPECT_TRUE(order.CanUnlock(1, "Shotgun"));     // weapon 1 always
     EXPECT_EQ(order.GetGroup("Rifle II")->orderInfos.size(), 2u);
 }
 

@@ -1,8 +1,10 @@
 // The shipped configuration records must make a playable game: every record reads without a
 // problem, and every id that the game's rules name exists.
 
-#include "FrameFixture.h"
+#include <algorithm>
+#include <set>
 
+#include "FrameFixture.h"
 #include "game/frame/DailyRewardConfigObject.h"
 #include "game/frame/GameConfigObject.h"
 #include "game/frame/GameConstant.h"
@@ -12,9 +14,6 @@
 #include "game/frame/WeaponOrderConfigObject.h"
 #include "game/modes/autofire/AutoFireConfig.h"
 #include "game/modes/challenge/ChallengeConfigObject.h"
-
-#include <algorithm>
-#include <set>
 
 using namespace game;
 using game_tests::ContentRecord;
@@ -152,7 +151,8 @@ TEST_F(ContentConfigTest, PetsDailyRewardsAndFeatureUnlocks) {
         ASSERT_TRUE(rewards) << "week " << week;
         EXPECT_EQ(rewards->dayRewards.size(), 7u);
         for (const DayRewardConfig& day : rewards->dayRewards) {
-            if (!day.weapon.isRandomWeapon && day.weapon.puzzleQuantity > 0) ExpectWeapon(day.weapon.idWeapon, "daily reward");
+            if (!day.weapon.isRandomWeapon && day.weapon.puzzleQuantity > 0)
+                ExpectWeapon(day.weapon.idWeapon, "daily reward");
         }
     }
 
@@ -191,7 +191,8 @@ TEST_F(ContentConfigTest, AutoFireWorldsBoostersAndSupplies) {
     for (const AutoFireWorldData& world : autoFire.worlds) {
         SCOPED_TRACE(world.name);
         EXPECT_FALSE(world.levelPaths.empty());
-        for (const std::string& room : world.levelPaths) EXPECT_TRUE(LevelConfig::IsCatalogKeyName("level-auto-fire-" + room));
+        for (const std::string& room : world.levelPaths)
+            EXPECT_TRUE(LevelConfig::IsCatalogKeyName("level-auto-fire-" + room));
         ExpectWeapon(world.reward.pieceWeaponId, "world reward");
         ExpectWeapon(world.firstWeaponIndex, "first-room trial gun");
         EXPECT_GT(world.reward.amount, 0);

@@ -1,8 +1,7 @@
-#include "game/frame/EncryptedBundleProvider.h"
-#include "game/frame/EncryptedBundleResource.h"
-#include "game/frame/EncryptedBundleUtils.h"
+#include <gtest/gtest.h>
 
-#include "tests/engine/assets/ContentFolder.h"
+#include <memory>
+#include <string>
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetCatalog.h"
@@ -14,11 +13,10 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
+#include "game/frame/EncryptedBundleProvider.h"
+#include "game/frame/EncryptedBundleResource.h"
+#include "game/frame/EncryptedBundleUtils.h"
+#include "tests/engine/assets/ContentFolder.h"
 
 namespace {
 
@@ -144,11 +142,11 @@ TEST_F(EncryptedBundleTest, FailuresCompleteTheRequestWithTheirErrorText) {
     uint32_t crc = 0;
     const std::string good = ScrambledBundle("level-5", "{}", &crc);
     const std::string damaged[] = {
-        std::string(),                    // empty file
-        good.substr(0, 10),               // cut inside the header
-        good.substr(0, good.size() - 3),  // cut inside the data
+        std::string(),                                         // empty file
+        good.substr(0, 10),                                    // cut inside the header
+        good.substr(0, good.size() - 3),                       // cut inside the data
         std::string(good).replace(20, 4, "\xff\xff\xff\x7f"),  // a huge length
-        std::string(good.size(), 'x'),    // noise
+        std::string(good.size(), 'x'),                         // noise
     };
     for (const std::string& bytes : damaged) {
         m_folder.Write("bundles/level-5.bundle", bytes);

@@ -1,26 +1,25 @@
 #pragma once
 
-#include "game/frame/ConfigLoader.h"
-#include "game/frame/LevelConfig.h"
-#include "game/frame/MainModel.h"
-#include "engine/assets/JsonRecord.h"
-#include "game/frame/RemoteConfig.h"
-#include "game/modes/autofire/AutoFireController.h"
-#include "game/modes/autofire/AutoFireModel.h"
-
-#include "engine/core/GameObject.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/File.h"
-#include "engine/platform/LogCapture.h"
-#include "engine/platform/SettingsStore.h"
-#include "engine/testing/Harness.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/assets/JsonRecord.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/File.h"
+#include "engine/platform/LogCapture.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/testing/Harness.h"
+#include "game/frame/ConfigLoader.h"
+#include "game/frame/LevelConfig.h"
+#include "game/frame/MainModel.h"
+#include "game/frame/RemoteConfig.h"
+#include "game/modes/autofire/AutoFireController.h"
+#include "game/modes/autofire/AutoFireModel.h"
 
 namespace game_tests {
 
@@ -46,7 +45,8 @@ T ContentRecord(const std::string& name) {
     engine::LogCapture log;
     T record;
     EXPECT_TRUE(engine::JsonRecord::FromText(ContentText(name), record, name));
-    EXPECT_EQ(log.Count(engine::LogType::Warning) + log.Count(engine::LogType::Error), 0) << name << " reported problems";
+    EXPECT_EQ(log.Count(engine::LogType::Warning) + log.Count(engine::LogType::Error), 0)
+        << name << " reported problems";
     return record;
 }
 

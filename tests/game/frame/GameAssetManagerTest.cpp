@@ -1,6 +1,13 @@
-#include "GameComponents.h"
-#include "FrameFixture.h"
+#include <cstdlib>
+#include <vector>
 
+#include "FrameFixture.h"
+#include "GameComponents.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/core/GameController.h"
 #include "game/frame/GameAssetManager.h"
 #include "game/frame/GameFrame.h"
@@ -10,15 +17,6 @@
 #include "game/frame/SoundManager.h"
 #include "game/frame/StartupComponents.h"
 #include "game/frame/SystemVariable.h"
-
-#include "engine/assets/AssetCatalog.h"
-#include "engine/audio/AudioModule.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
-#include "engine/platform/SettingsStore.h"
-
-#include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -35,7 +33,8 @@ protected:
     void SetUp() override {
         FrameFixture::SetUp();
         game_tests::RegisterGameComponents();
-        ASSERT_TRUE(engine::AssetCatalog::Main().Load(std::string(std::getenv("GAME_SOURCE_DIR")) + "/content/catalog.json"));
+        ASSERT_TRUE(
+            engine::AssetCatalog::Main().Load(std::string(std::getenv("GAME_SOURCE_DIR")) + "/content/catalog.json"));
         game::SystemVariable::assetReady = false;
         GameAssetManager::completeEvent.Clear();
         GameAssetManager::completeEvent.Add(&RecordState);
@@ -166,9 +165,12 @@ TEST(SceneRouteTest, QuitReasonsLeadHomeOrToALevel) {
         bool iris;
     };
     const Row rows[] = {
-        {QuitGameReason::Back, SceneState::Home, true},     {QuitGameReason::Fail, SceneState::Home, true},
-        {QuitGameReason::Win, SceneState::Home, true},      {QuitGameReason::Restart, SceneState::Game, false},
-        {QuitGameReason::Skip, SceneState::Game, false},    {QuitGameReason::Next, SceneState::Game, false},
+        {QuitGameReason::Back, SceneState::Home, true},
+        {QuitGameReason::Fail, SceneState::Home, true},
+        {QuitGameReason::Win, SceneState::Home, true},
+        {QuitGameReason::Restart, SceneState::Game, false},
+        {QuitGameReason::Skip, SceneState::Game, false},
+        {QuitGameReason::Next, SceneState::Game, false},
         {static_cast<QuitGameReason>(9), SceneState::Home, true},
         {static_cast<QuitGameReason>(-1), SceneState::Home, true},
     };
@@ -192,7 +194,7 @@ protected:
 
 TEST_F(SceneRootTest, EachModeBuildsItsTemplateUnderTheRoot) {
     const std::pair<ModeType, const char*> modes[] = {
-        {ModeType::Normal, "mode-normal"},   {ModeType::Challenge, "mode-challenge"},
+        {ModeType::Normal, "mode-normal"},         {ModeType::Challenge, "mode-challenge"},
         {ModeType::Helicopter, "mode-helicopter"}, {ModeType::Moto, "mode-moto"},
         {ModeType::AutoFire, "mode-auto-fire"},
     };

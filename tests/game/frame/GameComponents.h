@@ -1,15 +1,14 @@
 #pragma once
 
-#include "game/core/PlatformerCore.h"
-#include "game/frame/GameFrame.h"
-#include "game/frame/StartupComponents.h"
-#include "game/services/GameServices.h"
-
 #include "engine/anim/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
+#include "game/core/PlatformerCore.h"
+#include "game/frame/GameFrame.h"
+#include "game/frame/StartupComponents.h"
+#include "game/services/GameServices.h"
 
 namespace game_tests {
 

@@ -1,15 +1,13 @@
 #include "FrameFixture.h"
-
+#include "engine/assets/TemplateLoader.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/core/ComponentRegistry.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/GameFrame.h"
 #include "game/frame/MainController.h"
 #include "game/frame/RemoteConfig.h"
 #include "game/frame/SoundManager.h"
 #include "game/services/ServiceHooks.h"
-
-#include "engine/assets/TemplateLoader.h"
-#include "engine/audio/AudioModule.h"
-#include "engine/core/ComponentRegistry.h"
 
 using namespace game;
 
@@ -50,8 +48,8 @@ TEST_F(GameFrameTest, ServiceHooksReachTheFrame) {
     GameFrame::ConnectServices();
     std::vector<std::string> notices;
     engine::GameObject& owner = engine::GameObject::Create("listener");
-    MainController::noticeEvent.AddCallback(&owner, std::function<void(const std::string&)>(
-                                                        [&](const std::string& text) { notices.push_back(text); }));
+    MainController::noticeEvent.AddCallback(
+        &owner, std::function<void(const std::string&)>([&](const std::string& text) { notices.push_back(text); }));
     ServiceHooks::ShowNotice(GameConstant::MESSAGE_NO_ADS);
     EXPECT_EQ(notices, std::vector<std::string>{GameConstant::MESSAGE_NO_ADS});
 

@@ -1,17 +1,15 @@
-#include "GameComponents.h"
-
-#include "game/core/GameController.h"
-#include "game/frame/ItemExtension.h"
-
-#include "engine/assets/AssetCatalog.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/testing/Harness.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+
+#include "GameComponents.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/Harness.h"
+#include "game/core/GameController.h"
+#include "game/frame/ItemExtension.h"
 
 using namespace game;
 
@@ -21,7 +19,8 @@ class ItemExtensionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game_tests::RegisterGameComponents();
-        ASSERT_TRUE(engine::AssetCatalog::Main().Load(std::string(std::getenv("GAME_SOURCE_DIR")) + "/content/catalog.json"));
+        ASSERT_TRUE(
+            engine::AssetCatalog::Main().Load(std::string(std::getenv("GAME_SOURCE_DIR")) + "/content/catalog.json"));
     }
 
     // A monster with a coin drop, standing under a level root.

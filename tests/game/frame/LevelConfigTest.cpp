@@ -1,5 +1,4 @@
 #include "FrameFixture.h"
-
 #include "game/frame/LevelConfig.h"
 #include "game/frame/MainModel.h"
 
@@ -76,10 +75,9 @@ TEST_F(LevelConfigTest, BossNavigation) {
         int mapLevel, next, last;
     };
     const Case cases[] = {
-        {0, 1, 0},  // before the first boss: the segment starts at 0
-        {1, 1, 0},  // the boss level itself
-        {3, 5, 2},
-        {4, 5, 2},  // index 0 of the second run: the previous run's boss
+        {0, 1, 0},             // before the first boss: the segment starts at 0
+        {1, 1, 0},             // the boss level itself
+        {3, 5, 2}, {4, 5, 2},  // index 0 of the second run: the previous run's boss
         {5, 5, 2},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,18 @@
-#include "FrameFixture.h"
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
+#include "FrameFixture.h"
+#include "engine/anim/Tweener.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Device.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/analytics_kit/QELTTracking.h"
 #include "game/analytics_kit/TrackingImpl.h"
 #include "game/frame/GameAssetManager.h"
@@ -10,21 +23,6 @@
 #include "game/frame/SystemVariable.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/TrackingManager.h"
-
-#include "engine/anim/Tweener.h"
-#include "engine/assets/AssetCatalog.h"
-#include "engine/audio/AudioModule.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Time.h"
-#include "engine/platform/Device.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -61,7 +59,8 @@ protected:
         engine::AudioModule::RegisterComponents();
         game::GameFrame::RegisterComponents();
         game::StartupComponents::Register();
-        ASSERT_TRUE(engine::AssetCatalog::Main().Load(std::string(std::getenv("GAME_SOURCE_DIR")) + "/content/catalog.json"));
+        ASSERT_TRUE(
+            engine::AssetCatalog::Main().Load(std::string(std::getenv("GAME_SOURCE_DIR")) + "/content/catalog.json"));
         ClearHub();
         SystemController::initAppOpenEvent.Add(+[] { Record("consent"); });
         SystemController::initFirebaseEvent.Add(+[] { Record("firebase"); });

@@ -1,6 +1,13 @@
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+
 #include "FrameFixture.h"
 #include "GameComponents.h"
-
+#include "engine/assets/AssetCatalog.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "game/analytics_kit/QELTTracking.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/MainController.h"
@@ -9,15 +16,6 @@
 #include "game/services/TrackingManager.h"
 #include "sdk/attribution/RecordingAppsFlyerSdk.h"
 #include "sdk/firebase/RecordingFirebaseAnalytics.h"
-
-#include "engine/assets/AssetCatalog.h"
-#include "engine/audio/AudioModule.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
-
-#include <cstdlib>
-#include <functional>
-#include <sstream>
 
 using namespace game;
 using engine::SettingsStore;
@@ -83,10 +81,10 @@ protected:
     template <class... A>
     void Listen(engine::Event<A...>& event, std::string name) {
         event.AddCallback(m_owner, std::function<void(A...)>([this, name](A... args) {
-            std::string line = name + "(" + DescribeAll(args...) + ")";
-            if (state) line += " | " + state();
-            events.push_back(line);
-        }));
+                              std::string line = name + "(" + DescribeAll(args...) + ")";
+                              if (state) line += " | " + state();
+                              events.push_back(line);
+                          }));
     }
 
     void ListenToAll() {
@@ -156,12 +154,12 @@ protected:
     }
 
     static std::string Coins() {
-        return "coin=" + std::to_string(MainModel::totalCoin) + " stored=" +
-               std::to_string(SettingsStore::GetInt("user-coin", -1));
+        return "coin=" + std::to_string(MainModel::totalCoin) +
+               " stored=" + std::to_string(SettingsStore::GetInt("user-coin", -1));
     }
     static std::string Hearts() {
-        return "heart=" + std::to_string(MainModel::totalHeart) + " stored=" +
-               std::to_string(SettingsStore::GetInt("user-heart", -1));
+        return "heart=" + std::to_string(MainModel::totalHeart) +
+               " stored=" + std::to_string(SettingsStore::GetInt("user-heart", -1));
     }
 
     std::vector<std::string> events;
@@ -188,18 +186,23 @@ TEST_F(MainControllerTest, CurrencyCommandsChangeTheModelBeforeTheirEvents) {
         {"UpdateHeart", [at] { MC::UpdateHeart(2, at); }, Hearts, {"updateHeart(5,(1,2,0)) | heart=5 stored=5"}},
         {"UpdateHeart 0", [] { MC::UpdateHeart(0); }, Hearts, {"updateHeart(3,none) | heart=3 stored=3"}},
         {"BonusHeart", [] { MC::BonusHeart(1); }, Hearts, {"bonusHeart(1) | heart=4 stored=4"}},
-        {"UpdateSpin", [] { MC::UpdateSpin(-5); },
+        {"UpdateSpin",
+         [] { MC::UpdateSpin(-5); },
          [] { return "spin=" + std::to_string(SettingsStore::GetInt("spin-quantity", -1)); },
          {"updateSpin() | spin=0"}},
-        {"UpdateKeyTreasure", [] { MC::UpdateKeyTreasure(3); },
+        {"UpdateKeyTreasure",
+         [] { MC::UpdateKeyTreasure(3); },
          [] { return "keys=" + std::to_string(SettingsStore::GetInt("key-quantity", -1)); },
          {"updateKeyTreasure() | keys=3"}},
-        {"UpdateShard", [at] { MC::UpdateShard(2, at); },
+        {"UpdateShard",
+         [at] { MC::UpdateShard(2, at); },
          [] {
-             return "shards=" + std::to_string(MainModel::shards) + " stored=" + Describe(SettingsStore::HasKey("shards"));
+             return "shards=" + std::to_string(MainModel::shards) +
+                    " stored=" + Describe(SettingsStore::HasKey("shards"));
          },
          {"updateShard((1,2,0)) | shards=2 stored=false"}},
-        {"BonusPuzzle", [] { MC::BonusPuzzle(7, 4); },
+        {"BonusPuzzle",
+         [] { MC::BonusPuzzle(7, 4); },
          [] { return "pieces=" + SettingsStore::GetString("collection-piece-skin", "?"); },
          {"bonusWeapon(4) | pieces=7:4"}},
     };
@@ -237,14 +240,29 @@ TEST_F(MainControllerTest, BuyingNeedsTheCoinsAndReportsTheUnlockLast) {
         Strings sent;
     };
     const std::vector<Case> cases = {
-        {"skin", false, 500, 300, 5,
-         {"updateCoin(200) | owned stored=1,5 queued=0", "updateStoreSkin(5) | owned stored=1,5 queued=0"}, "1,5",
+        {"skin",
+         false,
+         500,
+         300,
+         5,
+         {"updateCoin(200) | owned stored=1,5 queued=0", "updateStoreSkin(5) | owned stored=1,5 queued=0"},
+         "1,5",
          {"UNLOCK_SKIN skin=5"}},
-        {"weapon", true, 500, 500, 8,
-         {"updateCoin(0) | owned stored=1,8 queued=0", "updateStoreWeapon(8) | owned stored=1,8 queued=0"}, "1,8",
+        {"weapon",
+         true,
+         500,
+         500,
+         8,
+         {"updateCoin(0) | owned stored=1,8 queued=0", "updateStoreWeapon(8) | owned stored=1,8 queued=0"},
+         "1,8",
          {"UNLOCK_WEAPON skin=8"}},
-        {"free skin", false, 0, 0, 6,
-         {"updateCoin(0) | owned stored=1,6 queued=0", "updateStoreSkin(6) | owned stored=1,6 queued=0"}, "1,6",
+        {"free skin",
+         false,
+         0,
+         0,
+         6,
+         {"updateCoin(0) | owned stored=1,6 queued=0", "updateStoreSkin(6) | owned stored=1,6 queued=0"},
+         "1,6",
          {"UNLOCK_SKIN skin=6"}},
         {"too dear", false, 299, 300, 5, {}, "1", {}},
         {"negative price", true, 10, -50, 8, {}, "1", {}},
@@ -276,7 +294,8 @@ TEST_F(MainControllerTest, BuyingNeedsTheCoinsAndReportsTheUnlockLast) {
 
 TEST_F(MainControllerTest, SelectionsAndTrialsAnnounceThePreviousChoice) {
     state = [] {
-        return "skin=" + std::to_string(MainModel::currentSkin()) + " weapon=" + std::to_string(MainModel::currentWeapon());
+        return "skin=" + std::to_string(MainModel::currentSkin()) +
+               " weapon=" + std::to_string(MainModel::currentWeapon());
     };
     MC::TrySkin(7);
     MC::SelectSkin(3);  // during the trial: the trial skin is the previous one
@@ -293,7 +312,8 @@ TEST_F(MainControllerTest, SelectionsAndTrialsAnnounceThePreviousChoice) {
 
 TEST_F(MainControllerTest, TeamCommands) {
     state = [] {
-        return "team=" + std::to_string(MainModel::currentTeam()) + " owned=" + SettingsStore::GetString("unlock-teams", "?") +
+        return "team=" + std::to_string(MainModel::currentTeam()) +
+               " owned=" + SettingsStore::GetString("unlock-teams", "?") +
                " stored=" + std::to_string(SettingsStore::GetInt("current-team", -1));
     };
     MC::BuyTeam(2);
@@ -313,16 +333,17 @@ TEST_F(MainControllerTest, SwapsReDressThePlayingCharacter) {
     MC::SwapWeapon(4);
     MC::SwapSkin(6);
     MC::ChangeCharacter(2, 3);
-    EXPECT_EQ(events, (Strings{"updateWeaponAvatar(9) | default=5/9 try=-1/9/-1", "swapCombo(5,9) | default=5/9 try=5/9/-1",
-                               "updateWeaponAvatar(4) | default=5/4 try=5/4/-1", "swapCombo(5,4) | default=5/4 try=5/4/-1",
-                               "swapCombo(6,4) | default=6/4 try=6/4/-1",
-                               "changeCharacter(2,3) | default=2/3 try=6/4/-1"}));
+    EXPECT_EQ(events,
+              (Strings{"updateWeaponAvatar(9) | default=5/9 try=-1/9/-1", "swapCombo(5,9) | default=5/9 try=5/9/-1",
+                       "updateWeaponAvatar(4) | default=5/4 try=5/4/-1", "swapCombo(5,4) | default=5/4 try=5/4/-1",
+                       "swapCombo(6,4) | default=6/4 try=6/4/-1", "changeCharacter(2,3) | default=2/3 try=6/4/-1"}));
 
     events.clear();
     MainModel::modePlaying = ModeType::Challenge;
     MainModel::timeTryWeaponChallenge = 30;
     MC::SwapCombo(5, 11);
-    EXPECT_EQ(events, (Strings{"updateWeaponAvatar(11) | default=5/11 try=6/4/11", "swapCombo(5,11) | default=5/11 try=5/4/11"}))
+    EXPECT_EQ(events, (Strings{"updateWeaponAvatar(11) | default=5/11 try=6/4/11",
+                               "swapCombo(5,11) | default=5/11 try=5/4/11"}))
         << "in challenge mode the challenge trial is used";
     EXPECT_EQ(SettingsStore::GetInt("try-weapon-skin-challenge", 0), 11);
 }
@@ -338,8 +359,9 @@ TEST_F(MainControllerTest, RewardCommandsGrantThenAnnounce) {
     MainModel::levelResult->coin = 12;
     MC::X2LevelReward();
     MC::ClaimChestReward(3);
-    EXPECT_EQ(events, (Strings{"bonusCoin(60,none) | coin=120 stored=120", "resetUi() | coin=120 stored=120",
-                               "bonusCoin(3000,none) | coin=3120 stored=3120", "claimChest() | coin=3120 stored=3120"}));
+    EXPECT_EQ(events,
+              (Strings{"bonusCoin(60,none) | coin=120 stored=120", "resetUi() | coin=120 stored=120",
+                       "bonusCoin(3000,none) | coin=3120 stored=3120", "claimChest() | coin=3120 stored=3120"}));
 
     events.clear();
     RemoteConfig::chestReward = 250;
@@ -401,7 +423,10 @@ TEST_F(MainControllerTest, PlainRaisersPassTheirArguments) {
         {[] { MC::UpdateHandTutorial(); }, "updateHandTutorial()"},
         {[] { MC::UpdateWeaponAvatar(3); }, "updateWeaponAvatar(3)"},
         {[] { MC::SwapMainCharacter(4, -1); }, "swapMainCharacter(4,-1)"},
-        {[] { MC::SceneOutFromHome({120, 340}); }, "sceneOutFromHome((120,340))"},
+        {[] {
+             MC::SceneOutFromHome({120, 340});
+         },
+         "sceneOutFromHome((120,340))"},
     };
     for (const Case& c : cases) {
         events.clear();

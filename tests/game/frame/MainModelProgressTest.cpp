@@ -1,5 +1,4 @@
 #include "FrameFixture.h"
-
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
 
@@ -39,8 +38,8 @@ TEST_F(MainModelProgressTest, PetMiningCountsWholeStepsUpToTheCeiling) {
         {9990, 60, 30 * 60, 10000},  // 9990 + 30 steps is capped
         {5, 60, 119, 6},             // one whole step
         {5, 60, 59, 5},
-        {5, 0, 5000, 5},             // no step configured: no mining
-        {5, 60, -3600, 5},           // clock set back: no time passed, the bank is kept
+        {5, 0, 5000, 5},    // no step configured: no mining
+        {5, 60, -3600, 5},  // clock set back: no time passed, the bank is kept
         {12000, 60, 0, 10000},
     };
     for (const Case& c : cases) {
@@ -119,7 +118,7 @@ TEST_F(MainModelProgressTest, CollectionPiecesNeverGoBelowZero) {
 }
 
 TEST_F(MainModelProgressTest, DailyRewardFollowsTheLocalCalendarDay) {
-    MainModel::SaveMapLevel(5);  // past the threshold of 3
+    MainModel::SaveMapLevel(5);                // past the threshold of 3
     EXPECT_TRUE(MainModel::HasDailyReward());  // never claimed: 1970 is never today
 
     SetClockMs(JAN_2_LOCAL_MIDNIGHT_MS - 60'000);  // 23:59 local
@@ -262,7 +261,8 @@ TEST_F(MainModelProgressTest, UnlocksOfTheLevelJustFinished) {
 }
 
 TEST_F(MainModelProgressTest, ChallengeDamageBoosterRoundsHalfToEven) {
-    const std::tuple<float, int, int> cases[] = {{25, 10, 2}, {25, 14, 4}, {25, 6, 2}, {50, 5, 2}, {0, 100, 0}, {-10, 100, 0}};
+    const std::tuple<float, int, int> cases[] = {{25, 10, 2}, {25, 14, 4}, {25, 6, 2},
+                                                 {50, 5, 2},  {0, 100, 0}, {-10, 100, 0}};
     for (auto [percent, base, extra] : cases) {
         MainModel::boosterChallenge.damageUp = percent;
         EXPECT_EQ(MainModel::GetDamageUpChallenge(base), extra) << percent << "% of " << base;

@@ -1,10 +1,8 @@
 #include "FrameFixture.h"
-
+#include "engine/core/Engine.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/PlayerCharacter.h"
 #include "game/frame/RemoteConfig.h"
-
-#include "engine/core/Engine.h"
 
 using namespace game;
 using engine::SettingsStore;

@@ -1,13 +1,12 @@
-#include "FrameFixture.h"
-
-#include "game/frame/GameConstant.h"
-#include "game/frame/MainModel.h"
-#include "game/modes/autofire/AutoFireModel.h"
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
 
-#include <unistd.h>
+#include "FrameFixture.h"
+#include "game/frame/GameConstant.h"
+#include "game/frame/MainModel.h"
+#include "game/modes/autofire/AutoFireModel.h"
 
 using namespace game;
 using engine::Clock;
@@ -19,14 +18,42 @@ namespace {
 constexpr int TZ_PLUS_7 = 7 * 3600;
 
 /// The keys of the full save, in the order it writes them.
-const std::vector<std::string> FULL_SAVE_KEYS = {
-    "current-skin", "unlock-skins", "current-weapon", "unlock-weapons", "current-pet-skin", "current-pet-type",
-    "unlock-pet-skins", "unlock-pet-skills", "pet-data", "try-weapon-skin", "try-weapon-time", "user-heart", "user-coin",
-    "spin-quantity", "key-quantity", "daily-rewards-count", "daily-rewards-time", "last-time-access", "unlock-new-skins",
-    "current-open-store", "current-mega-spin", "is-first-open-mega-spin", "current-week-daily-reward",
-    "random-weapon-daily-reward", "unlock-challenge-levels", "challenge-data", "passed-challenge",
-    "collection-piece-skin", "time-reset-challenge", "try-weapon-skin-challenge", "try-weapon-time-challenge",
-    "is-tutorial-challenge-mode", "has-unlock-level-challenge", "mode-challenge-enterd", "unlock-teams", "current-team"};
+const std::vector<std::string> FULL_SAVE_KEYS = {"current-skin",
+                                                 "unlock-skins",
+                                                 "current-weapon",
+                                                 "unlock-weapons",
+                                                 "current-pet-skin",
+                                                 "current-pet-type",
+                                                 "unlock-pet-skins",
+                                                 "unlock-pet-skills",
+                                                 "pet-data",
+                                                 "try-weapon-skin",
+                                                 "try-weapon-time",
+                                                 "user-heart",
+                                                 "user-coin",
+                                                 "spin-quantity",
+                                                 "key-quantity",
+                                                 "daily-rewards-count",
+                                                 "daily-rewards-time",
+                                                 "last-time-access",
+                                                 "unlock-new-skins",
+                                                 "current-open-store",
+                                                 "current-mega-spin",
+                                                 "is-first-open-mega-spin",
+                                                 "current-week-daily-reward",
+                                                 "random-weapon-daily-reward",
+                                                 "unlock-challenge-levels",
+                                                 "challenge-data",
+                                                 "passed-challenge",
+                                                 "collection-piece-skin",
+                                                 "time-reset-challenge",
+                                                 "try-weapon-skin-challenge",
+                                                 "try-weapon-time-challenge",
+                                                 "is-tutorial-challenge-mode",
+                                                 "has-unlock-level-challenge",
+                                                 "mode-challenge-enterd",
+                                                 "unlock-teams",
+                                                 "current-team"};
 
 class MainModelStoredTest : public game_tests::FrameFixture {
 protected:
@@ -43,18 +70,33 @@ TEST_F(MainModelStoredTest, FirstStartStoresEveryDefaultExceptTheEmptyLists) {
     EXPECT_EQ(present, 34);
     EXPECT_FALSE(SettingsStore::HasKey("unlock-new-skins"));
     EXPECT_FALSE(SettingsStore::HasKey("random-weapon-daily-reward"));
-    for (const char* apart : {"map-level", "login-index", "login-index-time", "chest-start-time", "auto-fire-entered"}) {
+    for (const char* apart :
+         {"map-level", "login-index", "login-index-time", "chest-start-time", "auto-fire-entered"}) {
         EXPECT_FALSE(SettingsStore::HasKey(apart)) << apart;
     }
 
     const std::pair<const char*, int> ints[] = {
-        {"current-skin", 1},      {"current-weapon", 1},        {"current-pet-skin", 1},
-        {"current-pet-type", 0},  {"try-weapon-skin", -1},      {"try-weapon-time", 0},
-        {"user-heart", 3},        {"user-coin", 0},             {"spin-quantity", 1},
-        {"key-quantity", 0},      {"daily-rewards-count", -1},  {"current-open-store", -1},
-        {"current-mega-spin", 0}, {"is-first-open-mega-spin", 0}, {"current-week-daily-reward", 0},
-        {"try-weapon-skin-challenge", -1}, {"try-weapon-time-challenge", 0}, {"is-tutorial-challenge-mode", 0},
-        {"has-unlock-level-challenge", 0}, {"mode-challenge-enterd", 0},   {"current-team", 1},
+        {"current-skin", 1},
+        {"current-weapon", 1},
+        {"current-pet-skin", 1},
+        {"current-pet-type", 0},
+        {"try-weapon-skin", -1},
+        {"try-weapon-time", 0},
+        {"user-heart", 3},
+        {"user-coin", 0},
+        {"spin-quantity", 1},
+        {"key-quantity", 0},
+        {"daily-rewards-count", -1},
+        {"current-open-store", -1},
+        {"current-mega-spin", 0},
+        {"is-first-open-mega-spin", 0},
+        {"current-week-daily-reward", 0},
+        {"try-weapon-skin-challenge", -1},
+        {"try-weapon-time-challenge", 0},
+        {"is-tutorial-challenge-mode", 0},
+        {"has-unlock-level-challenge", 0},
+        {"mode-challenge-enterd", 0},
+        {"current-team", 1},
     };
     for (auto [key, value] : ints) EXPECT_EQ(SettingsStore::GetInt(key, -99), value) << key;
 
@@ -106,7 +148,7 @@ TEST_F(MainModelStoredTest, ProgressSurvivesARestartFromTheSameDataFolder) {
     MainModel::ChangePetSkill(1);
     MainModel::UnlockPetSkill(2);  // one of five videos
     AdvanceClockMs(130'000);
-    MainModel::ChangePetSkin(3);   // banks two one-minute steps
+    MainModel::ChangePetSkin(3);  // banks two one-minute steps
     MainModel::UpdateCollectionPieceSkin(6, 4);
     MainModel::UpdateStarChallengeLevels(1, 2);
     MainModel::UpdateRewardChallengeLevels(1, 1);
@@ -135,13 +177,14 @@ TEST_F(MainModelStoredTest, ProgressSurvivesARestartFromTheSameDataFolder) {
             MainModel::totalCoin, MainModel::totalHeart, MainModel::keyQuantity, MainModel::spinQuatity,
             MainModel::unlockSkins, MainModel::m_currentSkin, MainModel::unlockWeapons, MainModel::m_currentWeapon,
             MainModel::m_tryWeapon, MainModel::timeTryWeapon, MainModel::unlockTeams, MainModel::m_currentTeam,
-            MainModel::unlockPetSkins, MainModel::currentPetSkin, MainModel::currentPetSkill, MainModel::unlockPetSkills,
-            engine::JsonRecord::ToText(MainModel::petInfo), MainModel::collectionPieceSkin, MainModel::starChallengeLevels,
-            MainModel::passedChallengeLevels, MainModel::unlockChallengeLevels, MainModel::hasUnlockLevelChallenge,
-            MainModel::modeChallengeEntered, MainModel::currentMegaSpin, MainModel::isFirstMegaSpin,
-            MainModel::currentWeekDailyReward, MainModel::randomWeaponDailyReward, MainModel::dailyRewardTime,
-            MainModel::dailyRewardCount, MainModel::timeTryWeaponChallenge, MainModel::isTutorialChallengeMode,
-            MainModel::timeChallenge, AutoFireModel::entered, AutoFireModel::startTime, AutoFireModel::timesPlayedToday);
+            MainModel::unlockPetSkins, MainModel::currentPetSkin, MainModel::currentPetSkill,
+            MainModel::unlockPetSkills, engine::JsonRecord::ToText(MainModel::petInfo), MainModel::collectionPieceSkin,
+            MainModel::starChallengeLevels, MainModel::passedChallengeLevels, MainModel::unlockChallengeLevels,
+            MainModel::hasUnlockLevelChallenge, MainModel::modeChallengeEntered, MainModel::currentMegaSpin,
+            MainModel::isFirstMegaSpin, MainModel::currentWeekDailyReward, MainModel::randomWeaponDailyReward,
+            MainModel::dailyRewardTime, MainModel::dailyRewardCount, MainModel::timeTryWeaponChallenge,
+            MainModel::isTutorialChallengeMode, MainModel::timeChallenge, AutoFireModel::entered,
+            AutoFireModel::startTime, AutoFireModel::timesPlayedToday);
     };
     const auto before = snapshot();
     EXPECT_EQ(MainModel::petInfo.total_coin, 2);
@@ -173,7 +216,8 @@ TEST_F(MainModelStoredTest, AValueThatDoesNotParseTakesItsDefaultAndTheLoadGoesO
     const auto text = [](const char* key, const char* value) { return [=] { SettingsStore::SetString(key, value); }; };
     const std::vector<Case> cases = {
         {"user-coin", text("user-coin", "lots"), [] { return MainModel::totalCoin == 0; }},
-        {"daily-rewards-time", text("daily-rewards-time", "1767225600,5"), [] { return MainModel::dailyRewardTime == 0.0; }},
+        {"daily-rewards-time", text("daily-rewards-time", "1767225600,5"),
+         [] { return MainModel::dailyRewardTime == 0.0; }},
         {"last-time-access", text("last-time-access", "yesterday"), [] { return MainModel::lastTimeAccess == 0; }},
         {"time-reset-challenge", text("time-reset-challenge", "12:00"),
          [] { return MainModel::timeChallenge == Clock::UtcNowTicks(); }},
@@ -182,7 +226,8 @@ TEST_F(MainModelStoredTest, AValueThatDoesNotParseTakesItsDefaultAndTheLoadGoesO
         {"pet-data", text("pet-data", R"({"total_coin":"lots","step_time":30})"),
          [] { return MainModel::petInfo.total_coin == 0 && MainModel::petInfo.step_time == 30; }},
         {"pet-data", text("pet-data", R"({"total_coin":-40})"), [] { return MainModel::petInfo.total_coin == 0; }},
-        {"unlock-weapons", text("unlock-weapons", "1,x,9"), [] { return MainModel::unlockWeapons == std::vector<int>{1}; }},
+        {"unlock-weapons", text("unlock-weapons", "1,x,9"),
+         [] { return MainModel::unlockWeapons == std::vector<int>{1}; }},
         {"challenge-data", text("challenge-data", "1:"), [] { return MainModel::starChallengeLevels.Empty(); }},
         {"current-skin", text("current-skin", "blue"), [] { return MainModel::m_currentSkin == 1; }},
         {"current-pet-type", [] { SettingsStore::SetInt("current-pet-type", 9); },

@@ -1,5 +1,10 @@
-#include "FrameFixture.h"
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 
+#include "FrameFixture.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Guid.h"
 #include "game/analytics_kit/QELTHost.h"
 #include "game/analytics_kit/QELTTracking.h"
 #include "game/frame/RemoteConfig.h"
@@ -11,13 +16,6 @@
 #include "sdk/firebase/RecordingFirebaseAnalytics.h"
 #include "sdk/firebase/RecordingFirebaseCrashlytics.h"
 #include "sdk/firebase/RecordingFirebaseRemoteConfig.h"
-
-#include "engine/core/Engine.h"
-#include "engine/platform/Guid.h"
-
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 
 using namespace game;
 using engine::LogType;
@@ -154,8 +152,10 @@ protected:
 
     std::shared_ptr<FakeFirebaseApp> app = std::make_shared<FakeFirebaseApp>();
     std::shared_ptr<ReadRecordingRemoteConfig> remote = std::make_shared<ReadRecordingRemoteConfig>();
-    std::shared_ptr<sdk::RecordingFirebaseAnalytics> analyticsService = std::make_shared<sdk::RecordingFirebaseAnalytics>();
-    std::shared_ptr<sdk::RecordingFirebaseCrashlytics> crashlytics = std::make_shared<sdk::RecordingFirebaseCrashlytics>();
+    std::shared_ptr<sdk::RecordingFirebaseAnalytics> analyticsService =
+        std::make_shared<sdk::RecordingFirebaseAnalytics>();
+    std::shared_ptr<sdk::RecordingFirebaseCrashlytics> crashlytics =
+        std::make_shared<sdk::RecordingFirebaseCrashlytics>();
     std::shared_ptr<FakeMessaging> messaging = std::make_shared<FakeMessaging>();
     std::shared_ptr<sdk::RecordingAppsFlyerSdk> appsFlyer = std::make_shared<sdk::RecordingAppsFlyerSdk>();
     std::string m_dir;
@@ -195,23 +195,41 @@ std::vector<KeyCase> KeyTable() {
     return {
         // key, field, initial, cached entry, reloaded, pushed, server, parsed, stored entry
         {"FORCE_PLAY_BEGIN", b(RC::forcePlayBegin), "true", 0, "false", "true", "yes", "true", 1},
-        {"MAP_SORT_ORDER", [] { return Text(LevelConfig::instance->levels); }, "forest-1,forest-2", {},
-         "forest-1,forest-2", "", " snow-1 , snow-2,, ", "snow-1,snow-2", {}},
+        {"MAP_SORT_ORDER",
+         [] { return Text(LevelConfig::instance->levels); },
+         "forest-1,forest-2",
+         {},
+         "forest-1,forest-2",
+         "",
+         " snow-1 , snow-2,, ",
+         "snow-1,snow-2",
+         {}},
         {"LEVEL_TEST_LIST",
          [] {
              std::string text;
              for (const auto& [level, test] : RC::testLevels) text += level + "=" + test + ";";
              return text;
          },
-         "", {}, "", "", "LEVEL_TEST_forest-3, LEVEL_TEST_snow-9", "forest-3=forest-3b;", {}},
+         "",
+         {},
+         "",
+         "",
+         "LEVEL_TEST_forest-3, LEVEL_TEST_snow-9",
+         "forest-3=forest-3b;",
+         {}},
         {"WEAPON_STAT",
          [] {
              std::string text;
              for (const auto& [id, w] : RC::weaponStats) text += Text(id) + ":" + Text(w.damage) + ";";
              return text;
          },
-         "", {}, "", "{}", R"({"weapons":[{"id":4,"damage":30},{"id":4,"damage":99},{"id":7,"damage":5}]})",
-         "4:30;7:5;", {}},
+         "",
+         {},
+         "",
+         "{}",
+         R"({"weapons":[{"id":4,"damage":30},{"id":4,"damage":99},{"id":7,"damage":5}]})",
+         "4:30;7:5;",
+         {}},
         {"HOME_FEATURE_UNLOCK",
          [] {
              const auto& f = RC::homeFeatureUnlockRemoteConfig;
@@ -219,10 +237,14 @@ std::vector<KeyCase> KeyTable() {
                     "," + Text(f.chest.levelUnlock) + "," + Text(f.challenge.levelUnlock) + "," +
                     Text(f.autoFire.levelUnlock);
          },
-         "-1,-1,-1,-1,-1,-1", {}, "-1,-1,-1,-1,-1,-1", featuresJson,
+         "-1,-1,-1,-1,-1,-1",
+         {},
+         "-1,-1,-1,-1,-1,-1",
+         featuresJson,
          R"({"lucky-spin":{"level-unlock":2},"weapon":{"level-unlock":3},"shop":{"level-unlock":6},)"
          R"("chest":{"level-unlock":4},"challenge":{"level-unlock":6},"auto-fire":{"level-unlock":8}})",
-         "2,3,6,4,6,8", {}},
+         "2,3,6,4,6,8",
+         {}},
         {"SHOW_SPECIAL_SHOP", [] { return Text(RC::levelsSpecialShop); }, "", {}, "", "", "3, 7,,12", "3,7,12", {}},
         {"TIME_DELAY_NOTHANKS", i(RC::timeDelayNothanks), "0", 700, "700", "2", "1500", "1500", 1500},
         {"LEVEL_SHOW_POPUP_RATE_US", i(RC::levelShowPopupRateUs), "10", 17, "17", "17", "12", "12", 12},
@@ -372,18 +394,54 @@ TEST_F(RemoteConfigTest, KeysAreParsedInTheirFixedOrder) {
     CreateFacade();
     remote->server["LEVEL_TEST_LIST"] = "LEVEL_TEST_a";
     StartAndParse();
-    const std::vector<std::string> expected = {
-        "USE_BANNER_ADAPTIVE", "SHOW_APP_OPEN", "SHOW_INTER_AT_LEVEL", "SHOW_INTER_POPUP_BACK_AT_LEVEL",
-        "SHOW_INTER_BACK_GACHA_INGAME_AT_LEVEL", "LEVEL_SHOW_INTER_FAIL", "LEVEL_SHOW_INTER_PLAY", "TIME_DELAY_BREAK",
-        "MAP_SORT_ORDER", "SHOW_SPECIAL_SHOP", "TIME_DELAY_NOTHANKS", "FORCE_PLAY_BEGIN", "LEVEL_SHOW_POPUP_RATE_US",
-        "LEVEL_SHOW_X2_LEVEL_REWARD", "SHOW_INTER_ON_RESUME_AT_LEVEL", "SHOW_ADS_BANNER", "SHOW_ADS_BANNER_INGAME",
-        "SHOW_NO_INTERNET", "SHOW_DAILY_REWARD", "SHOW_AD_INTERS_FACEBOOK", "TIME_TRY_WEAPON", "CHEST_REWARD",
-        "LEVEL_TEST_LIST", "LEVEL_TEST_a", "CHEST_HAVE_BEST_PRIZE", "CHEST_CD_TIME", "TIME_BETWEEN_INTER_BACK",
-        "LEVEL_SHOW_INTER_BACK", "TIME_TRY_WEAPON_CHALLENGE", "NOT_BACK_TO_MAIN", "TIME_FREE_SPIN",
-        "SHOW_BUTTON_PAUSE_AT_LEVEL", "SHOW_SPIN_INGAME_AUTO", "LEVEL_SHOW_NO_INTERNET", "IS_SHOW_IN_APP_REVIEW",
-        "WEAPON_STAT", "USE_AUTO_SHOOT", "COST_COIN_AUTOFIRE", "SHOW_WEAPON_INGAME_AUTOFIRE", "CUTSCENE_LEVEL_0",
-        "HOME_FEATURE_UNLOCK", "BACKGROUND_LOADING_ID", "ASSIST_FROM_LEVEL", "ASSIST_TO_LEVEL", "ASSIST_DAMAGE_PCT",
-        "ASSIST_MAX_HIT_PCT", "ASSIST_FAIL_STEP_PCT", "ASSIST_MIN_DAMAGE_PCT"};
+    const std::vector<std::string> expected = {"USE_BANNER_ADAPTIVE",
+                                               "SHOW_APP_OPEN",
+                                               "SHOW_INTER_AT_LEVEL",
+                                               "SHOW_INTER_POPUP_BACK_AT_LEVEL",
+                                               "SHOW_INTER_BACK_GACHA_INGAME_AT_LEVEL",
+                                               "LEVEL_SHOW_INTER_FAIL",
+                                               "LEVEL_SHOW_INTER_PLAY",
+                                               "TIME_DELAY_BREAK",
+                                               "MAP_SORT_ORDER",
+                                               "SHOW_SPECIAL_SHOP",
+                                               "TIME_DELAY_NOTHANKS",
+                                               "FORCE_PLAY_BEGIN",
+                                               "LEVEL_SHOW_POPUP_RATE_US",
+                                               "LEVEL_SHOW_X2_LEVEL_REWARD",
+                                               "SHOW_INTER_ON_RESUME_AT_LEVEL",
+                                               "SHOW_ADS_BANNER",
+                                               "SHOW_ADS_BANNER_INGAME",
+                                               "SHOW_NO_INTERNET",
+                                               "SHOW_DAILY_REWARD",
+                                               "SHOW_AD_INTERS_FACEBOOK",
+                                               "TIME_TRY_WEAPON",
+                                               "CHEST_REWARD",
+                                               "LEVEL_TEST_LIST",
+                                               "LEVEL_TEST_a",
+                                               "CHEST_HAVE_BEST_PRIZE",
+                                               "CHEST_CD_TIME",
+                                               "TIME_BETWEEN_INTER_BACK",
+                                               "LEVEL_SHOW_INTER_BACK",
+                                               "TIME_TRY_WEAPON_CHALLENGE",
+                                               "NOT_BACK_TO_MAIN",
+                                               "TIME_FREE_SPIN",
+                                               "SHOW_BUTTON_PAUSE_AT_LEVEL",
+                                               "SHOW_SPIN_INGAME_AUTO",
+                                               "LEVEL_SHOW_NO_INTERNET",
+                                               "IS_SHOW_IN_APP_REVIEW",
+                                               "WEAPON_STAT",
+                                               "USE_AUTO_SHOOT",
+                                               "COST_COIN_AUTOFIRE",
+                                               "SHOW_WEAPON_INGAME_AUTOFIRE",
+                                               "CUTSCENE_LEVEL_0",
+                                               "HOME_FEATURE_UNLOCK",
+                                               "BACKGROUND_LOADING_ID",
+                                               "ASSIST_FROM_LEVEL",
+                                               "ASSIST_TO_LEVEL",
+                                               "ASSIST_DAMAGE_PCT",
+                                               "ASSIST_MAX_HIT_PCT",
+                                               "ASSIST_FAIL_STEP_PCT",
+                                               "ASSIST_MIN_DAMAGE_PCT"};
     EXPECT_EQ(remote->reads, expected);
 }
 
@@ -421,19 +479,19 @@ TEST_F(RemoteConfigTest, OneUnusableValueIsSkippedAndTheParseGoesOn) {
     RemoteConfig::weaponStats[3].damage = 40;
     RemoteConfig::homeFeatureUnlockRemoteConfig.shop.levelUnlock = 6;
     remote->server = {
-        {"CHEST_REWARD", "lots"},                                  // not a number
-        {"SHOW_NO_INTERNET", "maybe"},                             // not a boolean
-        {"TIME_FREE_SPIN", "99999999999"},                         // beyond 32 bits
-        {"TIME_TRY_WEAPON", "45.5"},                               // not whole
-        {"MAP_SORT_ORDER", "forest-9, ../../secret"},              // not a level name: the list stays
+        {"CHEST_REWARD", "lots"},                      // not a number
+        {"SHOW_NO_INTERNET", "maybe"},                 // not a boolean
+        {"TIME_FREE_SPIN", "99999999999"},             // beyond 32 bits
+        {"TIME_TRY_WEAPON", "45.5"},                   // not whole
+        {"MAP_SORT_ORDER", "forest-9, ../../secret"},  // not a level name: the list stays
         {"LEVEL_TEST_LIST", "LEVEL_TEST_a,LEVEL_TEST_b,LEVEL_TEST_c"},
         {"LEVEL_TEST_a", "forest-3b"},
-        {"LEVEL_TEST_b", "../levels/evil"},                        // not a level name
+        {"LEVEL_TEST_b", "../levels/evil"},  // not a level name
         {"LEVEL_TEST_c", "forest-3c"},
-        {"WEAPON_STAT", "{\"weapons\": [ {\"id\": 4"},             // truncated JSON
-        {"HOME_FEATURE_UNLOCK", "[1, 2]"},                         // not an object
-        {"BACKGROUND_LOADING_ID", "7"},                            // after the bad ones
-        {"ASSIST_MIN_DAMAGE_PCT", "40"},                           // the very last key
+        {"WEAPON_STAT", "{\"weapons\": [ {\"id\": 4"},  // truncated JSON
+        {"HOME_FEATURE_UNLOCK", "[1, 2]"},              // not an object
+        {"BACKGROUND_LOADING_ID", "7"},                 // after the bad ones
+        {"ASSIST_MIN_DAMAGE_PCT", "40"},                // the very last key
     };
     StartAndParse();
 
@@ -534,7 +592,9 @@ TEST_F(RemoteConfigTest, UserPropertyWaitsForTheParseBeforeReachingFirebase) {
     Start();
     m_harness->Frames(3);
     const auto camp = std::make_pair(std::string("camp"), std::string("summer"));
-    auto count = [&] { return std::count(analyticsService->userProperties.begin(), analyticsService->userProperties.end(), camp); };
+    auto count = [&] {
+        return std::count(analyticsService->userProperties.begin(), analyticsService->userProperties.end(), camp);
+    };
     EXPECT_EQ(count(), 0) << "Firebase waits until the remote values are in";
 
     remote->FinishFetch();

@@ -1,10 +1,10 @@
-#include "GameComponents.h"
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "FrameFixture.h"
+#include "GameComponents.h"
 #include "engine/anim/Tweens.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/TemplateLoader.h"

@@ -1,10 +1,9 @@
-#include "FrameFixture.h"
+#include <cmath>
 
+#include "FrameFixture.h"
 #include "game/frame/DecimalText.h"
 #include "game/frame/SettingsExtension.h"
 #include "game/frame/StoredValue.h"
-
-#include <cmath>
 
 using namespace game;
 using engine::LogType;
@@ -25,8 +24,8 @@ TEST_F(SettingsTextTest, ListTextsWriteAndReadAsSpecified) {
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {"5,3,5", {5, 3, 5}},   // duplicates and order kept
-        {"1,,2", {1}},          // reading stops at the first empty piece
+        {"5,3,5", {5, 3, 5}},  // duplicates and order kept
+        {"1,,2", {1}},         // reading stops at the first empty piece
         {"", {}},
         {"1", {1}},
         {" 4 ,+6,-2", {4, 6, -2}},  // white space and signs

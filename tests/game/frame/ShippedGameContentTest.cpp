@@ -1,27 +1,24 @@
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "FrameFixture.h"
 #include "GameComponents.h"
-
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/JsonRecord.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/GameAssetManager.h"
 #include "game/frame/LevelConfig.h"
 #include "game/frame/LoadingScene.h"
 #include "game/frame/SystemVariable.h"
 #include "game/frame/WeaponOrderConfigObject.h"
-
-#include "engine/assets/AssetCatalog.h"
-#include "engine/assets/JsonRecord.h"
-#include "engine/assets/SceneLoader.h"
-#include "engine/core/Scene.h"
-#include "engine/ui/Text.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-
-#include <nlohmann/json.hpp>
-
-#include <cstdlib>
-#include <string>
 
 namespace {
 
@@ -30,7 +27,8 @@ protected:
     void SetUp() override {
         FrameFixture::SetUp();
         game_tests::RegisterGameComponents();
-        ASSERT_TRUE(engine::AssetCatalog::Main().Load(std::string(std::getenv("GAME_SOURCE_DIR")) + "/content/catalog.json"));
+        ASSERT_TRUE(
+            engine::AssetCatalog::Main().Load(std::string(std::getenv("GAME_SOURCE_DIR")) + "/content/catalog.json"));
     }
     void TearDown() override {
         game::GameAssetManager::api = nullptr;
@@ -49,8 +47,12 @@ TEST_F(ShippedGameContentTest, EveryAddressLoadsAndBuildsWithTheGameComponents) 
         SCOPED_TRACE(address);
         std::string error;
         switch (catalog.Find(address)->kind) {
-            case engine::AssetKind::Text: EXPECT_TRUE(catalog.LoadText(address, &error)) << error; break;
-            case engine::AssetKind::Template: EXPECT_TRUE(catalog.Instantiate(address, nullptr, &error)) << error; break;
+            case engine::AssetKind::Text:
+                EXPECT_TRUE(catalog.LoadText(address, &error)) << error;
+                break;
+            case engine::AssetKind::Template:
+                EXPECT_TRUE(catalog.Instantiate(address, nullptr, &error)) << error;
+                break;
             case engine::AssetKind::Scene: {
                 auto scene = catalog.LoadTemplate(address, &error);
                 ASSERT_TRUE(scene) << error;

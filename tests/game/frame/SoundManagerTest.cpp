@@ -1,16 +1,14 @@
+#include <cstdlib>
+#include <filesystem>
+
 #include "FrameFixture.h"
-
-#include "game/frame/SoundManager.h"
-
 #include "engine/assets/AssetCatalog.h"
 #include "engine/audio/AudioClipTable.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-
-#include <cstdlib>
-#include <filesystem>
+#include "game/frame/SoundManager.h"
 
 using namespace game;
 using engine::AudioSource;
@@ -230,7 +228,8 @@ TEST_F(SoundManagerTest, MuteRuleSavesMutesForNowOrReloads) {
         {"sound muted for now", [] { SoundManager::MuteSound(true, false); }, true, false, "-1-1", 0},
         {"sound unmuted: reloaded", [] { SoundManager::MuteSound(false, false); }, true, true, "-1-1", 1},
         {"music muted and saved", [] { SoundManager::MuteMusic(true, true); }, false, true, "01", 1},
-        {"music unmute for now reloads the saved off", [] { SoundManager::MuteMusic(false, false); }, false, true, "01", 1},
+        {"music unmute for now reloads the saved off", [] { SoundManager::MuteMusic(false, false); }, false, true, "01",
+         1},
         {"sound muted for now", [] { SoundManager::MuteSound(true, false); }, false, false, "01", 0},
         {"music unmute reloads the sound too", [] { SoundManager::MuteMusic(false, false); }, false, true, "01", 0},
         {"music on and saved", [] { SoundManager::MuteMusic(false, true); }, true, true, "11", 0},

@@ -1,4 +1,7 @@
-#include "game/frame/Trigger2DHelper.h"
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -9,11 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "game/frame/Trigger2DHelper.h"
 
 using namespace game;
 
@@ -52,8 +51,8 @@ TEST_F(Trigger2DHelperTest, ForwardsTriggerContactsInListOrderAndSkipsEmptyEntri
     engine::GameObject& sensor = engine::GameObject::Create("sensor", &owner.transform());
     sensor.AddComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
     auto* helper = sensor.AddComponent<Trigger2DHelper>();
-    helper->m_onTriggerEnter2D = {{&owner, "OnSensorEnter"}, {nullptr, "OnSensorEnter"}, {&second, ""},
-                                  {&second, "OnSensorEnter"}};
+    helper->m_onTriggerEnter2D = {
+        {&owner, "OnSensorEnter"}, {nullptr, "OnSensorEnter"}, {&second, ""}, {&second, "OnSensorEnter"}};
     helper->m_onTriggerExit2D = {{&owner, "OnSensorExit"}};
 
     engine::GameObject& falling = engine::GameObject::Create("bullet");

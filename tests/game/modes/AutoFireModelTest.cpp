@@ -1,12 +1,11 @@
-#include "../frame/FrameFixture.h"
-
-#include "game/frame/SettingsExtension.h"
-#include "game/modes/autofire/AutoFireController.h"
-#include "game/modes/autofire/AutoFireModel.h"
-
 #include <algorithm>
 #include <array>
 #include <set>
+
+#include "../frame/FrameFixture.h"
+#include "game/frame/SettingsExtension.h"
+#include "game/modes/autofire/AutoFireController.h"
+#include "game/modes/autofire/AutoFireModel.h"
 
 using namespace game;
 using engine::LogType;
@@ -151,11 +150,13 @@ TEST_F(AutoFireModelTest, BoostersCountByCategoryAndAnnounceTheirFirstGain) {
 TEST_F(AutoFireModelTest, CategoryTable) {
     using C = BoosterCategoryType;
     const std::pair<BoosterType, C> cases[] = {
-        {BoosterType::DamageUp, C::Stats},    {BoosterType::HealOnKill, C::Stats}, {BoosterType::HealFull, C::Healing},
-        {BoosterType::Heal20, C::Healing},    {BoosterType::Heal50, C::Healing},   {BoosterType::BouncyWall, C::Bullet},
-        {BoosterType::ChainShot, C::Bullet},  {BoosterType::HeadShot, C::Stats},   {BoosterType::Tanker, C::Stats},
-        {BoosterType::FastShot, C::Stats},    {BoosterType::Critical, C::Stats},   {BoosterType::Unknown, C::Other},
-        {BoosterType::Lenght, C::Other},      {static_cast<BoosterType>(99), C::Other},
+        {BoosterType::DamageUp, C::Stats},   {BoosterType::HealOnKill, C::Stats},
+        {BoosterType::HealFull, C::Healing}, {BoosterType::Heal20, C::Healing},
+        {BoosterType::Heal50, C::Healing},   {BoosterType::BouncyWall, C::Bullet},
+        {BoosterType::ChainShot, C::Bullet}, {BoosterType::HeadShot, C::Stats},
+        {BoosterType::Tanker, C::Stats},     {BoosterType::FastShot, C::Stats},
+        {BoosterType::Critical, C::Stats},   {BoosterType::Unknown, C::Other},
+        {BoosterType::Lenght, C::Other},     {static_cast<BoosterType>(99), C::Other},
     };
     for (auto [type, category] : cases) {
         EXPECT_EQ(AutoFireModel::CheckBoosterCategoryType(type), category) << static_cast<int>(type);

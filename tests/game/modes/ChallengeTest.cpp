@@ -1,5 +1,4 @@
 #include "../frame/FrameFixture.h"
-
 #include "game/frame/MainModel.h"
 #include "game/modes/challenge/ChallengeConfigObject.h"
 #include "game/modes/challenge/ChallengeController.h"

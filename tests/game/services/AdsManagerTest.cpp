@@ -1,10 +1,8 @@
-#include "ServicesTestSupport.h"
-
-#include "game/services/AdsManager.h"
-
-#include "engine/core/Time.h"
-
 #include <cmath>
+
+#include "ServicesTestSupport.h"
+#include "engine/core/Time.h"
+#include "game/services/AdsManager.h"
 
 namespace {
 
@@ -66,7 +64,8 @@ TEST_F(AdsManagerTest, StartUpGivesUpOnTheUserIdAfterFiveSecondsThenLoads) {
     harness.Step(0.2);
     EXPECT_EQ(mediation->initializeCalls, 1);
     EXPECT_TRUE(mediation->userIds.empty());
-    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "=========ADS:: App instance id chưa sẵn sàng, init mediation không có user id"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "=========ADS:: App instance id chưa sẵn sàng, init mediation không có user id"));
 
     EXPECT_FALSE(ads->ready());
     mediation->FinishInitialize();
@@ -139,7 +138,8 @@ TEST_F(AdsManagerTest, NoVideoShowsTheNoticeAndNeverStartsASecondLoad) {
     EXPECT_EQ(mediation->rewardedLoads.size(), 1u) << "a load is outstanding";
     EXPECT_EQ(notices.size(), 2u);
     EXPECT_EQ(KitEvents().back(),
-              "IMPRESSION_NO_AD_AVAILABLE(login_index=s:3, game_level_str=s:7, highest_game_level=s:7, feature_name=s:REVIVE)");
+              "IMPRESSION_NO_AD_AVAILABLE(login_index=s:3, game_level_str=s:7, highest_game_level=s:7, "
+              "feature_name=s:REVIVE)");
 
     mediation->LoadFails(UNIT);  // a 2 s back-off is now pending and no load is outstanding
     harness.Frames(1);
@@ -157,15 +157,15 @@ TEST_F(AdsManagerTest, CallbacksRunAfterTheCloseAndOnlyForAReward) {
         bool rewardBeforeClose, rewardAfterClose;
         int granted, notRewarded, completes;
     };
-    const Case cases[] = {{"reward", true, false, 1, 0, 1},
-                          {"skipped", false, false, 0, 1, 0},
-                          {"late reward", false, true, 0, 1, 0}};
+    const Case cases[] = {
+        {"reward", true, false, 1, 0, 1}, {"skipped", false, false, 0, 1, 0}, {"late reward", false, true, 0, 1, 0}};
     LoadVideo();
     for (const Case& c : cases) {
         int granted = 0, notRewarded = 0;
         int completesBefore = KitCount("rewarded_show_complete");
         mediation->ready.insert(UNIT);
-        ads->ShowVideoReward("DAILY_X2", [&] { ++granted; }, [&] { ++notRewarded; });
+        ads->ShowVideoReward(
+            "DAILY_X2", [&] { ++granted; }, [&] { ++notRewarded; });
         EXPECT_EQ(mediation->shows.back(), std::make_pair(UNIT, std::string("DAILY_X2"))) << c.name;
         EXPECT_EQ(KitNames().back(), "IMPRESSION_WATCH_AD_DAILY_X2") << c.name;
         EXPECT_TRUE(ads->resumeFromAds()) << c.name;
@@ -196,7 +196,8 @@ TEST_F(AdsManagerTest, ALaterShowReplacesTheCallbacksOfOneStillOpen) {
 TEST_F(AdsManagerTest, ADisplayFailureRunsNoCallbackAndReloadsAfterASecond) {
     LoadVideo();
     int granted = 0, notRewarded = 0;
-    ads->ShowVideoReward("REVIVE", [&] { ++granted; }, [&] { ++notRewarded; });
+    ads->ShowVideoReward(
+        "REVIVE", [&] { ++granted; }, [&] { ++notRewarded; });
     mediation->DisplayFails(UNIT);
     EXPECT_FALSE(ads->resumeFromAds());
     EXPECT_EQ(notices, (std::vector<std::string>{"No Video ads are available at the moment"}));

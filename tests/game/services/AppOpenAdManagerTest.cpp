@@ -1,9 +1,7 @@
 #include "ServicesTestSupport.h"
-
+#include "engine/platform/SettingsStore.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AppOpenAdManager.h"
-
-#include "engine/platform/SettingsStore.h"
 
 namespace {
 
@@ -14,9 +12,7 @@ using FormError = sdk::ConsentService::FormError;
 
 class AppOpenAdManagerTest : public ServicesTest {
 protected:
-    AppOpenAdManager& Make() {
-        return *engine::GameObject::Create("consent").AddComponent<AppOpenAdManager>();
-    }
+    AppOpenAdManager& Make() { return *engine::GameObject::Create("consent").AddComponent<AppOpenAdManager>(); }
     int Stored() const { return engine::SettingsStore::GetInt(AppOpenAdManager::USER_CONSENT_STATUS, -1); }
 };
 
@@ -30,7 +26,8 @@ TEST_F(AppOpenAdManagerTest, EveryEndOfTheConsentStepSetsTheDoneFlag) {
         const char* warning;
     };
     const Case cases[] = {
-        {"update fails", FormError{2, "offline"}, std::nullopt, true, false, -1, "UMP consent info update failed: offline"},
+        {"update fails", FormError{2, "offline"}, std::nullopt, true, false, -1,
+         "UMP consent info update failed: offline"},
         {"form fails", std::nullopt, FormError{1, "no form"}, true, false, -1, "UMP consent form failed: no form"},
         {"granted", std::nullopt, std::nullopt, true, true, 1, nullptr},
         {"ads may not be requested", std::nullopt, std::nullopt, false, false, -1, nullptr},

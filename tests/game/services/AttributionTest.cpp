@@ -1,5 +1,4 @@
 #include "ServicesTestSupport.h"
-
 #include "game/services/AppSetIdProvider.h"
 #include "game/services/AppsflyerManager.h"
 
@@ -30,7 +29,8 @@ TEST_F(AttributionTest, StartsTheServiceThenSetsTheIdsOnceFirebaseIsReady) {
     Make();
     appsFlyer->appsFlyerId = "af-123";
     game::SystemController::InitAppsflyer();
-    EXPECT_EQ(appsFlyer->hosts, (std::vector<std::pair<std::string, std::string>>{{"", AppsflyerManager::DEFAULT_HOST}}));
+    EXPECT_EQ(appsFlyer->hosts,
+              (std::vector<std::pair<std::string, std::string>>{{"", AppsflyerManager::DEFAULT_HOST}}));
     EXPECT_EQ(appsFlyer->calls, (std::vector<std::string>{"InitSdk", "StartSdk"}));
     EXPECT_EQ(appsFlyer->devKey, "dev-key");
     EXPECT_TRUE(appsFlyer->conversionListener);
@@ -74,7 +74,8 @@ TEST_F(AttributionTest, ConversionDataBecomesUserPropertiesAndTheFirstLaunchEven
     }
     EXPECT_EQ(appsFlyer->logs.front().first, "didReceiveConversionData");
     EXPECT_EQ(KitEvents().front(),
-              "af_attribution(camp=s:spring, media_source=s:fb, campaign=s:c1, af_status=s:Non-organic, is_first_launch=s:True)");
+              "af_attribution(camp=s:spring, media_source=s:fb, campaign=s:c1, af_status=s:Non-organic, "
+              "is_first_launch=s:True)");
     EXPECT_EQ(KitEvents().back(), "af_attribution(is_first_launch=b:true)");
     EXPECT_EQ(KitUserProperty("af_status"), "") << "a missing key clears the property";
     (void)manager;
@@ -86,10 +87,10 @@ TEST_F(AttributionTest, OtherCallbacksOnlyLog) {
     appsFlyer->onConversionDataFail.Invoke("boom");
     appsFlyer->onAppOpenAttribution.Invoke(R"({"x": 1})");
     appsFlyer->onAppOpenAttributionFailure.Invoke("bad");
-    EXPECT_EQ(appsFlyer->logs, (std::vector<std::pair<std::string, std::string>>{
-                                   {"didReceiveConversionDataWithError", "boom"},
-                                   {"onAppOpenAttribution", R"({"x": 1})"},
-                                   {"onAppOpenAttributionFailure", "bad"}}));
+    EXPECT_EQ(appsFlyer->logs,
+              (std::vector<std::pair<std::string, std::string>>{{"didReceiveConversionDataWithError", "boom"},
+                                                                {"onAppOpenAttribution", R"({"x": 1})"},
+                                                                {"onAppOpenAttributionFailure", "bad"}}));
     EXPECT_TRUE(userProperties.empty());
 }
 

@@ -1,29 +1,5 @@
 #pragma once
 
-#include "game/services/ServiceHooks.h"
-#include "game/services/TrackingManager.h"
-#include "game/services/TrackingProgress.h"
-
-#include "game/analytics_kit/QELTTracking.h"
-#include "game/analytics_kit/TrackingImpl.h"
-#include "game/frame/SystemController.h"
-#include "game/frame/SystemVariable.h"
-#include "sdk/StandInSettings.h"
-#include "sdk/ads/RecordingConsentService.h"
-#include "sdk/ads/RecordingMediationSdk.h"
-#include "sdk/android/RecordingAppSetIdClient.h"
-#include "sdk/android/RecordingNotificationService.h"
-#include "sdk/android/RecordingReviewService.h"
-#include "sdk/android/RecordingUrlOpener.h"
-#include "sdk/attribution/RecordingAppsFlyerSdk.h"
-#include "sdk/firebase/RecordingFirebaseAnalytics.h"
-
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/LogCapture.h"
-#include "engine/testing/Harness.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -34,6 +10,28 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/LogCapture.h"
+#include "engine/testing/Harness.h"
+#include "game/analytics_kit/QELTTracking.h"
+#include "game/analytics_kit/TrackingImpl.h"
+#include "game/frame/SystemController.h"
+#include "game/frame/SystemVariable.h"
+#include "game/services/ServiceHooks.h"
+#include "game/services/TrackingManager.h"
+#include "game/services/TrackingProgress.h"
+#include "sdk/StandInSettings.h"
+#include "sdk/ads/RecordingConsentService.h"
+#include "sdk/ads/RecordingMediationSdk.h"
+#include "sdk/android/RecordingAppSetIdClient.h"
+#include "sdk/android/RecordingNotificationService.h"
+#include "sdk/android/RecordingReviewService.h"
+#include "sdk/android/RecordingUrlOpener.h"
+#include "sdk/attribution/RecordingAppsFlyerSdk.h"
+#include "sdk/firebase/RecordingFirebaseAnalytics.h"
 
 namespace services_test {
 
@@ -98,14 +96,18 @@ inline std::string Describe(const std::string& name, const QELTMap& params) {
         if (!first) text += ", ";
         first = false;
         text += key + "=";
-        if (value.IsString()) text += "s:" + value.AsString();
-        else if (value.IsInt()) text += "i:" + std::to_string(value.AsInt());
+        if (value.IsString())
+            text += "s:" + value.AsString();
+        else if (value.IsInt())
+            text += "i:" + std::to_string(value.AsInt());
         else if (value.IsDouble()) {
             char buffer[40];
             std::snprintf(buffer, sizeof buffer, "d:%g", value.AsDouble());
             text += buffer;
-        } else if (value.IsBool()) text += std::string("b:") + (value.AsBool() ? "true" : "false");
-        else text += "?";
+        } else if (value.IsBool())
+            text += std::string("b:") + (value.AsBool() ? "true" : "false");
+        else
+            text += "?";
     }
     return text + ")";
 }
@@ -199,7 +201,9 @@ protected:
     }
     /// Runs frames until both queues are empty.
     void Drain() {
-        for (int i = 0; i < 200 && (game::TrackingManager::FirebaseQueueSize() || game::TrackingManager::AppsFlyerQueueSize()); ++i) {
+        for (int i = 0;
+             i < 200 && (game::TrackingManager::FirebaseQueueSize() || game::TrackingManager::AppsFlyerQueueSize());
+             ++i) {
             harness.Frames(1);
         }
     }
@@ -216,7 +220,8 @@ protected:
     std::shared_ptr<sdk::RecordingFirebaseAnalytics> firebase = std::make_shared<sdk::RecordingFirebaseAnalytics>();
     std::shared_ptr<sdk::RecordingAppsFlyerSdk> appsFlyer = std::make_shared<sdk::RecordingAppsFlyerSdk>();
     std::shared_ptr<sdk::RecordingAppSetIdClient> appSetId = std::make_shared<sdk::RecordingAppSetIdClient>();
-    std::shared_ptr<sdk::RecordingNotificationService> notifications = std::make_shared<sdk::RecordingNotificationService>();
+    std::shared_ptr<sdk::RecordingNotificationService> notifications =
+        std::make_shared<sdk::RecordingNotificationService>();
     std::shared_ptr<sdk::RecordingReviewService> review = std::make_shared<sdk::RecordingReviewService>();
     std::shared_ptr<sdk::RecordingUrlOpener> urls = std::make_shared<sdk::RecordingUrlOpener>();
     std::shared_ptr<FakeProgress> progress = std::make_shared<FakeProgress>();

@@ -1,5 +1,9 @@
 #include "ServicesTestSupport.h"
-
+#include "engine/core/ComponentRegistry.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Guid.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AppLogger.h"
 #include "game/services/AppsflyerManager.h"
@@ -8,12 +12,6 @@
 #include "game/services/NetworkUtil.h"
 #include "game/services/NotificationManager.h"
 #include "game/services/QELTBISetup.h"
-
-#include "engine/core/ComponentRegistry.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/Device.h"
-#include "engine/platform/Guid.h"
-#include "engine/platform/SettingsStore.h"
 
 namespace {
 
@@ -41,8 +39,10 @@ TEST(NotificationTimeTest, TheFirstNotificationIsTheNextEighteenHundred) {
     const int64_t sameDay = LocalTicksAt(2026, 3, 1, 18, 0, 0);
     EXPECT_EQ(NotificationManager::FirstFireTime(LocalTicksAt(2026, 3, 1, 17, 59, 59)), sameDay);
     EXPECT_EQ(NotificationManager::FirstFireTime(LocalTicksAt(2026, 3, 1, 0, 0, 0)), sameDay);
-    EXPECT_EQ(NotificationManager::FirstFireTime(LocalTicksAt(2026, 3, 1, 18, 0, 0)), LocalTicksAt(2026, 3, 2, 18, 0, 0));
-    EXPECT_EQ(NotificationManager::FirstFireTime(LocalTicksAt(2026, 12, 31, 23, 0, 0)), LocalTicksAt(2027, 1, 1, 18, 0, 0));
+    EXPECT_EQ(NotificationManager::FirstFireTime(LocalTicksAt(2026, 3, 1, 18, 0, 0)),
+              LocalTicksAt(2026, 3, 2, 18, 0, 0));
+    EXPECT_EQ(NotificationManager::FirstFireTime(LocalTicksAt(2026, 12, 31, 23, 0, 0)),
+              LocalTicksAt(2027, 1, 1, 18, 0, 0));
 }
 
 TEST_F(SmallServicesTest, TheDailyNotificationIsScheduledOnlyWhenNoneExists) {
@@ -92,8 +92,10 @@ TEST_F(SmallServicesTest, TheReviewFallsBackToTheStorePageOnEitherError) {
     };
     const Case cases[] = {
         {ReviewError::NoError, ReviewError::NoError, false, "InAppReviewManager - Android review success"},
-        {ReviewError::ErrorRequestingFlow, ReviewError::NoError, true, "InAppReviewManager - Android review fail:ErrorRequestingFlow"},
-        {ReviewError::NoError, ReviewError::ErrorLaunchingFlow, true, "InAppReviewManager - Android review fail:ErrorLaunchingFlow"},
+        {ReviewError::ErrorRequestingFlow, ReviewError::NoError, true,
+         "InAppReviewManager - Android review fail:ErrorRequestingFlow"},
+        {ReviewError::NoError, ReviewError::ErrorLaunchingFlow, true,
+         "InAppReviewManager - Android review fail:ErrorLaunchingFlow"},
     };
     auto* manager = engine::GameObject::Create("review").AddComponent<game::InAppReviewManager>();
     EXPECT_EQ(game::InAppReviewManager::instance.Get(), manager);
@@ -110,7 +112,8 @@ TEST_F(SmallServicesTest, TheReviewFallsBackToTheStorePageOnEitherError) {
         }
         EXPECT_EQ(urls->opened.size(), c.opened ? 1u : 0u) << c.logged;
         if (c.opened) {
-            EXPECT_EQ(urls->opened[0], std::string(game::InAppReviewManager::DEFAULT_STORE_PAGE) + engine::Device::packageName);
+            EXPECT_EQ(urls->opened[0],
+                      std::string(game::InAppReviewManager::DEFAULT_STORE_PAGE) + engine::Device::packageName);
         }
         EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
         EXPECT_EQ(KitNames().size() - kitBefore, c.opened ? 0u : 1u) << c.logged;
@@ -186,8 +189,8 @@ TEST(AppLoggerTest, WritesColourTaggedOrdinaryLinesBehindItsSwitches) {
 TEST(NetworkUtilTest, FollowsTheReportedReachability) {
     using R = engine::NetworkReachability;
     const std::pair<R, const char*> cases[] = {{R::NotReachable, "offline"},
-                                              {R::ReachableViaCarrierDataNetwork, "online"},
-                                              {R::ReachableViaLocalAreaNetwork, "online"}};
+                                               {R::ReachableViaCarrierDataNetwork, "online"},
+                                               {R::ReachableViaLocalAreaNetwork, "online"}};
     for (const auto& [reachability, state] : cases) {
         engine::Application::internetReachability = reachability;
         EXPECT_STREQ(game::NetworkUtil::ConnectionState(), state);

@@ -1,9 +1,7 @@
 #include "ServicesTestSupport.h"
-
-#include "game/services/TrackingDoubleParameter.h"
-
 #include "engine/platform/Clock.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/services/TrackingDoubleParameter.h"
 
 namespace {
 
@@ -40,7 +38,7 @@ TEST_F(TrackingManagerTest, QueuesDrainOneEntryPerFrameWhileTheKitGetsEverything
         EXPECT_EQ(appsFlyer->events.size(), frame);
     }
     EXPECT_EQ(FirebaseEvents(), (std::vector<std::string>{"LOADING_START", "IMPRESSION_BTN_TEAM(" + REQUIRED + ")",
-                                                         "MASK_OPEN(" + REQUIRED + ", feature_name=s:Home)"}));
+                                                          "MASK_OPEN(" + REQUIRED + ", feature_name=s:Home)"}));
     EXPECT_EQ(AppsFlyerNames(), (std::vector<std::string>{"LOADING_START", "IMPRESSION_BTN_TEAM", "MASK_OPEN"}));
     EXPECT_EQ(appsFlyer->events[2].second.at("feature_name"), "Home");
     harness.Frames(3);
@@ -78,7 +76,8 @@ TEST_F(TrackingManagerTest, CompleteAndFailResendTheStartRecordWithPlayTimeAndHe
                                         "COMPLETE_LEVEL_3(" + start + ", playtime=i:75, heart=i:2)"}));
     engine::Clock::AdvanceMs(10'000);
     TrackingManager::FailLevel(1);
-    EXPECT_EQ(KitNamed("FAIL_LEVEL"), (std::vector<std::string>{"FAIL_LEVEL(" + start + ", playtime=i:85, heart=i:1)"}));
+    EXPECT_EQ(KitNamed("FAIL_LEVEL"),
+              (std::vector<std::string>{"FAIL_LEVEL(" + start + ", playtime=i:85, heart=i:1)"}));
 }
 
 TEST_F(TrackingManagerTest, AnOutcomeWithoutALevelStartIsSkipped) {
@@ -101,12 +100,14 @@ TEST_F(TrackingManagerTest, FailAndEndAreSentOncePerLevelStartAndContinueEveryTi
     EXPECT_EQ(KitNamed("level_continue").size(), 2u);
     ASSERT_EQ(KitNamed("level_fail").size(), 1u);
     ASSERT_EQ(KitNamed("level_end").size(), 1u);
-    const std::string funnel = REQUIRED + ", session_index=i:1, game_level=i:7, play_mode=s:Normal, level=i:4, playing_time=i:0, "
-                                          "remaining_time=i:0, total_goals_achieved=i:0, fail_reason=s:out_of_health";
+    const std::string funnel = REQUIRED +
+                               ", session_index=i:1, game_level=i:7, play_mode=s:Normal, level=i:4, playing_time=i:0, "
+                               "remaining_time=i:0, total_goals_achieved=i:0, fail_reason=s:out_of_health";
     EXPECT_EQ(KitNamed("level_fail")[0],
               "level_fail(" + funnel + ", internet_connection=s:online, placement=s:Level, hard_label=s:)");
-    EXPECT_EQ(KitNamed("level_end")[0],
-              "level_end(" + funnel + ", success=s:false, star_earn=i:0, bag_earn=i:0, placement=s:Level, hard_label=s:)");
+    EXPECT_EQ(
+        KitNamed("level_end")[0],
+        "level_end(" + funnel + ", success=s:false, star_earn=i:0, bag_earn=i:0, placement=s:Level, hard_label=s:)");
 
     progress->levelCoin = 12;
     TrackingManager::StartLevel(5, "forest-5", ModeType::Normal);
@@ -166,11 +167,13 @@ TEST_F(TrackingManagerTest, InLevelEventsCarryTheLevelNameOfTheLastAction) {
     TrackingManager::IngameAction("_0");
     TrackingManager::CutsceneStart("intro");
     TrackingManager::PlayerHurt("23-object-monster-move-flat", "monster-1", -20);
-    EXPECT_EQ(KitEvents(), (std::vector<std::string>{
-                               "INGAME_ACTION(" + REQUIRED + ", level_name=s:forest-9, level_mode=s:Normal, ingame_action=s:_0)",
-                               "CUTSCENE_START(" + REQUIRED + ", level_name=s:forest-9, feature_name=s:intro)",
-                               "PLAYER_HURT(" + REQUIRED + ", level_name=s:forest-9, feature_name=s:23-object-monster-move-flat, "
-                                                           "str_value=s:monster-1, hp=i:-20)"}));
+    EXPECT_EQ(KitEvents(),
+              (std::vector<std::string>{
+                  "INGAME_ACTION(" + REQUIRED + ", level_name=s:forest-9, level_mode=s:Normal, ingame_action=s:_0)",
+                  "CUTSCENE_START(" + REQUIRED + ", level_name=s:forest-9, feature_name=s:intro)",
+                  "PLAYER_HURT(" + REQUIRED +
+                      ", level_name=s:forest-9, feature_name=s:23-object-monster-move-flat, "
+                      "str_value=s:monster-1, hp=i:-20)"}));
 }
 
 TEST_F(TrackingManagerTest, DirectEventsSkipTheRequiredSetAndTheLog) {
@@ -179,9 +182,9 @@ TEST_F(TrackingManagerTest, DirectEventsSkipTheRequiredSetAndTheLog) {
     TrackingManager::DetailChallengeNextWave(2, "challenge-2", 3);
     TrackingManager::Replay(7);
     TrackingManager::DetailLv0TapJump();
-    std::vector<std::string> expected = {"UNLOCK_SKIN(skin=i:12)",
-                                         "CHALLENGE_NEXT_WAVE(game_level=s:2, challenge_level=s:challenge-2, wave_game=s:3)",
-                                         "REPLAY_7", "LV0_TAP_JUMP"};
+    std::vector<std::string> expected = {
+        "UNLOCK_SKIN(skin=i:12)", "CHALLENGE_NEXT_WAVE(game_level=s:2, challenge_level=s:challenge-2, wave_game=s:3)",
+        "REPLAY_7", "LV0_TAP_JUMP"};
     EXPECT_EQ(KitEvents(), expected);
     Drain();
     EXPECT_EQ(FirebaseEvents(), expected);
@@ -217,17 +220,20 @@ TEST_F(TrackingManagerTest, AdRevenueGoesToEverySinkWithItsOwnSets) {
         "creative_id=s:c1, value=d:0.25, instance_id=s:np, precision=s:exact, valuemicros=d:250000, currency=s:USD, "
         "AdUnitIdentifier=s:unit-1, lifetime_revenue=d:1.25, mediation_type=s:max, play_mode=s:Normal, level=i:0, "
         "login_index=i:3, session_index=i:1, game_level=i:7)";
-    EXPECT_EQ(KitEvents(), (std::vector<std::string>{"ad_impression" + impression, "ad_impression_qelt" + impression, revenue}));
+    EXPECT_EQ(KitEvents(),
+              (std::vector<std::string>{"ad_impression" + impression, "ad_impression_qelt" + impression, revenue}));
     Drain();
-    EXPECT_EQ(FirebaseEvents(), (std::vector<std::string>{"ad_impression" + impression, "ad_impression_qelt" + impression, revenue}));
+    EXPECT_EQ(FirebaseEvents(),
+              (std::vector<std::string>{"ad_impression" + impression, "ad_impression_qelt" + impression, revenue}));
     EXPECT_EQ(AppsFlyerNames(), (std::vector<std::string>{"ad_impression"})) << "the other two skip AppsFlyer";
     EXPECT_EQ(appsFlyer->events[0].second.at("value"), "0.25");
     ASSERT_EQ(appsFlyer->revenues.size(), 1u);
     EXPECT_EQ(appsFlyer->revenues[0].monetizationNetwork, "applovinmax");
     EXPECT_EQ(appsFlyer->revenues[0].currency, "USD");
     EXPECT_DOUBLE_EQ(appsFlyer->revenues[0].revenue, 0.25);
-    EXPECT_EQ(appsFlyer->revenues[0].additionalParameters,
-              (std::map<std::string, std::string>{{"ad_unit", "unit-1"}, {"ad_type", "AdMob"}, {"placement", "REVIVE"}}));
+    EXPECT_EQ(
+        appsFlyer->revenues[0].additionalParameters,
+        (std::map<std::string, std::string>{{"ad_unit", "unit-1"}, {"ad_type", "AdMob"}, {"placement", "REVIVE"}}));
     EXPECT_FLOAT_EQ(engine::SettingsStore::GetFloat(TrackingManager::PREF_LIFETIME_AD_REVENUE), 1.25f);
 }
 
@@ -245,17 +251,27 @@ TEST_F(TrackingManagerTest, NegativeOrMissingRevenueChangesNothing) {
 }
 
 TEST(TrackingFormatsTest, AdFormatsMapToTheCatalogueWords) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"", ""}, {"INTER", "interstitial"}, {"interstitial", "interstitial"}, {"AppOpen", "interstitial"},
-        {"REWARDED", "rewarded_video"}, {"REWARDED_INTER", "rewarded_video"}, {"rewarded_interstitial", "rewarded_video"},
-        {"BANNER", "banner"}, {"LEADER", "banner"}, {"MREC", "banner"}, {"NATIVE", "native"}, {"Video", "video"}};
+    const std::pair<const char*, const char*> cases[] = {{"", ""},
+                                                         {"INTER", "interstitial"},
+                                                         {"interstitial", "interstitial"},
+                                                         {"AppOpen", "interstitial"},
+                                                         {"REWARDED", "rewarded_video"},
+                                                         {"REWARDED_INTER", "rewarded_video"},
+                                                         {"rewarded_interstitial", "rewarded_video"},
+                                                         {"BANNER", "banner"},
+                                                         {"LEADER", "banner"},
+                                                         {"MREC", "banner"},
+                                                         {"NATIVE", "native"},
+                                                         {"Video", "video"}};
     for (const auto& [format, mapped] : cases) EXPECT_EQ(TrackingManager::MapAdFormat(format), mapped) << format;
 }
 
 TEST(TrackingFormatsTest, NumbersAreWrittenShortestAndInvariant) {
-    const std::pair<double, const char*> cases[] = {
-        {0.25, "0.25"}, {1e-5, "1E-05"}, {0.0001, "0.0001"}, {100.0, "100"},  {1e15, "1E+15"},
-        {123.456, "123.456"}, {-2.5, "-2.5"}, {0.0, "0"}, {1.5e-7, "1.5E-07"}, {0.1 + 0.2, "0.30000000000000004"}};
+    const std::pair<double, const char*> cases[] = {{0.25, "0.25"},      {1e-5, "1E-05"},
+                                                    {0.0001, "0.0001"},  {100.0, "100"},
+                                                    {1e15, "1E+15"},     {123.456, "123.456"},
+                                                    {-2.5, "-2.5"},      {0.0, "0"},
+                                                    {1.5e-7, "1.5E-07"}, {0.1 + 0.2, "0.30000000000000004"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(game::TrackingDoubleParameter::NumberText(value), text) << text;
 }
 
