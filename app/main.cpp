@@ -57,6 +57,7 @@ bool StartGame(int argc, char** argv, const std::string& contentDir) {
     game::GameFrame::RegisterComponents();
     game::PlatformerCore::RegisterComponents();
     game::GameFrame::ConnectServices();
+    game::GameServices::ConnectFrame();
     engine::AnimationModule::RegisterComponents();
     if (!engine::AssetCatalog::Main().Load(contentDir + "/catalog.json")) {
         engine::Log::Error("No content catalog in " + contentDir + "; try --content DIR");

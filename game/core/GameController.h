@@ -7,7 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
-#include "game/core/GameplayTypes.h"
+#include "game/frame/GameplayTypes.h"
 
 namespace engine {
 class Component;

@@ -7,8 +7,8 @@
 #include "engine/core/CoroutineHandle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
-#include "game/core/GameplayTypes.h"
-#include "game/modes/challenge/ChallengeType.h"
+#include "game/frame/ChallengeType.h"
+#include "game/frame/GameplayTypes.h"
 
 namespace engine {
 class GameObject;

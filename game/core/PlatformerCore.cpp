@@ -2,13 +2,16 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/core/GamePlayScene.h"
+#include "game/core/GameSceneManager.h"
 #include "game/core/InGamePlayerBar.h"
+#include "game/core/ItemExtension.h"
 #include "game/core/LevelManager.h"
 #include "game/core/OnOffUI.h"
 #include "game/core/PanelBoostItems.h"
 #include "game/core/PanelPause.h"
 #include "game/core/PanelRivive.h"
 #include "game/core/Player.h"
+#include "game/core/SceneTransition.h"
 #include "game/core/TutorialUI.h"
 #include "game/modes/challenge/WaveChallenge.h"
 
@@ -25,6 +28,9 @@ void PlatformerCore::RegisterComponents() {
     engine::ComponentRegistry::Register<InGamePlayerBar>();
     engine::ComponentRegistry::Register<OnOffUI>();
     engine::ComponentRegistry::Register<WaveChallenge>();
+    engine::ComponentRegistry::Register<GameSceneManager>();
+    engine::ComponentRegistry::Register<SceneTransition>();
+    engine::ComponentRegistry::Register<ItemExtension>();
 }
 
 }  // namespace game

@@ -2,10 +2,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/frame/ChallengeConfigObject.h"
 #include "game/frame/DailyRewardConfigObject.h"
 #include "game/frame/GameConfigObject.h"
 #include "game/frame/WeaponOrderConfigObject.h"
-#include "game/modes/challenge/ChallengeConfigObject.h"
 
 namespace game {
 

@@ -15,7 +15,6 @@
 #include "game/frame/RemoteConfig.h"
 #include "game/frame/SoundManager.h"
 #include "game/frame/SystemVariable.h"
-#include "game/modes/autofire/AutoFireModel.h"
 
 namespace game {
 
@@ -129,8 +128,8 @@ engine::Routine GameAssetManager::LoadAsync() {
         engine::JsonRecord::FromText(daily.result()->text, loader->dailyReaward, m_assetDailyReaward);
     if (!autoFire.succeeded())
         Missing(m_assetAutoFire + ": " + autoFire.error());
-    else
-        engine::JsonRecord::FromText(autoFire.result()->text, AutoFireModel::config, m_assetAutoFire);
+    else if (readAutoFireConfig)
+        readAutoFireConfig(autoFire.result()->text, m_assetAutoFire);
     // The warm-up only fills the bundle cache; a level that does not load is reported when played.
     if (warmUp.valid() && !warmUp.succeeded())
         engine::Log::Warning("GameAssetManager: warm-up of '" + level + "' failed");

@@ -43,6 +43,10 @@ public:
     std::string m_assetDailyReaward = "daily-reward-config";
     std::string m_assetAutoFire = "auto-fire-config";
 
+    /// Reads the auto-fire configuration text (text, address) into the auto-fire model, which
+    /// sets it from the layer above; this loader only fetches the text.
+    static inline void (*readAutoFireConfig)(const std::string& text, const std::string& address) = nullptr;
+
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void OnApplicationPause(bool paused) override;

@@ -2,13 +2,12 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/frame/ConfigLoader.h"
-#include "game/frame/ItemExtension.h"
 #include "game/frame/LevelConfig.h"
 #include "game/frame/MainController.h"
 #include "game/frame/RemoteConfig.h"
+#include "game/frame/ServiceHooks.h"
 #include "game/frame/SoundManager.h"
 #include "game/frame/StartupComponents.h"
-#include "game/services/ServiceHooks.h"
 
 namespace game {
 
@@ -17,7 +16,6 @@ void GameFrame::RegisterComponents() {
     engine::ComponentRegistry::Register<LevelConfig>();
     engine::ComponentRegistry::Register<RemoteConfig>();
     engine::ComponentRegistry::Register<SoundManager>();
-    engine::ComponentRegistry::Register<ItemExtension>();
     StartupComponents::Register();
 }
 

@@ -21,8 +21,6 @@
 #include "game/frame/RemoteConfig.h"
 #include "game/frame/SystemController.h"
 #include "game/frame/SystemVariable.h"
-#include "game/services/AppOpenAdManager.h"
-#include "game/services/TrackingManager.h"
 
 namespace game {
 
@@ -57,7 +55,7 @@ void LoadingScene::Awake() {
     LoadFeatureTable();
     if (engine::Image* bar = m_process.Get()) bar->SetFillAmount(0.0f);
     DoProgress(FIRST_TARGET, FIRST_SECONDS, [this] { DoProgress(1.0f, CREEP_SECONDS, nullptr); });
-    TrackingManager::LoadingStart();
+    SystemController::LoadingStart();
 }
 
 void LoadingScene::LoadSavedModel() {
@@ -123,10 +121,7 @@ void LoadingScene::UpdateBackground() {
     if (engine::Image* background = m_background.Get()) background->SetSprite(m_backgroundSprites[index]);
 }
 
-bool LoadingScene::ConsentEnded() const {
-    const AppOpenAdManager* consent = AppOpenAdManager::instance.Get();
-    return consent && consent->appOpenDisplayed;
-}
+bool LoadingScene::ConsentEnded() const { return SystemController::consentEnded && SystemController::consentEnded(); }
 
 engine::Routine LoadingScene::WaitConsent() { co_await engine::WaitUntil(this, &LoadingScene::ConsentEnded); }
 
@@ -169,7 +164,6 @@ engine::Routine LoadingScene::LoadGameScene() {
 
 void LoadingScene::HandOver() {
     SystemController::LoadingComplete();
-    TrackingManager::LoadingEnd();
     if (GameAssetManager* assets = GameAssetManager::api.Get()) {
         assets->ActiveScene();
     } else {

@@ -9,7 +9,6 @@
 #include "game/frame/GameConstant.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
-#include "game/services/TrackingManager.h"
 
 namespace game {
 
@@ -119,7 +118,7 @@ void MainController::BuyCoinSkin(int coin, int skin, bool /*trackingBuy*/) {
     MainModel::BuySkin(skin);
     UpdateCoin(-coin);
     updateStoreSkinEvent.Invoke(skin);
-    TrackingManager::UnlockSkin(skin);
+    buyCoinSkinEvent.Invoke(skin);
 }
 
 void MainController::BuyCoinWeapon(int coin, int skin, bool /*trackingBuy*/) {
@@ -127,7 +126,7 @@ void MainController::BuyCoinWeapon(int coin, int skin, bool /*trackingBuy*/) {
     MainModel::BuyWeapon(skin);
     UpdateCoin(-coin);
     updateStoreWeaponEvent.Invoke(skin);
-    TrackingManager::UnlockWeapon(skin);
+    buyCoinWeaponEvent.Invoke(skin);
 }
 
 void MainController::SelectSkin(int skin) {

@@ -46,6 +46,9 @@ public:
     static inline engine::Event<int, int> changeSkinEvent;
     /// Refresh the store entry of a weapon.
     static inline engine::Event<int> updateStoreWeaponEvent;
+    /// A skin or a weapon was bought with coins (its id), for the analytics catalogue.
+    static inline engine::Event<int> buyCoinSkinEvent;
+    static inline engine::Event<int> buyCoinWeaponEvent;
     /// The weapon in use changed (previous weapon, new weapon).
     static inline engine::Event<int, int> changeWeaponEvent;
     /// Show the last level's result (none before the first level of the run).

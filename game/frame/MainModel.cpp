@@ -15,7 +15,6 @@
 #include "game/frame/RemoteConfig.h"
 #include "game/frame/SettingsExtension.h"
 #include "game/frame/StoredValue.h"
-#include "game/modes/autofire/AutoFireModel.h"
 
 namespace game {
 
@@ -153,7 +152,7 @@ void MainModel::LoadUserInfo() {
     loginIndex = StoredValue::Int(G::PLAYER_PREF_LOGIN_INDEX, 0);
     loginIndexTime = ReadLoginIndexTime();
 
-    AutoFireModel::LoadData();
+    if (loadAutoFireModel) loadAutoFireModel();
 }
 
 void MainModel::SaveAllInfo() {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
+#include "game/frame/BoosterChallenege.h"
 #include "game/frame/IntMap.h"
 #include "game/frame/LevelResult.h"
 #include "game/frame/ModeType.h"
@@ -18,7 +19,6 @@
 #include "game/frame/PetSkill.h"
 #include "game/frame/PlayerCharacter.h"
 #include "game/frame/StoreConfig.h"
-#include "game/modes/challenge/BoosterChallenege.h"
 
 namespace game {
 
@@ -167,8 +167,11 @@ public:
     /// Parses the store and pet JSON texts, then loads every stored field and writes the full
     /// save back. A text that does not parse leaves that configuration empty (logged).
     static void LoadConfig(std::string_view storeText, std::string_view petText);
-    /// Loads every stored field, then the auto-fire model's keys.
+    /// Loads every stored field, then the auto-fire model's keys (through loadAutoFireModel).
     static void LoadUserInfo();
+    /// Loads the auto-fire model's keys; the auto-fire model sets it, since it lies in a layer
+    /// above this one. A plain pointer, so it is set before any code runs.
+    static inline void (*loadAutoFireModel)() = nullptr;
     /// Writes the 36 keys of the full save into the store.
     static void SaveAllInfo();
     /// Every field back to its value before the load.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/GameplayTypes.h"
+#include "game/frame/GameplayTypes.h"
 
 namespace game {
 

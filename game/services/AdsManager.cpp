@@ -8,11 +8,11 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "game/analytics_kit/QELTTracking.h"
+#include "game/frame/AppLogger.h"
 #include "game/frame/GameConstant.h"
+#include "game/frame/ServiceHooks.h"
 #include "game/frame/SystemController.h"
 #include "game/frame/SystemVariable.h"
-#include "game/services/AppLogger.h"
-#include "game/services/ServiceHooks.h"
 #include "game/services/TrackingManager.h"
 #include "sdk/firebase/FirebaseAnalytics.h"
 

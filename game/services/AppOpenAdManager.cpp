@@ -16,6 +16,14 @@ std::optional<std::string> MessageOf(const std::optional<sdk::ConsentService::Fo
     if (!error) return std::nullopt;
     return error->message;
 }
+
+bool ConsentEnded() {
+    const AppOpenAdManager* consent = AppOpenAdManager::instance.Get();
+    return consent && consent->appOpenDisplayed;
+}
+
+// The loading scene (in the frame, below) asks the start-up hub whether consent is over.
+const bool s_hooked = (SystemController::consentEnded = &ConsentEnded, true);
 }  // namespace
 
 bool AppOpenAdManager::userConsentStatus() { return engine::SettingsStore::GetInt(USER_CONSENT_STATUS, 0) == 1; }

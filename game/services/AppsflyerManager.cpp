@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "game/analytics_kit/QELTTracking.h"
 #include "game/frame/GameConstant.h"
+#include "game/frame/ServiceHooks.h"
 #include "game/frame/SystemController.h"
 #include "game/services/AppSetIdProvider.h"
-#include "game/services/ServiceHooks.h"
 #include "game/services/TrackingManager.h"
 #include "sdk/attribution/AppsFlyerSdk.h"
 

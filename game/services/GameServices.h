@@ -12,6 +12,10 @@ public:
     /// (AdsManager, AppOpenAdManager, AppsflyerManager, NotificationManager,
     /// InAppReviewManager, TrackingManager).
     static void RegisterComponents();
+
+    /// Hooks the analytics catalogue to the frame's hubs: the loading scene's start and end and
+    /// the coin purchases of the store. Calling it again changes nothing.
+    static void ConnectFrame();
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/services/TrackingData.h"
 
 #include "game/analytics_kit/QELTTracking.h"
-#include "game/services/AppLogger.h"
+#include "game/frame/AppLogger.h"
 #include "game/services/TrackingManager.h"
 
 namespace game {

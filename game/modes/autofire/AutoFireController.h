@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/modes/autofire/BoosterType.h"
+#include "game/frame/BoosterType.h"
 
 namespace game {
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/assets/JsonRecord.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/frame/DecimalText.h"
+#include "game/frame/GameAssetManager.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/SettingsExtension.h"
 #include "game/frame/StoredValue.h"
@@ -34,6 +36,18 @@ constexpr std::array<BoosterCategoryType, 15> CATEGORY_BY_BOOSTER = {
     BoosterCategoryType::Stats,   BoosterCategoryType::Stats,   BoosterCategoryType::Stats,
 };
 
+void ReadConfig(const std::string& text, const std::string& address) {
+    engine::JsonRecord::FromText(text, AutoFireModel::config, address);
+}
+
+// The saved model and the asset loader lie in the frame below; they reach this model through
+// these two hooks, set as soon as this file is linked (anything using the model links it).
+const bool s_hooked = [] {
+    MainModel::loadAutoFireModel = &AutoFireModel::LoadData;
+    GameAssetManager::readAutoFireConfig = &ReadConfig;
+    return true;
+}();
+
 bool ValidWorld(int world) { return world >= 0 && world < static_cast<int>(AutoFireModel::config.worlds.size()); }
 
 void StoreTimesPlayed() {
@@ -59,6 +73,8 @@ std::optional<int64_t> AutoFireModel::UnpackTicks(int64_t packed) {
     if (kind > 1 || ticks > engine::Clock::MAX_TICKS) return std::nullopt;
     return ticks;
 }
+
+AutoFireConfig AutoFireModel::config;
 
 void AutoFireModel::InitConfig(const AutoFireConfig& newConfig) { config = newConfig; }
 

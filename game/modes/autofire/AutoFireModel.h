@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "game/frame/BoosterType.h"
 #include "game/frame/IntMap.h"
 #include "game/modes/autofire/AutoFireConfig.h"
 #include "game/modes/autofire/BoosterCategoryType.h"
-#include "game/modes/autofire/BoosterType.h"
 #include "game/modes/autofire/StatsType.h"
 
 namespace game {
@@ -28,7 +28,7 @@ public:
     static constexpr const char* PLAYER_PREF_AUTO_FIRE_TIMES_PLAYED_TODAY = "auto-fire-times-played-today";
     static constexpr const char* PLAYER_PREF_AUTO_FIRE_ENTERED = "auto-fire-entered";
 
-    static inline AutoFireConfig config;
+    static AutoFireConfig config;
     static inline int currentWorldIndex = 0;
     /// Room index within the world, 0-based; advanced when a room is finished.
     static inline int currentLevelIndex = 0;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/FieldVisitor.h"
-#include "game/modes/autofire/BoosterType.h"
+#include "game/frame/BoosterType.h"
 
 namespace game {
 

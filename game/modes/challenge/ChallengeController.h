@@ -5,9 +5,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Vector3.h"
+#include "game/frame/BoosterType.h"
+#include "game/frame/ChallengeType.h"
 #include "game/frame/GameConstant.h"
-#include "game/modes/autofire/BoosterType.h"
-#include "game/modes/challenge/ChallengeType.h"
 
 namespace engine {
 class GameObject;

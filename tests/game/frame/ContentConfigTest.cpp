@@ -5,6 +5,7 @@
 #include <set>
 
 #include "FrameFixture.h"
+#include "game/frame/ChallengeConfigObject.h"
 #include "game/frame/DailyRewardConfigObject.h"
 #include "game/frame/GameConfigObject.h"
 #include "game/frame/GameConstant.h"
@@ -13,7 +14,6 @@
 #include "game/frame/StoreConfig.h"
 #include "game/frame/WeaponOrderConfigObject.h"
 #include "game/modes/autofire/AutoFireConfig.h"
-#include "game/modes/challenge/ChallengeConfigObject.h"
 
 using namespace game;
 using game_tests::ContentRecord;

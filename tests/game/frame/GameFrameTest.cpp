@@ -6,8 +6,8 @@
 #include "game/frame/GameFrame.h"
 #include "game/frame/MainController.h"
 #include "game/frame/RemoteConfig.h"
+#include "game/frame/ServiceHooks.h"
 #include "game/frame/SoundManager.h"
-#include "game/services/ServiceHooks.h"
 
 using namespace game;
 

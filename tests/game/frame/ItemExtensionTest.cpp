@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
 #include "game/core/GameController.h"
-#include "game/frame/ItemExtension.h"
+#include "game/core/ItemExtension.h"
 
 using namespace game;
 

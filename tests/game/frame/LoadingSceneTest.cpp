@@ -22,6 +22,7 @@
 #include "game/frame/SystemController.h"
 #include "game/frame/SystemVariable.h"
 #include "game/services/AppOpenAdManager.h"
+#include "game/services/GameServices.h"
 #include "game/services/TrackingManager.h"
 
 namespace {
@@ -42,6 +43,7 @@ class LoadingSceneTest : public game_tests::FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
+        game::GameServices::ConnectFrame();
         std::string pattern = (std::filesystem::temp_directory_path() / "loading-XXXXXX").string();
         m_dir = mkdtemp(pattern.data());
         game::analytics::QELTTracking::ResetStatics();

@@ -13,6 +13,7 @@
 #include "game/frame/MainController.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
+#include "game/services/GameServices.h"
 #include "game/services/TrackingManager.h"
 #include "sdk/attribution/RecordingAppsFlyerSdk.h"
 #include "sdk/firebase/RecordingFirebaseAnalytics.h"
@@ -61,6 +62,7 @@ class MainControllerTest : public game_tests::FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
+        game::GameServices::ConnectFrame();
         LoadShippedConfig();
         TrackingManager::ResetStatics();
         sdk::FirebaseAnalytics::Set(firebase);

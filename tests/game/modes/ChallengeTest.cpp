@@ -1,6 +1,6 @@
 #include "../frame/FrameFixture.h"
+#include "game/frame/ChallengeConfigObject.h"
 #include "game/frame/MainModel.h"
-#include "game/modes/challenge/ChallengeConfigObject.h"
 #include "game/modes/challenge/ChallengeController.h"
 
 using namespace game;

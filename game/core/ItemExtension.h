@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "game/core/GameplayTypes.h"
+#include "game/frame/GameplayTypes.h"
 
 namespace game {
 

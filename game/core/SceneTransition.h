@@ -9,7 +9,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "game/core/GameController.h"
-#include "game/core/GameplayTypes.h"
+#include "game/frame/GameplayTypes.h"
 
 namespace engine {
 class GameObject;

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/modes/challenge/BonusDifficult.h"
-#include "game/modes/challenge/BoosterInfo.h"
-#include "game/modes/challenge/ChallengeLevelInfo.h"
+#include "game/frame/BonusDifficult.h"
+#include "game/frame/BoosterInfo.h"
+#include "game/frame/ChallengeLevelInfo.h"
 
 namespace game {
 

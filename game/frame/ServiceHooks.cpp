@@ -1,4 +1,4 @@
-#include "game/services/ServiceHooks.h"
+#include "game/frame/ServiceHooks.h"
 
 #include "engine/platform/Log.h"
 #include "game/analytics_kit/QELTTracking.h"

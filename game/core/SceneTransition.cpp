@@ -1,4 +1,4 @@
-#include "game/frame/SceneTransition.h"
+#include "game/core/SceneTransition.h"
 
 #include <utility>
 

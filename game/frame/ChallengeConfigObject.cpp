@@ -1,4 +1,4 @@
-#include "game/modes/challenge/ChallengeConfigObject.h"
+#include "game/frame/ChallengeConfigObject.h"
 
 namespace game {
 

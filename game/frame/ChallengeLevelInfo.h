@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/modes/challenge/LevelInfo.h"
+#include "game/frame/LevelInfo.h"
 
 namespace game {
 

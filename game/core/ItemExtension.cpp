@@ -1,4 +1,4 @@
-#include "game/frame/ItemExtension.h"
+#include "game/core/ItemExtension.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/FieldVisitor.h"
-#include "game/modes/challenge/ChallengeType.h"
+#include "game/frame/ChallengeType.h"
 
 namespace game {
 

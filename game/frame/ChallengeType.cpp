@@ -1,4 +1,4 @@
-#include "game/modes/challenge/ChallengeType.h"
+#include "game/frame/ChallengeType.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/services/AppLogger.h"
+#include "game/frame/AppLogger.h"
 
 #include "engine/platform/Log.h"
 

@@ -1,4 +1,4 @@
-#include "game/frame/GameSceneManager.h"
+#include "game/core/GameSceneManager.h"
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Engine.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/FieldVisitor.h"
-#include "game/modes/challenge/ChallengeType.h"
+#include "game/frame/ChallengeType.h"
 
 namespace game {
 
