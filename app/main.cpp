@@ -29,8 +29,8 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiModule.h"
+#include "game/GameComponents.h"
 #include "game/analytics_kit/QELTTracking.h"
-#include "game/core/PlatformerCore.h"
 #include "game/frame/EncryptedBundleProvider.h"
 #include "game/frame/GameFrame.h"
 #include "game/frame/MainController.h"
@@ -53,9 +53,7 @@ void LoadContent(const std::string& folder) {
 // content catalog and the analytics kit, then the start-up scene.
 bool StartGame(int argc, char** argv, const std::string& contentDir) {
     sdk::StandInSettings::Load(argc, argv, engine::Application::DataPath());
-    game::GameServices::RegisterComponents();
-    game::GameFrame::RegisterComponents();
-    game::PlatformerCore::RegisterComponents();
+    game::GameComponents::RegisterAll();
     game::GameFrame::ConnectServices();
     game::GameServices::ConnectFrame();
     engine::AnimationModule::RegisterComponents();

@@ -1,36 +1,13 @@
 #include "game/core/PlatformerCore.h"
 
-#include "engine/core/ComponentRegistry.h"
-#include "game/core/GamePlayScene.h"
-#include "game/core/GameSceneManager.h"
-#include "game/core/InGamePlayerBar.h"
-#include "game/core/ItemExtension.h"
-#include "game/core/LevelManager.h"
-#include "game/core/OnOffUI.h"
-#include "game/core/PanelBoostItems.h"
-#include "game/core/PanelPause.h"
-#include "game/core/PanelRivive.h"
-#include "game/core/Player.h"
-#include "game/core/SceneTransition.h"
-#include "game/core/TutorialUI.h"
-#include "game/modes/challenge/WaveChallenge.h"
+#include "game/core/ComponentList.h"
+#include "game/modes/ComponentList.h"
 
 namespace game {
 
 void PlatformerCore::RegisterComponents() {
-    engine::ComponentRegistry::Register<GamePlayScene>();
-    engine::ComponentRegistry::Register<LevelManager>();
-    engine::ComponentRegistry::Register<Player>();
-    engine::ComponentRegistry::Register<PanelPause>();
-    engine::ComponentRegistry::Register<PanelRivive>();
-    engine::ComponentRegistry::Register<PanelBoostItems>();
-    engine::ComponentRegistry::Register<TutorialUI>();
-    engine::ComponentRegistry::Register<InGamePlayerBar>();
-    engine::ComponentRegistry::Register<OnOffUI>();
-    engine::ComponentRegistry::Register<WaveChallenge>();
-    engine::ComponentRegistry::Register<GameSceneManager>();
-    engine::ComponentRegistry::Register<SceneTransition>();
-    engine::ComponentRegistry::Register<ItemExtension>();
+    components::RegisterModes();
+    components::RegisterCore();
 }
 
 }  // namespace game

@@ -7,7 +7,8 @@ class PlatformerCore {
 public:
     PlatformerCore() = delete;
 
-    /// Registers the components that level and mode templates name by type.
+    /// Registers the component types declared in the headers of the core and of the modes'
+    /// models and hubs (WaveChallenge), which level and mode templates name by type.
     static void RegisterComponents();
 };
 

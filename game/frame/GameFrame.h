@@ -8,8 +8,8 @@ class GameFrame {
 public:
     GameFrame() = delete;
 
-    /// Registers the frame's components by type name, so scene templates can add them
-    /// (ConfigLoader, LevelConfig, RemoteConfig, SoundManager).
+    /// Registers every component type declared in the frame's headers by type name, so scene
+    /// templates can add them (the list is written by the build).
     static void RegisterComponents();
     /// Points the services' hooks at the frame's own operations: notices go through
     /// MainController::ShowNotice, user properties through RemoteConfig::AddFirebaseUserProperty,

@@ -1,14 +1,9 @@
 #include "game/frame/StartupComponents.h"
 
-#include "engine/core/ComponentRegistry.h"
-#include "game/frame/GameAssetManager.h"
-#include "game/frame/LoadingScene.h"
+#include "game/frame/ComponentList.h"
 
 namespace game {
 
-void StartupComponents::Register() {
-    engine::ComponentRegistry::Register<GameAssetManager>();
-    engine::ComponentRegistry::Register<LoadingScene>();
-}
+void StartupComponents::Register() { components::RegisterFrame(); }
 
 }  // namespace game

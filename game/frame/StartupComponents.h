@@ -2,9 +2,9 @@
 
 namespace game {
 
-/// Registers the components of the start-up sequence and the level scene frame by type name
-/// (GameAssetManager, GameSceneManager and the transition and loading-screen components), so
-/// scene templates can add them.
+/// Registers the components of the start-up sequence (GameAssetManager, LoadingScene) by type
+/// name, so scene templates can add them: the frame's component list holds them, as it holds
+/// every component of the frame.
 class StartupComponents {
 public:
     StartupComponents() = delete;

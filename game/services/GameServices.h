@@ -8,9 +8,8 @@ class GameServices {
 public:
     GameServices() = delete;
 
-    /// Registers the services' components by type name, so scene templates can add them
-    /// (AdsManager, AppOpenAdManager, AppsflyerManager, NotificationManager,
-    /// InAppReviewManager, TrackingManager).
+    /// Registers every component type declared in the services' headers by type name, so scene
+    /// templates can add them (the list is written by the build).
     static void RegisterComponents();
 
     /// Hooks the analytics catalogue to the frame's hubs: the loading scene's start and end and

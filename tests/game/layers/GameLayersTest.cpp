@@ -14,6 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
+#include "game/GameComponents.h"
+#include "game/core/PlatformerCore.h"
+#include "game/frame/GameFrame.h"
+#include "game/services/GameServices.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -162,5 +168,57 @@ TEST_F(GameLayers, TheReadmeNamesTheLayersInTheirOrder) {
         ASSERT_NE(at, std::string::npos) << "game/README.md does not name `game/" << layer << "/`";
         EXPECT_GT(at, previous) << "game/README.md names game/" << layer << " out of the layer order";
         previous = at;
+    }
+}
+
+namespace {
+
+// The component types a header declares at namespace level (a class at the start of a line with
+// ENGINE_COMPONENT(Name)); an indented class is another class's private helper, made in code.
+std::vector<std::string> DeclaredComponents(const std::string& text) {
+    static const std::regex declaration(R"(ENGINE_COMPONENT\(([A-Za-z0-9_]+)\))");
+    std::vector<std::string> names;
+    for (std::sregex_iterator it(text.begin(), text.end(), declaration), end; it != end; ++it) {
+        const std::string name = (*it)[1].str();
+        const std::regex atNamespaceLevel("(^|\n)(class|struct) " + name + "[ :\n{]");
+        if (std::regex_search(text, atNamespaceLevel)) names.push_back(name);
+    }
+    return names;
+}
+
+}  // namespace
+
+TEST(GameComponentsCheck, TheScanFindsTheTypesAtNamespaceLevel) {
+    const std::string text =
+        "class Lever : public engine::Behaviour {\n    ENGINE_COMPONENT(Lever)\n"
+        "    class Runner : public engine::Behaviour {\n        ENGINE_COMPONENT(Runner)\n    };\n};\n"
+        "struct Door {\n    ENGINE_COMPONENT(Door)\n};\n";
+    EXPECT_EQ(DeclaredComponents(text), (std::vector<std::string>{"Lever", "Door"}));
+}
+
+TEST_F(GameLayers, EveryComponentTypeOfTheGameIsRegistered) {
+    game::GameComponents::RegisterAll();
+    std::vector<std::string> missing;
+    size_t declared = 0;
+    for (const fs::path& file : Sources(SourceRoot() / "game")) {
+        if (file.extension() != ".h") continue;
+        for (const std::string& name : DeclaredComponents(ReadFile(file))) {
+            ++declared;
+            if (!engine::ComponentRegistry::Has(name))
+                missing.push_back(name + " (" + fs::relative(file, SourceRoot()).generic_string() + ")");
+        }
+    }
+    EXPECT_GT(declared, 30u) << "the scan finds the game's components";
+    EXPECT_TRUE(missing.empty()) << "component types no template can name:" << Lines(missing);
+}
+
+TEST(GameComponentsCheck, EachSubsystemEntryRegistersItsOwnFolder) {
+    // The executable and the tests call these; each must keep registering its folder's types.
+    game::GameServices::RegisterComponents();
+    game::GameFrame::RegisterComponents();
+    game::PlatformerCore::RegisterComponents();
+    for (const char* name : {"TrackingManager", "AdsManager", "LoadingScene", "SoundManager", "WaveChallenge",
+                             "SceneTransition", "GamePlayScene", "Player"}) {
+        EXPECT_TRUE(engine::ComponentRegistry::Has(name)) << name;
     }
 }
