@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactPoint2D.h"
 
 namespace engine {

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/CameraBlend.h"
 #include "engine/render/CameraBlendStyle.h"
+#include "engine/render/VirtualCamera.h"
 
 namespace engine {
 
