@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/platform/Log.h"
+#include "game/frame/GameConstant.h"
 #include "game/frame/MainController.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
@@ -19,9 +20,6 @@
 namespace game {
 
 namespace {
-
-/// The HUD shows, and the completion credits, this many coins per coin picked up.
-constexpr int COIN_RATIO = 5;
 
 using engine::Mathf;
 
@@ -247,8 +245,9 @@ void GameController::UpdatePoint(int value, std::optional<engine::Vector3> itemP
 }
 
 void GameController::UpdateCoin(int value) {
-    MainModel::levelCoin = Mathf::ClampToInt(static_cast<int64_t>(MainModel::levelCoin) + value);
-    updateCoinAnimaEvent.Invoke(Mathf::ClampToInt(static_cast<int64_t>(MainModel::levelCoin) * COIN_RATIO));
+    MainModel::levelCoin = Mathf::SaturatingAdd(MainModel::levelCoin, value);
+    updateCoinAnimaEvent.Invoke(
+        Mathf::ClampToInt(static_cast<int64_t>(MainModel::levelCoin) * GameConstant::COIN_RATIO));
 }
 
 void GameController::PickupKey(const std::string& key) {
@@ -266,7 +265,7 @@ void GameController::ActiveKey(const std::string& key, engine::Vector2 position)
 }
 
 void GameController::UpdateKeyTreasure(int value, engine::Vector3 itemPos, int direction) {
-    MainModel::levelTreasureKeys = Mathf::ClampToInt(static_cast<int64_t>(MainModel::levelTreasureKeys) + value);
+    MainModel::levelTreasureKeys = Mathf::SaturatingAdd(MainModel::levelTreasureKeys, value);
     updateTreasureKeyEvent.Invoke(MainModel::levelTreasureKeys, itemPos, direction);
 }
 
@@ -328,7 +327,8 @@ void GameController::CompleteLevel(CompleteAction action) {
         Mathf::ClampToInt(static_cast<int64_t>(MainModel::levelTreasureKeys) - MainModel::keyQuantity));
 
     if (MainModel::IsNormal() || MainModel::IsHelicopter() || MainModel::IsMoto()) {
-        MainModel::UpdateTotalCoin(Mathf::ClampToInt(static_cast<int64_t>(MainModel::levelCoin) * COIN_RATIO));
+        MainModel::UpdateTotalCoin(
+            Mathf::ClampToInt(static_cast<int64_t>(MainModel::levelCoin) * GameConstant::COIN_RATIO));
         MainModel::UpdateAllCollectionPieceSkin(MainModel::shards);
         if (action == CompleteAction::Home && MainModel::IsTryWeapon()) MainModel::CompleteLevelTryWeapon();
         if (action == CompleteAction::Home && MainModel::IsTryTeam()) MainModel::CompleteLevelTryTeam();

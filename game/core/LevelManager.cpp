@@ -13,7 +13,6 @@
 #include "game/frame/EncryptedBundleResource.h"
 #include "game/frame/LevelConfig.h"
 #include "game/frame/MainModel.h"
-#include "game/frame/RemoteConfig.h"
 #include "game/modes/autofire/AutoFireModel.h"
 #include "game/modes/challenge/ChallengeController.h"
 #include "game/services/TrackingManager.h"
@@ -148,10 +147,7 @@ engine::Routine LevelManager::ILoadNormal() {
     const int realMapLevel = config->GetRealLevelIndex(m_levelIndex);
     if (MainModel::levelResult) MainModel::levelResult->realMapLevel = realMapLevel;
     const std::string base = config->GetLevelName(realMapLevel);
-    std::string name = base;
-    if (auto substitute = RemoteConfig::testLevels.find(base); substitute != RemoteConfig::testLevels.end()) {
-        name = substitute->second;
-    }
+    const std::string name = config->GetPlayedLevelName(m_levelIndex);
 
     RequestLevel(name, LEVEL_PREFIX);
     co_await m_handle;

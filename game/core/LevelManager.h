@@ -9,6 +9,7 @@
 #include "engine/core/Vector2.h"
 #include "game/frame/ChallengeType.h"
 #include "game/frame/GameplayTypes.h"
+#include "game/frame/LevelConfig.h"
 
 namespace engine {
 class GameObject;
@@ -27,7 +28,7 @@ class LevelManager final : public engine::Behaviour {
 
 public:
     /// Catalog key prefixes of the level templates.
-    static constexpr const char* LEVEL_PREFIX = "level-";
+    static constexpr const char* LEVEL_PREFIX = LevelConfig::LEVEL_PREFIX;
     static constexpr const char* CHALLENGE_PREFIX = "level-challenge-";
     static constexpr const char* AUTO_FIRE_PREFIX = "level-auto-fire-";
     /// Frames between the hub's announcement and the first template request.

@@ -68,10 +68,7 @@ const char* GameAssetManager::AddressOf(SceneState state) {
 std::string GameAssetManager::WarmUpAddress() {
     LevelConfig* levels = LevelConfig::instance.Get();
     if (!levels) return "";
-    std::string name = levels->GetLevelName(levels->GetRealLevelIndex(MainModel::GetMapLevel()));
-    auto test = RemoteConfig::testLevels.find(name);
-    if (test != RemoteConfig::testLevels.end()) name = test->second;
-    return "level-" + name;
+    return LevelConfig::LEVEL_PREFIX + levels->GetPlayedLevelName(MainModel::GetMapLevel());
 }
 
 engine::Routine GameAssetManager::LoadAsync() {

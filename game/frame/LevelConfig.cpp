@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "game/frame/DecimalText.h"
 #include "game/frame/MainModel.h"
+#include "game/frame/RemoteConfig.h"
 
 namespace game {
 
@@ -77,6 +78,15 @@ std::string LevelConfig::GetLevelName(int levelIndex) const {
         return levels.front();
     }
     return levels[levelIndex];
+}
+
+std::string LevelConfig::GetMapLevelName(int level) const { return GetLevelName(GetRealLevelIndex(level)); }
+
+std::string LevelConfig::GetPlayedLevelName(int level) const { return PlayedLevelName(GetMapLevelName(level)); }
+
+std::string LevelConfig::PlayedLevelName(const std::string& listedName) {
+    auto substitute = RemoteConfig::testLevels.find(listedName);
+    return substitute != RemoteConfig::testLevels.end() ? substitute->second : listedName;
 }
 
 bool LevelConfig::IsBossLevel(int level) const { return IsBossLevel(GetLevelName(GetRealLevelIndex(level))); }

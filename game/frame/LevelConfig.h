@@ -19,6 +19,9 @@ namespace game {
 class LevelConfig : public engine::Component {
     ENGINE_COMPONENT(LevelConfig)
 
+    /// Catalog key prefix of a main level's template ("level-" + name).
+    static constexpr const char* LEVEL_PREFIX = "level-";
+
     /// The level list everyone reads; empty until one is created.
     static inline engine::Ref<LevelConfig> instance;
 
@@ -39,6 +42,15 @@ class LevelConfig : public engine::Component {
     /// The name at a list index; an index outside the list reads as index 0 (logged). An
     /// empty list gives the index's decimal text.
     std::string GetLevelName(int levelIndex) const;
+    /// The listed name of a map level (GetLevelName of its list index).
+    std::string GetMapLevelName(int level) const;
+    /// The level played for a map level: its listed name, or the remote test level configured
+    /// in its place (RemoteConfig::testLevels). The warm-up, the mode choice and the level
+    /// loader all read it here.
+    std::string GetPlayedLevelName(int level) const;
+    /// The played name for a listed name: the remote substitute, or the name itself.
+    static std::string PlayedLevelName(const std::string& listedName);
+
     /// True when the map level's name marks a boss level.
     bool IsBossLevel(int level) const;
     /// The map level of the next boss level at or after the current map level.

@@ -297,9 +297,7 @@ void MainModel::CheckModePlaying() {
         modePlaying = ModeType::Normal;
         return;
     }
-    std::string name = config->GetLevelName(config->GetRealLevelIndex(GetMapLevel()));
-    auto substitute = RemoteConfig::testLevels.find(name);
-    if (substitute != RemoteConfig::testLevels.end()) name = substitute->second;
+    const std::string name = config->GetPlayedLevelName(GetMapLevel());
     if (LevelConfig::IsHelicopterLevel(name))
         modePlaying = ModeType::Helicopter;
     else if (LevelConfig::IsMotoLevel(name))
@@ -464,8 +462,7 @@ void MainModel::InitNextLevelAutoFire() {
 void MainModel::ResetSavePoint() { health = maxHealth; }
 
 void MainModel::UpdateHealth(int value) {
-    const int64_t sum = static_cast<int64_t>(health) + value;
-    health = static_cast<int>(std::clamp<int64_t>(sum, 0, std::max(0, maxHealth)));
+    health = engine::Mathf::Clamp(engine::Mathf::SaturatingAdd(health, value), 0, std::max(0, maxHealth));
 }
 
 float MainModel::GetRemainHealth() {
