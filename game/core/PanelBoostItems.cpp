@@ -80,21 +80,22 @@ std::string PanelBoostItems::HealthTitle(int ratio) {
 std::string PanelBoostItems::DamageTitle(int ratio) { return "+" + std::to_string(ratio * 50) + "% DAMAGE"; }
 
 void PanelBoostItems::OnActiveItem(engine::Object* item) {
-    if (const auto* health = dynamic_cast<const BoostHealthItem*>(item)) {
-        m_health = *health;
+    const auto* offer = dynamic_cast<const BoostOffer*>(item);
+    if (!offer) return;
+    if (offer->kind == BoostOffer::Kind::Health) {
+        m_health = *offer;
         m_healthItem = item;
         // The title divides by the ratio: an offer without a positive ratio cannot be shown.
-        bool usable = health->ratio > 0 && health->price >= 0;
-        ShowOffer(m_health, m_itemHealth.Get(), usable ? HealthTitle(health->ratio) : "", usable, "boss-damage");
-    } else if (const auto* damage = dynamic_cast<const BoostDamageItem*>(item)) {
-        m_damage = *damage;
+        bool usable = offer->ratio > 0 && offer->price >= 0;
+        ShowOffer(m_health, m_itemHealth.Get(), usable ? HealthTitle(offer->ratio) : "", usable, "boss-damage");
+    } else {
+        m_damage = *offer;
         m_damageItem = item;
-        ShowOffer(m_damage, m_itemDamage.Get(), DamageTitle(damage->ratio), damage->price >= 0, "damage");
+        ShowOffer(m_damage, m_itemDamage.Get(), DamageTitle(offer->ratio), offer->price >= 0, "damage");
     }
 }
 
-template <class Item>
-void PanelBoostItems::ShowOffer(const Item& offer, engine::GameObject* row, const std::string& title, bool usable,
+void PanelBoostItems::ShowOffer(const BoostOffer& offer, engine::GameObject* row, const std::string& title, bool usable,
                                 const char* kind) {
     if (offer.active && !usable) {
         engine::Log::Warning(std::string("PanelBoostItems: ") + kind + " offer with price " +
@@ -158,14 +159,9 @@ void PanelBoostItems::GetItemHealthOnclick() {
 }
 
 void PanelBoostItems::OnUseItem(engine::Object* item) {
-    engine::GameObject* row = nullptr;
-    if (dynamic_cast<const BoostDamageItem*>(item)) {
-        row = m_itemDamage.Get();
-    } else if (dynamic_cast<const BoostHealthItem*>(item)) {
-        row = m_itemHealth.Get();
-    } else {
-        return;
-    }
+    const auto* offer = dynamic_cast<const BoostOffer*>(item);
+    if (!offer) return;
+    engine::GameObject* row = offer->kind == BoostOffer::Kind::Damage ? m_itemDamage.Get() : m_itemHealth.Get();
     --m_count;
     SetChildActive(row, BUTTON_BUY, false);
     SetChildActive(row, BUTTON_GET, false);

@@ -4,8 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/frame/BoostDamageItem.h"
-#include "game/frame/BoostHealthItem.h"
+#include "game/frame/BoostOffer.h"
 
 namespace engine {
 class GameObject;
@@ -16,8 +15,8 @@ namespace game {
 
 /// The boost offer shown before a boss fight: a damage boost and a boss-damage reduction, each
 /// bought with coins or taken for a rewarded video. The boss announces its offers on the hub
-/// (activeBoostItemEvent) as engine objects that are also a BoostDamageItem or a
-/// BoostHealthItem; anything else is ignored. Once every offer shown is taken the panel closes
+/// (activeBoostItemEvent) as engine objects that are also a BoostOffer, of the damage or the
+/// health kind; anything else is ignored. Once every offer shown is taken the panel closes
 /// itself after a short wait; Close ends the offer at once. Either way the hub's BoostItem
 /// tells the player to apply what was taken and start the fight.
 ///
@@ -60,8 +59,8 @@ class PanelBoostItems : public engine::Behaviour {
     void OnUseItem(engine::Object* item);
 
     /// The offers shown.
-    const BoostDamageItem& damage() const { return m_damage; }
-    const BoostHealthItem& health() const { return m_health; }
+    const BoostOffer& damage() const { return m_damage; }
+    const BoostOffer& health() const { return m_health; }
     /// Offers shown and not yet taken.
     int count() const { return m_count; }
 
@@ -75,16 +74,16 @@ class PanelBoostItems : public engine::Behaviour {
     void OnDestroy() override;
 
 private:
-    template <class Item>
-    void ShowOffer(const Item& offer, engine::GameObject* row, const std::string& title, bool usable, const char* kind);
+    void ShowOffer(const BoostOffer& offer, engine::GameObject* row, const std::string& title, bool usable,
+                   const char* kind);
     void TakeOffer(engine::Object* item);
     void Buy(int price, engine::Object* item, engine::GameObject* otherRow, int otherPrice);
     void OfferVideo(const char* placement, engine::Ref<engine::Object> item);
     void Hide();
     engine::Routine ICloseAfterLastOffer();
 
-    BoostDamageItem m_damage;
-    BoostHealthItem m_health;
+    BoostOffer m_damage{BoostOffer::Kind::Damage};
+    BoostOffer m_health{BoostOffer::Kind::Health};
     engine::Ref<engine::Object> m_damageItem;
     engine::Ref<engine::Object> m_healthItem;
     int m_count = 0;

@@ -37,8 +37,7 @@
 #include "game/core/PanelPause.h"
 #include "game/core/PanelRivive.h"
 #include "game/core/TutorialUI.h"
-#include "game/frame/BoostDamageItem.h"
-#include "game/frame/BoostHealthItem.h"
+#include "game/frame/BoostOffer.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/SoundManager.h"
@@ -58,17 +57,17 @@ namespace {
 const std::string UNIT = "rewarded-unit";
 
 // An offer as the boss hands it to the hub: an engine object that is also the plain record.
-struct NoBase {};
-template <class Record>
-struct Offer final : Record, std::conditional_t<std::is_base_of_v<engine::Object, Record>, NoBase, engine::Object> {
+template <BoostOffer::Kind KIND>
+struct Offer final : BoostOffer, engine::Object {
     Offer(int price, int ratio, bool active) {
+        this->kind = KIND;
         this->price = price;
         this->ratio = ratio;
         this->active = active;
     }
 };
-using DamageOffer = Offer<BoostDamageItem>;
-using HealthOffer = Offer<BoostHealthItem>;
+using DamageOffer = Offer<BoostOffer::Kind::Damage>;
+using HealthOffer = Offer<BoostOffer::Kind::Health>;
 
 // Counts the toggle calls that reach the pause panel's object.
 class ToggleCallSpy final : public engine::Behaviour {

@@ -4,8 +4,12 @@
 
 namespace game {
 
-/// A boss fight's health boost offer: the boss's damage is divided by `ratio`.
-struct BoostHealthItem {
+/// A boost offer of a boss fight, bought with coins or taken for a rewarded video. A damage
+/// offer multiplies the player's hits by `ratio`; a health offer divides the boss's damage by it.
+struct BoostOffer {
+    enum class Kind { Damage = 0, Health = 1 };
+
+    Kind kind = Kind::Damage;
     int price = 0;  ///< coins
     int ratio = 0;
     bool active = false;  ///< the offer is made
