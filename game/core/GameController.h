@@ -20,10 +20,10 @@ namespace game {
 class Player;
 
 /// The gameplay event hub of every level scene: static events only, raised through the static
-/// Operations below. A component adds its handlers when it is created and removes them when it is
-/// Destroyed (the engine also drops the handlers of destroyed components). Handlers run at once,
-/// In the order they were added, over the list as it was when the event was raised; nothing is
-/// Remembered for components that subscribe later.
+/// operations below. A component adds its handlers when it is created and removes them when it is
+/// destroyed (the engine also drops the handlers of destroyed components). Handlers run at once,
+/// in the order they were added, over the list as it was when the event was raised; nothing is
+/// remembered for components that subscribe later.
 class GameController {
 public:
     /// A handler with no arguments, run when a scene opening has finished.
@@ -31,161 +31,161 @@ public:
 
     GameController() = delete;
 
-    /// The run is prepared; the level template must now be loaded
+    /// The run is prepared; the level template must now be loaded.
     static inline engine::Event<> loadMapEvent;
-    /// The level template is in place; maxPoint is the number of points to collect (objects tagged "star" in normal,
-    /// helicopter and motorbike levels; ...
+    /// The level template is in place; maxPoint is the number of points to collect: the objects tagged
+    /// "star" in normal, helicopter and motorbike levels, the waves in challenge levels, 0 in auto-fire.
     static inline engine::Event<int> initUIEvent;
-    /// The level template is in place and counted; the scene may open
+    /// The level template is in place and counted; the scene may open.
     static inline engine::Event<> levelLoadedEvent;
-    /// Open the scene around the world point position; featureName is the mode name; callback runs when the opening has
-    /// finished
+    /// Open the scene around the world point position; featureName is the mode name, and callback
+    /// runs when the opening has finished.
     static inline engine::Event<engine::Vector2, const std::string&, GameCallback> onMaskSceneInEvent;
-    /// Centre the opening mask on a world point; force moves it even while the mask is hidden
+    /// Centre the opening mask on a world point; force moves it even while the mask is hidden.
     static inline engine::Event<engine::Vector2, bool> updatePosMaskEvent;
-    /// The opening transition has finished
+    /// The opening transition has finished.
     static inline engine::Event<> readyEvent;
-    /// The level's goal object announced its kind at its first frame
+    /// The level's goal object announced its kind at its first frame.
     static inline engine::Event<TargetType> updateTargetEvent;
-    /// Play starts: input is shown and enabled, cameras follow, bosses and coins start
+    /// Play starts: input is shown and enabled, cameras follow, bosses and coins start.
     static inline engine::Event<> readyPlayEvent;
-    /// A panel pauses (true) or resumes (false) the level
+    /// A panel pauses (true) or resumes (false) the level.
     static inline engine::Event<bool> pauseAllProcessEvent;
-    /// Connectivity is missing (true) or back (false) in a level that requires it
+    /// Connectivity is missing (true) or back (false) in a level that requires it.
     static inline engine::Event<bool> onNoInternetEvent;
-    /// The player reached the level's end; the raiser then stops the player
+    /// The player reached the level's end; the raiser then stops the player.
     static inline engine::Event<engine::Vector2, engine::Vector2> finishEvent;
-    /// The level ends for reason; the scene closes
+    /// The level ends for reason; the scene closes.
     static inline engine::Event<QuitGameReason> quitEvent;
-    /// Close the scene and load what reason leads to; featureName is the mode name
+    /// Close the scene and load what reason leads to; featureName is the mode name.
     static inline engine::Event<QuitGameReason, const std::string&> onMaskSceneOutEvent;
-    /// The closing transition has finished
+    /// The closing transition has finished.
     static inline engine::Event<ModeType, QuitGameReason> onReadySceneEvent;
-    /// A teleport begins; the screen closes over duration seconds
+    /// A teleport begins; the screen closes over duration seconds.
     static inline engine::Event<engine::Vector3, float> onMaskTransitionTeleportEvent;
-    /// The teleport's screen is closed; move to destination
+    /// The teleport's screen is closed; move to destination.
     static inline engine::Event<engine::Vector3> onMaskTeleClosedEvent;
-    /// Player input on or off (cutscenes)
+    /// Player input on or off (cutscenes).
     static inline engine::Event<bool> activeInputEvent;
-    /// The HUD elements that cutscenes hide are shown or hidden
+    /// The HUD elements that cutscenes hide are shown or hidden.
     static inline engine::Event<bool> activeUIEvent;
-    /// Show the tutorial panel; tracking names the tutorial for analytics
+    /// Show the tutorial panel; tracking names the tutorial for analytics.
     static inline engine::Event<const std::string&> showTutorialEvent;
-    /// Which input buttons a tutorial zone shows
+    /// Which input buttons a tutorial zone shows.
     static inline engine::Event<bool, bool, bool, bool, bool> activeUIInputEvent;
-    /// The button the tutorial hand points at (None hides it)
+    /// The button the tutorial hand points at (None hides it).
     static inline engine::Event<HandTutorialPos> onActiveHandTutorialInputEvent;
-    /// The run's health changed; remainHp = health / maxHealth (0 to 1); isPlus is true for a heal or refill and false
-    /// for a hurt
+    /// The run's health changed; remainHp = health / maxHealth (0 to 1), and isPlus is true for a
+    /// heal or refill and false for a hurt.
     static inline engine::Event<float, bool> updateHealthEvent;
-    /// The player died with no heart left: offer a revive for time seconds (always 10)
+    /// The player died with no heart left: offer a revive for time seconds (always 10).
     static inline engine::Event<int> reviveEvent;
-    /// A revive at the save point begins; targetPos is the save point with z = 0
+    /// A revive at the save point begins; targetPos is the save point with z = 0.
     static inline engine::Event<engine::Vector3> updateRevivalCameraEvent;
-    /// The cameras have reached the save point: a heart flies from the HUD avatar to it
+    /// The cameras have reached the save point: a heart flies from the HUD avatar to it.
     static inline engine::Event<engine::Vector2> buffHeartEvent;
-    /// As buffHeartEvent, but the heart flies from the pet (a bonus heart is used)
+    /// As buffHeartEvent, but the heart flies from the pet (a bonus heart is used).
     static inline engine::Event<engine::Vector2, engine::Vector2> buffPetHeartEvent;
-    /// Put the player back at position (no value: where it stands) and resume
+    /// Put the player back at position (no value: where it stands) and resume.
     static inline engine::Event<std::optional<engine::Vector2>> loadSavePointEvent;
-    /// The player must stop: true at a level end (the body keeps falling, only horizontal speed is cleared), false for
-    /// a full stop (death, scene end, ...
+    /// The player must stop: true at a level end (the body keeps falling, only horizontal speed is
+    /// cleared), false for a full stop (death, scene end, cutscene, teleport, boarding).
     static inline engine::Event<bool> stopPlayerEvent;
-    /// The player may act again after a stop
+    /// The player may act again after a stop.
     static inline engine::Event<> resumePlayerEvent;
-    /// The player is immune to hurt (true) or not (false)
+    /// The player is immune to hurt (true) or not (false).
     static inline engine::Event<bool> onIgnoreHurtPlayerEvent;
-    /// Points left to collect changed; itemPos is the world position of a collected item and direction (+1 or -1) the
-    /// side of the arc it flies on; every ...
+    /// Points left to collect changed; itemPos is the world position of a collected item and direction
+    /// (+1 or -1) the side of the arc it flies on. Every raiser passes no position and 0.
     static inline engine::Event<int, std::optional<engine::Vector3>, int> updatePointEvent;
-    /// The level's coins changed; coin is the amount shown, five times the coins collected
+    /// The level's coins changed; coin is the amount shown, five times the coins collected.
     static inline engine::Event<int> updateCoinAnimaEvent;
-    /// Show (true) or hide (false) every collectable coin
+    /// Show (true) or hide (false) every collectable coin.
     static inline engine::Event<bool> activeCoinEvent;
-    /// Switch the player's coin magnet on
+    /// Switch the player's coin magnet on.
     static inline engine::Event<> activeMagnetEvent;
-    /// Number of level keys now held
+    /// Number of level keys now held.
     static inline engine::Event<int> keyPickupEvent;
-    /// A held key is used and must fly to position (a door)
+    /// A held key is used and must fly to position (a door).
     static inline engine::Event<const std::string&, engine::Vector2> keyActiveEvent;
-    /// Treasure keys of the run (value = total); itemPos is where a picked-up key was, direction the side of its arc
+    /// Treasure keys of the run (value = total); itemPos is where a picked-up key was, direction the side of its arc.
     static inline engine::Event<int, std::optional<engine::Vector3>, int> updateTreasureKeyEvent;
-    /// The in-level spin count changed; itemPos is where a spin pick-up was
+    /// The in-level spin count changed; itemPos is where a spin pick-up was.
     static inline engine::Event<std::optional<engine::Vector3>> onUpdateSpinEvent;
-    /// The character's look changed inside the level (trial or swap): show the change effect
+    /// The character's look changed inside the level (trial or swap): show the change effect.
     static inline engine::Event<> changedSkinEvent;
-    /// An exit door opened for the player: walk to startFinishPoint, then into finishPoint
+    /// An exit door opened for the player: walk to startFinishPoint, then into finishPoint.
     static inline engine::Event<engine::Vector2, engine::Vector2> onDoorWinEvent;
-    /// The player reached the keyed exit's door
+    /// The player reached the keyed exit's door.
     static inline engine::Event<Player*> playerInHomeEvent;
-    /// The keyed exit opened: start the win sequence
+    /// The keyed exit opened: start the win sequence.
     static inline engine::Event<> playerWinEvent;
-    /// The player boarded the helicopter exit
+    /// The player boarded the helicopter exit.
     static inline engine::Event<> onHelicopterWinEvent;
-    /// A boss fight begins; avatar is the boss's HUD picture; activeItem says that a boost offer is shown first
+    /// A boss fight begins; avatar is the boss's HUD picture; activeItem says that a boost offer is shown first.
     static inline engine::Event<engine::Component*, bool> activeBossEvent;
-    /// Show (true) or hide (false) the boss warning
+    /// Show (true) or hide (false) the boss warning.
     static inline engine::Event<bool> activeWarningBossEvent;
-    /// A boss is ready to fight at bossPosition
+    /// A boss is ready to fight at bossPosition.
     static inline engine::Event<engine::Vector3> beginBossEvent;
-    /// Remaining boss health, 0 to 1
+    /// Remaining boss health, 0 to 1.
     static inline engine::Event<float> updateBossHpEvent;
-    /// Fill of the boss's power gauge, 0 to 1
+    /// Fill of the boss's power gauge, 0 to 1.
     static inline engine::Event<float> updateProgressBossPowerEvent;
-    /// Hide the boss bar (the boss died)
+    /// Hide the boss bar (the boss died).
     static inline engine::Event<> hideBossEvent;
-    /// A boost offer of the boss fight just announced: the boss raises it for its damage offer and then for its
-    /// boss-damage offer, right after ...
+    /// A boost offer of the boss fight just announced: the boss raises it for its damage offer and
+    /// then for its boss-damage offer, right after activeBossEvent.
     static inline engine::Event<engine::Object*> activeBoostItemEvent;
-    /// A boost offer was taken
+    /// A boost offer was taken.
     static inline engine::Event<engine::Object*> useBoostItemEvent;
-    /// The boost panel closed
+    /// The boost panel closed.
     static inline engine::Event<> boostItemEvent;
-    /// Height of the ground the player last landed on
+    /// Height of the ground the player last landed on.
     static inline engine::Event<float> updateTargetYCameraEvent;
-    /// Zoom to base size times ratio over time seconds
+    /// Zoom to base size times ratio over time seconds.
     static inline engine::Event<float, float> zoomCameraEvent;
-    /// Strong shake
+    /// Strong shake.
     static inline engine::Event<> shakeCameraEvent;
-    /// Weak shake
+    /// Weak shake.
     static inline engine::Event<> shakeCameraWeakEvent;
-    /// Shake of strength force for time seconds
+    /// Shake of strength force for time seconds.
     static inline engine::Event<float, float> shakeCameraCustomLoopEvent;
-    /// Shake along the camera's loop curve for time seconds
+    /// Shake along the camera's loop curve for time seconds.
     static inline engine::Event<float> shakeCameraLoopEvent;
-    /// Short rumble
+    /// Short rumble.
     static inline engine::Event<float> vibrateCameraEvent;
-    /// Vertical vibration
+    /// Vertical vibration.
     static inline engine::Event<> vibrateCameraYEvent;
-    /// Blend time in seconds for switches between virtual cameras
+    /// Blend time in seconds for switches between virtual cameras.
     static inline engine::Event<float> updateBlendTimeEvent;
-    /// The scene object the camera looks at (no object keeps the current target)
+    /// The scene object the camera looks at (no object keeps the current target).
     static inline engine::Event<engine::GameObject*> updateTargetVirtualCameraEvent;
-    /// Phase of an auto-fire room
+    /// Phase of an auto-fire room.
     static inline engine::Event<CameraSmoothTimeState> onChangeCameraSmoothTimeEvent;
-    /// The current weapon must reload
+    /// The current weapon must reload.
     static inline engine::Event<> onReloadAmmoEvent;
-    /// Ammunition of weapon is now ammo
+    /// Ammunition of weapon is now ammo.
     static inline engine::Event<int, int> onUpdateAmmoWeaponEvent;
-    /// Hold (true) or release (false) the shoot input automatically
+    /// Hold (true) or release (false) the shoot input automatically.
     static inline engine::Event<bool> activeAutoFightEvent;
-    /// A team swap button was pressed
+    /// A team swap button was pressed.
     static inline engine::Event<SwapButton> swapEvent;
-    /// The trigger bus (below)
+    /// The trigger bus (below).
     static inline engine::Event<const std::string&, bool> triggerEvent;
-    /// A summoning enemy prepares up to maximun summons; only the summon component on sender acts
+    /// A summoning enemy prepares up to maximun summons; only the summon component on sender acts.
     static inline engine::Event<int, engine::GameObject*> onInitSummonMonsterEvent;
-    /// Release the prepared summons around spawn
+    /// Release the prepared summons around spawn.
     static inline engine::Event<engine::Vector3> onSummonMonsterEvent;
-    /// Open (true) or close (false) the auto-fire supply offer
+    /// Open (true) or close (false) the auto-fire supply offer.
     static inline engine::Event<bool> showPopupSupplyStation;
-    /// A weapon tab button was pressed
+    /// A weapon tab button was pressed.
     static inline engine::Event<const std::string&> selectWeaponTabEvent;
-    /// A weapon was selected in the store
+    /// A weapon was selected in the store.
     static inline engine::Event<int> selectWeaponEvent;
-    /// A skin was selected in the store
+    /// A skin was selected in the store.
     static inline engine::Event<int> selectSkinEvent;
-    /// A weapon was unlocked in the store
+    /// A weapon was unlocked in the store.
     static inline engine::Event<int> unlockWeaponEvent;
 
     // Raisers that only raise their event, arguments passed through.
