@@ -223,7 +223,10 @@ void EngineLoop::DestroyNow(Component& component) {
     if (component.m_awoken) component.OnDestroy();
     auto& list = component.gameObject().m_components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        list.erase(it);
+        component.gameObject().ComponentsChanged();
+    }
 }
 
 void EngineLoop::DontDestroyOnLoad(GameObject& object) {

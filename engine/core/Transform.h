@@ -77,7 +77,8 @@ private:
         float z;
     };
     Affine LocalMatrix() const;
-    Affine WorldMatrix() const;
+    /// The local-to-world matrix, kept until this placement or a parent's changes.
+    const Affine& WorldMatrix() const;
     void MarkChanged();
     void DetachFromParent();
 
@@ -86,6 +87,9 @@ private:
     Vector3 m_localScale = Vector3::one();
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
+    // A dirty transform has only dirty children: computing a world matrix computes the parents'.
+    mutable Affine m_world{};
+    mutable bool m_worldDirty = true;
 };
 
 }  // namespace engine
