@@ -273,10 +273,7 @@ void PhysicsWorld2D::WriteBack() {
     }
     // Children first: a parent written afterwards carries them along (and leaves them marked
     // as moved, so their bodies follow at the next step).
-    if (nested) {
-        std::stable_sort(m_order.begin(), m_order.end(),
-                         [](Rigidbody2D* l, Rigidbody2D* r) { return Depth(l->transform()) > Depth(r->transform()); });
-    }
+    if (nested) SortDeepestFirst();
     for (Rigidbody2D* rb : m_order) {
         b2Body* body = rb->m_body;
         b2Vec2 p = body->GetPosition();
@@ -291,6 +288,23 @@ void PhysicsWorld2D::WriteBack() {
         t.hasChanged = false;
         for (Collider2D* c : rb->m_colliders) c->m_transform->hasChanged = false;
     }
+}
+
+void PhysicsWorld2D::SortDeepestFirst() {
+    // A stable bucket sort by depth into kept lists: no allocation per step.
+    m_depths.clear();
+    int deepest = 0;
+    for (Rigidbody2D* rb : m_order) {
+        m_depths.push_back(Depth(*rb->m_transform));
+        deepest = std::max(deepest, m_depths.back());
+    }
+    m_sorted.clear();
+    for (int depth = deepest; depth >= 0; --depth) {
+        for (size_t i = 0; i < m_order.size(); ++i) {
+            if (m_depths[i] == depth) m_sorted.push_back(m_order[i]);
+        }
+    }
+    m_order.swap(m_sorted);
 }
 
 void PhysicsWorld2D::RefreshFilters() {

@@ -125,6 +125,8 @@ private:
     void RefreshFilters();
     void ApplyEffectors(float dt);
     void WriteBack();
+    /// Orders m_order children first (deeper in the tree first), keeping the order otherwise.
+    void SortDeepestFirst();
 
     std::unique_ptr<b2World> m_world;
     b2Body* m_ground = nullptr;
@@ -151,6 +153,8 @@ private:
     std::vector<Rigidbody2D*> m_effected;
     std::vector<Collider2D*> m_effectorColliders;
     mutable std::vector<Rigidbody2D*> m_bodyScratch;
+    std::vector<int> m_depths;
+    std::vector<Rigidbody2D*> m_sorted;
     uint64_t m_bodyRevision = 0;  // bodies registered or gone
 };
 

@@ -141,7 +141,8 @@ void UiFrame::Build() {
 }
 
 bool UiFrame::BuildIfStale() {
-    if (m_builtFrame >= 0 && m_builtFrame == Time::frameCount - 1 && Now() == m_builtInputs) return false;
+    // Built in the last frame's drawing (or since) and nothing it depends on changed.
+    if (m_builtFrame >= 0 && m_builtFrame >= Time::frameCount - 1 && Now() == m_builtInputs) return false;
     Build();
     return true;
 }
