@@ -9,8 +9,11 @@
 //   drawn_ratio    the same with a backend taking the draw list every frame
 //   physics_ratio  the engine's physics step and rays alone over the raw step and rays
 //   hud_us         what the HUD canvas adds to the engine's frame, microseconds
-// Times are the thread's CPU time; ratios are of the medians of the per-frame times, which
-// shrug off frames disturbed by other work on the machine. Targets: frame_ratio <= 1.5,
+//   hud_alone_us   the same over an empty level (no world to disturb the figure)
+// Times are the thread's CPU time. Ratios are of the total times over the 600 frames; the HUD's
+// share is the median of the per-frame differences between runs with and without it, which
+// shrugs off frames disturbed by other work on the machine. Each figure is the median of three
+// runs. Targets: frame_ratio <= 1.5,
 // physics_ratio <= 1.15, hud_us <= 20.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -386,7 +389,7 @@ void BuildHud() {
 
 class EngineWorld {
 public:
-    EngineWorld(WorldSize size, bool hud, bool drawn) {
+    EngineWorld(WorldSize size, bool hud, bool drawn, bool level = true) {
         Device::screenWidth = 1280;
         Device::screenHeight = 720;
         Device::safeArea = {0, 0, 1280, 720};
@@ -398,7 +401,7 @@ public:
         cameraObject.tag = "MainCamera";
         cameraObject.transform().SetPosition({0, 4, -10});
         cameraObject.AddComponent<Camera>()->SetOrthographicSize(6.0f);
-        for (int i = 0; i < TILES; ++i) {
+        for (int i = 0; i < (level ? TILES : 0); ++i) {
             GameObject& tile = GameObject::Create("tile");
             Vector2 p = TilePosition(i);
             tile.transform().SetPosition({p.x, p.y, 0});
@@ -468,16 +471,24 @@ enum class Mode { Frame, FrameWithoutHud, DrawnFrame, Physics };
 struct Run {
     double rawSeconds = 0.0;
     double engineSeconds = 0.0;
-    double engineMedian = 0.0;
+    std::vector<double> engineTimes;  // per frame
 };
+
+// The worlds are deterministic, so frame i of two runs does the same work apart from what
+// differs between them: the median of the per-frame differences is that work's cost.
+double MedianDifference(const Run& a, const Run& b) {
+    std::vector<double> d;
+    for (size_t i = 0; i < a.engineTimes.size() && i < b.engineTimes.size(); ++i)
+        d.push_back(a.engineTimes[i] - b.engineTimes[i]);
+    return Median(d);
+}
 
 // Builds the world both ways and steps them side by side, frame by frame.
 Run SideBySide(WorldSize size, Mode mode) {
     RawWorld raw(size);
     EngineWorld engineWorld(size, mode != Mode::FrameWithoutHud && mode != Mode::Physics, mode == Mode::DrawnFrame);
     Run run;
-    std::vector<double> engineTimes;
-    engineTimes.reserve(FRAMES);
+    run.engineTimes.reserve(FRAMES);
     for (int i = 0; i < FRAMES; ++i) {
         double t0 = ThreadSeconds();
         if (mode == Mode::Physics) {
@@ -494,16 +505,32 @@ Run SideBySide(WorldSize size, Mode mode) {
         double t2 = ThreadSeconds();
         run.rawSeconds += t1 - t0;
         run.engineSeconds += t2 - t1;
-        engineTimes.push_back(t2 - t1);
+        run.engineTimes.push_back(t2 - t1);
     }
-    run.engineMedian = Median(engineTimes);
     return run;
 }
 
 constexpr int REPEATS = 3;
 
+// The HUD over an empty level, against the empty level: its cost without the world's noise.
+double HudAloneSeconds() {
+    auto frames = [](bool hud) {
+        EngineWorld world({0, 0}, hud, false, false);
+        Run run;
+        for (int i = 0; i < FRAMES; ++i) {
+            double t0 = ThreadSeconds();
+            world.Frame();
+            run.engineTimes.push_back(ThreadSeconds() - t0);
+        }
+        return run;
+    };
+    Run with = frames(true);
+    Run without = frames(false);
+    return MedianDifference(with, without);
+}
+
 void BM_LevelFrame(benchmark::State& state, WorldSize size) {
-    std::vector<double> frame, drawn, physics, hud, rawUs, engineUs;
+    std::vector<double> frame, drawn, physics, hud, hudAlone, rawUs, engineUs;
     for (auto _ : state) {
         for (int r = 0; r < REPEATS; ++r) {
             Run withHud = SideBySide(size, Mode::Frame);
@@ -513,7 +540,8 @@ void BM_LevelFrame(benchmark::State& state, WorldSize size) {
             frame.push_back(withHud.engineSeconds / withHud.rawSeconds);
             drawn.push_back(drawnRun.engineSeconds / drawnRun.rawSeconds);
             physics.push_back(physicsRun.engineSeconds / physicsRun.rawSeconds);
-            hud.push_back((withHud.engineMedian - withoutHud.engineMedian) * 1e6);
+            hud.push_back(MedianDifference(withHud, withoutHud) * 1e6);
+            hudAlone.push_back(HudAloneSeconds() * 1e6);
             rawUs.push_back(withHud.rawSeconds / FRAMES * 1e6);
             engineUs.push_back(withHud.engineSeconds / FRAMES * 1e6);
         }
@@ -522,6 +550,7 @@ void BM_LevelFrame(benchmark::State& state, WorldSize size) {
     state.counters["drawn_ratio"] = Median(drawn);
     state.counters["physics_ratio"] = Median(physics);
     state.counters["hud_us"] = Median(hud);
+    state.counters["hud_alone_us"] = Median(hudAlone);
     state.counters["box2d_frame_us"] = Median(rawUs);
     state.counters["engine_frame_us"] = Median(engineUs);
 }

@@ -91,6 +91,7 @@ TEST_F(ComponentLookupTest, BufferFormsReplaceTheContentInOrder) {
 
 TEST_F(ComponentLookupTest, TheStructureRevisionMovesWithTheTree) {
     GameObject& other = GameObject::Create("other");
+    GameObject& doomed = GameObject::Create("doomed");
     auto* square = object.AddComponent<Square>();
     const struct {
         const char* what;
@@ -104,7 +105,7 @@ TEST_F(ComponentLookupTest, TheStructureRevisionMovesWithTheTree) {
         {"object made", [&] { GameObject::Create("more"); }},
         {"object gone",
          [&] {
-             Destroy(&other);
+             Destroy(&doomed);
              harness.Frames(1);
          }},
     };
