@@ -10,7 +10,8 @@
 namespace engine {
 
 /// Placement of a game object: local position, rotation about z (degrees) and scale relative to
-/// its parent, and the parent/child tree. Every game object has exactly one.
+/// its parent, and the parent/child tree. Every game object has exactly one. The local-to-world
+/// matrix is kept until this placement or a parent's changes, so world points cost a multiply.
 class Transform final : public Component {
     ENGINE_COMPONENT(Transform)
 

@@ -200,7 +200,11 @@ public:
         b2Fixture* fixture = proxy->fixture;
         Collider2D* c = PhysicsWorld2D::ColliderOf(fixture);
         if (!Passes(c, m_filter)) return input.maxFraction;
-        if (fixture->TestPoint(m_origin)) {
+        // Only a shape whose box holds the origin can hold it.
+        const b2AABB& box = m_broadPhase.GetFatAABB(proxyId);
+        bool boxHolds = box.lowerBound.x <= m_origin.x && m_origin.x <= box.upperBound.x &&
+                        box.lowerBound.y <= m_origin.y && m_origin.y <= box.upperBound.y;
+        if (boxHolds && fixture->TestPoint(m_origin)) {
             AddUnique(m_inside, c);
             return m_stopAtInside ? 0.0f : input.maxFraction;
         }

@@ -1,6 +1,7 @@
 // Without a backend the draw list is built only when read, and reads the same as a drawn one.
 #include "RenderFixture.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/SpriteTable.h"
 
 using namespace engine;
 
@@ -36,4 +37,23 @@ TEST_F(RenderFixture, AnUnreadHeadlessFrameMatchesADrawnOneWhenRead) {
     EXPECT_EQ(read.size(), backend.lastSize);
     EXPECT_TRUE(Near(read.ColorAt({400, 300}), backend.lastColor));
     EXPECT_TRUE(Near(read.ColorAt({400, 300}), {1, 0, 0, 1}));
+}
+
+TEST_F(RenderFixture, ARendererSeesItsSpriteReplacedOrRenamed) {
+    SpriteRenderer& s = Sprite("coin", {1, 0, 0, 1}, {0, 0});
+    EXPECT_TRUE(Near(Frame().ColorAt({400, 300}), {1, 0, 0, 1}));
+    SpriteDef bigger;
+    bigger.name = "coin";
+    bigger.color = {0, 0, 1, 1};
+    bigger.size = {4, 4};
+    SpriteTable::Add(bigger);
+    EXPECT_TRUE(Near(Frame().ColorAt({400, 300}), {0, 0, 1, 1})) << "the replaced entry";
+    EXPECT_FLOAT_EQ(s.bounds().width, 4.0f);
+    SpriteDef other;
+    other.name = "gem";
+    other.color = {0, 1, 0, 1};
+    SpriteTable::Add(other);
+    s.SetSprite("gem");
+    EXPECT_TRUE(Near(Frame().ColorAt({400, 300}), {0, 1, 0, 1})) << "the new name";
+    EXPECT_FLOAT_EQ(s.bounds().width, 1.0f);
 }
