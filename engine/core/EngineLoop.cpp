@@ -221,9 +221,13 @@ void EngineLoop::DestroyNow(Component& component) {
         component.OnDisable();
     }
     if (component.m_awoken) component.OnDestroy();
-    auto& list = component.gameObject().m_components;
+    GameObject& owner = component.gameObject();
+    auto& list = owner.m_components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        list.erase(it);  // the component is gone from here on
+        owner.ComponentsChanged();
+    }
 }
 
 void EngineLoop::DontDestroyOnLoad(GameObject& object) {

@@ -16,7 +16,7 @@ GameObject::GameObject(std::string name_, Scene& scene) : name(std::move(name_))
     m_components.push_back(std::move(transform));
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { StructureChanged(); }
 
 GameObject& GameObject::Make(std::string name, Transform* parent, bool dormant) {
     EngineLoop* loop = EngineLoop::Current();
@@ -31,6 +31,7 @@ GameObject& GameObject::Make(std::string name, Transform* parent, bool dormant) 
         scene.AddRoot(object);
     }
     object.m_dormant = dormant;
+    StructureChanged();
     object.m_activeInHierarchy = !dormant && (!parent || parent->gameObject().activeInHierarchy());
     return object;
 }
@@ -59,6 +60,7 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && m_activeSelf && !m_dormant;
     if (now == m_activeInHierarchy) return;
     m_activeInHierarchy = now;
+    StructureChanged();
     if (now) {
         for (size_t i = 1; i < m_components.size() && m_activeInHierarchy; ++i) m_components[i]->Activate();
     } else {
@@ -75,8 +77,15 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_gameObject = this;
     m_components.push_back(std::move(component));
+    ComponentsChanged();
     if (m_activeInHierarchy) raw->Activate();
     return raw;
+}
+
+void GameObject::ComponentsChanged() {
+    StructureChanged();
+    m_lookups.clear();
+    m_listLookups.clear();
 }
 
 std::vector<Component*> GameObject::GetAllComponents() const {

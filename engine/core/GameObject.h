@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/MessageArg.h"
@@ -57,30 +59,56 @@ public:
     /// Adds a component made elsewhere (by the component registry, for example).
     Component* AddComponent(std::unique_ptr<Component> component);
 
-    /// The first component of type T (or derived), or nullptr.
+    /// The first component of type T (or derived), or nullptr. The answer is kept per type
+    /// until a component is added or removed, so repeated look-ups cost a short scan.
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : m_components) {
-            if (auto* match = dynamic_cast<T*>(c.get())) return match;
+        if constexpr (std::is_same_v<T, Transform>) {
+            return m_transform;
+        } else {
+            const void* key = &s_typeKey<T>;
+            for (const Lookup& lookup : m_lookups) {
+                if (lookup.key == key) return static_cast<T*>(lookup.first);
+            }
+            T* found = nullptr;
+            for (const auto& c : m_components) {
+                if ((found = dynamic_cast<T*>(c.get()))) break;
+            }
+            m_lookups.push_back({key, const_cast<void*>(static_cast<const void*>(found))});
+            return found;
         }
-        return nullptr;
     }
+    /// Every component of type T (or derived), in order.
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const auto& c : m_components) {
-            if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
-        }
+        GetComponents(found);
         return found;
+    }
+    /// Fills `out` (cleared first) with every component of type T (or derived), in order;
+    /// allocates nothing once `out` has room.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        out.clear();
+        const std::vector<void*>& all = ListOf<T>();
+        for (void* item : all) out.push_back(static_cast<T*>(item));
     }
     /// Depth first through this object and its children; inactive ones only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    /// Appends to `out` (cleared first) what GetComponentsInChildren returns.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     /// This object, then its parents.
     template <class T>
     T* GetComponentInParent() const;
+
+    /// Counts changes of the object tree anywhere: objects made or gone, parents, sibling order,
+    /// components added, removed or switched, objects switched on or off. Equal values mean the
+    /// tree and its components stand as they did, so modules may keep what they found in it.
+    static uint64_t structureRevision() { return s_structureRevision; }
 
     /// Every component, the Transform first.
     std::vector<Component*> GetAllComponents() const;
@@ -113,6 +141,7 @@ private:
     friend class Transform;
     friend class EngineLoop;
     friend class Cloner;
+    friend class Component;
 
     GameObject(std::string name, Scene& scene);
     static GameObject& Make(std::string name, Transform* parent, bool dormant);
@@ -123,7 +152,41 @@ private:
     void SetPendingDestroy();
     bool SendMessageHere(std::string_view name, const MessageArg& arg, std::string& error) const;
 
+    // One address per type, the key of the look-up caches.
+    template <class T>
+    static inline const char s_typeKey = 0;
+    struct Lookup {
+        const void* key;
+        void* first;
+    };
+    struct ListLookup {
+        const void* key;
+        std::vector<void*> items;
+    };
+    template <class T>
+    const std::vector<void*>& ListOf() const {
+        const void* key = &s_typeKey<T>;
+        for (const ListLookup& lookup : m_listLookups) {
+            if (lookup.key == key) return lookup.items;
+        }
+        ListLookup& added = m_listLookups.emplace_back(ListLookup{key, {}});
+        for (const auto& c : m_components) {
+            if (T* match = dynamic_cast<T*>(c.get()))
+                added.items.push_back(const_cast<void*>(static_cast<const void*>(match)));
+        }
+        return added.items;
+    }
+    template <class T>
+    void AppendInChildren(std::vector<T*>& out, bool includeInactive) const;
+    /// Drops the look-up caches; called whenever the list of components changes.
+    void ComponentsChanged();
+
+    static inline uint64_t s_structureRevision = 0;
+    static void StructureChanged() { ++s_structureRevision; }
+
     std::vector<std::unique_ptr<Component>> m_components;
+    mutable std::vector<Lookup> m_lookups;
+    mutable std::vector<ListLookup> m_listLookups;
     Transform* m_transform = nullptr;
     Scene* m_scene = nullptr;
     size_t m_sceneIndex = 0;
@@ -153,7 +216,7 @@ template <class T>
 std::vector<T*> GameObject::FindObjectsOfType() {
     std::vector<T*> found;
     for (GameObject* object : FindActiveObjects()) {
-        for (T* component : object->GetComponents<T>()) found.push_back(component);
+        for (void* component : object->template ListOf<T>()) found.push_back(static_cast<T*>(component));
     }
     return found;
 }
@@ -173,13 +236,21 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    if (!includeInactive && !m_activeInHierarchy) return found;
-    for (T* own : GetComponents<T>()) found.push_back(own);
-    for (int i = 0; i < ChildCount(); ++i) {
-        auto more = ChildAt(i).template GetComponentsInChildren<T>(includeInactive);
-        found.insert(found.end(), more.begin(), more.end());
-    }
+    GetComponentsInChildren(found, includeInactive);
     return found;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    out.clear();
+    AppendInChildren(out, includeInactive);
+}
+
+template <class T>
+void GameObject::AppendInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !m_activeInHierarchy) return;
+    for (void* own : ListOf<T>()) out.push_back(static_cast<T*>(own));
+    for (int i = 0; i < ChildCount(); ++i) ChildAt(i).template AppendInChildren<T>(out, includeInactive);
 }
 
 template <class T>

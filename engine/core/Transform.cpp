@@ -17,21 +17,28 @@ Transform::Affine Transform::LocalMatrix() const {
             m_localPosition.x,   m_localPosition.y,    m_localPosition.z};
 }
 
-Transform::Affine Transform::WorldMatrix() const {
+const Transform::Affine& Transform::WorldMatrix() const {
+    if (!m_worldDirty) return m_world;
     Affine local = LocalMatrix();
-    if (!m_parent) return local;
-    Affine p = m_parent->WorldMatrix();
-    return {p.a * local.a + p.b * local.c,
-            p.a * local.b + p.b * local.d,
-            p.c * local.a + p.d * local.c,
-            p.c * local.b + p.d * local.d,
-            p.a * local.tx + p.b * local.ty + p.tx,
-            p.c * local.tx + p.d * local.ty + p.ty,
-            p.z + local.z};
+    if (!m_parent) {
+        m_world = local;
+    } else {
+        const Affine& p = m_parent->WorldMatrix();
+        m_world = {p.a * local.a + p.b * local.c,
+                   p.a * local.b + p.b * local.d,
+                   p.c * local.a + p.d * local.c,
+                   p.c * local.b + p.d * local.d,
+                   p.a * local.tx + p.b * local.ty + p.tx,
+                   p.c * local.tx + p.d * local.ty + p.ty,
+                   p.z + local.z};
+    }
+    m_worldDirty = false;
+    return m_world;
 }
 
 void Transform::MarkChanged() {
     hasChanged = true;
+    m_worldDirty = true;
     for (Transform* child : m_children) child->MarkChanged();
 }
 
@@ -74,12 +81,12 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Affine m = WorldMatrix();
+    const Affine& m = WorldMatrix();
     return {m.a * local.x + m.b * local.y + m.tx, m.c * local.x + m.d * local.y + m.ty, m.z + local.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Affine m = WorldMatrix();
+    const Affine& m = WorldMatrix();
     float det = m.a * m.d - m.b * m.c;
     if (std::fabs(det) < 1e-12f) return {0, 0, world.z - m.z};  // collapsed scale: no inverse
     float x = world.x - m.tx, y = world.y - m.ty;
@@ -138,6 +145,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         m_localPosition = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
     }
     MarkChanged();
+    GameObject::StructureChanged();
     gameObject().RefreshActive(!parent || parent->gameObject().activeInHierarchy());
 }
 
@@ -194,6 +202,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     size_t at = std::min(static_cast<size_t>(std::max(index, 0)), siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
+    GameObject::StructureChanged();
 }
 
 }  // namespace engine

@@ -10,7 +10,8 @@
 namespace engine {
 
 /// Placement of a game object: local position, rotation about z (degrees) and scale relative to
-/// its parent, and the parent/child tree. Every game object has exactly one.
+/// its parent, and the parent/child tree. Every game object has exactly one. The local-to-world
+/// matrix is kept until this placement or a parent's changes, so world points cost a multiply.
 class Transform final : public Component {
     ENGINE_COMPONENT(Transform)
 
@@ -77,7 +78,8 @@ private:
         float z;
     };
     Affine LocalMatrix() const;
-    Affine WorldMatrix() const;
+    /// The local-to-world matrix, kept until this placement or a parent's changes.
+    const Affine& WorldMatrix() const;
     void MarkChanged();
     void DetachFromParent();
 
@@ -86,6 +88,9 @@ private:
     Vector3 m_localScale = Vector3::one();
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
+    // A dirty transform has only dirty children: computing a world matrix computes the parents'.
+    mutable Affine m_world{};
+    mutable bool m_worldDirty = true;
 };
 
 }  // namespace engine

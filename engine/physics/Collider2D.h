@@ -98,6 +98,10 @@ private:
     uint64_t m_receiverStep = ~0ull;       // step the receiver list was gathered in
     std::vector<ObjectId> m_componentIds;  // the object's components when m_receivers was made
     std::vector<ObjectId> m_receivers;     // components of the object that get contact callbacks
+    uint64_t m_targetStructure = ~0ull;    // tree revision m_attached was last confirmed at
+    uint64_t m_targetBodies = ~0ull;       // body revision of the same check
+    bool m_triggerStayReceiver = false;    // some receiver overrides OnTriggerStay2D
+    bool m_collisionStayReceiver = false;  // some receiver overrides OnCollisionStay2D
 };
 
 }  // namespace engine

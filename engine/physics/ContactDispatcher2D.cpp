@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookProbe.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Effector2D.h"
@@ -142,9 +143,14 @@ bool ContactDispatcher2D::HasReceivers(Collider2D& collider) {
     if (!same) {
         collider.m_componentIds.clear();
         collider.m_receivers.clear();
+        collider.m_triggerStayReceiver = false;
+        collider.m_collisionStayReceiver = false;
         for (Component* c : object.GetAllComponents()) {
             collider.m_componentIds.push_back(c->id());
-            if (!IsPhysicsComponent(*c)) collider.m_receivers.push_back(c->id());
+            if (IsPhysicsComponent(*c)) continue;
+            collider.m_receivers.push_back(c->id());
+            if (HookProbe::Overrides(*c, &Component::OnTriggerStay2D)) collider.m_triggerStayReceiver = true;
+            if (HookProbe::Overrides(*c, &Component::OnCollisionStay2D)) collider.m_collisionStayReceiver = true;
         }
     }
     return !collider.m_receivers.empty();
@@ -182,8 +188,12 @@ void ContactDispatcher2D::Dispatch() {
                 entered = true;  // nobody listens; later listeners see it as already touching
                 continue;
             }
-            (entered ? m_stays : m_enters)
-                .push_back({entered ? Kind::Stay : Kind::Enter, key.trigger, side == 0, key, self.id(), other.id()});
+            if (!entered) {
+                m_enters.push_back({Kind::Enter, key.trigger, side == 0, key, self.id(), other.id()});
+            } else if (key.trigger ? self.m_triggerStayReceiver : self.m_collisionStayReceiver) {
+                // A stay nobody overrides would do nothing: it is not queued at all.
+                m_stays.push_back({Kind::Stay, key.trigger, side == 0, key, self.id(), other.id()});
+            }
         }
         ++it;
     }

@@ -49,6 +49,7 @@ protected:
 
 private:
     bool m_registered = false;
+    bool m_isPlatform = false;  // a PlatformEffector2D, noted when the world takes it in
 };
 
 }  // namespace engine

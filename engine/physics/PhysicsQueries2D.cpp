@@ -178,6 +178,70 @@ void CollidersContaining(b2World& world, Vector2 point, const PhysicsQueries2D::
     }
 }
 
+// One walk of the broad-phase tree along a ray that finds both the colliders the ray starts in
+// and the shapes it hits: every shape containing the origin has a box the ray starts in, so the
+// walk reaches it. Colliders the ray starts in are listed in the order a box query would list
+// them (both walks visit the tree in the same order).
+class RayWalk {
+public:
+    RayWalk(const b2BroadPhase& broadPhase, const PhysicsQueries2D::Filter& filter, b2Vec2 origin, bool firstOnly,
+            bool stopAtInside, float length, std::vector<Collider2D*>& inside, std::vector<Candidate>& out)
+        : m_broadPhase(broadPhase),
+          m_filter(filter),
+          m_origin(origin),
+          m_firstOnly(firstOnly),
+          m_stopAtInside(stopAtInside),
+          m_length(length),
+          m_inside(inside),
+          m_out(out) {}
+
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        auto* proxy = static_cast<b2FixtureProxy*>(m_broadPhase.GetUserData(proxyId));
+        b2Fixture* fixture = proxy->fixture;
+        Collider2D* c = PhysicsWorld2D::ColliderOf(fixture);
+        if (!Passes(c, m_filter)) return input.maxFraction;
+        // Only a shape whose box holds the origin can hold it.
+        const b2AABB& box = m_broadPhase.GetFatAABB(proxyId);
+        bool boxHolds = box.lowerBound.x <= m_origin.x && m_origin.x <= box.upperBound.x &&
+                        box.lowerBound.y <= m_origin.y && m_origin.y <= box.upperBound.y;
+        if (boxHolds && fixture->TestPoint(m_origin)) {
+            AddUnique(m_inside, c);
+            return m_stopAtInside ? 0.0f : input.maxFraction;
+        }
+        if (m_blocked) return input.maxFraction;
+        b2RayCastOutput output;
+        if (!fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+        float fraction = output.fraction;
+        b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+        Candidate cand{c, fixture, fraction * m_length, point, output.normal};
+        if (!m_firstOnly) {
+            m_out.push_back(cand);
+            return input.maxFraction;
+        }
+        m_out.assign(1, cand);
+        // A hit at the very start ends the search for hits; the walk goes on for the colliders
+        // the ray starts in, along a ray too short for any other hit.
+        if (fraction > 0.0f) return fraction;
+        m_blocked = true;
+        return b2_epsilon;
+    }
+
+private:
+    const b2BroadPhase& m_broadPhase;
+    const PhysicsQueries2D::Filter& m_filter;
+    b2Vec2 m_origin;
+    bool m_firstOnly;
+    bool m_stopAtInside;
+    bool m_blocked = false;
+    float m_length;
+    std::vector<Collider2D*>& m_inside;
+    std::vector<Candidate>& m_out;
+};
+
+bool Contains(const std::vector<Collider2D*>& list, const Collider2D* c) {
+    return std::find(list.begin(), list.end(), c) != list.end();
+}
+
 }  // namespace
 
 void PhysicsQueries2D::Ray(PhysicsWorld2D& world, Vector2 origin, Vector2 direction, float distance,
@@ -190,10 +254,25 @@ void PhysicsQueries2D::Ray(PhysicsWorld2D& world, Vector2 origin, Vector2 direct
     static std::vector<Candidate> candidates;
     inside.clear();
     candidates.clear();
-    CollidersContaining(world.world(), origin, filter, inside);
-    if (!(filter.startInColliders && limit == 1 && !inside.empty()) && length > 0.0f) {
-        RayGather gather(filter, inside, limit == 1, length, candidates);
-        world.world().RayCast(&gather, ToB2(origin), ToB2(origin + d * length));
+    if (length > 0.0f) {
+        const b2BroadPhase& broadPhase = world.world().GetContactManager().m_broadPhase;
+        RayWalk walk(broadPhase, filter, ToB2(origin), limit == 1, filter.startInColliders && limit == 1, length,
+                     inside, candidates);
+        b2RayCastInput input{ToB2(origin), ToB2(origin + d * length), 1.0f};
+        broadPhase.RayCast(&walk, input);
+        // The nearest hit belonged to a collider found later to hold the origin: it does not
+        // count, and hits it hid were cut off. Rare; search again in two passes.
+        bool hiddenHits = limit == 1 && !candidates.empty() && Contains(inside, candidates.front().collider) &&
+                          !(filter.startInColliders && !inside.empty());
+        if (hiddenHits) {
+            inside.clear();
+            candidates.clear();
+            CollidersContaining(world.world(), origin, filter, inside);
+            RayGather gather(filter, inside, true, length, candidates);
+            world.world().RayCast(&gather, ToB2(origin), ToB2(origin + d * length));
+        }
+    } else {
+        CollidersContaining(world.world(), origin, filter, inside);
     }
     if (length > REFINE_LENGTH) {
         // Far hits lose precision along a long ray; measure again with a short one.

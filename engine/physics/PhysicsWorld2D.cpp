@@ -153,12 +153,8 @@ bool PhysicsWorld2D::Simulate(float dt) {
     }
     ApplyEffectors(dt);
 
-    struct Move {
-        Rigidbody2D* rb;
-        b2Vec2 velocity;
-        float angularVelocity;
-    };
-    std::vector<Move> moves;
+    std::vector<Move>& moves = m_moves;
+    moves.clear();
     for (Rigidbody2D* rb : m_bodies) {
         b2Body* body = rb->m_body;
         if (!body) continue;
@@ -235,7 +231,7 @@ void PhysicsWorld2D::SyncTransforms() {
         Transform& t = *c.m_transform;
         if (!t.hasChanged) continue;
         m_synced.push_back(&t);
-        Rigidbody2D* target = AttachTarget(c);
+        Rigidbody2D* target = CachedAttachTarget(c);
         if (target != c.m_attached) {
             Rigidbody2D* old = c.m_attached;
             Attach(c, target);
@@ -277,10 +273,7 @@ void PhysicsWorld2D::WriteBack() {
     }
     // Children first: a parent written afterwards carries them along (and leaves them marked
     // as moved, so their bodies follow at the next step).
-    if (nested) {
-        std::stable_sort(m_order.begin(), m_order.end(),
-                         [](Rigidbody2D* l, Rigidbody2D* r) { return Depth(l->transform()) > Depth(r->transform()); });
-    }
+    if (nested) SortDeepestFirst();
     for (Rigidbody2D* rb : m_order) {
         b2Body* body = rb->m_body;
         b2Vec2 p = body->GetPosition();
@@ -297,6 +290,23 @@ void PhysicsWorld2D::WriteBack() {
     }
 }
 
+void PhysicsWorld2D::SortDeepestFirst() {
+    // A stable bucket sort by depth into kept lists: no allocation per step.
+    m_depths.clear();
+    int deepest = 0;
+    for (Rigidbody2D* rb : m_order) {
+        m_depths.push_back(Depth(*rb->m_transform));
+        deepest = std::max(deepest, m_depths.back());
+    }
+    m_sorted.clear();
+    for (int depth = deepest; depth >= 0; --depth) {
+        for (size_t i = 0; i < m_order.size(); ++i) {
+            if (m_depths[i] == depth) m_sorted.push_back(m_order[i]);
+        }
+    }
+    m_order.swap(m_sorted);
+}
+
 void PhysicsWorld2D::RefreshFilters() {
     bool matrixChanged = LayerCollisionMatrix::revision() != m_matrixRevision;
     m_matrixRevision = LayerCollisionMatrix::revision();
@@ -310,12 +320,13 @@ void PhysicsWorld2D::RefreshFilters() {
 }
 
 void PhysicsWorld2D::ApplyEffectors(float dt) {
-    std::vector<Rigidbody2D*> done;
+    std::vector<Rigidbody2D*>& done = m_effected;
     for (size_t i = 0; i < m_effectors.size(); ++i) {
         Effector2D& effector = *m_effectors[i];
-        if (dynamic_cast<PlatformEffector2D*>(&effector)) continue;
+        if (effector.m_isPlatform) continue;
         done.clear();
-        for (Collider2D* own : effector.gameObject().GetComponents<Collider2D>()) {
+        effector.gameObject().GetComponents(m_effectorColliders);
+        for (Collider2D* own : m_effectorColliders) {
             if (!own->m_registered || !own->m_usedByEffector) continue;
             m_contacts.ForEachTouching(*own, [&](Collider2D& other) {
                 Rigidbody2D* rb = other.m_attached;
@@ -370,11 +381,24 @@ const PlatformEffector2D* PhysicsWorld2D::PlatformFor(const Collider2D& c) const
 
 Rigidbody2D* PhysicsWorld2D::AttachTarget(const Collider2D& c) const {
     for (const Transform* t = &c.transform(); t; t = t->parent()) {
-        for (Rigidbody2D* rb : t->gameObject().GetComponents<Rigidbody2D>()) {
+        t->gameObject().GetComponents(m_bodyScratch);
+        for (Rigidbody2D* rb : m_bodyScratch) {
             if (rb->m_registered) return rb;
         }
     }
     return nullptr;
+}
+
+Rigidbody2D* PhysicsWorld2D::CachedAttachTarget(Collider2D& c) const {
+    // The body a collider belongs to changes only with the tree or with bodies coming and going.
+    uint64_t structure = GameObject::structureRevision();
+    if (c.m_targetStructure == structure && c.m_targetBodies == m_bodyRevision) return c.m_attached;
+    Rigidbody2D* target = AttachTarget(c);
+    if (target == c.m_attached) {
+        c.m_targetStructure = structure;
+        c.m_targetBodies = m_bodyRevision;
+    }
+    return target;
 }
 
 ShapeBuilder2D::Affine PhysicsWorld2D::RelativeAffine(const Collider2D& c, const b2Body& body) const {
@@ -508,6 +532,7 @@ void PhysicsWorld2D::CreateBody(Rigidbody2D& rb) {
 void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
     if (rb.m_registered) return;
     rb.m_registered = true;
+    ++m_bodyRevision;
     rb.m_transform = &rb.transform();
     m_bodies.push_back(&rb);
     CreateBody(rb);
@@ -523,6 +548,7 @@ void PhysicsWorld2D::AddBody(Rigidbody2D& rb) {
 void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
     if (!rb.m_registered) return;
     rb.m_registered = false;
+    ++m_bodyRevision;
     std::erase(m_bodies, &rb);
     b2Body* body = rb.m_body;
     if (body) {
@@ -688,14 +714,15 @@ void PhysicsWorld2D::UpdateConstraint(Rigidbody2D& rb) {
 void PhysicsWorld2D::AddEffector(Effector2D& effector) {
     if (std::find(m_effectors.begin(), m_effectors.end(), &effector) != m_effectors.end()) return;
     m_effectors.push_back(&effector);
-    if (dynamic_cast<PlatformEffector2D*>(&effector)) ++m_platformCount;
+    effector.m_isPlatform = dynamic_cast<PlatformEffector2D*>(&effector) != nullptr;
+    if (effector.m_isPlatform) ++m_platformCount;
 }
 
 void PhysicsWorld2D::RemoveEffector(Effector2D& effector) {
     auto it = std::find(m_effectors.begin(), m_effectors.end(), &effector);
     if (it == m_effectors.end()) return;
     m_effectors.erase(it);
-    if (dynamic_cast<PlatformEffector2D*>(&effector)) --m_platformCount;
+    if (effector.m_isPlatform) --m_platformCount;
 }
 
 void PhysicsWorld2D::AddJoint(HingeJoint2D& joint) {

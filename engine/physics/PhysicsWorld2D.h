@@ -1,5 +1,6 @@
 #pragma once
 
+#include <box2d/b2_math.h>
 #include <box2d/b2_world_callbacks.h>
 
 #include <cstdint>
@@ -107,6 +108,8 @@ private:
     void Teardown();
     static Pose PoseOf(const Transform& t);
     Rigidbody2D* AttachTarget(const Collider2D& collider) const;
+    /// AttachTarget, answered from the collider's last look-up while nothing it depends on changed.
+    Rigidbody2D* CachedAttachTarget(Collider2D& collider) const;
     void Attach(Collider2D& collider, Rigidbody2D* target);
     void BuildFixtures(Collider2D& collider);
     void DestroyFixtures(Collider2D& collider);
@@ -122,6 +125,8 @@ private:
     void RefreshFilters();
     void ApplyEffectors(float dt);
     void WriteBack();
+    /// Orders m_order children first (deeper in the tree first), keeping the order otherwise.
+    void SortDeepestFirst();
 
     std::unique_ptr<b2World> m_world;
     b2Body* m_ground = nullptr;
@@ -138,6 +143,19 @@ private:
     std::vector<Transform*> m_synced;
     std::vector<ColliderShape2D> m_shapes;
     std::vector<Rigidbody2D*> m_order;
+    struct Move {
+        Rigidbody2D* rb;
+        b2Vec2 velocity;
+        float angularVelocity;
+    };
+    // Scratch lists kept between steps, so a step in steady state allocates nothing.
+    std::vector<Move> m_moves;
+    std::vector<Rigidbody2D*> m_effected;
+    std::vector<Collider2D*> m_effectorColliders;
+    mutable std::vector<Rigidbody2D*> m_bodyScratch;
+    std::vector<int> m_depths;
+    std::vector<Rigidbody2D*> m_sorted;
+    uint64_t m_bodyRevision = 0;  // bodies registered or gone
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/render/RenderModule.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -55,9 +54,10 @@ CameraView ScreenView() {
     return v;
 }
 
-std::unordered_set<const Renderer*>& SeenThisFrame() {
-    static std::unordered_set<const Renderer*> seen;
-    return seen;
+bool InView(const Renderer& r, uint32_t mask, const Rect& seen) {
+    int layer = r.gameObject().layer;
+    if (layer >= 0 && layer < 32 && (mask & (1u << layer)) == 0) return false;
+    return r.bounds().Overlaps(seen);
 }
 
 }  // namespace
@@ -99,22 +99,57 @@ void RenderModule::RemoveSource(DrawSource& source) { std::erase(m_sources, &sou
 
 void RenderModule::Render() {
     CameraBrain::UpdateAll(Time::deltaTime, Time::unscaledDeltaTime);
-    BuildFrame();
-    if (m_backend) m_backend->Present(m_frame);
+    if (m_backend) {
+        BuildFrame();
+        m_backend->Present(m_frame);
+        return;
+    }
+    // Nobody draws: sources still prepare (UI layout) and visibility is still told, but the
+    // draw list waits until someone reads it.
+    for (DrawSource* source : std::vector<DrawSource*>(m_sources)) source->PrepareFrame();
+    FindVisible();
+    m_frameStale = true;
+    UpdateVisibility();
+}
+
+const DrawList& RenderModule::lastFrame() {
+    if (m_frameStale) {
+        m_frameStale = false;
+        DrawFrameList();
+    }
+    return m_frame;
 }
 
 void RenderModule::BuildFrame() {
     for (DrawSource* source : std::vector<DrawSource*>(m_sources)) source->PrepareFrame();
+    DrawFrameList();
+    m_frameStale = false;
+    UpdateVisibility();
+}
+
+void RenderModule::DrawFrameList() {
     m_frame.Clear();
     m_frame.width = std::max(Device::screenWidth, 1);
     m_frame.height = std::max(Device::screenHeight, 1);
     m_frame.clearColor = Color::black();
-    SeenThisFrame().clear();
+    m_renderers = Renderer::all();
+    m_seen.assign(m_renderers.size(), 0);
     std::vector<Camera*> cameras = Camera::allCameras();
     for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], i == 0);
     RenderContext overlay{m_frame, ScreenView(), textMetrics()};
     for (DrawSource* source : m_sources) source->DrawOverlay(overlay);
-    UpdateVisibility();
+}
+
+void RenderModule::FindVisible() {
+    m_renderers = Renderer::all();
+    m_seen.assign(m_renderers.size(), 0);
+    for (Camera* camera : Camera::allCameras()) {
+        Rect seen = camera->view().WorldRect();
+        uint32_t mask = camera->cullingMask();
+        for (size_t i = 0; i < m_renderers.size(); ++i) {
+            if (!m_seen[i] && InView(*m_renderers[i], mask, seen)) m_seen[i] = 1;
+        }
+    }
 }
 
 void RenderModule::DrawCamera(const Camera& camera, bool first) {
@@ -129,11 +164,10 @@ void RenderModule::DrawCamera(const Camera& camera, bool first) {
     Rect seen = view.WorldRect();
     uint32_t mask = camera.cullingMask();
     std::vector<Piece> pieces;
-    for (Renderer* r : Renderer::all()) {
-        int layer = r->gameObject().layer;
-        if (layer >= 0 && layer < 32 && (mask & (1u << layer)) == 0) continue;
-        if (!r->bounds().Overlaps(seen)) continue;
-        SeenThisFrame().insert(r);
+    for (size_t i = 0; i < m_renderers.size(); ++i) {
+        Renderer* r = m_renderers[i];
+        if (!InView(*r, mask, seen)) continue;
+        m_seen[i] = 1;
         pieces.push_back({r->sortingLayerIndex(), r->sortingOrder(), r->transform().position().z, r->enableSequence(),
                           r, nullptr, 0});
     }
@@ -156,11 +190,22 @@ void RenderModule::DrawCamera(const Camera& camera, bool first) {
 }
 
 void RenderModule::UpdateVisibility() {
-    std::vector<std::pair<ObjectId, bool>> states;
-    for (Renderer* r : Renderer::all()) states.emplace_back(r->id(), SeenThisFrame().count(r) > 0);
-    SeenThisFrame().clear();
-    for (const auto& [id, visible] : states) {
-        if (auto* r = dynamic_cast<Renderer*>(Object::Resolve(id))) r->SetVisible(visible);
+    // Renderers switched on while drawing were not looked at: they count as unseen, as before.
+    std::vector<Renderer*> now = Renderer::all();
+    const bool same = now == m_renderers;  // the usual case: nothing switched on or off meanwhile
+    m_visibility.clear();
+    for (size_t n = 0; n < now.size(); ++n) {
+        bool visible = false;
+        if (same) {
+            visible = m_seen[n] != 0;
+        } else {
+            auto it = std::find(m_renderers.begin(), m_renderers.end(), now[n]);
+            visible = it != m_renderers.end() && m_seen[static_cast<size_t>(it - m_renderers.begin())] != 0;
+        }
+        m_visibility.emplace_back(now[n]->id(), visible);
+    }
+    for (const auto& [id, visible] : m_visibility) {
+        if (Object* object = Object::Resolve(id)) static_cast<Renderer*>(object)->SetVisible(visible);
     }
 }
 
@@ -169,6 +214,9 @@ void RenderModule::Shutdown() {
     m_metrics = nullptr;
     m_sources.clear();
     m_frame = DrawList{};
+    m_frameStale = false;
+    m_renderers.clear();
+    m_seen.clear();
     ImpulseManager::Clear();
     ImpulseManager::ignoreTimeScale = false;
     SpriteTable::Clear();

@@ -91,7 +91,7 @@ void Renderer::SetVisible(bool visible) {
     std::vector<ObjectId> ids;
     for (Component* c : gameObject().GetAllComponents()) ids.push_back(c->id());
     for (ObjectId id : ids) {
-        auto* c = dynamic_cast<Component*>(Object::Resolve(id));
+        auto* c = static_cast<Component*>(Object::Resolve(id));  // ids of components
         if (!c) continue;
         if (visible)
             c->OnBecameVisible();

@@ -15,12 +15,21 @@ void SpriteRenderer::Fields(FieldVisitor& v) {
     v.Field("m_flipX", m_flipX);
     v.Field("m_flipY", m_flipY);
     v.Field("m_drawMode", m_drawMode);
+    m_def = nullptr;  // the sprite's name may have been written
+}
+
+const SpriteDef& SpriteRenderer::Def() const {
+    if (!m_def || m_defRevision != SpriteTable::revision()) {
+        m_def = &SpriteTable::Get(m_sprite);
+        m_defRevision = SpriteTable::revision();
+    }
+    return *m_def;
 }
 
 Vector2 SpriteRenderer::size() const {
     if (m_size.x > 0.0f && m_size.y > 0.0f) return m_size;
     if (m_sprite.empty()) return Vector2::zero();
-    return SpriteTable::Get(m_sprite).size;
+    return Def().size;
 }
 
 Rect SpriteRenderer::bounds() const {
@@ -36,7 +45,7 @@ Rect SpriteRenderer::bounds() const {
 
 void SpriteRenderer::Draw(RenderContext& context) const {
     if (m_sprite.empty()) return;
-    const SpriteDef& def = SpriteTable::Get(m_sprite);
+    const SpriteDef& def = Def();
     Vector2 s = size();
     SpritePaint paint;
     paint.sprite = &def;

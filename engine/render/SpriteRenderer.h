@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteDef.h"
 
 namespace engine {
 
@@ -17,7 +19,10 @@ class SpriteRenderer final : public Renderer {
 
     const std::string& sprite() const { return m_sprite; }
     /// Sprite by name; empty draws nothing.
-    void SetSprite(std::string name) { m_sprite = std::move(name); }
+    void SetSprite(std::string name) {
+        m_sprite = std::move(name);
+        m_def = nullptr;
+    }
     /// Multiplies the sprite's colour; its alpha fades the whole sprite.
     Color color() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
@@ -37,7 +42,12 @@ class SpriteRenderer final : public Renderer {
     void Fields(FieldVisitor& v) override;
 
 private:
+    /// The sprite's entry in the table, kept while the table stays the same.
+    const SpriteDef& Def() const;
+
     std::string m_sprite;
+    mutable const SpriteDef* m_def = nullptr;
+    mutable uint64_t m_defRevision = 0;
     Color m_color = Color::white();
     Vector2 m_size;
     bool m_flipX = false;

@@ -21,6 +21,8 @@ struct State {
     float pixelsPerUnit = 100.0f;
 };
 
+uint64_t g_revision = 1;
+
 State& S() {
     static State state;
     return state;
@@ -163,12 +165,14 @@ bool SpriteTable::LoadJson(std::string_view text, std::string_view source) {
     s.sprites = std::move(sprites);
     s.missing.clear();
     s.pixelsPerUnit = ppu;
+    ++g_revision;
     return true;
 }
 
 void SpriteTable::Add(SpriteDef sprite) {
     std::string name = sprite.name;
     S().sprites[name] = std::move(sprite);
+    ++g_revision;
 }
 
 const SpriteDef* SpriteTable::Find(std::string_view name) {
@@ -199,6 +203,11 @@ std::vector<std::string> SpriteTable::Names() {
     return names;
 }
 
-void SpriteTable::Clear() { S() = State{}; }
+void SpriteTable::Clear() {
+    S() = State{};
+    ++g_revision;
+}
+
+uint64_t SpriteTable::revision() { return g_revision; }
 
 }  // namespace engine

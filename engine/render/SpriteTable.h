@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     static std::vector<std::string> Names();
     /// Empties the table (and forgets which missing names were logged).
     static void Clear();
+    /// Changes whenever sprites are added, replaced or cleared: a sprite kept by address from
+    /// Get stays valid while it is the same.
+    static uint64_t revision();
 };
 
 }  // namespace engine

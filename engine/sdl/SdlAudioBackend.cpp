@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Mathf.h"
@@ -56,6 +57,7 @@ float Wave(Voice& v) {
 struct SdlAudioBackend::State {
     SDL_AudioDeviceID device = 0;
     bool ownsAudio = false;
+    bool silentDriver = false;  // nothing is heard: no need to wait for the device to close
     int rate = 44100;
     std::vector<Voice> voices;
     VoiceId nextId = 1;
@@ -137,6 +139,12 @@ void Callback(void* user, Uint8* stream, int len) {
 SdlAudioBackend::SdlAudioBackend() : m_state(std::make_unique<State>()) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
+    if (m_state->device && m_state->silentDriver) {
+        // Closing a device lets it drain for two buffers first, which a silent driver (scripted
+        // runs, tests) has no use for. Paused, it never calls back again; the process ends it.
+        SDL_PauseAudioDevice(m_state->device, 1);
+        return;
+    }
     if (m_state->device) SDL_CloseAudioDevice(m_state->device);
     if (m_state->ownsAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
@@ -162,6 +170,8 @@ bool SdlAudioBackend::Open() {
         return false;
     }
     m_state->rate = have.freq;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    m_state->silentDriver = driver && std::string_view(driver) == "dummy";
     SDL_PauseAudioDevice(m_state->device, 0);
     return true;
 }

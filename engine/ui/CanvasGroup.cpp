@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/Mathf.h"
+#include "engine/ui/UiFrame.h"
 
 namespace engine {
 
@@ -11,6 +12,21 @@ void CanvasGroup::Fields(FieldVisitor& v) {
     v.Field("m_ignoreParentGroups", m_ignoreParentGroups);
 }
 
-void CanvasGroup::SetAlpha(float alpha) { m_alpha = Mathf::Clamp01(alpha); }
+void CanvasGroup::SetAlpha(float alpha) {
+    float clamped = Mathf::Clamp01(alpha);
+    if (clamped == m_alpha) return;
+    m_alpha = clamped;
+    UiFrame::MarkDirty();
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+    m_blocksRaycasts = blocks;
+    UiFrame::MarkDirty();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+    m_ignoreParentGroups = ignore;
+    UiFrame::MarkDirty();
+}
 
 }  // namespace engine

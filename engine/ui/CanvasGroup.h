@@ -17,9 +17,9 @@ class CanvasGroup final : public Component {
     bool interactable() const { return m_interactable; }
     void SetInteractable(bool interactable) { m_interactable = interactable; }
     bool blocksRaycasts() const { return m_blocksRaycasts; }
-    void SetBlocksRaycasts(bool blocks) { m_blocksRaycasts = blocks; }
+    void SetBlocksRaycasts(bool blocks);
     bool ignoreParentGroups() const { return m_ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool ignore) { m_ignoreParentGroups = ignore; }
+    void SetIgnoreParentGroups(bool ignore);
 
     void Fields(FieldVisitor& v) override;
 

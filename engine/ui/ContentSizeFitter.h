@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ class ContentSizeFitter final : public Component {
     void SetFit(FitMode horizontal, FitMode vertical) {
         m_horizontalFit = horizontal;
         m_verticalFit = vertical;
+        LayoutRebuilder::MarkLayoutDirty();
     }
 
     /// Applies the fit now.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ void GridLayoutGroup::Fields(FieldVisitor& v) {
 void GridLayoutGroup::SetConstraint(Constraint constraint, int count) {
     m_constraint = constraint;
     m_constraintCount = std::max(count, 1);
+    LayoutRebuilder::MarkLayoutDirty();
 }
 
 void GridLayoutGroup::CellCounts(int n, int& columns, int& rows) const {

@@ -14,13 +14,25 @@ class GridLayoutGroup final : public LayoutGroup {
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
     Vector2 cellSize() const { return m_cellSize; }
-    void SetCellSize(Vector2 size) { m_cellSize = size; }
+    void SetCellSize(Vector2 size) {
+        m_cellSize = size;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     Vector2 spacing() const { return m_spacing; }
-    void SetSpacing(Vector2 spacing) { m_spacing = spacing; }
+    void SetSpacing(Vector2 spacing) {
+        m_spacing = spacing;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     Corner startCorner() const { return m_startCorner; }
-    void SetStartCorner(Corner corner) { m_startCorner = corner; }
+    void SetStartCorner(Corner corner) {
+        m_startCorner = corner;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     Axis startAxis() const { return m_startAxis; }
-    void SetStartAxis(Axis axis) { m_startAxis = axis; }
+    void SetStartAxis(Axis axis) {
+        m_startAxis = axis;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     Constraint constraint() const { return m_constraint; }
     void SetConstraint(Constraint constraint, int count);
     int constraintCount() const { return m_constraintCount; }

@@ -10,21 +10,29 @@ namespace engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return m_spacing; }
-    void SetSpacing(float spacing) { m_spacing = spacing; }
+    void SetSpacing(float spacing) {
+        m_spacing = spacing;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     bool childControlWidth() const { return m_childControlWidth; }
     bool childControlHeight() const { return m_childControlHeight; }
     void SetChildControl(bool width, bool height) {
         m_childControlWidth = width;
         m_childControlHeight = height;
+        LayoutRebuilder::MarkLayoutDirty();
     }
     bool childForceExpandWidth() const { return m_childForceExpandWidth; }
     bool childForceExpandHeight() const { return m_childForceExpandHeight; }
     void SetChildForceExpand(bool width, bool height) {
         m_childForceExpandWidth = width;
         m_childForceExpandHeight = height;
+        LayoutRebuilder::MarkLayoutDirty();
     }
     bool reverseArrangement() const { return m_reverseArrangement; }
-    void SetReverseArrangement(bool reverse) { m_reverseArrangement = reverse; }
+    void SetReverseArrangement(bool reverse) {
+        m_reverseArrangement = reverse;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
 
     void SetLayout() override;
     float PreferredSize(int axis) const override;

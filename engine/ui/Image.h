@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -21,7 +22,11 @@ class Image final : public Graphic {
     ENGINE_COMPONENT(Image)
 
     const std::string& sprite() const { return m_sprite; }
-    void SetSprite(std::string name) { m_sprite = std::move(name); }
+    void SetSprite(std::string name) {
+        if (name == m_sprite) return;
+        m_sprite = std::move(name);
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     ImageType type() const { return m_type; }
     void SetType(ImageType type) { m_type = type; }
     FillMethod fillMethod() const { return m_fillMethod; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -10,7 +11,10 @@ class LayoutElement final : public Component {
     ENGINE_COMPONENT(LayoutElement)
 
     bool ignoreLayout() const { return m_ignoreLayout; }
-    void SetIgnoreLayout(bool ignore) { m_ignoreLayout = ignore; }
+    void SetIgnoreLayout(bool ignore) {
+        m_ignoreLayout = ignore;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     float minWidth() const { return m_minWidth; }
     float minHeight() const { return m_minHeight; }
     float preferredWidth() const { return m_preferredWidth; }
@@ -20,14 +24,17 @@ class LayoutElement final : public Component {
     void SetMinSize(float width, float height) {
         m_minWidth = width;
         m_minHeight = height;
+        LayoutRebuilder::MarkLayoutDirty();
     }
     void SetPreferredSize(float width, float height) {
         m_preferredWidth = width;
         m_preferredHeight = height;
+        LayoutRebuilder::MarkLayoutDirty();
     }
     void SetFlexibleSize(float width, float height) {
         m_flexibleWidth = width;
         m_flexibleHeight = height;
+        LayoutRebuilder::MarkLayoutDirty();
     }
 
     void Fields(FieldVisitor& v) override;

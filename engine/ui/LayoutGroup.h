@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/TextAlignment.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectOffset.h"
 
 namespace engine {
@@ -17,10 +18,16 @@ class RectTransform;
 class LayoutGroup : public Component {
 public:
     RectOffset padding() const { return m_padding; }
-    void SetPadding(RectOffset padding) { m_padding = padding; }
+    void SetPadding(RectOffset padding) {
+        m_padding = padding;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     /// Where the children sit when they do not fill the rectangle.
     TextAlignment childAlignment() const { return m_childAlignment; }
-    void SetChildAlignment(TextAlignment alignment) { m_childAlignment = alignment; }
+    void SetChildAlignment(TextAlignment alignment) {
+        m_childAlignment = alignment;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
 
     /// Places the children.
     virtual void SetLayout() = 0;

@@ -5,6 +5,7 @@
 #include "engine/core/FieldWriter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ void RectTransform::Fields(FieldVisitor& v) {
     Vector2 after[4] = {m_anchorMin, m_anchorMax, m_pivot, m_sizeDelta};
     for (int i = 0; i < 4; ++i) changed = changed || before[i] != after[i];
     if (changed) {
+        LayoutRebuilder::MarkLayoutDirty();
         m_applied = false;
         Apply();
     }
@@ -87,6 +89,7 @@ void RectTransform::Apply() {
 }
 
 void RectTransform::ApplyTree() {
+    LayoutRebuilder::MarkLayoutDirty();
     Apply();
     Transform& t = transform();
     for (int i = 0; i < t.childCount(); ++i) {
@@ -103,6 +106,7 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
     Adopt();
     m_anchoredPosition = position;
     m_anchoredSet = true;
+    LayoutRebuilder::MarkLayoutDirty();
     Apply();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/TextAlignment.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -15,19 +16,35 @@ class Text final : public Graphic {
     ENGINE_COMPONENT(Text)
 
     const std::string& text() const { return m_text; }
-    void SetText(std::string text) { m_text = std::move(text); }
+    void SetText(std::string text) {
+        if (text == m_text) return;
+        m_text = std::move(text);
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     /// Font size in UI units (pixels at scale 1).
     float fontSize() const { return m_fontSize; }
-    void SetFontSize(float size) { m_fontSize = size; }
+    void SetFontSize(float size) {
+        m_fontSize = size;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     TextAlignment alignment() const { return m_alignment; }
     void SetAlignment(TextAlignment alignment) { m_alignment = alignment; }
     bool richText() const { return m_richText; }
-    void SetRichText(bool rich) { m_richText = rich; }
+    void SetRichText(bool rich) {
+        m_richText = rich;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     bool bold() const { return m_bold; }
-    void SetBold(bool bold) { m_bold = bold; }
+    void SetBold(bool bold) {
+        m_bold = bold;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     /// Break lines at spaces to stay inside the rectangle's width.
     bool wrap() const { return m_wrap; }
-    void SetWrap(bool wrap) { m_wrap = wrap; }
+    void SetWrap(bool wrap) {
+        m_wrap = wrap;
+        LayoutRebuilder::MarkLayoutDirty();
+    }
     /// Characters drawn from the start; -1 draws all.
     int maxVisibleCharacters() const { return m_maxVisibleCharacters; }
     void SetMaxVisibleCharacters(int count) { m_maxVisibleCharacters = count; }

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -31,7 +34,11 @@ void Walk(Transform& t, WalkState state, bool isRoot, std::vector<UiElement>& ou
     if (!isRoot) {
         if (auto* nested = go.GetComponent<Canvas>(); nested && !nested->enabled()) return;
     }
-    for (CanvasGroup* group : go.GetComponents<CanvasGroup>()) {
+    // One list per kind for the whole walk: each is used up before the walk goes deeper.
+    static std::vector<CanvasGroup*> groups;
+    static std::vector<Graphic*> graphics;
+    go.GetComponents(groups);
+    for (CanvasGroup* group : groups) {
         if (!group->isActiveAndEnabled()) continue;
         if (group->ignoreParentGroups()) {
             state.alpha = group->alpha();
@@ -47,7 +54,8 @@ void Walk(Transform& t, WalkState state, bool isRoot, std::vector<UiElement>& ou
         Rect area = RectTransformUtility::ScreenRect(*rect);
         state.clip = state.clip ? state.clip->Intersection(area) : area;
     }
-    for (Graphic* g : go.GetComponents<Graphic>()) {
+    go.GetComponents(graphics);
+    for (Graphic* g : graphics) {
         if (g->isActiveAndEnabled()) out.push_back({g, state.alpha, state.blocks, state.clip});
     }
     for (int i = 0; i < t.childCount(); ++i) Walk(*t.GetChild(i), state, false, out);
@@ -73,17 +81,70 @@ UiFrame& UiFrame::Current() {
     return frame;
 }
 
-void UiFrame::Build() {
+bool UiFrame::Inputs::SameLayout(const Inputs& o) const {
+    return structure == o.structure && layout == o.layout && screenWidth == o.screenWidth &&
+           screenHeight == o.screenHeight && std::equal(safeArea, safeArea + 4, o.safeArea) && metrics == o.metrics;
+}
+
+UiFrame::Inputs UiFrame::Now() {
+    Inputs now;
+    now.structure = GameObject::structureRevision();
+    now.layout = LayoutRebuilder::revision();
+    now.frame = s_revision;
+    now.screenWidth = Device::screenWidth;
+    now.screenHeight = Device::screenHeight;
+    const auto& safe = Device::safeArea;
+    now.safeArea[0] = static_cast<float>(safe.x);
+    now.safeArea[1] = static_cast<float>(safe.y);
+    now.safeArea[2] = static_cast<float>(safe.width);
+    now.safeArea[3] = static_cast<float>(safe.height);
+    now.metrics = &RenderModule::textMetrics();
+    return now;
+}
+
+void UiFrame::Clear() {
     m_canvases.clear();
+    m_laidOut = false;
+    m_builtFrame = -1;
+}
+
+void UiFrame::Build() {
+    m_roots.clear();
     for (Canvas* canvas : Canvas::all()) {
         if (!canvas->isRootCanvas()) continue;
         canvas->PlaceRoot();
-        if (auto* rect = canvas->GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
-        UiCanvasEntry entry;
-        entry.canvas = canvas;
-        Walk(canvas->transform(), {}, true, entry.elements);
-        m_canvases.push_back(std::move(entry));
+        m_roots.push_back(canvas);
     }
+    // Layout is a function of what Inputs counts: when none of it moved, it would place
+    // everything where it already stands.
+    bool layout = !m_laidOut || !Now().SameLayout(m_layoutInputs);
+    if (layout) {
+        for (Canvas* canvas : m_roots) {
+            if (auto* rect = canvas->GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+        }
+        ++m_layoutPasses;
+        m_laidOut = true;
+        m_layoutInputs = Now();
+    }
+    // Entries are reused frame to frame, so their element lists keep their room.
+    size_t used = 0;
+    for (Canvas* canvas : m_roots) {
+        if (used == m_canvases.size()) m_canvases.emplace_back();
+        UiCanvasEntry& entry = m_canvases[used++];
+        entry.canvas = canvas;
+        entry.elements.clear();
+        Walk(canvas->transform(), {}, true, entry.elements);
+    }
+    m_canvases.resize(used);
+    m_builtInputs = Now();
+    m_builtFrame = Time::frameCount;
+}
+
+bool UiFrame::BuildIfStale() {
+    // Built in the last frame's drawing (or since) and nothing it depends on changed.
+    if (m_builtFrame >= 0 && m_builtFrame >= Time::frameCount - 1 && Now() == m_builtInputs) return false;
+    Build();
+    return true;
 }
 
 std::vector<const UiCanvasEntry*> UiFrame::TopDown() const {

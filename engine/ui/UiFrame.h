@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -42,14 +43,25 @@ struct UiRaycastHit {
 
 /// The UI as it stands this frame: root canvases placed, layout run, and every visible graphic
 /// listed in drawing order per canvas. Drawing and pointer hit testing both read it, so what
-/// is hit is what is drawn on top.
+/// is hit is what is drawn on top. The UI module builds it once a frame, when the frame is
+/// drawn; pointer events at the start of the next frame read that build unless something
+/// changed in between.
 class UiFrame {
 public:
     static UiFrame& Current();
 
-    /// Places root canvases, runs layout and lists the graphics.
+    /// Places root canvases, runs layout (when something layout reads changed since the last
+    /// run) and lists the graphics.
     void Build();
-    void Clear() { m_canvases.clear(); }
+    /// Builds again unless nothing changed since a build made in the last frame's drawing turn.
+    /// Returns true when it built.
+    bool BuildIfStale();
+    /// Notes a change of what the frame lists besides layout (a canvas group's alpha or
+    /// hit setting), so BuildIfStale builds again.
+    static void MarkDirty() { ++s_revision; }
+    /// Number of layout passes run so far (for tests and benchmarks).
+    uint64_t layoutPasses() const { return m_layoutPasses; }
+    void Clear();
     const std::vector<UiCanvasEntry>& canvases() const { return m_canvases; }
 
     /// Graphics under a screen point, topmost first: overlays above camera canvases, higher
@@ -63,7 +75,28 @@ public:
     std::vector<const UiCanvasEntry*> TopDown() const;
 
 private:
+    // What a build depends on beyond the graphics' own state.
+    struct Inputs {
+        uint64_t structure = 0;
+        uint64_t layout = 0;
+        uint64_t frame = 0;
+        int screenWidth = 0;
+        int screenHeight = 0;
+        float safeArea[4] = {};
+        const void* metrics = nullptr;
+        bool SameLayout(const Inputs& o) const;
+        bool operator==(const Inputs& o) const { return SameLayout(o) && frame == o.frame; }
+    };
+    static Inputs Now();
+
+    static inline uint64_t s_revision = 0;
     std::vector<UiCanvasEntry> m_canvases;
+    std::vector<Canvas*> m_roots;
+    bool m_laidOut = false;
+    Inputs m_layoutInputs;  // as they stood after the last layout pass
+    Inputs m_builtInputs;   // as they stood after the last build
+    int m_builtFrame = -1;  // frame of the last build
+    uint64_t m_layoutPasses = 0;
 };
 
 }  // namespace engine

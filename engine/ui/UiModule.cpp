@@ -70,7 +70,8 @@ void UiModule::RegisterComponents() {
 }
 
 void UiModule::BeginFrame() {
-    UiFrame::Current().Build();
+    // The frame drawn last is what the pointer saw; build again only if it changed since.
+    UiFrame::Current().BuildIfStale();
     EventSystem::Process();
 }
 

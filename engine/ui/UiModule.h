@@ -5,10 +5,11 @@
 
 namespace engine {
 
-/// Plugs the UI into the frame loop: at the start of each frame (after input) it lays the UI
-/// out and turns pointers into UI events; when the frame is drawn it lays out again and draws
-/// the canvases — camera and world canvases with their camera, overlays on top. Installing it
-/// also installs the input and render modules. Shutting the engine down forgets all pointers.
+/// Plugs the UI into the frame loop: when the frame is drawn it builds the UI frame (layout
+/// only where something changed) and draws the canvases; at the start of the next frame (after
+/// input) it turns pointers into UI events against that build, building again only if
+/// something changed in between. It draws the canvases — camera and world canvases with their camera, overlays on top.
+/// Installing it also installs the input and render modules. Shutting the engine down forgets all pointers.
 class UiModule final : public EngineModule, public DrawSource {
 public:
     /// Adds the module (and input and render) to the running engine; registers the UI types.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -100,4 +102,55 @@ TEST_F(TransformTest, SiblingOrder) {
     second.transform().SetAsFirstSibling();
     EXPECT_EQ(parent.transform().GetChild(0), &second.transform());
     EXPECT_EQ(child.transform().GetSiblingIndex(), 1);
+}
+
+TEST_F(TransformTest, KeptWorldPlacementFollowsEveryChangeAboveIt) {
+    // Each change is made after the child's world placement was read (and so kept); the child
+    // must see it at once, however far above it the change is made.
+    GameObject& grandchild = GameObject::Create("grandchild", &child.transform());
+    GameObject& other = GameObject::Create("other");
+    other.transform().SetPosition({0, 5, 0});
+    Transform& p = parent.transform();
+    Transform& c = child.transform();
+    Transform& g = grandchild.transform();
+    c.SetLocalPosition({1, 0, 0});
+    g.SetLocalPosition({1, 0, 0});
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {"start", [] {}, {2, 0, 0}},
+        {"parent moves",
+         [&] {
+             p.SetPosition({10, 0, 0});
+         },
+         {12, 0, 0}},
+        {"parent turns", [&] { p.SetRotationZ(90); }, {10, 2, 0}},
+        {"parent grows",
+         [&] {
+             p.SetLocalScale({2, 2, 1});
+         },
+         {10, 4, 0}},
+        {"child moves",
+         [&] {
+             c.SetLocalPosition({0, 0, 0});
+         },
+         {10, 2, 0}},
+        {"moved under another", [&] { c.SetParent(&other.transform(), false); }, {1, 5, 0}},
+        {"back to the root", [&] { c.SetParent(nullptr, true); }, {1, 5, 0}},
+        {"root moves",
+         [&] {
+             c.SetPosition({-3, -3, 0});
+         },
+         {-2, -3, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.change();
+        ExpectNear(g.position(), k.expected);
+        ExpectNear(g.TransformPoint({0, 0, 0}), k.expected);
+        ExpectNear(g.InverseTransformPoint(k.expected), {0, 0, 0});
+    }
 }

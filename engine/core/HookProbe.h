@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+/// Tells whether a component's class overrides one of Component's virtual hooks, so that the
+/// engine can skip work for hooks nobody implements (queuing contact stays, for one) without
+/// asking game classes to declare anything. It compares the hook's entry in the component's
+/// virtual table with the Transform's, which overrides none of the hooks. Where the virtual
+/// table layout is not the Itanium one, every hook counts as overridden.
+class HookProbe {
+public:
+    template <class... Args>
+    static bool Overrides(const Component& component, void (Component::*hook)(Args...)) {
+#if defined(__GXX_ABI_VERSION)
+        std::ptrdiff_t slot = SlotOf(hook);
+        if (slot < 0) return true;
+        return Entry(component, slot) != Entry(component.gameObject().transform(), slot);
+#else
+        (void)component;
+        (void)hook;
+        return true;
+#endif
+    }
+
+private:
+    // An Itanium pointer to a virtual member holds the byte offset of its virtual table entry:
+    // plus one in the address word, or (ARM) with the low bit of the adjustment word set.
+    template <class Hook>
+    static std::ptrdiff_t SlotOf(Hook hook) {
+        struct Representation {
+            std::uintptr_t ptr;
+            std::ptrdiff_t adj;
+        };
+        static_assert(sizeof(Hook) == sizeof(Representation));
+        Representation r;
+        std::memcpy(&r, &hook, sizeof r);
+#if defined(__arm__) || defined(__aarch64__)
+        if ((r.adj & 1) == 0) return -1;
+        return static_cast<std::ptrdiff_t>(r.ptr / sizeof(void*));
+#else
+        if ((r.ptr & 1) == 0) return -1;
+        return static_cast<std::ptrdiff_t>((r.ptr - 1) / sizeof(void*));
+#endif
+    }
+
+    static const void* Entry(const Component& component, std::ptrdiff_t slot) {
+        const void* const* table = nullptr;
+        std::memcpy(&table, static_cast<const void*>(&component), sizeof table);
+        return table[slot];
+    }
+};
+
+}  // namespace engine

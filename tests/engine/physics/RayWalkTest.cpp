@@ -1,0 +1,112 @@
+// Rays find the colliders they start in during the same walk of the broad phase as their hits;
+// checked against every shape of a cluttered world tested one by one.
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "PhysicsTestSupport.h"
+#include "engine/physics/PolygonCollider2D.h"
+
+namespace {
+
+using namespace engine;
+using physics_test::PhysicsTest;
+
+struct Expected {
+    std::set<const Collider2D*> inside;
+    std::vector<std::pair<float, const Collider2D*>> hits;  // nearest per collider, nearest first
+};
+
+// Every fixture of the world, one at a time: no tree, no clipping.
+Expected BruteForce(Vector2 origin, Vector2 direction, float length) {
+    Expected e;
+    b2World& world = PhysicsWorld2D::Active()->world();
+    b2Vec2 p1(origin.x, origin.y), p2 = p1 + length * b2Vec2(direction.x, direction.y);
+    std::map<const Collider2D*, float> nearest;
+    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            const Collider2D* c = PhysicsWorld2D::ColliderOf(f);
+            if (!c) continue;
+            if (f->TestPoint(p1)) e.inside.insert(c);
+            for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                b2RayCastOutput out;
+                if (!f->RayCast(&out, {p1, p2, 1.0f}, child)) continue;
+                float d = out.fraction * length;
+                auto [it, made] = nearest.try_emplace(c, d);
+                if (!made) it->second = std::min(it->second, d);
+            }
+        }
+    }
+    for (auto [c, d] : nearest) {
+        if (!e.inside.count(c)) e.hits.push_back({d, c});
+    }
+    std::sort(e.hits.begin(), e.hits.end());
+    return e;
+}
+
+class RayWalkTest : public PhysicsTest {};
+
+TEST_F(RayWalkTest, RaysMatchEveryShapeTestedOneByOne) {
+    std::mt19937 random(7);
+    auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    for (int i = 0; i < 40; ++i)
+        StaticBox("box", {uniform(-10, 10), uniform(-10, 10)}, {uniform(0.5f, 4), uniform(0.5f, 4)});
+    for (int i = 0; i < 10; ++i) {
+        GameObject& go = GameObject::Create("circle");
+        go.transform().SetPosition({uniform(-10, 10), uniform(-10, 10), 0});
+        go.AddComponent<CircleCollider2D>()->SetRadius(uniform(0.3f, 2));
+    }
+    for (int i = 0; i < 4; ++i) {
+        GameObject& u = GameObject::Create("u");
+        u.transform().SetPosition({uniform(-10, 8), uniform(-10, 8), 0});
+        u.AddComponent<PolygonCollider2D>()->SetPoints(
+            {{0, 0}, {3, 0}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+    }
+    harness.Frames(1);
+
+    int startedInside = 0, hitSomething = 0;
+    for (bool startIn : {true, false}) {
+        Physics2D::queriesStartInColliders = startIn;
+        for (int r = 0; r < 400; ++r) {
+            Vector2 origin{uniform(-12, 12), uniform(-12, 12)};
+            float angle = uniform(0, 6.2831853f);
+            Vector2 direction{std::cos(angle), std::sin(angle)};
+            float length = uniform(0.5f, 25);
+            Expected e = BruteForce(origin, direction, length);
+            SCOPED_TRACE(testing::Message() << "ray " << r << (startIn ? " starting in" : " skipping starts"));
+            startedInside += !e.inside.empty();
+
+            RaycastHit2D first = Physics2D::Raycast(origin, direction, length);
+            auto all = Physics2D::RaycastAll(origin, direction, length);
+            if (startIn && !e.inside.empty()) {
+                ASSERT_TRUE(first);
+                EXPECT_EQ(first.distance, 0.0f);
+                EXPECT_TRUE(e.inside.count(first.collider.Get()));
+                ASSERT_EQ(all.size(), e.inside.size() + e.hits.size());
+                for (size_t i = 0; i < e.inside.size(); ++i) EXPECT_TRUE(e.inside.count(all[i].collider.Get()));
+                all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(e.inside.size()));
+            } else if (e.hits.empty()) {
+                EXPECT_FALSE(first);
+            } else {
+                ++hitSomething;
+                ASSERT_TRUE(first);
+                EXPECT_NEAR(first.distance, e.hits[0].first, 1e-4f);
+                bool tie = e.hits.size() > 1 && e.hits[1].first - e.hits[0].first < 1e-4f;
+                if (!tie) {
+                    EXPECT_EQ(first.collider.Get(), e.hits[0].second);
+                }
+            }
+            if (!(startIn && !e.inside.empty())) {
+                ASSERT_EQ(all.size(), e.hits.size());
+            }
+            for (size_t i = 0; i < all.size(); ++i) EXPECT_NEAR(all[i].distance, e.hits[i].first, 1e-4f);
+        }
+    }
+    // The world is cluttered enough for both kinds of ray to be common.
+    EXPECT_GT(startedInside, 100);
+    EXPECT_GT(hitSomething, 100);
+}
+
+}  // namespace
