@@ -17,6 +17,7 @@
 #include "engine/physics/Collider2D.h"  // RaycastHit2D.h needs it complete
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
@@ -42,6 +43,9 @@
 namespace {
 
 constexpr float FIXED_FRAME_SECONDS = 1.0f / 60.0f;
+// Progress the game stores reaches the disk this long after it changed, even if the game is
+// killed before it pauses or quits.
+constexpr double SAVE_DELAY_SECONDS = 0.25;
 
 void LoadContent(const std::string& folder) {
     engine::SpriteTable::LoadFile(folder + "/sprites.json");
@@ -105,6 +109,7 @@ std::shared_ptr<engine::AudioBackend> OpenAudio(bool windowed) {
 
 void Stop() {
     engine::Engine::NotifyApplicationQuit();
+    engine::SettingsStore::WriteThrough(0);
     engine::SettingsStore::Save();
     engine::Engine::Shutdown();
     engine::AudioBackend::SetCurrent(nullptr);  // the device closes here, not at exit
@@ -160,7 +165,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Application::Init(argc, argv);
+    // Two instances on one data folder would overwrite each other's saves.
+    engine::DataDirectoryLock dataLock;
+    std::string lockError;
+    if (!dataLock.Acquire(engine::Application::DataPath(), lockError)) {
+        engine::Log::Error("Cannot start: " + lockError + "; close the other instance or pick another --data-dir");
+        return 3;
+    }
     engine::SettingsStore::UseFile(engine::Application::DataPath() + "/settings.json");
+    engine::SettingsStore::WriteThrough(SAVE_DELAY_SECONDS);
     engine::Engine::Boot();
     if (line.seed) engine::Random::InitState(*line.seed);
     engine::UiModule::Install();

@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
+#include "sdk/OrderedJson.h"
 
 namespace sdk {
 
@@ -124,12 +125,13 @@ bool ReadConversionFile(StandInSettings& settings, const std::string& path) {
         Reject("conversion data file " + path, "cannot be read");
         return false;
     }
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Reject("conversion data file " + path, "is not a JSON object");
+    std::string error;
+    std::optional<Json> json = OrderedJson::Parse(text, &error);
+    if (!json || !json->is_object()) {
+        Reject("conversion data file " + path, json ? "is not a JSON object" : "is not a JSON object (" + error + ")");
         return false;
     }
-    settings.conversionData = std::move(json);
+    settings.conversionData = std::move(*json);
     return true;
 }
 
@@ -208,11 +210,14 @@ StandInSettings StandInSettings::Load(int argc, char** argv, const std::string& 
 }
 
 bool StandInSettings::ApplyJson(StandInSettings& s, std::string_view text, const std::string& dataDir) {
-    Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        engine::Log::Warning("Stand-in settings: the file is not a JSON object; defaults used");
+    std::string error;
+    std::optional<Json> parsed = OrderedJson::Parse(text, &error);
+    if (!parsed || !parsed->is_object()) {
+        engine::Log::Warning("Stand-in settings: the file is not a JSON object" + (parsed ? "" : " (" + error + ")") +
+                             "; defaults used");
         return false;
     }
+    const Json& root = *parsed;
     if (const Json* ads = Section(root, "ads")) {
         ReadEnum(*ads, "video", VIDEO_MODES, s.video);
         ReadSeconds(*ads, "videoSeconds", s.videoSeconds);
@@ -259,12 +264,19 @@ bool StandInSettings::LoadRemoteConfigFile(StandInSettings& settings, const std:
         Reject("remote configuration file " + path, "cannot be read");
         return false;
     }
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Reject("remote configuration file " + path, "is not a JSON object");
+    return ApplyRemoteConfigText(settings, text, path);
+}
+
+bool StandInSettings::ApplyRemoteConfigText(StandInSettings& settings, std::string_view text,
+                                            const std::string& source) {
+    std::string error;
+    std::optional<Json> json = OrderedJson::Parse(text, &error);
+    if (!json || !json->is_object()) {
+        Reject("remote configuration file " + source,
+               json ? "is not a JSON object" : "is not a JSON object (" + error + ")");
         return false;
     }
-    ReadRemoteObject(json, settings.remoteValues);
+    ReadRemoteObject(*json, settings.remoteValues);
     return true;
 }
 

@@ -12,7 +12,8 @@ namespace sdk {
 ///
 /// Read from "stand-ins.json" in the data folder (or the file named by --stand-ins=PATH), then
 /// from the command line, which wins. Every entry is optional; a malformed file or value is
-/// logged and leaves the defaults below. File layout:
+/// logged and leaves the defaults below. Every JSON file named here is read by OrderedJson (linear
+/// time, nesting at most engine::JsonDepth::MAX_DEPTH deep). File layout:
 ///
 ///     { "ads":         { "video": "available", "videoSeconds": 3, "loadSeconds": 0.5 },
 ///       "consent":     { "answer": "granted", "formRequired": true, "seconds": 0.3 },
@@ -95,6 +96,8 @@ public:
     /// Reads a remote-configuration JSON object file into `settings.remoteValues`; false with a
     /// log line when it is missing or malformed (the values are then left as they were).
     static bool LoadRemoteConfigFile(StandInSettings& settings, const std::string& path);
+    /// The same for the text of such a file; `source` names it in the log.
+    static bool ApplyRemoteConfigText(StandInSettings& settings, std::string_view text, const std::string& source);
 
     /// The settings in force (the defaults until Load or Use).
     static const StandInSettings& Current();

@@ -25,18 +25,31 @@ struct Transfer {
     curl_slist* headerList = nullptr;
     HttpResponse response;
     std::atomic<uint64_t> received{0};
+    size_t headerBytes = 0;
+    bool tooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
+// Returning less than was handed in makes libcurl stop the transfer with a write error.
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
-    t->response.body.append(data, size * count);
-    t->received += size * count;
-    return size * count;
+    const size_t bytes = size * count;
+    if (t->received.load() + bytes > t->request.maxResponseBytes) {
+        t->tooLarge = true;
+        return 0;
+    }
+    if (t->request.keepResponseBody) t->response.body.append(data, bytes);
+    t->received += bytes;
+    return bytes;
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
+    t->headerBytes += size * count;
+    if (t->headerBytes > HttpRequest::MAX_HEADER_BYTES) {
+        t->tooLarge = true;
+        return 0;
+    }
     std::string line(data, size * count);
     size_t colon = line.find(':');
     if (colon != std::string::npos) {
@@ -53,7 +66,16 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
-bool ValidUrl(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
+bool ValidUrl(const std::string& url) {
+    return (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) && HttpRequest::IsSafeHeaderText(url);
+}
+
+bool SafeHeaders(const HttpRequest& request) {
+    for (const auto& [name, value] : request.headers) {
+        if (name.empty() || !HttpRequest::IsSafeHeaderText(name) || !HttpRequest::IsSafeHeaderText(value)) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -75,6 +97,12 @@ struct CurlTransport::State {
 void CurlTransport::State::Begin(std::unique_ptr<Transfer> t) {
     if (!ValidUrl(t->request.url)) {
         t->response.error = "unsupported address";
+        t->done(std::move(t->response));
+        return;
+    }
+    if (!SafeHeaders(t->request)) {
+        Log::Error("CurlTransport: refused a request whose header holds a control character");
+        t->response.error = "header with a control character refused";
         t->done(std::move(t->response));
         return;
     }
@@ -131,10 +159,15 @@ void CurlTransport::State::End(uint64_t id, CURLcode code, bool aborted) {
     t->response.status = aborted || code != CURLE_OK ? 0 : static_cast<int>(status);
     t->response.aborted = aborted;
     t->response.timedOut = code == CURLE_OPERATION_TIMEDOUT;
-    if (aborted)
+    if (aborted) {
         t->response.error = "aborted";
-    else if (code != CURLE_OK)
+    } else if (t->tooLarge) {
+        t->response.status = 0;
+        t->response.body.clear();
+        t->response.error = "answer too large";
+    } else if (code != CURLE_OK) {
         t->response.error = t->errorBuffer[0] ? t->errorBuffer : curl_easy_strerror(code);
+    }
     curl_easy_cleanup(t->easy);
     curl_slist_free_all(t->headerList);
     t->done(std::move(t->response));

@@ -17,4 +17,12 @@ std::string HttpResponse::Header(std::string_view name) const {
     return {};
 }
 
+bool HttpRequest::IsSafeHeaderText(std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t') || byte == 0x7f) return false;
+    }
+    return true;
+}
+
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,19 @@ struct HttpRequest {
     double timeoutSeconds = 30.0;
     /// Connection set-up limit in seconds.
     double connectTimeoutSeconds = 10.0;
+    /// The most answer body taken in; a longer answer fails as a network error ("answer too
+    /// large"), status 0.
+    size_t maxResponseBytes = DEFAULT_MAX_RESPONSE_BYTES;
+    /// Off: the answer body is counted against the limit but not kept (`body` stays empty).
+    bool keepResponseBody = true;
+
+    static constexpr size_t DEFAULT_MAX_RESPONSE_BYTES = 4 * 1024 * 1024;
+    /// The most answer header bytes taken in, all header lines together.
+    static constexpr size_t MAX_HEADER_BYTES = 64 * 1024;
+
+    /// True when a header name or value (or the address) holds no control character: a CR or
+    /// LF there would start another header line.
+    static bool IsSafeHeaderText(std::string_view text);
 };
 
 /// What came back. `status` is 0 when no HTTP answer arrived (then `error` says why).

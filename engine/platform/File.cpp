@@ -1,6 +1,7 @@
 #include "engine/platform/File.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -58,6 +59,15 @@ bool SyncFolder(const std::string& folder) {
     return ok;
 }
 
+// True when a live WriteAtomic holds the temporary file's lock.
+bool IsBeingWritten(const std::string& temp) {
+    const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
 }  // namespace
 
 bool File::ReadAll(const std::string& path, std::string& out) {
@@ -82,6 +92,8 @@ bool File::WriteAtomic(const std::string& path, std::string_view data) {
         return false;
     }
     temp = name.data();
+    // Held while the file is unfinished: RemoveStaleTemps of another process leaves it alone.
+    ::flock(fd, LOCK_EX | LOCK_NB);
 
     const bool written = WriteFully(fd, data) && ::fsync(fd) == 0;
     const int writeError = errno;
@@ -113,7 +125,7 @@ int File::RemoveStaleTemps(const std::string& path) {
     for (const fs::directory_entry& entry : it) {
         const std::string name = entry.path().filename().string();
         if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
-        if (!entry.is_regular_file(ec)) continue;
+        if (!entry.is_regular_file(ec) || IsBeingWritten(entry.path().string())) continue;
         if (fs::remove(entry.path(), ec)) ++removed;
     }
     return removed;

@@ -18,7 +18,8 @@ public:
     /// removed and the old file is left as it was.
     static bool WriteAtomic(const std::string& path, std::string_view data);
     /// Removes the temporary files an interrupted WriteAtomic of `path` left behind;
-    /// returns how many were removed.
+    /// returns how many were removed. A temporary file that a WriteAtomic still running (in
+    /// this or another process) holds is left alone.
     static int RemoveStaleTemps(const std::string& path);
     /// True when something exists at `path`.
     static bool Exists(const std::string& path);

@@ -56,7 +56,7 @@ const char* Prefix(LogType type) {
 
 void WriteStderr(LogType type, std::string_view message) {
     std::string line = Prefix(type);
-    line.append(message);
+    Log::AppendEscaped(line, message);
     line.push_back('\n');
     std::lock_guard lock(g_stderrMutex);
     std::fwrite(line.data(), 1, line.size(), stderr);
@@ -71,7 +71,18 @@ std::string Demangle(const char* name) {
     return result;
 }
 
-// backtrace_symbols gives "module(mangled+0x1f) [0xaddr]"; we keep "function [module]".
+std::string FileNameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool IsSystemLibrary(const std::string& path) {
+    return path.rfind("/lib/", 0) == 0 || path.rfind("/lib64/", 0) == 0 || path.rfind("/usr/", 0) == 0;
+}
+
+// backtrace_symbols gives "module(mangled+0x1f) [0xaddr]"; we keep "function [module file
+// name]". Traces travel in error reports, so the folders of the install (which name the
+// player's home folder) stay out; frames without a name keep a system library's path only.
 std::string FormatFrame(const std::string& symbol) {
     const auto open = symbol.find('(');
     const auto plus = symbol.find('+', open == std::string::npos ? 0 : open);
@@ -80,8 +91,8 @@ std::string FormatFrame(const std::string& symbol) {
     const std::string module = symbol.substr(0, open);
     const auto nameEnd = (plus != std::string::npos && plus < close) ? plus : close;
     const std::string name = symbol.substr(open + 1, nameEnd - open - 1);
-    if (name.empty()) return symbol;
-    return Demangle(name.c_str()) + " [" + module + "]";
+    if (name.empty()) return IsSystemLibrary(module) ? symbol : FileNameOf(module) + symbol.substr(open);
+    return Demangle(name.c_str()) + " [" + FileNameOf(module) + "]";
 }
 
 void Deliver(const std::shared_ptr<Receiver>& receiver, const std::string& message, const std::string& trace,
@@ -174,6 +185,27 @@ int Log::Severity(LogType type) {
             return 3;
     }
     return 0;
+}
+
+void Log::AppendEscaped(std::string& out, std::string_view text) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    out.reserve(out.size() + text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            out.push_back(c);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else {
+            out += "\\x";
+            out.push_back(HEX[byte >> 4]);
+            out.push_back(HEX[byte & 0xf]);
+        }
+    }
 }
 
 std::string Log::CaptureStackTrace() {

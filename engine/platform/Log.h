@@ -11,7 +11,8 @@ enum class LogType { Error, Assert, Warning, Log, Exception };
 
 /// The engine-wide log hub. Every method is thread-safe.
 ///
-/// Each line goes to stderr ("[W] text") unless quiet, then to every log-received callback
+/// Each line goes to stderr ("[W] text", its control characters escaped so that a text from
+/// outside can neither forge a line nor drive the terminal) unless quiet, then to every log-received callback
 /// on the thread that logged. Error, Assert and Exception lines carry a stack trace of the
 /// caller; the others carry an empty one. A line a callback logs while being called is
 /// written to stderr only, so a callback that logs cannot recurse.
@@ -54,6 +55,9 @@ public:
     static bool IsErrorKind(LogType type);
     /// Severity rank used by SetMinLevel (0 = Log ... 3 = Exception).
     static int Severity(LogType type);
+    /// Appends `text` with its control characters (below 0x20, and 0x7f) escaped: "\n", "\r",
+    /// "\t", or "\x1b" and the like.
+    static void AppendEscaped(std::string& out, std::string_view text);
     /// The stack of the calling thread, one frame a line ("function [module]"), innermost
     /// first, without the log hub's own frames.
     static std::string CaptureStackTrace();

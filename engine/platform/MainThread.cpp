@@ -12,8 +12,34 @@ namespace engine {
 
 namespace {
 
-std::mutex g_mutex;
-std::deque<std::function<void()>> g_queue;
+// The queue is never destroyed: threads of other subsystems (a network transfer finishing
+// while the program exits) may post after static destruction has begun. Once the program is
+// exiting, Post drops the work instead of queueing it.
+struct Queue {
+    std::mutex mutex;
+    std::deque<std::function<void()>> items;
+    bool closed = false;
+};
+
+Queue& TheQueue() {
+    static Queue* queue = new Queue;
+    return *queue;
+}
+
+// Closes the queue when static destruction reaches this file.
+struct CloseAtExit {
+    CloseAtExit() { TheQueue(); }
+    ~CloseAtExit() {
+        std::deque<std::function<void()>> dropped;
+        Queue& q = TheQueue();
+        {
+            std::lock_guard lock(q.mutex);
+            q.closed = true;
+            dropped.swap(q.items);
+        }
+    }
+} g_closeAtExit;
+
 // Static initialisation runs on the thread that starts the program.
 std::atomic<std::thread::id> g_mainId{std::this_thread::get_id()};
 
@@ -21,15 +47,22 @@ std::atomic<std::thread::id> g_mainId{std::this_thread::get_id()};
 
 void MainThread::Post(std::function<void()> work) {
     if (!work) return;
-    std::lock_guard lock(g_mutex);
-    g_queue.push_back(std::move(work));
+    Queue& q = TheQueue();
+    std::unique_lock lock(q.mutex);
+    if (q.closed) {
+        lock.unlock();
+        work = nullptr;  // dropped outside the lock: its captures may post in their destructors
+        return;
+    }
+    q.items.push_back(std::move(work));
 }
 
 int MainThread::Drain() {
     std::deque<std::function<void()>> batch;
     {
-        std::lock_guard lock(g_mutex);
-        batch.swap(g_queue);
+        Queue& q = TheQueue();
+        std::lock_guard lock(q.mutex);
+        batch.swap(q.items);
     }
     for (std::function<void()>& work : batch) {
         try {
@@ -44,14 +77,16 @@ int MainThread::Drain() {
 }
 
 int MainThread::PendingCount() {
-    std::lock_guard lock(g_mutex);
-    return static_cast<int>(g_queue.size());
+    Queue& q = TheQueue();
+    std::lock_guard lock(q.mutex);
+    return static_cast<int>(q.items.size());
 }
 
 void MainThread::Clear() {
     std::deque<std::function<void()>> dropped;
-    std::lock_guard lock(g_mutex);
-    dropped.swap(g_queue);
+    Queue& q = TheQueue();
+    std::lock_guard lock(q.mutex);
+    dropped.swap(q.items);
 }
 
 bool MainThread::IsMainThread() { return g_mainId.load() == std::this_thread::get_id(); }

@@ -1,17 +1,23 @@
 #include "engine/platform/SettingsStore.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <thread>
 #include <variant>
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/File.h"
+#include "engine/platform/JsonDepth.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -21,12 +27,26 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
+// Serialises Save() calls, so an older snapshot can never land after a newer one.
+std::mutex g_saveMutex;
+
 struct State {
     std::mutex mutex;
     Values values;
     std::string path;  // empty: memory backend
     bool writable = true;
     int saveCount = 0;
+    uint64_t changes = 0;  // counts every change; `saved` is the count the last Save wrote
+    uint64_t saved = 0;
+
+    // The write-through thread.
+    std::condition_variable wake;
+    std::thread writer;
+    double delaySeconds = 0;
+    bool stopWriter = false;
+
+    ~State() { StopWriter(); }
+    void StopWriter();
 };
 
 State& TheState() {
@@ -34,8 +54,45 @@ State& TheState() {
     return state;
 }
 
-// Serialises Save() calls, so an older snapshot can never land after a newer one.
-std::mutex g_saveMutex;
+// Marks a change (caller holds the mutex) and wakes the write-through thread.
+void Changed(State& s) {
+    ++s.changes;
+    if (s.writer.joinable()) s.wake.notify_all();
+}
+
+void State::StopWriter() {
+    {
+        std::lock_guard lock(mutex);
+        if (!writer.joinable()) return;
+        stopWriter = true;
+    }
+    wake.notify_all();
+    writer.join();
+    std::lock_guard lock(mutex);
+    stopWriter = false;
+}
+
+// Waits for a change, lets the changes of the next `delaySeconds` gather, then saves them. A
+// save that fails is tried again after a longer pause, so a full disk does not flood the log.
+void RunWriter(State& s) {
+    constexpr double RETRY_SECONDS = 5.0;
+    std::unique_lock lock(s.mutex);
+    double pause = s.delaySeconds;
+    for (;;) {
+        s.wake.wait(lock, [&] { return s.stopWriter || s.changes != s.saved; });
+        if (s.stopWriter) break;
+        s.wake.wait_for(lock, std::chrono::duration<double>(pause), [&] { return s.stopWriter; });
+        if (s.stopWriter) break;
+        lock.unlock();
+        const bool saved = SettingsStore::Save();
+        lock.lock();
+        if (!saved && !s.writable) return;  // the store refuses to save over its file for good
+        pause = saved ? s.delaySeconds : RETRY_SECONDS;
+    }
+    const bool pending = s.changes != s.saved;
+    lock.unlock();
+    if (pending) SettingsStore::Save();
+}
 
 template <typename T>
 T Get(std::string_view key, T defaultValue) {
@@ -55,6 +112,7 @@ void Set(std::string_view key, Value value) {
         it->second = std::move(value);
     else
         s.values.emplace(std::string(key), std::move(value));
+    Changed(s);
 }
 
 std::optional<Value> ValueFromJson(const nlohmann::json& item) {
@@ -78,14 +136,56 @@ std::optional<Value> ValueFromJson(const nlohmann::json& item) {
     return std::nullopt;
 }
 
-// Parses the file text; returns the reason when it is not a settings file.
-std::optional<std::string> Parse(const std::string& text, Values& out) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+// nlohmann/json refuses a whole text over one number beyond a double (1e999). Such a number
+// becomes null here, so that only its own key is dropped.
+std::string WithoutHugeNumbers(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false;
+    bool escaped = false;
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            out.push_back(c);
+            ++i;
+            continue;
+        }
+        if (c == '"') inString = true;
+        if (c != '-' && (c < '0' || c > '9')) {
+            out.push_back(c);
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && std::strchr("0123456789+-.eE", text[end]) != nullptr) ++end;
+        const std::string number(text.substr(i, end - i));
+        const double value = std::strtod(number.c_str(), nullptr);
+        out += std::isfinite(value) ? number : std::string("null");
+        i = end;
+    }
+    return out;
+}
+
+// Parses the file text; returns the reason when it is not a settings file. A value that is
+// not an int, a float or a text is dropped with a warning; the other keys are kept.
+std::optional<std::string> Parse(const std::string& path, std::string_view text, Values& out) {
+    if (!JsonDepth::Within(text)) return "nested deeper than " + std::to_string(JsonDepth::MAX_DEPTH) + " levels";
+    const nlohmann::json root = nlohmann::json::parse(WithoutHugeNumbers(text), nullptr, false);
     if (root.is_discarded()) return "not valid JSON, perhaps truncated";
     if (!root.is_object()) return "not a JSON object";
     for (const auto& [key, item] : root.items()) {
         std::optional<Value> value = ValueFromJson(item);
-        if (!value) return "the value of \"" + key + "\" is not an int, a float or a text";
+        if (!value) {
+            Log::Warning("SettingsStore: dropped \"" + key + "\" of '" + path +
+                         "': its value is not an int, a float or a text");
+            continue;
+        }
         out.emplace(key, std::move(*value));
     }
     return std::nullopt;
@@ -162,13 +262,16 @@ void SettingsStore::DeleteKey(std::string_view key) {
     State& s = TheState();
     std::lock_guard lock(s.mutex);
     const auto it = s.values.find(key);
-    if (it != s.values.end()) s.values.erase(it);
+    if (it == s.values.end()) return;
+    s.values.erase(it);
+    Changed(s);
 }
 
 void SettingsStore::DeleteAll() {
     State& s = TheState();
     std::lock_guard lock(s.mutex);
     s.values.clear();
+    Changed(s);
 }
 
 bool SettingsStore::Save() {
@@ -177,10 +280,15 @@ bool SettingsStore::Save() {
     std::string path;
     bool writable = true;
     Values snapshot;
+    uint64_t changes = 0;
     {
         std::lock_guard lock(s.mutex);
         ++s.saveCount;
-        if (s.path.empty()) return true;
+        changes = s.changes;
+        if (s.path.empty()) {
+            s.saved = changes;
+            return true;
+        }
         path = s.path;
         writable = s.writable;
         snapshot = s.values;
@@ -191,7 +299,16 @@ bool SettingsStore::Save() {
     }
     const std::string folder = std::filesystem::path(path).parent_path().string();
     if (!folder.empty() && !File::CreateDirectories(folder)) return false;
-    return File::WriteAtomic(path, Serialise(snapshot));
+    const std::string text = Serialise(snapshot);
+    if (text.size() > static_cast<size_t>(MAX_FILE_BYTES)) {
+        Log::Error("SettingsStore: not saving '" + path + "': " + std::to_string(text.size()) +
+                   " bytes is more than the file may hold; the old file is kept");
+        return false;
+    }
+    if (!File::WriteAtomic(path, text)) return false;
+    std::lock_guard lock(s.mutex);
+    s.saved = std::max(s.saved, changes);
+    return true;
 }
 
 bool SettingsStore::UseFile(const std::string& path) {
@@ -206,10 +323,12 @@ bool SettingsStore::UseFile(const std::string& path) {
     if (File::Exists(path)) {
         std::string text;
         std::optional<std::string> problem;
-        if (!File::ReadAll(path, text))
+        if (File::Size(path) > MAX_FILE_BYTES)
+            problem = "larger than " + std::to_string(MAX_FILE_BYTES) + " bytes";
+        else if (!File::ReadAll(path, text))
             problem = "it cannot be read";
         else
-            problem = Parse(text, values);
+            problem = Parse(path, text, values);
         if (problem) {
             values.clear();
             clean = false;
@@ -222,6 +341,7 @@ bool SettingsStore::UseFile(const std::string& path) {
     s.path = path;
     s.writable = writable;
     s.saveCount = 0;
+    s.saved = s.changes;
     return clean;
 }
 
@@ -232,6 +352,29 @@ void SettingsStore::UseMemory() {
     s.path.clear();
     s.writable = true;
     s.saveCount = 0;
+    s.saved = s.changes;
+}
+
+void SettingsStore::WriteThrough(double delaySeconds) {
+    State& s = TheState();
+    s.StopWriter();
+    if (!(delaySeconds > 0)) return;
+    std::lock_guard lock(s.mutex);
+    s.delaySeconds = delaySeconds;
+    s.writer = std::thread([&s] { RunWriter(s); });
+}
+
+std::optional<int> SettingsStore::ReadableKeys(std::string_view text) {
+    if (text.size() > static_cast<size_t>(MAX_FILE_BYTES)) return std::nullopt;
+    Values values;
+    if (Parse("text", text, values)) return std::nullopt;
+    return static_cast<int>(values.size());
+}
+
+bool SettingsStore::HasUnsavedChanges() {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    return s.changes != s.saved;
 }
 
 int SettingsStore::SaveCount() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,17 +10,23 @@ namespace engine {
 /// The game's persistent key-value settings (int, float and text values). Thread-safe.
 ///
 /// One key holds one value of one kind; setting a key with another kind replaces it, and
-/// reading it as another kind gives the default. Changes live in memory until Save().
+/// reading it as another kind gives the default. Changes live in memory until Save(), or,
+/// with WriteThrough on, until the store's own thread saves them a moment later.
 ///
 /// The file backend keeps a JSON object ({"key": value, ...}) and replaces it atomically on
 /// Save, so the file on disk is always a whole old or a whole new copy. A missing file
-/// starts empty. A file that cannot be read back (truncated, garbage, not an object of
-/// int / float / text values) is renamed aside to "<name>.corrupt-<unix ms>", logged with
-/// Log::Error, and the store starts empty; nothing on disk is lost. Temporary files left by
-/// an interrupted write are ignored and removed. The memory backend (the default) never
-/// touches disk.
+/// starts empty. A key whose value is not an int, a float or a text is dropped with a warning
+/// naming it; the other keys load. A file that cannot be read back at all (truncated,
+/// garbage, not an object, nested deeper than JsonDepth::MAX_DEPTH, larger than
+/// MAX_FILE_BYTES) is renamed aside to "<name>.corrupt-<unix ms>", logged with Log::Error,
+/// and the store starts empty; nothing on disk is lost. Temporary files left by an
+/// interrupted write are ignored and removed (those a live writer still holds are left
+/// alone). The memory backend (the default) never touches disk.
 class SettingsStore {
 public:
+    /// The largest settings file read or written; a larger one is refused (logged).
+    static constexpr int64_t MAX_FILE_BYTES = 16 * 1024 * 1024;
+
     /// The int stored under `key`, or `defaultValue` when absent or of another kind.
     static int GetInt(std::string_view key, int defaultValue = 0);
     /// Stores an int under `key`.
@@ -47,6 +55,15 @@ public:
     static bool UseFile(const std::string& path);
     /// Switches to an empty in-memory backend.
     static void UseMemory();
+    /// Saves changes on a thread of the store's own, `delaySeconds` after the first change not
+    /// yet saved (the changes meanwhile are saved with it), so a kill loses at most that much.
+    /// 0 (or less) switches it off, after saving what is pending. Off by default.
+    static void WriteThrough(double delaySeconds);
+    /// True when a change has not reached the backend yet.
+    static bool HasUnsavedChanges();
+    /// How UseFile would read a file of this text: the number of keys it keeps, or none when
+    /// the file would be kept aside whole.
+    static std::optional<int> ReadableKeys(std::string_view text);
     /// Number of Save() calls since the backend was chosen.
     static int SaveCount();
     /// The file of the file backend, or "" for the memory backend.

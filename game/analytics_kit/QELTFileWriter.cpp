@@ -38,8 +38,7 @@ void QELTFileWriter::Save(const std::string& name, Producer producer, bool now) 
 
 // A write on the calling thread happens when the process may be killed next (background,
 // quit). Every older snapshot still pending, and a background write in progress, reach the
-// disk before it, so the files never show a newer queue with an older state (which would
-// repeat "first_open" or a session number after a kill).
+// disk before it, so the files always show one point of the history in request order.
 void QELTFileWriter::SaveNow(const std::string& name, const Producer& producer) {
     std::uint64_t seq = 0;
     std::vector<std::pair<std::string, Pending>> earlier;
@@ -65,8 +64,8 @@ void QELTFileWriter::SaveNow(const std::string& name, const Producer& producer) 
 }
 
 // Pending snapshots are written oldest request first, so the files on disk always reflect a
-// consistent point of the history: the state saved when a session started is on disk before
-// any queue snapshot that holds that session's events.
+// consistent point of the history: the queue holding a session's first events, saved when the
+// session started, is on disk no later than the state that counts the session.
 void QELTFileWriter::DrainWrites() {
     for (;;) {
         std::string name;

@@ -103,6 +103,7 @@ void QELTHttpUplink::Flush(TrackingImpl& core) {
 
 void QELTHttpUplink::Send(TrackingImpl& core, const std::string& body) {
     engine::HttpRequest request = Post(core, EVENTS_PATH, core.Options().UploadTimeoutSec);
+    request.keepResponseBody = false;  // only the status of an event answer matters
     std::string compressed;
     try {
         compressed = engine::Gzip::Compress(body);
@@ -157,6 +158,7 @@ void QELTHttpUplink::Ping(TrackingImpl& core, bool offline) {
     AbortIfRunning(m_pingRequest);
     engine::HttpRequest request = Post(core, PING_PATH, core.Options().PingTimeoutSec);
     AddKey(request, core);
+    request.keepResponseBody = false;
     request.body = PingBody(core, offline);
     std::weak_ptr<QELTHttpUplink> weak = weak_from_this();
     std::uint64_t generation = m_generation;
@@ -175,6 +177,7 @@ bool QELTHttpUplink::RequestConfig(TrackingImpl& core, std::string body, ConfigD
         return false;
     }
     engine::HttpRequest request = Post(core, CONFIG_PATH, core.Options().ConfigTimeoutSec);
+    request.maxResponseBytes = MAX_CONFIG_ANSWER_BYTES;
     AddKey(request, core);
     request.body = std::move(body);
     std::weak_ptr<QELTHttpUplink> weak = weak_from_this();

@@ -28,6 +28,8 @@ public:
     static constexpr const char* EVENTS_PATH = "/v1/events";
     static constexpr const char* PING_PATH = "/v1/ping";
     static constexpr const char* CONFIG_PATH = "/v1/config";
+    /// A longer configuration answer fails as a network error.
+    static constexpr std::size_t MAX_CONFIG_ANSWER_BYTES = 1024 * 1024;
     /// Wait after the first failed upload, in seconds; it doubles with each further failure.
     static constexpr double FIRST_BACKOFF_SECONDS = 5;
     /// Longest wait between upload tries, in seconds.

@@ -117,6 +117,35 @@ bool IsHttpsAddress(std::string_view url) {
                         [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; });
 }
 
+// The rules the answer lists, comma separated. They travel as a user property in every event
+// the device queues, so only the first MAX_RULES of at most MAX_RULE_CHARS each are taken.
+std::string RulesText(const QELTValue* list) {
+    std::string rules;
+    if (list == nullptr || !list->IsList()) {
+        return rules;
+    }
+    const QELTList& items = list->AsList();
+    std::size_t refused = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        std::string rule = QELTRemoteConfig::ToText(items[i]);
+        if (i >= QELTRemoteConfig::MAX_RULES || rule.size() > QELTRemoteConfig::MAX_RULE_CHARS) {
+            ++refused;
+            continue;
+        }
+        if (!rules.empty()) {
+            rules += ',';
+        }
+        rules += rule;
+    }
+    if (refused > 0) {
+        engine::Log::Warning("QELTRemoteConfig: refused " + std::to_string(refused) + " of " +
+                             std::to_string(items.size()) + " rules (at most " +
+                             std::to_string(QELTRemoteConfig::MAX_RULES) + ", each at most " +
+                             std::to_string(QELTRemoteConfig::MAX_RULE_CHARS) + " characters)");
+    }
+    return rules;
+}
+
 void HandleMessages(const QELTValue* list) {
     ConfigState& s = State();
     if (list == nullptr || !list->IsList()) {
@@ -124,6 +153,11 @@ void HandleMessages(const QELTValue* list) {
     }
     s.messages.clear();
     for (const QELTValue& element : list->AsList()) {
+        if (s.messages.size() >= QELTRemoteConfig::MAX_MESSAGES) {
+            engine::Log::Warning("QELTRemoteConfig: took the first " + std::to_string(QELTRemoteConfig::MAX_MESSAGES) +
+                                 " of " + std::to_string(list->AsList().size()) + " messages; refused the rest");
+            break;
+        }
         if (element.IsMap()) {
             s.messages.push_back(QELTMessage::From(element.AsMap()));
         }
@@ -248,17 +282,15 @@ void QELTRemoteConfig::OnResponse(std::string_view text) {
         }
     }
     s.nextFetch = Now() + s.poll;
+    if (values->AsMap().Size() > MAX_VALUES) {
+        engine::Log::Warning("QELTRemoteConfig: refused a configuration answer of " +
+                             std::to_string(values->AsMap().Size()) + " values (at most " + std::to_string(MAX_VALUES) +
+                             ")");
+        return;
+    }
     HandleMessages(answer.Find("messages"));
 
-    std::string rules;
-    if (const QELTValue* list = answer.Find("rules"); list != nullptr && list->IsList()) {
-        for (std::size_t i = 0; i < list->AsList().size(); ++i) {
-            if (i > 0) {
-                rules += ',';
-            }
-            rules += ToText(list->AsList()[i]);
-        }
-    }
+    std::string rules = RulesText(answer.Find("rules"));
     std::string valuesJson = QELTJson::Serialize(*values);
     if (valuesJson == s.valuesJson && rules == s.rules) {
         return;

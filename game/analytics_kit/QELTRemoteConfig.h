@@ -29,6 +29,13 @@ public:
     static constexpr const char* ShownFile = "qelt_messages_shown.json";
     static constexpr double DEFAULT_POLL_SECONDS = 60;
     static constexpr double MIN_POLL_SECONDS = 15;
+    /// What is taken from one answer: the rules (each a short text, copied into every event as
+    /// the "rc_rules" user property) and the messages. The rest is refused with a warning.
+    static constexpr std::size_t MAX_RULES = 32;
+    static constexpr std::size_t MAX_RULE_CHARS = 64;
+    static constexpr std::size_t MAX_MESSAGES = 20;
+    /// An answer with more values than this is refused whole (the cached values stay).
+    static constexpr std::size_t MAX_VALUES = 1000;
     /// The prefix of a message action that opens an address.
     static constexpr const char* URL_ACTION = "url:";
 

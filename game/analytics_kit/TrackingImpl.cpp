@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/net/HttpRequest.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
@@ -246,6 +247,23 @@ void TrackingImpl::LoadQueue() {
         _queue.clear();
     }
     TrimQueue();
+    CatchUpSessionNumber();
+}
+
+// The queue holding a session's first events is written before the state that counts the
+// session; a kill between the two leaves the queue one session ahead. The queued events say
+// how far the count had come, so the session (and "first_open") is not started twice.
+void TrackingImpl::CatchUpSessionNumber() {
+    for (const QELTEvent& event : _queue) {
+        const QELTValue* number = event->AsMap().Find("session_number");
+        if (number == nullptr || !number->IsNumber()) {
+            continue;
+        }
+        const double n = number->AsDouble(0);
+        if (n > SessionNumber && n <= INT32_MAX && std::floor(n) == n) {
+            SessionNumber = static_cast<std::int32_t>(n);
+        }
+    }
 }
 
 void TrackingImpl::TrimQueue() {
@@ -266,6 +284,13 @@ void TrackingImpl::Configure(std::string_view serverUrl, std::string_view apiKey
             "may receive analytics; nothing will be sent");
     }
     ApiKeyValue = std::string(apiKey);
+    if (!engine::HttpRequest::IsSafeHeaderText(apiKey)) {
+        // A CR or LF in the key would start a header line of its own in every request.
+        engine::Log::Warning(
+            "QELTTracking: the API key holds a control character and is refused; nothing will be sent");
+        ApiKeyValue.clear();
+        _serverAllowed = false;
+    }
     _opt = Sanitized(options);
     SetCaptureErrors(_opt.CaptureErrors);
     if (!_opt.AppVersion.empty()) {
@@ -287,15 +312,20 @@ void TrackingImpl::Configure(std::string_view serverUrl, std::string_view apiKey
     Flush();
 }
 
+// The queue holding the session's first events is saved before the state that counts the
+// session: a kill in between repeats "first_open" at the next start rather than losing it.
 void TrackingImpl::StartSession(bool firstOpen) {
     SessionId = QELTGuid::NewString();
-    SessionNumber += 1;
+    if (SessionNumber < INT32_MAX) {
+        SessionNumber += 1;  // saturates: a wrapped number would read as a first open
+    }
     _fgSince = Now();
-    SaveState(false);
     if (firstOpen) {
         LogEvent("first_open", {}, NowMs());
     }
     LogEvent("session_start", {}, NowMs());
+    SaveQueue(false);
+    SaveState(false);
 }
 
 void TrackingImpl::LogEvent(std::string_view eventName, QELTMap parameters, std::int64_t clientTs) {
@@ -329,7 +359,8 @@ void TrackingImpl::LogEvent(std::string_view eventName, QELTMap parameters, std:
 void TrackingImpl::AddCrumb(std::string_view eventName, std::int64_t clientTs, const QELTMap& parameters) {
     QELTMap crumb;
     crumb.Reserve(3);
-    crumb.Append("e", eventName);
+    crumb.Append("e", eventName.size() <= CRUMB_NAME_CHARS ? std::string(eventName)
+                                                           : QELTText::Cut(eventName, CRUMB_NAME_CHARS));
     crumb.Append("t", clientTs);
     if (eventName == "app_crash") {
         crumb.Append("p", "");
@@ -345,8 +376,9 @@ void TrackingImpl::AddCrumb(std::string_view eventName, std::int64_t clientTs, c
 }
 
 void TrackingImpl::ScreenView(std::string_view screenName) {
-    _lastScreen = std::string(screenName);
-    LogEvent("screen_view", QELTMap{{"screen_name", _lastScreen}}, NowMs());
+    _lastScreen =
+        screenName.size() <= SCREEN_NAME_CHARS ? std::string(screenName) : QELTText::Cut(screenName, SCREEN_NAME_CHARS);
+    LogEvent("screen_view", QELTMap{{"screen_name", std::string(screenName)}}, NowMs());
 }
 
 void TrackingImpl::SetUserId(std::string_view id) {

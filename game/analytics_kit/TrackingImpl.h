@@ -37,6 +37,9 @@ public:
     static constexpr double SAVE_DELAY = 2;
     /// Characters of a breadcrumb's parameter text.
     static constexpr std::size_t CRUMB_PARAMS_CHARS = 100;
+    /// Longest event name kept in a crumb and longest screen name kept for the crash marker.
+    static constexpr std::size_t CRUMB_NAME_CHARS = 100;
+    static constexpr std::size_t SCREEN_NAME_CHARS = 100;
     /// The lower-case word naming the host engine in "sdk_version".
     static constexpr const char* SDK_ENGINE_WORD = "native";
     /// Kit version, the tail of "sdk_version".
@@ -149,6 +152,7 @@ private:
     void DetectDevice();
     void LoadState();
     void LoadQueue();
+    void CatchUpSessionNumber();
     void KeepAside(const std::string& name);
     void TrimQueue();
     void StartSession(bool firstOpen);

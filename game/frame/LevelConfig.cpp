@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 
+#include "engine/assets/AssetCatalog.h"
 #include "engine/assets/ContentPath.h"
 #include "engine/platform/Log.h"
 #include "game/frame/DecimalText.h"
@@ -23,6 +24,15 @@ bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
 }
 
 int ClampToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+
+// Level templates are catalog entries "level-" + name.
+constexpr const char* LEVEL_ADDRESS_PREFIX = "level-";
+
+// True when the catalog has the name's level, or holds nothing at all (no content is loaded,
+// so it cannot tell).
+bool CatalogKnows(const engine::AssetCatalog& catalog, bool catalogEmpty, std::string_view name) {
+    return catalogEmpty || catalog.Contains(LEVEL_ADDRESS_PREFIX + std::string(name));
+}
 
 }  // namespace
 
@@ -47,6 +57,8 @@ bool LevelConfig::IsCatalogKeyName(std::string_view levelName) {
 }
 
 void LevelConfig::UpdateSortDefault(const std::vector<std::string>& data) {
+    const engine::AssetCatalog& catalog = engine::AssetCatalog::Main();
+    const bool catalogEmpty = catalog.Addresses().empty();
     std::vector<std::string> names;
     for (const std::string& raw : data) {
         const std::string_view name = DecimalText::Trim(raw);
@@ -54,6 +66,11 @@ void LevelConfig::UpdateSortDefault(const std::vector<std::string>& data) {
         if (!IsCatalogKeyName(name)) {
             engine::Log::Warning("LevelConfig: remote level order refused, \"" + std::string(name.substr(0, 80)) +
                                  "\" is not a level name; the level list stays as it was");
+            return;
+        }
+        if (!CatalogKnows(catalog, catalogEmpty, name)) {
+            engine::Log::Warning("LevelConfig: remote level order refused, the level \"" + std::string(name) +
+                                 "\" is not in the content catalog; the level list stays as it was");
             return;
         }
         names.emplace_back(name);

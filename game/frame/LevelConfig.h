@@ -33,8 +33,8 @@ class LevelConfig : public engine::Component {
     std::vector<std::string> levels;
 
     /// Replaces the list by a remote level order. Names are trimmed and empty ones dropped;
-    /// an order that is then empty, or that holds a name which is not a plain catalog key,
-    /// changes nothing (logged).
+    /// an order that is then empty, or that holds a name which is not a plain catalog key or
+    /// whose level the content catalog lacks, changes nothing (logged).
     void UpdateSortDefault(const std::vector<std::string>& data);
     /// The list index of a map level. Lists of one level give index 0, and so does a
     /// negative map level.

@@ -1,6 +1,7 @@
 #include "game/frame/PetInfo.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Mathf.h"
 #include "engine/platform/Clock.h"
@@ -11,13 +12,15 @@ namespace game {
 PetInfo::PetInfo(const PetSkinConfig& skin, int64_t startTime)
     : mining_coin(skin.coin), step_time(skin.time), start_time(startTime) {}
 
+// Stored values come from outside: the arithmetic is done wide (no step can overflow) and the
+// result is clamped to the ceiling above and the int range below.
 int64_t PetInfo::CalculateTotalCoin() const {
-    const int64_t now = engine::Clock::UtcNowUnixMs() / 1000;
-    const int64_t elapsed = std::max<int64_t>(0, now - start_time);
-    const int64_t steps = step_time > 0 ? elapsed / step_time : 0;
-    const float coins =
-        std::min(static_cast<float>(total_coin + steps), static_cast<float>(GameConstant::MAX_PET_MINING));
-    return engine::Mathf::RoundToInt(coins);
+    const __int128 now = engine::Clock::UtcNowUnixMs() / 1000;
+    const __int128 elapsed = std::max<__int128>(0, now - start_time);
+    const __int128 steps = step_time > 0 ? elapsed / step_time : 0;
+    const __int128 total =
+        std::clamp<__int128>(static_cast<__int128>(total_coin) + steps, INT32_MIN, GameConstant::MAX_PET_MINING);
+    return engine::Mathf::RoundToInt(static_cast<float>(static_cast<int64_t>(total)));
 }
 
 PetAdsInfo* PetInfo::GetInfo(int skillId) {

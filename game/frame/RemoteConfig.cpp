@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Guid.h"
+#include "engine/platform/JsonDepth.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/analytics_kit/QELTTracking.h"
@@ -265,6 +266,16 @@ void ParseLevelTestList(const sdk::FirebaseRemoteConfig& remote, const std::stri
 /// the wrong kind.
 template <class T>
 std::optional<T> ReadJsonRecord(const char* key, const std::string& text) {
+    // The text is stored to be read again at the next start, and it comes from the server.
+    constexpr size_t MAX_RECORD_CHARS = 64 * 1024;
+    if (text.size() > MAX_RECORD_CHARS) {
+        WarnSkipped(key, text, "longer than " + std::to_string(MAX_RECORD_CHARS) + " characters");
+        return std::nullopt;
+    }
+    if (!engine::JsonDepth::Within(text)) {
+        WarnSkipped(key, text, "nested deeper than " + std::to_string(engine::JsonDepth::MAX_DEPTH) + " levels");
+        return std::nullopt;
+    }
     nlohmann::json json;
     std::string error;
     if (!engine::JsonRecord::ParseText(text, json, error)) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
@@ -41,7 +42,7 @@ void NotificationManager::ScheduleDailyNotification() {
 }
 
 void NotificationManager::RequestPermission() {
-    int launches = engine::SettingsStore::GetInt(PREF_LAUNCH_COUNT, 0) + 1;
+    int launches = engine::Mathf::SaturatingAdd(engine::SettingsStore::GetInt(PREF_LAUNCH_COUNT, 0), 1);
     engine::SettingsStore::SetInt(PREF_LAUNCH_COUNT, launches);
     engine::SettingsStore::Save();
     Service& service = Service::Get();

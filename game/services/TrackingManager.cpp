@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
@@ -175,7 +176,8 @@ TrackingParameters TrackingManager::CreateVardelParameters(const TrackingParamet
 
 int TrackingManager::SessionIndex() {
     if (m_sessionIndex < 0) {
-        m_sessionIndex = engine::SettingsStore::GetInt(PREF_SESSION_INDEX, 0) + 1;
+        m_sessionIndex =
+            engine::Mathf::SaturatingAdd(std::max(0, engine::SettingsStore::GetInt(PREF_SESSION_INDEX, 0)), 1);
         engine::SettingsStore::SetInt(PREF_SESSION_INDEX, m_sessionIndex);
         engine::SettingsStore::Save();
     }

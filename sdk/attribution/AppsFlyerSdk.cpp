@@ -1,5 +1,6 @@
 #include "sdk/attribution/AppsFlyerSdk.h"
 
+#include "sdk/OrderedJson.h"
 #include "sdk/attribution/DesktopAppsFlyerSdk.h"
 
 namespace sdk {
@@ -12,9 +13,9 @@ std::shared_ptr<AppsFlyerSdk>& Slot() {
 }  // namespace
 
 nlohmann::ordered_json AppsFlyerSdk::CallbackStringToDictionary(const std::string& text) {
-    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) return nullptr;
-    return parsed;
+    std::optional<nlohmann::ordered_json> parsed = OrderedJson::Parse(text);
+    if (!parsed || !parsed->is_object()) return nullptr;
+    return std::move(*parsed);
 }
 
 AppsFlyerSdk& AppsFlyerSdk::Get() {

@@ -140,3 +140,48 @@ TEST_F(StandInSettingsTest, WithoutAFileTheDefaultsServeEveryPath) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// Text nested far deeper than any file of ours is refused with a log line, wherever it comes in.
+TEST_F(StandInSettingsTest, DeeplyNestedFilesAreRefusedNotACrash) {
+    const std::string deep = "{\"KEY\": " + Nested(200000) + "}";
+    folder.Write("deep.json", deep);
+    folder.Write(StandInSettings::FILE_NAME, "{\"firebase\": {\"remoteConfig\": {\"A\": " + Nested(100000) +
+                                                 "}}, \"attribution\": {\"conversionData\": " + Nested(100000) + "}}");
+    std::vector<std::string> args = {"game", "--remote-config", "deep.json", "--conversion-data", "deep.json"};
+    std::vector<char*> argv = Argv(args);
+    StandInSettings s = StandInSettings::Load(static_cast<int>(argv.size()), argv.data(), folder.path);
+    EXPECT_TRUE(s.remoteValues.empty());
+    EXPECT_EQ(s.conversionData, StandInSettings{}.conversionData);
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 3) << "the stand-in file and both flags";
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "nested deeper than"));
+
+    // Nesting of a sensible depth still reads.
+    StandInSettings fine;
+    EXPECT_TRUE(StandInSettings::ApplyRemoteConfigText(fine, "{\"A\": " + Nested(20) + "}", "text"));
+    EXPECT_EQ(fine.remoteValues.at("A"), Nested(20));
+}
+
+// A file of 100,000 keys reads in linear time (an ordered parse that scans each object took
+// many seconds); the keys keep their order and a repeated key keeps its place with the last value.
+TEST_F(StandInSettingsTest, LargeObjectsReadInLinearTimeAndKeepTheirOrder) {
+    std::string text = "{";
+    for (int i = 0; i < 100000; ++i) text += "\"K" + std::to_string(i) + "\": " + std::to_string(i) + ",";
+    text += "\"K5\": \"last\"}";
+    StandInSettings s;
+    ASSERT_TRUE(StandInSettings::ApplyRemoteConfigText(s, text, "text"));
+    EXPECT_EQ(s.remoteValues.size(), 100000u);
+    EXPECT_EQ(s.remoteValues.at("K5"), "last");
+    EXPECT_EQ(s.remoteValues.at("K99999"), "99999");
+
+    folder.Write("conversion.json", R"({"z": 1, "a": {"y": [1, {"b": 2, "a": 3}]}, "z": 4, "m": null})");
+    std::vector<std::string> args = {"game", "--conversion-data", "conversion.json"};
+    std::vector<char*> argv = Argv(args);
+    StandInSettings c = StandInSettings::Load(static_cast<int>(argv.size()), argv.data(), folder.path);
+    EXPECT_EQ(c.conversionData.dump(), R"({"z":4,"a":{"y":[1,{"b":2,"a":3}]},"m":null})");
+}
+
+}  // namespace

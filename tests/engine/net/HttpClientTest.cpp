@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -54,6 +55,26 @@ public:
             std::this_thread::sleep_for(800ms);
             res.set_content("late", "text/plain");
         });
+        // An answer that never ends, as a hostile server would send.
+        m_server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
+                const std::string chunk(64 * 1024, 'x');
+                for (int i = 0; i < 4096 && sink.is_writable(); ++i) {
+                    if (!sink.write(chunk.data(), chunk.size())) return false;
+                }
+                sink.done();
+                return true;
+            });
+        });
+        m_server.Get("/sized", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::string(std::stoul(req.get_param_value("n")), 'y'), "text/plain");
+        });
+        m_server.Get("/headers", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(m_mutex);
+            m_lastHeaders.clear();
+            for (const auto& [name, value] : req.headers) m_lastHeaders += name + "=" + value + "\n";
+            res.set_content("ok", "text/plain");
+        });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         while (!m_server.is_running()) std::this_thread::sleep_for(1ms);
@@ -63,8 +84,14 @@ public:
         m_thread.join();
     }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+    std::string LastHeaders() {
+        std::lock_guard lock(m_mutex);
+        return m_lastHeaders;
+    }
 
 private:
+    std::mutex m_mutex;
+    std::string m_lastHeaders;
     httplib::Server m_server;
     int m_port = 0;
     std::thread m_thread;
@@ -148,6 +175,51 @@ TEST_F(HttpClientTest, FailuresAreResultsNotExceptions) {
             EXPECT_TRUE(r->body.empty());
         }
     }
+}
+
+TEST_F(HttpClientTest, AnswersOverTheLimitFailAsNetworkErrors) {
+    auto endless = Fetch(Get(server.Url("/endless"), 10));
+    ASSERT_TRUE(endless);
+    EXPECT_EQ(endless->status, 0);
+    EXPECT_EQ(endless->error, "answer too large");
+    EXPECT_TRUE(endless->body.empty());
+
+    struct Case {
+        size_t size, limit;
+        bool keep;
+        int status;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {1000, 1000, true, 200, 1000}, {1001, 1000, true, 0, 0}, {5000, 1000, false, 0, 0}, {800, 1000, false, 200, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size) + " bytes, limit " + std::to_string(c.limit));
+        HttpRequest request = Get(server.Url("/sized?n=" + std::to_string(c.size)));
+        request.maxResponseBytes = c.limit;
+        request.keepResponseBody = c.keep;
+        auto r = Fetch(request);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, c.status);
+        EXPECT_EQ(r->body.size(), c.kept);
+    }
+}
+
+TEST_F(HttpClientTest, HeadersWithControlCharactersAreRefusedBeforeSending) {
+    for (const char* value : {"k1\r\nX-Injected: yes", "k1\nX-Injected: yes", "a\x01b"}) {
+        SCOPED_TRACE(value);
+        auto r = Fetch(Post(server.Url("/headers"), "", {{"X-Key", value}}));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 0);
+        EXPECT_FALSE(r->error.empty());
+        EXPECT_EQ(server.LastHeaders().find("X-Injected"), std::string::npos);
+    }
+    auto bad = Fetch(Post(server.Url("/headers"), "", {{"X-Key\r\nX-Injected", "1"}}));
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->status, 0);
+    auto fine = Fetch(Get(server.Url("/headers")));
+    ASSERT_TRUE(fine);
+    EXPECT_EQ(fine->status, 200);
+    EXPECT_EQ(server.LastHeaders().find("X-Injected"), std::string::npos);
 }
 
 TEST_F(HttpClientTest, AbortEndsARunningRequest) {

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "TempDir.h"
 #include "engine/platform/File.h"
@@ -49,6 +52,23 @@ TEST(FileTest, RemoveStaleTempsRemovesOnlyThatFilesTemps) {
     WriteText(dir.File("other.json.tmp-cccccc"), "x");
     EXPECT_EQ(File::RemoveStaleTemps(path), 2);
     EXPECT_EQ(dir.List(), (std::vector<std::string>{"other.json.tmp-cccccc", "save.json", "save.json.tmp-notes.txt"}));
+}
+
+// A temporary file that a writer (here or in another process) still holds is not stale.
+TEST(FileTest, RemoveStaleTempsLeavesATempThatAWriterHolds) {
+    TempDir dir;
+    const std::string path = dir.File("save.json");
+    const std::string busy = dir.File("save.json.tmp-busy01");
+    WriteText(busy, "half");
+    WriteText(dir.File("save.json.tmp-dead01"), "x");
+    const int fd = ::open(busy.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(File::RemoveStaleTemps(path), 1);
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"save.json.tmp-busy01"});
+    ::close(fd);
+    EXPECT_EQ(File::RemoveStaleTemps(path), 1);
+    EXPECT_TRUE(dir.List().empty());
 }
 
 TEST(FileTest, SmallHelpersReportWhatHappened) {

@@ -2,11 +2,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <thread>
 #include <vector>
 
+#include "engine/platform/JsonDepth.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/LogCapture.h"
 
@@ -207,3 +209,43 @@ TEST(LogTest, CaptureRestoresTheQuietSetting) {
 }
 
 }  // namespace
+
+// A text from outside can neither drive the terminal nor forge a second line.
+TEST(LogTest, TheStderrLineEscapesControlCharacters) {
+    const bool quiet = Log::IsQuiet();
+    Log::SetQuiet(false);
+    std::string received;
+    const int id = Log::AddLogReceived([&](const std::string& m, const std::string&, LogType) { received = m; });
+    testing::internal::CaptureStderr();
+    Log::Warning("name \x1b[31mred\x1b[0m\r\n[E] forged\tend\x7f \xc3\xa9");
+    const std::string err = testing::internal::GetCapturedStderr();
+    Log::RemoveLogReceived(id);
+    Log::SetQuiet(quiet);
+    EXPECT_EQ(err, "[W] name \\x1b[31mred\\x1b[0m\\r\\n[E] forged\\tend\\x7f \xc3\xa9\n");
+    EXPECT_EQ(received, "name \x1b[31mred\x1b[0m\r\n[E] forged\tend\x7f \xc3\xa9") << "callbacks get the text itself";
+}
+
+TEST(JsonDepthTest, CountsNestingOutsideStringsAndStopsPastTheLimit) {
+    const std::pair<std::string, int> cases[] = {
+        {"1", 0},
+        {"{}", 1},
+        {"[[1], {\"a\": [2]}]", 3},
+        {"{\"a\": \"[[[[\"}", 1},
+        {"{\"a\": \"\\\"[[[\"}", 1},
+        {"]]]][", 1},
+        {std::string(100000, '['), JsonDepth::MAX_DEPTH + 1},
+    };
+    for (const auto& [text, depth] : cases) EXPECT_EQ(JsonDepth::Measure(text), depth) << text.substr(0, 40);
+    EXPECT_TRUE(JsonDepth::Within(std::string(128, '[')));
+    EXPECT_FALSE(JsonDepth::Within(std::string(129, '[')));
+}
+
+// Traces go into error reports: they name modules by file name, never by the install's folders.
+TEST(LogTest, StackTracesNameModulesWithoutTheirFolders) {
+    const std::string executable = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string trace = Log::CaptureStackTrace();
+    ASSERT_FALSE(trace.empty());
+    EXPECT_NE(trace.find("[engine_platform_tests]"), std::string::npos) << trace;
+    EXPECT_EQ(trace.find(executable), std::string::npos) << trace;
+    EXPECT_EQ(trace.find(" [/"), std::string::npos) << trace;
+}

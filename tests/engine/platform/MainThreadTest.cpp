@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 #include <thread>
@@ -87,3 +91,21 @@ TEST_F(MainThreadTest, KnowsWhichThreadIsMain) {
 }
 
 }  // namespace
+
+// At exit, work posted from another thread after the queue is closed is dropped, not a crash.
+TEST(MainThreadExitTest, WorkPostedWhileTheProgramExitsIsDroppedSafely) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::thread poster([] {
+            for (;;) MainThread::Post([payload = std::string(64, 'x')] { (void)payload; });
+        });
+        poster.detach();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "TempDir.h"
 #include "engine/platform/Clock.h"
@@ -202,10 +204,82 @@ INSTANTIATE_TEST_SUITE_P(
                       CorruptCase{"Empty", ""}, CorruptCase{"Garbage", std::string("\x00\xff\xfe garbage \x01{", 14)},
                       CorruptCase{"TrailingGarbage", GOOD_FILE + " xyz"}, CorruptCase{"Array", "[1, 2, 3]"},
                       CorruptCase{"Text", "\"coins\""}, CorruptCase{"Number", "42"},
-                      CorruptCase{"NestedObject", "{\"a\": {\"b\": 1}}"}, CorruptCase{"Bool", "{\"a\": true}"},
-                      CorruptCase{"Null", "{\"a\": null}"}, CorruptCase{"IntTooLarge", "{\"a\": 5000000000}"},
-                      CorruptCase{"FloatOutOfRange", "{\"a\": 1e300}"}),
+                      CorruptCase{"DeeplyNested", "{\"a\": " + std::string(100000, '[') + "}"},
+                      CorruptCase{"NestedTooDeepButClosed",
+                                  "{\"a\": " + std::string(200, '[') + std::string(200, ']') + "}"}),
     [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
+
+// One unusable value costs only its own key: it is dropped with a warning naming it.
+TEST_F(SettingsStoreTest, AnUnusableValueIsDroppedAndEveryOtherKeyKept) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Bool", "true"},
+        {"Null", "null"},
+        {"NestedObject", "{\"b\": 1}"},
+        {"Array", "[1, 2]"},
+        {"IntTooLarge", "5000000000"},
+        {"FloatOutOfRange", "1e300"},
+        {"FloatInfinite", "1e999"},
+    };
+    for (const auto& [name, value] : cases) {
+        SCOPED_TRACE(name);
+        WriteText(m_path, std::string("{\"coins\": 120, \"bad-key\": ") + value + ", \"name\": \"hero\"}");
+        LogCapture log;
+        EXPECT_TRUE(SettingsStore::UseFile(m_path));
+        EXPECT_EQ(SettingsStore::GetInt("coins"), 120);
+        EXPECT_EQ(SettingsStore::GetString("name"), "hero");
+        EXPECT_FALSE(SettingsStore::HasKey("bad-key"));
+        EXPECT_TRUE(log.Contains(LogType::Warning, "\"bad-key\""));
+        EXPECT_EQ(log.Count(LogType::Error), 0);
+        EXPECT_EQ(m_dir.List(), std::vector<std::string>{"settings.json"});
+        EXPECT_EQ(SettingsStore::ReadableKeys(ReadText(m_path)), 2);
+    }
+    EXPECT_EQ(SettingsStore::ReadableKeys("{\"a\": "), std::nullopt);
+}
+
+TEST_F(SettingsStoreTest, AFileOverTheSizeLimitIsKeptAsideAndNeverWritten) {
+    WriteText(m_path, "{\"a\": \"" + std::string(SettingsStore::MAX_FILE_BYTES, 'x') + "\"}");
+    LogCapture log;
+    EXPECT_FALSE(SettingsStore::UseFile(m_path));
+    EXPECT_TRUE(log.Contains(LogType::Error, "larger than"));
+    EXPECT_EQ(m_dir.List(), std::vector<std::string>{AsideName()});
+
+    SettingsStore::SetInt("coins", 5);
+    ASSERT_TRUE(SettingsStore::Save());
+    SettingsStore::SetString("huge", std::string(SettingsStore::MAX_FILE_BYTES, 'y'));
+    EXPECT_FALSE(SettingsStore::Save());
+    ASSERT_TRUE(SettingsStore::UseFile(m_path));
+    EXPECT_EQ(SettingsStore::GetInt("coins"), 5);
+    EXPECT_FALSE(SettingsStore::HasKey("huge"));
+}
+
+// With write-through on, a change reaches the file by itself shortly after it was made.
+TEST_F(SettingsStoreTest, WriteThroughSavesChangesSoonAfterTheyAreMade) {
+    ASSERT_TRUE(SettingsStore::UseFile(m_path));
+    SettingsStore::WriteThrough(0.05);
+    SettingsStore::SetInt("coins", 1);
+    SettingsStore::SetInt("coins", 2);
+    EXPECT_TRUE(SettingsStore::HasUnsavedChanges());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (SettingsStore::HasUnsavedChanges() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(SettingsStore::HasUnsavedChanges());
+    EXPECT_EQ(nlohmann::json::parse(ReadText(m_path)).value("coins", 0), 2);
+
+    // Switching it off saves what is still pending.
+    SettingsStore::WriteThrough(10);
+    SettingsStore::DeleteKey("coins");
+    SettingsStore::SetString("name", "hero");
+    SettingsStore::WriteThrough(0);
+    EXPECT_FALSE(SettingsStore::HasUnsavedChanges());
+    EXPECT_EQ(nlohmann::json::parse(ReadText(m_path)), nlohmann::json({{"name", "hero"}}));
+
+    // Off, nothing is written until Save.
+    SettingsStore::SetInt("coins", 3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(SettingsStore::HasUnsavedChanges());
+    EXPECT_FALSE(nlohmann::json::parse(ReadText(m_path)).contains("coins"));
+}
 
 TEST_F(SettingsStoreTest, TwoCorruptFilesInOneMillisecondKeepBothCopies) {
     LogCapture log;

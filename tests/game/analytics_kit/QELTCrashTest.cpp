@@ -101,6 +101,7 @@ Observed CheckFiles(const TempDir& dir) {
         // The identity made at first start-up may be on disk before the configured one.
         EXPECT_FALSE(TrackingImpl::Str(state.AsMap(), "user_id").empty());
         stateSession = state.AsMap().Find("session_number") ? state.AsMap().Find("session_number")->AsInt() : -1;
+        EXPECT_GE(stateSession, 0) << "the state always counts its sessions";
     }
 
     if (!engine::File::Exists(dir.File(TrackingImpl::QueueFile))) {
@@ -109,6 +110,7 @@ Observed CheckFiles(const TempDir& dir) {
     QELTValue queue = QELTJson::Parse(ReadText(dir.File(TrackingImpl::QueueFile)));
     EXPECT_TRUE(queue.IsList()) << "queue file must always load";
     std::set<std::string> ids;
+    std::set<int> startedSessions;
     int lastSession = 0;
     for (const QELTValue& event : queue.AsList()) {
         const QELTMap& e = event.AsMap();
@@ -123,6 +125,10 @@ Observed CheckFiles(const TempDir& dir) {
             ++seen.firstOpens;
         } else if (name == "session_start") {
             ++seen.sessionStarts;
+            // The queue with a session's first events is saved before the state that counts it,
+            // so after a kill between the two the queue runs ahead of the state; the next start
+            // catches up from the queue and never counts a session twice.
+            EXPECT_TRUE(startedSessions.insert(session).second) << "session " << session << " started twice";
         } else if (name == "tick") {
             const QELTMap& p = e.Find("params")->AsMap();
             int run = static_cast<int>(p.Find("run")->AsInt());
@@ -132,7 +138,6 @@ Observed CheckFiles(const TempDir& dir) {
             it->second = n;
         }
     }
-    EXPECT_LE(seen.maxSessionNumber, stateSession) << "the state is saved before the events of its session";
     if (engine::File::Exists(dir.File(TrackingImpl::RunFile))) {
         EXPECT_TRUE(QELTJson::Parse(ReadText(dir.File(TrackingImpl::RunFile))).IsMap()) << "marker must always load";
     }
@@ -190,9 +195,12 @@ TEST(QELTCrash, KilledAtRandomMomentsTheFilesLoadAndNothingDurableIsLost) {
     QELTTracking::UseHost(TestHost(dir.path, nullptr, std::make_shared<RecordingUplink>()));
     QELTTracking::Init();
     std::size_t ticks = 0;
+    std::int64_t queuedSession = 0;
     for (const QELTEvent& e : QELTTracking::Core()->Queue()) {
         ticks += e->AsMap().Find("event_name")->AsString() == "tick";
+        queuedSession = std::max(queuedSession, e->AsMap().Find("session_number")->AsInt());
     }
+    EXPECT_GE(QELTTracking::Core()->SessionNumber, queuedSession) << "a reload never counts a session twice";
     std::size_t expected = 0;
     for (const auto& [run, tick] : finalTick) {
         expected += static_cast<std::size_t>(tick + 1);

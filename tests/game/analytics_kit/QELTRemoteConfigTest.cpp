@@ -373,3 +373,42 @@ TEST(QELTPopupLayout, TheDialogIsLaidOutAroundItsTexts) {
     EXPECT_EQ(QELTPopup::EstimateTextHeight("", 16, false, 100), 0);
     QELTTracking::ResetStatics();
 }
+
+// What an answer may put on the device is bounded: rules travel in every event as a user
+// property, so a hostile answer must not make each queued event grow without end.
+TEST_F(RemoteConfigTest, AnAnswerIsTakenOnlyWithinItsCaps) {
+    Start();
+    std::string manyRules = "[";
+    for (int i = 0; i < 1000; ++i) manyRules += std::string(i ? "," : "") + "\"r" + std::to_string(i) + "\"";
+    manyRules += ",\"" + std::string(100000, 'x') + "\"]";
+    Answer("{\"values\":{\"k\":1},\"rules\":" + manyRules + "}");
+    const std::string rules = QELTTracking::UserProps().Find("rc_rules")->AsString();
+    EXPECT_EQ(rules.substr(0, 9), "r0,r1,r2,");
+    EXPECT_EQ(std::count(rules.begin(), rules.end(), ',') + 1, static_cast<long>(QELTRemoteConfig::MAX_RULES));
+    EXPECT_LT(rules.size(), QELTRemoteConfig::MAX_RULES * (QELTRemoteConfig::MAX_RULE_CHARS + 1));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "refused 969 of 1001 rules"));
+
+    // Too many values: the answer is refused whole and the values stay.
+    QELTRemoteConfig::Fetch();
+    std::string manyValues = "{\"values\":{";
+    for (std::size_t i = 0; i <= QELTRemoteConfig::MAX_VALUES; ++i) {
+        manyValues += std::string(i ? "," : "") + "\"v" + std::to_string(i) + "\":1";
+    }
+    Answer(manyValues + "}}");
+    EXPECT_EQ(QELTRemoteConfig::GetInt("k", 0), 1);
+    EXPECT_FALSE(QELTRemoteConfig::HasValue("v0"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "refused a configuration answer"));
+
+    // The configuration request takes a bounded answer; event and ping answers keep no body.
+    ASSERT_FALSE(ConfigRequests().empty());
+    EXPECT_EQ(ConfigRequests().back().request.maxResponseBytes, QELTHttpUplink::MAX_CONFIG_ANSWER_BYTES);
+    QELTTracking::LogEvent("e");
+    QELTTracking::Flush();
+    bool sawEvents = false;
+    for (const auto& sent : fake->Requests()) {
+        if (sent.request.url != std::string(BASE) + "/v1/events") continue;
+        sawEvents = true;
+        EXPECT_FALSE(sent.request.keepResponseBody);
+    }
+    EXPECT_TRUE(sawEvents);
+}

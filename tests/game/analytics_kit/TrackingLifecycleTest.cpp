@@ -49,10 +49,11 @@ TEST_F(KitTest, FilesAfterEachLifeCycleStep) {
     EXPECT_EQ(FileText(TrackingImpl::StateFile), State(1));
     const std::string launchCrumbs = Crumb("first_open", t0, "{}") + "," + Crumb("session_start", t0, "{}");
     EXPECT_EQ(MaskGuids(FileText(TrackingImpl::RunFile)), Marker(true, 1, t0, launchCrumbs));
-    EXPECT_FALSE(engine::File::Exists(dir.File(TrackingImpl::QueueFile)));
+    // The queue with the session's first events is saved with (before) the state that counts it.
+    const std::string launchEvents = Record("first_open", 1, t0) + "," + Record("session_start", 1, t0);
+    EXPECT_EQ(MaskGuids(FileText(TrackingImpl::QueueFile)), "[" + launchEvents + "]");
     Advance(2);
     executor.RunAll();
-    const std::string launchEvents = Record("first_open", 1, t0) + "," + Record("session_start", 1, t0);
     EXPECT_EQ(MaskGuids(FileText(TrackingImpl::QueueFile)), "[" + launchEvents + "]");
 
     // An event, saved two seconds later with the marker.

@@ -1,4 +1,5 @@
 #include "FrameFixture.h"
+#include "engine/assets/AssetCatalog.h"
 #include "game/frame/LevelConfig.h"
 #include "game/frame/MainModel.h"
 
@@ -127,6 +128,30 @@ TEST_F(LevelConfigTest, RemoteLevelOrderIsAcceptedOnlyAsPlainLevelNames) {
         EXPECT_EQ(config.levels, (std::vector<std::string>{"x", "y"})) << bad;
         EXPECT_TRUE(m_log.Contains(LogType::Warning, "refused")) << bad;
     }
+}
+
+// Valid names of levels the content lacks would send every level home: the order is refused.
+TEST_F(LevelConfigTest, ARemoteLevelOrderNamingLevelsTheCatalogLacksIsRefused) {
+    engine::CatalogFile file;
+    for (const char* address : {"level-forest-1", "level-forest-2", "Home"}) {
+        engine::CatalogEntry entry;
+        entry.address = address;
+        entry.file = std::string(address) + ".json";
+        file.assets.emplace(address, entry);
+    }
+    engine::AssetCatalog::Main().Load(file, "content");
+    LevelConfig& config = MakeLevelConfig({"forest-1"});
+
+    for (const std::vector<std::string>& order :
+         std::vector<std::vector<std::string>>{{"forest-2", "desert-9"}, {"Home"}, {"forest-1", "level-forest-1"}}) {
+        m_log.Clear();
+        config.UpdateSortDefault(order);
+        EXPECT_EQ(config.levels, std::vector<std::string>{"forest-1"}) << order.back();
+        EXPECT_TRUE(m_log.Contains(LogType::Warning, "not in the content catalog")) << order.back();
+    }
+    config.UpdateSortDefault({" forest-2", "forest-1 "});
+    EXPECT_EQ(config.levels, (std::vector<std::string>{"forest-2", "forest-1"}));
+    engine::AssetCatalog::Main().Clear();
 }
 
 TEST_F(LevelConfigTest, TheFirstLevelListStaysTheInstance) {

@@ -41,6 +41,11 @@ TEST_F(MainModelProgressTest, PetMiningCountsWholeStepsUpToTheCeiling) {
         {5, 0, 5000, 5},    // no step configured: no mining
         {5, 60, -3600, 5},  // clock set back: no time passed, the bank is kept
         {12000, 60, 0, 10000},
+        // Stored values at the ends of their range: no overflow, the ceiling or the int floor.
+        {INT64_MAX, 60, 3600, 10000},
+        {INT64_MIN, 60, 3600, INT32_MIN},
+        {5, 1, -(INT64_MAX - START_UNIX_S), 5},  // start time at the far future
+        {5, 1, INT64_MAX, 10000},                // start time at the far past
     };
     for (const Case& c : cases) {
         PetInfo info;

@@ -518,6 +518,31 @@ TEST_F(RemoteConfigTest, OneUnusableValueIsSkippedAndTheParseGoesOn) {
     }
 }
 
+// A record text too long or too deep for the store is skipped before it is parsed or kept.
+TEST_F(RemoteConfigTest, OversizedOrDeepRecordTextsAreSkippedAndNotStored) {
+    std::string longWeapons = "{\"weapons\": [";
+    for (int i = 0; i < 6000; ++i) longWeapons += (i ? "," : "") + std::string("{\"id\": ") + std::to_string(i) + "}";
+    longWeapons += "]}";
+    ASSERT_GT(longWeapons.size(), 64u * 1024u);
+    const std::pair<std::string, std::string> cases[] = {
+        {longWeapons, "longer than"},
+        {"{\"weapons\": " + std::string(5000, '[') + std::string(5000, ']') + "}", "nested deeper"},
+    };
+    for (const auto& [text, why] : cases) {
+        SCOPED_TRACE(why);
+        Restart();
+        MakeLevelConfig({"forest-1", "forest-2"});
+        CreateFacade();
+        remote = std::make_shared<ReadRecordingRemoteConfig>();
+        sdk::FirebaseRemoteConfig::Set(remote);
+        remote->server["WEAPON_STAT"] = text;
+        StartAndParse();
+        EXPECT_FALSE(SettingsStore::HasKey("WEAPON_STAT"));
+        EXPECT_TRUE(m_log.Contains(LogType::Warning, why));
+        EXPECT_TRUE(RemoteConfig::IsReady());
+    }
+}
+
 TEST_F(RemoteConfigTest, LevelTestListKeepsTheFirstSubstituteOfALevel) {
     CreateFacade();
     remote->server = {{"LEVEL_TEST_LIST", "LEVEL_TEST_forest-3,LEVEL_TEST_LEVEL_TEST_forest-3"},

@@ -72,6 +72,36 @@ TEST_F(SettingsTextTest, MapTextsKeepOrderFirstDuplicateAndNegatives) {
     EXPECT_TRUE(SettingsExtension::GetDictionaryExtension("absent", ',', ':', "").Empty());
 }
 
+// The map keeps first-insertion order through sets, removals and re-insertions; its index
+// must follow every entry that moves.
+TEST_F(SettingsTextTest, IntMapKeepsOrderThroughRemovals) {
+    IntMap map;
+    for (int key : {5, 3, 9, 1, 7}) EXPECT_TRUE(map.Insert(key, key * 10));
+    EXPECT_FALSE(map.Insert(3, 0));
+    map.Set(9, 99);
+    EXPECT_TRUE(map.Remove(3));
+    EXPECT_FALSE(map.Remove(3));
+    map.Set(3, 33);
+    EXPECT_EQ(map.Entries(), (std::vector<IntMap::Entry>{{5, 50}, {9, 99}, {1, 10}, {7, 70}, {3, 33}}));
+    for (const auto& [key, value] : map.Entries()) EXPECT_EQ(map.Get(key, -1), value) << key;
+    EXPECT_EQ(map.Get(4, -1), -1);
+    EXPECT_TRUE(map.Remove(5));
+    EXPECT_EQ(map.Find(7), 70);
+    map.Clear();
+    EXPECT_FALSE(map.Contains(7));
+    EXPECT_TRUE(map.Insert(7, 1));
+    EXPECT_EQ(map, (IntMap{{7, 1}}));
+
+    // A stored map of many entries (a long-played challenge) reads whole and in order.
+    std::string text;
+    for (int i = 0; i < 300000; ++i) text += (i ? "," : "") + std::to_string(299999 - i) + ":" + std::to_string(i);
+    std::optional<IntMap> big = SettingsExtension::ParseMap(text, ',', ':');
+    ASSERT_TRUE(big);
+    ASSERT_EQ(big->Count(), 300000u);
+    EXPECT_EQ(big->Entries().front(), (IntMap::Entry{299999, 0}));
+    EXPECT_EQ(big->Get(0, -1), 299999);
+}
+
 TEST_F(SettingsTextTest, FixedSeparatorMapText) {
     const IntMap plays{{0, 2}, {3, 1}};
     EXPECT_EQ(SettingsExtension::DictionaryToString(plays), "0:2;3:1");

@@ -84,6 +84,14 @@ TEST_F(SmallServicesTest, PermissionIsAskedFromTheSecondLaunchUntilGranted) {
     EXPECT_EQ(engine::SettingsStore::GetInt(NotificationManager::PREF_LAUNCH_COUNT), 4);
 }
 
+TEST_F(SmallServicesTest, TheLaunchCountSaturatesAtTheIntMaximum) {
+    engine::SettingsStore::SetInt(NotificationManager::PREF_LAUNCH_COUNT, INT_MAX - 1);
+    engine::GameObject::Create("first").AddComponent<NotificationManager>();
+    EXPECT_EQ(engine::SettingsStore::GetInt(NotificationManager::PREF_LAUNCH_COUNT), INT_MAX);
+    engine::GameObject::Create("second").AddComponent<NotificationManager>();
+    EXPECT_EQ(engine::SettingsStore::GetInt(NotificationManager::PREF_LAUNCH_COUNT), INT_MAX);
+}
+
 TEST_F(SmallServicesTest, TheReviewFallsBackToTheStorePageOnEitherError) {
     struct Case {
         ReviewError request, launch;

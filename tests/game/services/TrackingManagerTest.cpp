@@ -162,6 +162,19 @@ TEST_F(TrackingManagerTest, SessionIndexAdvancesOnceAtItsFirstUse) {
     EXPECT_EQ(progress->loginReads, 1) << "the login index is read once per run";
 }
 
+TEST_F(TrackingManagerTest, TheStoredSessionIndexSaturatesAtTheIntMaximum) {
+    const std::pair<int, int> cases[] = {{INT_MAX - 1, INT_MAX}, {INT_MAX, INT_MAX}, {-7, 1}};
+    for (auto [stored, expected] : cases) {
+        SCOPED_TRACE(stored);
+        TrackingManager::ResetStatics();
+        engine::SettingsStore::SetInt(TrackingManager::PREF_SESSION_INDEX, stored);
+        TrackingManager::StartLevel(2, "forest-2", ModeType::Normal);
+        EXPECT_EQ(engine::SettingsStore::GetInt(TrackingManager::PREF_SESSION_INDEX), expected);
+        EXPECT_NE(KitNamed("level_start").back().find("session_index=i:" + std::to_string(expected) + ","),
+                  std::string::npos);
+    }
+}
+
 TEST_F(TrackingManagerTest, InLevelEventsCarryTheLevelNameOfTheLastAction) {
     progress->level = "forest-9";
     TrackingManager::IngameAction("_0");

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "TempDir.h"
+#include "engine/platform/DataDirectoryLock.h"
+
+using engine::DataDirectoryLock;
+using platform_tests::TempDir;
+
+namespace {
+
+// Whether another process can take the folder's lock now.
+bool AnotherProcessCanLock(const std::string& folder) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        DataDirectoryLock lock;
+        std::string error;
+        ::_exit(lock.Acquire(folder, error) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(DataDirectoryLockTest, OneHolderAtATimeAndTheSecondIsToldWhy) {
+    TempDir dir;
+    const std::string folder = dir.File("data");
+    DataDirectoryLock first;
+    std::string error;
+    ASSERT_TRUE(first.Acquire(folder, error)) << error;
+    EXPECT_TRUE(first.held());
+
+    DataDirectoryLock second;  // a second open of the lock file conflicts, even in one process
+    EXPECT_FALSE(second.Acquire(folder, error));
+    EXPECT_NE(error.find("another instance"), std::string::npos) << error;
+    EXPECT_FALSE(AnotherProcessCanLock(folder));
+
+    first.Release();
+    EXPECT_FALSE(first.held());
+    EXPECT_TRUE(AnotherProcessCanLock(folder));
+    EXPECT_TRUE(second.Acquire(folder, error)) << error;
+}
+
+TEST(DataDirectoryLockTest, AKilledHolderLeavesNoStaleLock) {
+    TempDir dir;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        DataDirectoryLock lock;
+        std::string error;
+        if (!lock.Acquire(dir.Path(), error)) ::_exit(1);
+        ::pause();
+    }
+    // Wait until the child holds it, then kill it.
+    for (int i = 0; i < 500 && AnotherProcessCanLock(dir.Path()); ++i) ::usleep(2000);
+    EXPECT_FALSE(AnotherProcessCanLock(dir.Path()));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    DataDirectoryLock lock;
+    std::string error;
+    EXPECT_TRUE(lock.Acquire(dir.Path(), error)) << error;
+}
+
+}  // namespace
