@@ -43,9 +43,10 @@ public:
         std::string path;
     };
 
-    /// Limits on what a file may hold; a file beyond them is refused as a whole.
-    static constexpr size_t MAX_FILE_BYTES = 32u << 20;
-    static constexpr size_t MAX_EVENTS = 1000000;
+    /// Limits on what a file may hold; a file beyond them is refused as a whole. A recording
+    /// stops growing at MAX_EVENTS, and so many events of the longest form still fit the size.
+    static constexpr size_t MAX_FILE_BYTES = 64u << 20;
+    static constexpr size_t MAX_EVENTS = 500000;
     static constexpr int MAX_FRAME = 100000000;
     static constexpr size_t MAX_PATH_LENGTH = 512;
     static constexpr float MAX_COORDINATE = 1.0e6f;

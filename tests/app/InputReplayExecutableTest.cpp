@@ -122,7 +122,7 @@ TEST_F(InputReplayExecutableTest, ARecordedRunReplaysToTheSameOutcome) {
     EXPECT_NE(replayed.output.find("Sample button pressed (3)"), std::string::npos) << replayed.output;
 }
 
-TEST_F(InputReplayExecutableTest, AnUnusableReplayFileIsRefusedWithAClearLine) {
+TEST_F(InputReplayExecutableTest, UnusableFilesAreRefusedWithAClearLine) {
     Write(dir / "bad.json", R"({"events": [[0, "hold", "Enter"]]})");
     GameRun bad = Game("--sample --headless --replay " + (dir / "bad.json").string() + " " + Fresh("a"));
     EXPECT_EQ(bad.status, 2) << bad.output;
@@ -131,6 +131,13 @@ TEST_F(InputReplayExecutableTest, AnUnusableReplayFileIsRefusedWithAClearLine) {
     EXPECT_EQ(missing.status, 2) << missing.output;
     EXPECT_NE(missing.output.find("none.json: cannot be read"), std::string::npos) << missing.output;
     EXPECT_EQ(Game("--headless --record").status, 2);
+
+    // A recording that cannot be written fails the run, with a line saying so.
+    GameRun unwritable = Game("--sample --headless --frames 3 --record " + (dir / "no-folder" / "play.json").string() +
+                              " " + Fresh("a"));
+    EXPECT_EQ(unwritable.status, 1) << unwritable.output;
+    EXPECT_NE(unwritable.output.find("The input recording could not be written to"), std::string::npos)
+        << unwritable.output;
 }
 
 }  // namespace

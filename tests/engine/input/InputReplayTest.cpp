@@ -235,7 +235,7 @@ TEST_F(InputReplayTest, MalformedFilesAreRefusedWithTheEntryAndWhy) {
         {R"({"events": [[0, "touch", 0, "began", 1, 2]]})", "events[0]: the finger wants"},
         {R"({"events": [[0, "touch", 3, "stationary", 1, 2]]})", "events[0]: the phase wants"},
         {R"({"events": [[0, "ui", ""]]})", "events[0]: the UI path wants"},
-        {std::string(InputScript::MAX_FILE_BYTES + 1, ' '), "walk.json: larger than 32 MiB"},
+        {std::string(InputScript::MAX_FILE_BYTES + 1, ' '), "walk.json: larger than 64 MiB"},
     };
     for (const Case& c : cases) {
         InputScript script;
