@@ -18,11 +18,15 @@ bool ReadNumber(std::string_view text, T& out) {
 const char* CommandLine::Usage() {
     return "usage: game [--headless] [--frames N] [--content DIR] [--data-dir DIR] [--seed N] [--sample]\n"
            "            [--screenshot FILE.bmp|FILE.png] [--size WxH] [--press FRAME:PATH]...\n"
+           "            [--record FILE] [--replay FILE]\n"
            "  --headless      no window; frames run back to back at 1/60 s of game time (600 unless --frames)\n"
            "  --frames N      stop after N frames\n"
            "  --screenshot F  draw offscreen (no display needed) and save the last frame (3 frames unless --frames)\n"
            "  --size WxH      window or screenshot size in pixels (default 1280x720)\n"
            "  --press F:PATH  press the UI element at PATH (\"canvas/panel/button\") before frame F\n"
+           "  --record FILE   write the input of the run to FILE at exit (frames step at 1/60 s)\n"
+           "  --replay FILE   play the input of FILE instead of the real input (frames step at 1/60 s;\n"
+           "                  headless and screenshot runs end with the file unless --frames)\n"
            "  --sample        the engine sample scene instead of the game\n";
 }
 
@@ -84,13 +88,17 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             } else {
                 line.presses.push_back({frame, std::string(value.substr(colon + 1))});
             }
+        } else if (arg == "--record" || arg == "--replay") {
+            if (!hasValue) fail(std::string(arg) + " wants a file name");
+            (arg == "--record" ? line.record : line.replay) = std::string(next());
         } else {
             // Left to whoever else reads the command line (the service stand-ins, for one).
             line.unknown.push_back(std::string(arg));
         }
     }
-    if (line.frames < 0 && line.headless) line.frames = 600;
-    if (line.frames < 0 && !line.screenshot.empty()) line.frames = 3;
+    // A replay without --frames runs as long as its file (InputSession).
+    if (line.frames < 0 && line.headless && line.replay.empty()) line.frames = 600;
+    if (line.frames < 0 && !line.screenshot.empty() && line.replay.empty()) line.frames = 3;
     return line;
 }
 

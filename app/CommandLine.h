@@ -24,6 +24,8 @@ struct CommandLine {
     int width = 1280;
     int height = 720;
     std::vector<Press> presses;
+    std::string record;  ///< write the input of the run to this file at exit
+    std::string replay;  ///< play the input of this file instead of the real one
     /// Arguments this parser does not know (other parts of the program may).
     std::vector<std::string> unknown;
     bool help = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/InputSession.h"
 #include "app/SampleScene.h"
 #include "app/SoundLog.h"
 #include "engine/anim/AnimationModule.h"
@@ -89,14 +90,6 @@ private:
     std::string m_last;
 };
 
-void RunPresses(const app::CommandLine& line, int frame) {
-    for (const app::CommandLine::Press& press : line.presses) {
-        if (press.frame != frame) continue;
-        engine::PressResult result = engine::EventSystem::Press(press.path);
-        engine::Log::Info("Press " + press.path + ": " + engine::EventSystem::ResultName(result));
-    }
-}
-
 // The SDL sound device. Scripted runs play into SDL's silent driver (unless SDL_AUDIODRIVER
 // says otherwise) and log each sound started.
 std::shared_ptr<engine::AudioBackend> OpenAudio(bool windowed) {
@@ -116,12 +109,12 @@ void Stop() {
 }
 
 // Frames back to back at a fixed step: headless runs and screenshots.
-int RunFixed(const app::CommandLine& line, engine::SdlRenderBackend* capture) {
+int RunFixed(const app::CommandLine& line, const app::InputSession& input, engine::SdlRenderBackend* capture) {
     int frame = 0;
     SceneWatch watch;
     for (; frame < line.frames && !engine::Engine::quitRequested(); ++frame) {
         watch.Check(frame);
-        RunPresses(line, frame);
+        input.RunPresses(line, frame);
         engine::Engine::Tick(FIXED_FRAME_SECONDS);
     }
     watch.Check(frame);
@@ -136,15 +129,17 @@ int RunFixed(const app::CommandLine& line, engine::SdlRenderBackend* capture) {
     return 0;
 }
 
-int RunWindow(const app::CommandLine& line, engine::SdlWindow& window) {
+int RunWindow(const app::CommandLine& line, const app::InputSession& input, engine::SdlWindow& window) {
     window.FrameSeconds();
     int frame = 0;
     SceneWatch watch;
     while (!engine::Engine::quitRequested()) {
         watch.Check(frame);
         if (!window.PumpEvents()) break;
-        RunPresses(line, frame);
-        engine::Engine::Tick(window.FrameSeconds());
+        input.RunPresses(line, frame);
+        // A recorded or replayed play steps the same fixed frame time as a headless one.
+        const float seconds = window.FrameSeconds();
+        engine::Engine::Tick(input.fixedFrameTime() ? FIXED_FRAME_SECONDS : seconds);
         if (line.frames >= 0 && ++frame >= line.frames) break;
         window.WaitForNextFrame(engine::Device::targetFrameRate);
     }
@@ -175,6 +170,11 @@ int main(int argc, char** argv) {
     engine::SettingsStore::UseFile(engine::Application::DataPath() + "/settings.json");
     engine::SettingsStore::WriteThrough(SAVE_DELAY_SECONDS);
     engine::Engine::Boot();
+    app::InputSession input;
+    if (!input.Begin(line)) {
+        Stop();
+        return 2;
+    }
     if (line.seed) engine::Random::InitState(*line.seed);
     engine::UiModule::Install();
     engine::Physics2D::Install();
@@ -212,7 +212,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    int status = drawn && line.screenshot.empty() ? RunWindow(line, window) : RunFixed(line, backend.get());
+    int status =
+        drawn && line.screenshot.empty() ? RunWindow(line, input, window) : RunFixed(line, input, backend.get());
+    if (!input.End() && status == 0) status = 1;
     Stop();
     return status;
 }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/assets/ContentPath.h"
+#include "engine/assets/LevelSource.h"
 #include "engine/assets/LocalBundleProvider.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/core/Engine.h"
@@ -124,9 +125,16 @@ struct AssetCatalog::Impl : std::enable_shared_from_this<Impl> {
                    std::string& error) {
         if (!entry.inBundle()) {
             std::string path = ContentPath::Join(folder, entry.file);
-            if (File::ReadAll(path, out)) return true;
-            error = "cannot be read";
-            return false;
+            if (!File::ReadAll(path, out)) {
+                error = "cannot be read";
+                return false;
+            }
+            // A level in the authoring form, read unpacked: the packer's conversion, done here.
+            if (!LevelSource::IsSourceFile(entry.file)) return true;
+            std::string levelTemplate;
+            if (!LevelSource::ToTemplate(out, levelTemplate, error)) return false;
+            out = std::move(levelTemplate);
+            return true;
         }
         from = BundleNow(entry.bundle, error);
         if (!from) return false;

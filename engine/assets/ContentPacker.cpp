@@ -9,6 +9,7 @@
 #include "engine/assets/CatalogFile.h"
 #include "engine/assets/ContentPath.h"
 #include "engine/assets/JsonRecord.h"
+#include "engine/assets/LevelSource.h"
 #include "engine/platform/File.h"
 
 namespace engine {
@@ -68,8 +69,16 @@ bool PackEntry(CatalogEntry& entry, CatalogFile& output, const fs::path& content
         report.errors.push_back(source + ": cannot be read");
         return false;
     }
-    nlohmann::json json;
     std::string problem;
+    if (LevelSource::IsSourceFile(entry.file)) {
+        std::string levelTemplate;
+        if (!LevelSource::ToTemplate(text, levelTemplate, problem)) {
+            report.errors.push_back(source + ": " + problem);
+            return false;
+        }
+        text = std::move(levelTemplate);
+    }
+    nlohmann::json json;
     if (!JsonRecord::ParseText(text, json, problem)) {
         report.errors.push_back(source + ": not valid JSON: " + problem);
         return false;

@@ -5,6 +5,8 @@
 #include <bitset>
 #include <string>
 
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputReplay.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -14,15 +16,7 @@ namespace {
 constexpr size_t KEY_COUNT = static_cast<size_t>(KeyCode::Count);
 constexpr int MOUSE_BUTTONS = 3;
 
-struct QueuedEvent {
-    enum class Kind { Key, MouseMove, MouseButton, Scroll, Touch, ReleaseAll } kind;
-    KeyCode key = KeyCode::None;
-    int button = 0;
-    bool down = false;
-    Vector2 position;
-    int fingerId = 0;
-    TouchPhase phase = TouchPhase::Began;
-};
+using QueuedEvent = InputEvent;
 
 struct FingerState {
     int fingerId = 0;
@@ -240,6 +234,29 @@ void Input::InjectReleaseAll() {
     Queue({QueuedEvent::Kind::ReleaseAll, KeyCode::None, 0, false, {}, 0, TouchPhase::Began});
 }
 
+void Input::Inject(const InputEvent& event) {
+    switch (event.kind) {
+        case InputEvent::Kind::Key:
+            InjectKey(event.key, event.down);
+            break;
+        case InputEvent::Kind::MouseMove:
+            InjectMouseMove(event.position);
+            break;
+        case InputEvent::Kind::MouseButton:
+            InjectMouseButton(event.button, event.down, event.position);
+            break;
+        case InputEvent::Kind::Scroll:
+            InjectScroll(event.position);
+            break;
+        case InputEvent::Kind::Touch:
+            InjectTouch(event.fingerId, event.phase, event.position);
+            break;
+        case InputEvent::Kind::ReleaseAll:
+            InjectReleaseAll();
+            break;
+    }
+}
+
 void Input::BeginFrame() {
     State& s = S();
     s.down.reset();
@@ -256,6 +273,8 @@ void Input::BeginFrame() {
     }
     std::vector<QueuedEvent> queue = std::move(s.queue);
     s.queue.clear();
+    InputReplay::TakeFrame(queue);  // while a replay runs, its events stand in for the real ones
+    InputRecorder::CaptureFrame(queue);
     for (const QueuedEvent& e : queue) Apply(s, e);
     BuildTouches(s);
 }

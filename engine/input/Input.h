@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Vector2.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 
@@ -64,6 +65,8 @@ public:
     static void InjectTouch(int fingerId, TouchPhase phase, Vector2 screenPosition);
     /// Releases every key, button and finger at the next frame (the window lost focus).
     static void InjectReleaseAll();
+    /// Queues one event of any kind, by the rules of the call of its kind above.
+    static void Inject(const InputEvent& event);
 
     /// Applies the queued events: the start of a frame. Called by the input module.
     static void BeginFrame();

@@ -8,6 +8,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/BundleScrambler.h"
 #include "engine/assets/ContentPacker.h"
+#include "engine/assets/LevelSource.h"
 #include "engine/assets/LocalBundleProvider.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/ComponentRegistry.h"
@@ -32,6 +33,9 @@ void CollectFileTypes(const AssetCatalog& catalog, const std::string& address, s
     std::string text;
     if (depth > 8 || !entry || entry->file.empty() || !File::ReadAll(catalog.contentFolder() + "/" + entry->file, text))
         return;
+    std::string levelTemplate, problem;
+    if (LevelSource::IsSourceFile(entry->file) && LevelSource::ToTemplate(text, levelTemplate, problem))
+        text = levelTemplate;
     nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) return;
     if (json.contains("objects") && json["objects"].is_array()) {
