@@ -4,6 +4,7 @@
 #include "game/core/GamePlayScene.h"
 #include "game/core/InGamePlayerBar.h"
 #include "game/core/LevelManager.h"
+#include "game/core/LevelProgress.h"
 #include "game/core/OnOffUI.h"
 #include "game/core/PanelBoostItems.h"
 #include "game/core/PanelPause.h"
@@ -17,6 +18,7 @@ namespace game {
 void PlatformerCore::RegisterComponents() {
     engine::ComponentRegistry::Register<GamePlayScene>();
     engine::ComponentRegistry::Register<LevelManager>();
+    engine::ComponentRegistry::Register<LevelProgress>();
     engine::ComponentRegistry::Register<Player>();
     engine::ComponentRegistry::Register<PanelPause>();
     engine::ComponentRegistry::Register<PanelRivive>();

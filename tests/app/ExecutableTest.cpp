@@ -242,6 +242,13 @@ TEST_F(ExecutableTest, TheFirstLevelOpensThroughTheIrisAndItsMusicStartsOnceOpen
 // starts silent; the button clicks are heard.
 TEST_F(ExecutableTest, MutingTheMusicInThePausePanelLastsIntoTheNextRun) {
     const std::string panel = "level-root/mode-normal/canvas/panel-pause/";
+    // The HUD shows its pause button from a remote map level on; here from the first level.
+    const std::string remote = (dir / "remote.json").string();
+    FILE* config = std::fopen(remote.c_str(), "w");
+    ASSERT_NE(config, nullptr);
+    std::fputs("{\"SHOW_BUTTON_PAUSE_AT_LEVEL\": 0}", config);
+    std::fclose(config);
+    common += " --remote-config " + remote;
     RunResult first =
         Game("--headless --frames 320 --press 250:level-root/mode-normal/canvas/button-pause --press 260:" + panel +
              "music --press 270:" + panel + "button-close " + common);

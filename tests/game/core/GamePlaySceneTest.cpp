@@ -586,6 +586,7 @@ TEST_F(GamePlaySceneTemplateTest, TheShippedTemplateOpensTheLevelSceneAndItsPaus
     levels.AddComponent<LevelConfig>()->levels = {"forest-1", "forest-2"};
     engine::Engine::DontDestroyOnLoad(levels);
     MainModel::SaveMapLevel(0);
+    RemoteConfig::levelShowButtonPause = 1;  // the HUD shows the pause button from this map level on
     ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("Level"));
     for (int frame = 0; frame < 600 && hub.ready == 0; ++frame) harness.Frames(1);
     ASSERT_EQ(hub.ready, 1) << LogText();
