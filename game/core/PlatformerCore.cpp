@@ -1,6 +1,10 @@
 #include "game/core/PlatformerCore.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/core/BackgroundParallax.h"
+#include "game/core/CameraBlendController.h"
+#include "game/core/CameraMovement.h"
+#include "game/core/CameraMovementNormal.h"
 #include "game/core/GamePlayScene.h"
 #include "game/core/InGamePlayerBar.h"
 #include "game/core/LevelManager.h"
@@ -17,6 +21,10 @@ namespace game {
 
 void PlatformerCore::RegisterComponents() {
     engine::ComponentRegistry::Register<GamePlayScene>();
+    engine::ComponentRegistry::Register<CameraMovement>();
+    engine::ComponentRegistry::Register<CameraMovementNormal>();
+    engine::ComponentRegistry::Register<BackgroundParallax>();
+    engine::ComponentRegistry::Register<CameraBlendController>();
     engine::ComponentRegistry::Register<LevelManager>();
     engine::ComponentRegistry::Register<LevelProgress>();
     engine::ComponentRegistry::Register<Player>();
