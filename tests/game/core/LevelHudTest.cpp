@@ -254,6 +254,27 @@ TEST_F(LevelHudTest, AFlyInStartedWhileAnotherRunsLandsTheFirstOne) {
     EXPECT_NO_ERRORS();
 }
 
+TEST_F(LevelHudTest, WithAPointTargetSetAPointFliesToItBeforeTheCounterCounts) {
+    ASSERT_TRUE(OpenLevel());
+    engine::GameObject* point = At("point");
+    GamePlayScene::pointTarget = At("point/icon")->transform();
+    const int children = point->transform().childCount();
+    GameController::UpdatePoint(1, Vector3{2, 1, 0}, 1);
+    EXPECT_EQ(point->transform().childCount(), children + 1);  // the flying copy
+    harness.Step(GamePlayScene::FLY_TIME - 0.1);
+    EXPECT_EQ(TextAt("point/text_process")->text(), "0/2");
+    harness.Step(0.15);
+    EXPECT_EQ(TextAt("point/text_process")->text(), "1/2");
+    harness.Step(GamePlayScene::FLY_VANISH_TIME + 0.05);
+    EXPECT_EQ(point->transform().childCount(), children);  // the copy is gone
+
+    // Without a target the counter counts at once, as every raiser of the normal mode does.
+    GamePlayScene::pointTarget.Reset();
+    GameController::UpdatePoint(1, Vector3{2, 1, 0}, 1);
+    EXPECT_EQ(TextAt("point/text_process")->text(), "2/2");
+    EXPECT_NO_ERRORS();
+}
+
 // ---- The revive offer after a restart --------------------------------------------------------
 
 TEST_F(LevelHudTest, AfterARestartFromThePauseMenuADeathWithNoHeartGetsTheReviveOffer) {

@@ -72,6 +72,7 @@ protected:
     void TearDown() override {
         if (m_keep) engine::DestroyImmediate(m_keep);
         engine::AnimationAssets::SetContentRoot(m_contentRoot);
+        game::GamePlayScene::pointTarget.Reset();
         game::MainModel::ResetState();
         game::RemoteConfig::ResetDefaults();
         game::TrackingManager::ResetStatics();
