@@ -840,12 +840,13 @@ void GamePlayScene::ShowSpinButton() {
 void GamePlayScene::FlySpinItem(engine::Vector3 itemPos) {
     engine::RectTransform* button = m_rectButtonSpin.Get();
     engine::Transform* item = ChildOf(button, SPIN_ITEM_CHILD);
-    if (!item) {
-        item = ChildOf(this, SPIN_ITEM_CHILD);  // still under the scene from an unfinished flight
-        if (!item) return;
-    }
+    // The item leaves the button while it appears, so that the button's slide does not carry
+    // it; it waits beside the button, on the HUD's canvas, to stay drawn.
+    engine::Transform* beside = button ? button->transform().parent() : nullptr;
+    if (!item && beside) item = beside->Find(SPIN_ITEM_CHILD);  // an unfinished flight
+    if (!item || !beside) return;
     engine::Tweens::Kill(*item, true);
-    item->SetParent(&transform(), false);
+    item->SetParent(beside, false);
     item->SetPosition({itemPos.x, itemPos.y, item->position().z});
     item->SetLocalScale({0.0f, 0.0f, 0.0f});
     item->gameObject().SetActive(true);

@@ -275,6 +275,29 @@ TEST_F(LevelHudTest, WithAPointTargetSetAPointFliesToItBeforeTheCounterCounts) {
     EXPECT_NO_ERRORS();
 }
 
+TEST_F(LevelHudTest, ASpinPickedUpWithTheAutoOfferOpensTheSpinPanelAndTheItemFliesIntoTheButton) {
+    ASSERT_TRUE(OpenLevel());
+    RemoteConfig::showSpinInGameAuto = true;
+    engine::GameObject* item = At("button-spin/item-spin");
+    ASSERT_NE(item, nullptr);
+    GameController::UpdateSpinQuantityIngame(1, Vector3{2, 0, 0});
+    EXPECT_TRUE(Shown("panel-spin"));
+    EXPECT_TRUE(MainModel::paused);
+    EXPECT_TRUE(scene()->spinShown());
+    EXPECT_TRUE(item->activeSelf());
+    // The panel has paused the level: the item's flight runs on real time, the button's slide
+    // on game time, so it waits for the panel to close.
+    harness.Step(GamePlayScene::SPIN_BUTTON_SLIDE_TIME + 0.05);
+    EXPECT_FALSE(item->activeSelf());
+    EXPECT_EQ(item->transform().parent(), &At("button-spin")->transform());
+    EXPECT_FLOAT_EQ(Component<engine::RectTransform>("button-spin")->anchoredPosition().x,
+                    GamePlayScene::SPIN_BUTTON_START.x);
+    GameController::PauseAllProcessGame(false);
+    harness.Step(GamePlayScene::SPIN_BUTTON_SLIDE_TIME + 0.05);
+    EXPECT_NEAR(Component<engine::RectTransform>("button-spin")->anchoredPosition().x, GamePlayScene::SPIN_BUTTON_X,
+                1e-3f);
+}
+
 // ---- The revive offer after a restart --------------------------------------------------------
 
 TEST_F(LevelHudTest, AfterARestartFromThePauseMenuADeathWithNoHeartGetsTheReviveOffer) {
