@@ -1,16 +1,27 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 #include "game/frame/GameplayTypes.h"
 
 namespace engine {
+class Button;
+class CanvasGroup;
 class Component;
 class GameObject;
+class Image;
+class RectTransform;
+class Sequence;
+class SkeletonGraphic;
+class Text;
 class Transform;
+class Tween;
 }  // namespace engine
 
 namespace game {
@@ -41,8 +52,48 @@ public:
     static constexpr const char* CLICK_SOUND = "click";
     static constexpr const char* SPIN_IMPRESSION = "SPIN_INGAME";
 
+    /// Offset of the closing iris from the player: on the player for a failed level.
+    static constexpr engine::Vector2 FAIL_MASK_OFFSET{0.0f, 0.0f};
+    /// HUD animation timings.
+    static constexpr float POINT_FILL_TIME = 0.5f;
+    static constexpr float HEALTH_TRAIL_DELAY = 0.2f;
+    static constexpr float HEALTH_TRAIL_TIME = 0.2f;
+    static constexpr float COIN_COUNT_TIME = 1.0f;
+    static constexpr float FLY_APPEAR_TIME = 0.1f;
+    static constexpr float FLY_TIME = 0.8f;
+    static constexpr float FLY_VANISH_TIME = 0.5f;
+    static constexpr float FADE_TIME = 0.5f;
+    static constexpr float TREASURE_SHOW_DELAY = 2.5f;
+    static constexpr float TREASURE_SHOW_HOLD = 1.0f;
+    static constexpr float NOTICE_SLIDE = 400.0f;
+    static constexpr float NOTICE_SLIDE_TIME = 0.5f;
+    static constexpr float NOTICE_HOLD = 2.0f;
+    static constexpr float POWER_TIME = 0.5f;
+    static constexpr engine::Vector2 SPIN_BUTTON_START{350.0f, -230.0f};
+    static constexpr float SPIN_BUTTON_X = -335.0f;
+    static constexpr float SPIN_BUTTON_SLIDE_TIME = 1.0f;
+    static constexpr float SPIN_ITEM_APPEAR_TIME = 0.2f;
+    static constexpr float HEAL_ON_KILL_POP_TIME = 0.25f;
+    /// Children looked up under the HUD fields.
+    static constexpr const char* HEART_TEXT_CHILD = "heart-value/lb-heart-value";
+    static constexpr const char* SHARD_CHILD = "shard-icon";
+    static constexpr const char* POINT_TEXT_CHILD = "text_process";
+    static constexpr const char* POINT_FILL_CHILD = "progress/progress-value";
+    static constexpr const char* BOSS_BORDER_CHILD = "heath-border";
+    static constexpr const char* BOSS_FILL_CHILD = "heath-border/heath";
+    static constexpr const char* BOSS_TRAIL_CHILD = "heath-border/heath-white";
+    static constexpr const char* NOTICE_TEXT_CHILD = "text";
+    static constexpr const char* KEY_SLOTS_CHILD = "keys";
+    static constexpr const char* KEY_FLYER_CHILD = "key-temp";
+    static constexpr const char* SPIN_ITEM_CHILD = "item-spin";
+    static constexpr const char* KEY_EFFECT_ANIMATION = "animation";
+    static constexpr const char* WARNING_ANIMATION = "1";
+
     /// The HUD key icon of the running level; a used key flies from it. Cleared with its scene.
     static inline engine::Ref<engine::Transform> keyTarget;
+    /// The HUD anchor a point flies to when its pick-up position is given; the mode scenes that
+    /// count points with fly-ins set it. Cleared with its scene.
+    static inline engine::Ref<engine::Transform> pointTarget;
 
     // Set in the template.
     engine::Ref<engine::GameObject> m_panelPause;
@@ -58,6 +109,34 @@ public:
     engine::Ref<engine::GameObject> m_buttonPause;
     /// The boss bar; while it shows, the level's goal does not start play.
     engine::Ref<engine::GameObject> m_bossBar;
+    /// Health fill and the fill that trails it.
+    engine::Ref<engine::Image> m_progress;
+    engine::Ref<engine::Image> m_progressWhite;
+    /// The point counter ("text_process", "progress/progress-value").
+    engine::Ref<engine::RectTransform> m_point;
+    /// The boss power gauge (its width shows the fill) and the effect of a full gauge.
+    engine::Ref<engine::RectTransform> m_power;
+    engine::Ref<engine::GameObject> m_effectPower;
+    engine::Ref<engine::GameObject> m_boardCoin;
+    /// The key gain effect.
+    engine::Ref<engine::SkeletonGraphic> m_effectKey;
+    engine::Ref<engine::Text> m_textCoin;
+    /// The notice panel (child "text").
+    engine::Ref<engine::GameObject> m_noVideoAds;
+    /// The treasure key row ("keys" with one image per slot, "key-temp").
+    engine::Ref<engine::CanvasGroup> m_objectTreasureKeys;
+    /// Sprites of a filled [0] and an empty [1] treasure key slot.
+    std::vector<std::string> m_spriteKeys;
+    engine::Ref<engine::GameObject> m_warningBoss;
+    /// The pause panel's skip button, disabled once an exit opened.
+    engine::Ref<engine::Button> m_buttonSkip;
+    /// The spin button (child "item-spin").
+    engine::Ref<engine::RectTransform> m_rectButtonSpin;
+    /// Material of the disabled skip button.
+    std::string m_grayScale = "grayscale";
+    engine::Ref<engine::GameObject> m_boostHealOnKill;
+    engine::Ref<engine::GameObject> m_gun;
+    engine::Ref<engine::GameObject> m_bonusPieceWeapon;
 
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
@@ -77,6 +156,31 @@ public:
     void OnActiveUI(bool active);
     void OnCutScene(bool isFull, float duration, bool finish);
 
+    // HUD handlers.
+    void InitUI(int maxPoint);
+    void OnUpdatePoint(int remainPoint, std::optional<engine::Vector3> startPos, int direction);
+    void OnUpdateHealth(float percent, bool isPlus);
+    void OnActiveKey(int count);
+    void OnUpdateCoinAnim(int coin);
+    void OnUpdateTreasureKey(int value, std::optional<engine::Vector3> startPos, int direction);
+    void OnReady();
+    void OnUpdateHeart(int value, std::optional<engine::Vector3> itemPos);
+    void OnUpdateShard(std::optional<engine::Vector3> itemPos);
+    void OnChangeSkin(int oldSkin, int skin);
+    void OnChangeCharacter(int skin, int weapon);
+    void OnNotice(const std::string& message);
+    void OnHideBoss();
+    void OnUpdateBossHp(float remain);
+    void OnProgressBossPower(float remain);
+    void OnActiveWarningBoss(bool active);
+    void OnSpinUI(std::optional<engine::Vector3> itemPos);
+    void OnDoorWin(engine::Vector2 startPosition, engine::Vector2 finishPosition);
+    void OnBoostHeal(bool active, float percent);
+    void OnBoostHealOnKill(bool active);
+
+    /// The point counter: collected + "/" + the level's points, and its fill.
+    void UpdatePointProgres(int remainPoint);
+
     // HUD buttons.
     void ShowPanelPauseOnclick();
     void ShowPannelSpinOnclick();
@@ -87,12 +191,21 @@ public:
     void SceneIn();
     /// Closes the scene for `reason`.
     void SceneOut(QuitGameReason reason);
+    /// Offset from the player of the closing iris for `reason`.
+    static engine::Vector2 MaskOffsetFor(QuitGameReason reason);
 
     /// The opening has finished.
     bool ready() const { return m_ready; }
     /// The handlers are added (the first frame ran with the configuration loaded).
     bool started() const { return m_started; }
     engine::GameObject* player() const { return m_player.Get(); }
+    /// Level keys held, as last shown.
+    int keyQuantity() const { return m_keyQuantity; }
+    /// The coin amount shown.
+    int currentCoins() const { return m_currentCoins; }
+    bool spinShown() const { return m_showSpinUI; }
+    /// The iris offset from the player the scene last used (opening or closing).
+    engine::Vector2 bonusMaskPos() const { return m_bonusMaskPos; }
 
 private:
     void AddHandlers();
@@ -104,6 +217,18 @@ private:
     void BuffHeart(engine::Vector2 targetPoint, engine::Vector2 startPoint);
     engine::Transform* PlayerBarChild(const char* name) const;
     bool PauseButtonAllowed() const;
+    void ShowAvatar(int skin);
+    void ShowBossBar(engine::Component* avatar);
+    void KillHudTweens();
+    void ShowTreasureKeys(int value);
+    void FlyTreasureKey(engine::Image& slot, engine::Vector3 startPos, int direction);
+    void FlyPoint(engine::Vector3 startPos, int direction, int remainPoint);
+    void FadeTreasureKeys(float alpha);
+    void PlayKeyEffect();
+    void KeyEffectDone();
+    void ShowSpinButton();
+    void FlySpinItem(engine::Vector3 itemPos);
+    void HideSpinButton();
 
     engine::Ref<engine::GameObject> m_player;
     bool m_started = false;
@@ -111,6 +236,17 @@ private:
     bool m_readyToCheckInternet = false;
     engine::Vector2 m_bonusMaskPos{0.0f, 0.0f};
     bool m_lockUpdateMask = false;
+    int m_keyQuantity = 0;
+    int m_maxPoint = 0;
+    engine::Vector3 m_startPosNoVideo;
+    bool m_showSpinUI = false;
+    engine::Ref<engine::Tween> m_coinTween;
+    engine::Ref<engine::Tween> m_powerTween;
+    int m_currentCoins = 0;
+    engine::Vector2 m_sizeBarPower;
+    engine::Ref<engine::Sequence> m_bossSequence;
+    /// The copy of the shard icon that flies; made once and reused.
+    engine::Ref<engine::GameObject> m_shardFlyer;
     /// What the last connectivity check saw; the level is frozen only on a change.
     bool m_checkedInternet = false;
     bool m_offline = false;

@@ -35,8 +35,7 @@ RunResult Game(const std::string& arguments) {
     return run;
 }
 
-bool Near(Color a, Color b) {
-    const float tolerance = 2.5f / 255.0f;
+bool Near(Color a, Color b, float tolerance = 2.5f / 255.0f) {
     return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
 }
 
@@ -242,6 +241,13 @@ TEST_F(ExecutableTest, TheFirstLevelOpensThroughTheIrisAndItsMusicStartsOnceOpen
 // starts silent; the button clicks are heard.
 TEST_F(ExecutableTest, MutingTheMusicInThePausePanelLastsIntoTheNextRun) {
     const std::string panel = "level-root/mode-normal/canvas/panel-pause/";
+    // The HUD shows its pause button from a remote map level on; here from the first level.
+    const std::string remote = (dir / "remote.json").string();
+    FILE* config = std::fopen(remote.c_str(), "w");
+    ASSERT_NE(config, nullptr);
+    std::fputs("{\"SHOW_BUTTON_PAUSE_AT_LEVEL\": 0}", config);
+    std::fclose(config);
+    common += " --remote-config " + remote;
     RunResult first =
         Game("--headless --frames 320 --press 250:level-root/mode-normal/canvas/button-pause --press 260:" + panel +
              "music --press 270:" + panel + "button-close " + common);
@@ -261,4 +267,58 @@ TEST_F(ExecutableTest, MutingTheMusicInThePausePanelLastsIntoTheNextRun) {
     RunResult second = Game("--headless --frames 320 " + common);
     ASSERT_EQ(second.status, 0) << second.output;
     EXPECT_NE(second.output.find("Sound music-game-1 (loop) at gain 0.00"), std::string::npos) << second.output;
+}
+
+// A level in play at 1280 x 720: the player on the ground, the HUD's player bar, coin board and
+// point counter with their numbers, and the on-screen controls, each where the HUD puts it.
+TEST_F(ExecutableTest, AScreenshotOfALevelInPlayShowsThePlayerTheHudWithItsNumbersAndTheControls) {
+    ASSERT_TRUE(SpriteTable::LoadFile(content + "/sprites.json"));
+    std::string file = (dir / "play.bmp").string();
+    RunResult run = Game("--screenshot " + file + " --frames 420 " + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+    PixelBuffer shot = PixelBuffer::LoadBmp(file);
+    ASSERT_EQ(shot.width(), 1280);
+    struct Probe {
+        const char* what;
+        int x, y;
+        Color expected;
+    };
+    const Probe probes[] = {
+        {"the player", 622, 450, SpriteTable::Get("player").color},
+        {"the player bar", 300, 100, SpriteTable::Get("panel-dark").color},
+        {"the avatar of the current skin", 40, 50, SpriteTable::Get("avatar-1").color},
+        {"the full health bar", 250, 50, SpriteTable::Get("bar-health").color},
+        {"the coin board's icon", 36, 145, SpriteTable::Get("icon-coin").color},
+        {"the point counter's star", 497, 47, SpriteTable::Get("icon-star").color},
+        {"the left button", 70, 650, SpriteTable::Get("button-left").color},
+        {"the right button", 330, 650, SpriteTable::Get("button-right").color},
+        {"the jump button", 940, 650, SpriteTable::Get("button-jump").color},
+        {"the fire button", 1100, 540, SpriteTable::Get("button-shoot").color},
+    };
+    for (const Probe& p : probes) {
+        Color got = shot.At(p.x, p.y);
+        EXPECT_TRUE(Near(got, p.expected))
+            << p.what << ": got " << Describe(got) << ", wanted " << Describe(p.expected);
+    }
+    // The numbers are drawn in white on the dark boards: the point counter "0/2", the coins "0"
+    // and the hearts "3" each light up part of their box, and the board around stays dark.
+    struct Number {
+        const char* what;
+        int x0, y0, x1, y1;
+    };
+    const Number numbers[] = {
+        {"points 0/2", 735, 35, 785, 62},
+        {"coins 0", 76, 140, 100, 170},
+        {"hearts 3", 176, 80, 196, 104},
+    };
+    const Color white{1, 1, 1, 1};
+    for (const Number& n : numbers) {
+        int lit = 0;
+        for (int y = n.y0; y < n.y1; ++y) {
+            for (int x = n.x0; x < n.x1; ++x) lit += Near(shot.At(x, y), white, 0.2f) ? 1 : 0;
+        }
+        const int area = (n.x1 - n.x0) * (n.y1 - n.y0);
+        EXPECT_GT(lit, area / 20) << n.what;
+        EXPECT_LT(lit, area / 2) << n.what;
+    }
 }

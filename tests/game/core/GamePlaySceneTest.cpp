@@ -371,6 +371,27 @@ TEST_F(GamePlaySceneTest, QuittingClosesTheSceneWithTheReason) {
     EXPECT_EQ(hub.maskOuts[0].second, "Normal");
 }
 
+TEST_F(GamePlaySceneTest, TheClosingIrisNarrowsOntoThePlayerAndOntoItsFeetAfterAFailure) {
+    struct Case {
+        QuitGameReason reason;
+        Vector2 offset;
+    };
+    for (const Case c : {Case{QuitGameReason::Fail, {0, 0}}, Case{QuitGameReason::Win, {0, 1}},
+                         Case{QuitGameReason::Restart, {0, 1}}, Case{QuitGameReason::Back, {0, 1}}}) {
+        SCOPED_TRACE(static_cast<int>(c.reason));
+        OpenLevel({3, 2});
+        FinishOpening();
+        harness.Frames(1);
+        hub.maskMoves.clear();
+        GameController::Quit(c.reason);
+        EXPECT_EQ(scene->bonusMaskPos(), c.offset);
+        ASSERT_EQ(hub.maskMoves.size(), 1u);
+        EXPECT_EQ(hub.maskMoves[0].first, Vector2(3, 2) + c.offset);
+        EXPECT_TRUE(hub.maskMoves[0].second);
+        NextCase();
+    }
+}
+
 // ---- Connectivity ----------------------------------------------------------------------------
 
 TEST_F(GamePlaySceneTest, BeingOfflineFreezesTheLevelsAboveTheThresholdUntilTheNetworkIsBack) {
@@ -586,6 +607,7 @@ TEST_F(GamePlaySceneTemplateTest, TheShippedTemplateOpensTheLevelSceneAndItsPaus
     levels.AddComponent<LevelConfig>()->levels = {"forest-1", "forest-2"};
     engine::Engine::DontDestroyOnLoad(levels);
     MainModel::SaveMapLevel(0);
+    RemoteConfig::levelShowButtonPause = 1;  // the HUD shows the pause button from this map level on
     ASSERT_TRUE(engine::SceneLoader::LoadSceneNow("Level"));
     for (int frame = 0; frame < 600 && hub.ready == 0; ++frame) harness.Frames(1);
     ASSERT_EQ(hub.ready, 1) << LogText();
