@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/VirtualCamera.h"
 
 namespace engine {
 class CameraBrain;
@@ -17,7 +18,7 @@ class GameObject;
 class ImpulseSource;
 class Transform;
 class Tween;
-class VirtualCamera;
+
 }  // namespace engine
 
 namespace game {
