@@ -115,7 +115,7 @@ TEST(LevelSourceTest, FaultsNameTheRowColumnOrLegendEntry) {
         std::string text;
         std::string says;
     };
-    const std::string legend = R"("legend": {"#": {"tile": {"name": "g"}}})";
+    const std::string legend = R"("legend": {"#": {"tile": {"name": "g", "components": [{"type": "BoxCollider2D"}]}}})";
     const std::vector<Case> cases = {
         {"{", "not valid JSON"},
         {"{" + legend + R"(, "rows": ["##", "#x#"]})", "row 2, column 2: 'x' is not in the legend"},
@@ -129,6 +129,8 @@ TEST(LevelSourceTest, FaultsNameTheRowColumnOrLegendEntry) {
          "legend '#': wants either"},
         {R"({"legend": {"#": {"tile": {"name": "g", "position": [1, 1]}}}, "rows": []})", "move it with \"offset\""},
         {R"({"legend": {"#": {"tile": {"name": "g"}, "hight": 1}}, "rows": []})", "unknown key 'hight'"},
+        {R"({"legend": {"#": {"tile": {"name": "g", "prefab": "block"}}}, "rows": []})",
+         "nothing takes the run's size"},
         {R"({"legend": {"#": {"tile": {"name": "g"}, "height": 0}}, "rows": []})", "height: wants a number above 0"},
         {R"({"legend": {"#": {"tile": {"name": "g"}, "fit": {"m_size": "size"}}}, "rows": []})", "fit: 'm_size'"},
         {R"({"legend": {"c": {"object": {"name": "c"}, "group": "a/b"}}, "rows": []})", "group: wants the name"},
