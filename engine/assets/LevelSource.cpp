@@ -348,7 +348,7 @@ private:
     static void SetField(Json& object, const std::string& type, const std::string& field, const Json& value) {
         if (!object.contains("components") || !object["components"].is_array()) object["components"] = Json::array();
         for (Json& component : object["components"]) {
-            if (component.is_object() && component.value("type", "") == type) {
+            if (component.is_object() && component.contains("type") && component["type"] == type) {
                 component[field] = value;
                 return;
             }
@@ -395,7 +395,12 @@ bool LevelSource::IsSourceFile(std::string_view file) {
 
 bool LevelSource::ToTemplate(std::string_view text, std::string& templateText, std::string& error) {
     std::string out;
-    if (!Converter(error).Convert(text, out)) return false;
+    try {
+        if (!Converter(error).Convert(text, out)) return false;
+    } catch (const Json::exception& e) {  // a value of a type no check foresaw
+        error = std::string("cannot be turned into a template: ") + e.what();
+        return false;
+    }
     templateText = std::move(out);
     return true;
 }

@@ -149,6 +149,32 @@ TEST(LevelSourceTest, FaultsNameTheRowColumnOrLegendEntry) {
     EXPECT_FALSE(LevelSource::IsSourceFile(".level.json"));
 }
 
+// Damaged sources (bytes changed, cut short) are refused with a reason or turned, never more.
+TEST(LevelSourceTest, DamagedSourcesNeverBreakTheConverter) {
+    const std::string text = SOURCE;
+    uint32_t state = 88675123u;
+    auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    };
+    int refused = 0;
+    for (int round = 0; round < 2000; ++round) {
+        std::string damaged = text;
+        for (int k = 0; k < 1 + round % 3; ++k) damaged[next() % damaged.size()] = static_cast<char>(next() % 128);
+        if (round % 7 == 0) damaged.resize(next() % damaged.size());
+        std::string out, error;
+        if (LevelSource::ToTemplate(damaged, out, error)) {
+            EXPECT_TRUE(Json::accept(out)) << out;
+        } else {
+            ++refused;
+            EXPECT_FALSE(error.empty());
+        }
+    }
+    EXPECT_GT(refused, 500);
+}
+
 // The packer turns a level source into an ordinary template bundle, and an unpacked content
 // folder reads the same template from the source.
 TEST(LevelSourceTest, ThePackerAndTheUnpackedCatalogLoadTheSameTemplate) {
