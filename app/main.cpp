@@ -29,7 +29,6 @@
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiModule.h"
 #include "game/GameComponents.h"
 #include "game/analytics_kit/QELTTracking.h"

@@ -48,6 +48,59 @@ struct Placed {
     size_t column, row;
 };
 
+bool IsScalar(const Json& j) { return !j.is_object() && !j.is_array(); }
+
+std::string Scalar(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+// An object or list short and plain enough for one line: scalars and lists of scalars.
+bool FitsOneLine(const Json& j) {
+    size_t length = 0;
+    for (const auto& [key, value] : j.items()) {
+        if (value.is_object()) return false;
+        if (value.is_array()) {
+            for (const Json& item : value) {
+                if (!IsScalar(item)) return false;
+            }
+        }
+        length += key.size() + value.dump().size() + 4;
+    }
+    return length < 100;
+}
+
+// Writes JSON the way the level files are written by hand: objects one key a line, but short
+// components, positions and sizes on one line.
+void Write(const Json& j, int indent, std::string& out) {
+    if (IsScalar(j)) {
+        out += Scalar(j);
+        return;
+    }
+    const bool object = j.is_object();
+    const char* open = object ? "{" : "[";
+    const char* close = object ? "}" : "]";
+    if (j.empty() || (j.is_array() && FitsOneLine(j) && j.size() <= 8) || (object && FitsOneLine(j))) {
+        out += object ? "{ " : "[";
+        bool first = true;
+        for (const auto& [key, value] : j.items()) {
+            if (!first) out += ", ";
+            first = false;
+            if (object) out += Scalar(Json(key)) + ": ";
+            Write(value, indent, out);
+        }
+        out += j.empty() ? (object ? "}" : "]") : (object ? " }" : "]");
+        return;
+    }
+    out += open;
+    out += "\n";
+    size_t i = 0;
+    for (const auto& [key, value] : j.items()) {
+        out += std::string(static_cast<size_t>(indent) + 2, ' ');
+        if (object) out += Scalar(Json(key)) + ": ";
+        Write(value, indent + 2, out);
+        out += ++i < j.size() ? ",\n" : "\n";
+    }
+    out += std::string(static_cast<size_t>(indent), ' ') + close;
+}
+
 class Converter {
 public:
     explicit Converter(std::string& error) : m_error(error) {}
@@ -82,7 +135,9 @@ public:
             if (!sourceOnly) level[key] = value;
         }
         level["children"] = std::move(children);
-        out = level.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+        out.clear();
+        Write(level, 0, out);
+        out += "\n";
         return true;
     }
 
@@ -181,15 +236,16 @@ private:
 
     bool ReadFit(const std::string& where, const Json& j, Entry& entry) {
         if (!j.contains("fit")) {
-            if (!entry.tile || !entry.object.contains("components") || !entry.object["components"].is_array()) {
-                return true;
-            }
-            for (const Json& component : entry.object["components"]) {
+            if (!entry.tile) return true;
+            const Json& components = entry.object.contains("components") ? entry.object["components"] : Json();
+            for (const Json& component : components.is_array() ? components : Json::array()) {
                 if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) continue;
                 const std::string type = component["type"].get<std::string>();
                 if (type == "SpriteRenderer" || type == "BoxCollider2D")
                     entry.fit.push_back({type + ".m_size", "size"});
             }
+            // A run whose size goes nowhere would draw and collide as one cell: surely a slip.
+            if (entry.fit.empty()) return Fail(where + ": nothing takes the run's size; name the fields in \"fit\"");
             return true;
         }
         if (!entry.tile || !j["fit"].is_object())
@@ -262,12 +318,11 @@ private:
 
     Json TileObject(const Run& run) {
         Entry& entry = m_legend[run.symbol];
-        Json object = entry.object;
-        object["name"] = NextName(entry, m_numbers, run.symbol);
         double width = static_cast<double>(run.c1 - run.c0 + 1) * m_cellW;
         double height = entry.height ? *entry.height : static_cast<double>(run.bottom - run.top + 1) * m_cellH;
-        object["position"] = {CellX((run.c0 + run.c1) / 2.0) + entry.offsetX,
-                              CellY((run.top + run.bottom) / 2.0) + entry.offsetY};
+        Json object =
+            AtCell(entry.object, NextName(entry, m_numbers, run.symbol), CellX((run.c0 + run.c1) / 2.0) + entry.offsetX,
+                   CellY((run.top + run.bottom) / 2.0) + entry.offsetY);
         for (const auto& [spec, what] : entry.fit) {
             size_t dot = spec.find('.');
             Json value = what == "size" ? Json::array({width, height}) : Json(what == "width" ? width : height);
@@ -276,11 +331,24 @@ private:
         return object;
     }
 
+    // A copy of a legend object with its name and position, the position written before the
+    // components and children so that the template reads as a hand-written one.
+    static Json AtCell(const Json& object, const std::string& name, double x, double y) {
+        Json placed = Json::object();
+        placed["name"] = name;
+        for (const auto& [key, value] : object.items()) {
+            if ((key == "components" || key == "children") && !placed.contains("position")) placed["position"] = {x, y};
+            if (key != "name") placed[key] = value;
+        }
+        if (!placed.contains("position")) placed["position"] = {x, y};
+        return placed;
+    }
+
     // Sets a field of the object's component entry of `type`, adding the entry when it has none.
     static void SetField(Json& object, const std::string& type, const std::string& field, const Json& value) {
         if (!object.contains("components") || !object["components"].is_array()) object["components"] = Json::array();
         for (Json& component : object["components"]) {
-            if (component.is_object() && component.value("type", "") == type) {
+            if (component.is_object() && component.contains("type") && component["type"] == type) {
                 component[field] = value;
                 return;
             }
@@ -293,10 +361,9 @@ private:
         std::map<std::string, size_t> groups;  // group name -> index in children
         for (const Placed& cell : m_placed) {
             Entry& entry = m_legend[cell.symbol];
-            Json object = entry.object;
-            object["name"] = NextName(entry, numbers, cell.symbol);
-            object["position"] = {CellX(static_cast<double>(cell.column)) + entry.offsetX,
-                                  CellY(static_cast<double>(cell.row)) + entry.offsetY};
+            Json object = AtCell(entry.object, NextName(entry, numbers, cell.symbol),
+                                 CellX(static_cast<double>(cell.column)) + entry.offsetX,
+                                 CellY(static_cast<double>(cell.row)) + entry.offsetY);
             if (entry.group.empty()) {
                 children.push_back(std::move(object));
                 continue;
@@ -328,7 +395,12 @@ bool LevelSource::IsSourceFile(std::string_view file) {
 
 bool LevelSource::ToTemplate(std::string_view text, std::string& templateText, std::string& error) {
     std::string out;
-    if (!Converter(error).Convert(text, out)) return false;
+    try {
+        if (!Converter(error).Convert(text, out)) return false;
+    } catch (const Json::exception& e) {  // a value of a type no check foresaw
+        error = std::string("cannot be turned into a template: ") + e.what();
+        return false;
+    }
     templateText = std::move(out);
     return true;
 }

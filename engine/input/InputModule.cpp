@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputReplay.h"
 
 namespace engine {
 
@@ -18,6 +19,9 @@ InputModule& InputModule::Install() {
 
 void InputModule::BeginFrame() { Input::BeginFrame(); }
 
-void InputModule::Shutdown() { Input::Reset(); }
+void InputModule::Shutdown() {
+    InputReplay::Stop();
+    Input::Reset();
+}
 
 }  // namespace engine

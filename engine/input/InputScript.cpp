@@ -305,7 +305,13 @@ bool InputScript::Parse(std::string_view text, const std::string& source, InputS
         };
         std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return frameOf(a) < frameOf(b); });
         for (size_t i : order) {
-            if (!EntryReader(events[i], script).Read(why)) {
+            bool read = false;
+            try {
+                read = EntryReader(events[i], script).Read(why);
+            } catch (const Json::exception& e) {  // a value of a type no check foresaw
+                why = e.what();
+            }
+            if (!read) {
                 error = source + ": events[" + std::to_string(i) + "]: " + why;
                 return false;
             }

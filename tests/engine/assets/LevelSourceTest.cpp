@@ -115,7 +115,7 @@ TEST(LevelSourceTest, FaultsNameTheRowColumnOrLegendEntry) {
         std::string text;
         std::string says;
     };
-    const std::string legend = R"("legend": {"#": {"tile": {"name": "g"}}})";
+    const std::string legend = R"("legend": {"#": {"tile": {"name": "g", "components": [{"type": "BoxCollider2D"}]}}})";
     const std::vector<Case> cases = {
         {"{", "not valid JSON"},
         {"{" + legend + R"(, "rows": ["##", "#x#"]})", "row 2, column 2: 'x' is not in the legend"},
@@ -129,6 +129,8 @@ TEST(LevelSourceTest, FaultsNameTheRowColumnOrLegendEntry) {
          "legend '#': wants either"},
         {R"({"legend": {"#": {"tile": {"name": "g", "position": [1, 1]}}}, "rows": []})", "move it with \"offset\""},
         {R"({"legend": {"#": {"tile": {"name": "g"}, "hight": 1}}, "rows": []})", "unknown key 'hight'"},
+        {R"({"legend": {"#": {"tile": {"name": "g", "prefab": "block"}}}, "rows": []})",
+         "nothing takes the run's size"},
         {R"({"legend": {"#": {"tile": {"name": "g"}, "height": 0}}, "rows": []})", "height: wants a number above 0"},
         {R"({"legend": {"#": {"tile": {"name": "g"}, "fit": {"m_size": "size"}}}, "rows": []})", "fit: 'm_size'"},
         {R"({"legend": {"c": {"object": {"name": "c"}, "group": "a/b"}}, "rows": []})", "group: wants the name"},
@@ -145,6 +147,32 @@ TEST(LevelSourceTest, FaultsNameTheRowColumnOrLegendEntry) {
     EXPECT_TRUE(LevelSource::IsSourceFile("levels/level-1.level.json"));
     EXPECT_FALSE(LevelSource::IsSourceFile("levels/level-1.json"));
     EXPECT_FALSE(LevelSource::IsSourceFile(".level.json"));
+}
+
+// Damaged sources (bytes changed, cut short) are refused with a reason or turned, never more.
+TEST(LevelSourceTest, DamagedSourcesNeverBreakTheConverter) {
+    const std::string text = SOURCE;
+    uint32_t state = 88675123u;
+    auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    };
+    int refused = 0;
+    for (int round = 0; round < 2000; ++round) {
+        std::string damaged = text;
+        for (int k = 0; k < 1 + round % 3; ++k) damaged[next() % damaged.size()] = static_cast<char>(next() % 128);
+        if (round % 7 == 0) damaged.resize(next() % damaged.size());
+        std::string out, error;
+        if (LevelSource::ToTemplate(damaged, out, error)) {
+            EXPECT_TRUE(Json::accept(out)) << out;
+        } else {
+            ++refused;
+            EXPECT_FALSE(error.empty());
+        }
+    }
+    EXPECT_GT(refused, 500);
 }
 
 // The packer turns a level source into an ordinary template bundle, and an unpacked content

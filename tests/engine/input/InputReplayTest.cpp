@@ -251,6 +251,51 @@ TEST_F(InputReplayTest, MalformedFilesAreRefusedWithTheEntryAndWhy) {
     EXPECT_NE(error.find("cannot be read"), std::string::npos);
 }
 
+// Damaged files (bytes changed, cut short) are refused or read, never more.
+TEST_F(InputReplayTest, DamagedFilesNeverBreakTheReader) {
+    InputScript script;
+    script.seed = 9;
+    script.length = 50;
+    for (int f = 0; f < 20; ++f) {
+        InputEvent e;
+        e.kind = static_cast<InputEvent::Kind>(f % 6);
+        e.key = KeyCode::Space;
+        e.button = f % 3;
+        e.down = f % 2 == 0;
+        e.position = {f * 1.5f, 720.0f - f};
+        e.fingerId = 1 + f % 3;
+        e.phase = f % 4 == 0 ? TouchPhase::Began : TouchPhase::Moved;
+        script.Add(f, e);
+    }
+    script.AddUiPress(3, "canvas/\"quoted\"/button");
+    const std::string text = script.ToText();
+    InputScript clean;
+    std::string error;
+    ASSERT_TRUE(InputScript::Parse(text, "play.json", clean, error)) << error;
+    EXPECT_EQ(clean.uiPresses().at(0).path, "canvas/\"quoted\"/button");
+
+    uint32_t state = 2463534242u;
+    auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    };
+    int refused = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string damaged = text;
+        for (int k = 0; k < 1 + round % 4; ++k) damaged[next() % damaged.size()] = static_cast<char>(next() % 128);
+        if (round % 5 == 0) damaged.resize(next() % damaged.size());
+        InputScript out;
+        error.clear();
+        if (!InputScript::Parse(damaged, "play.json", out, error)) {
+            ++refused;
+            EXPECT_EQ(error.rfind("play.json: ", 0), 0u) << error;
+        }
+    }
+    EXPECT_GT(refused, 1000);
+}
+
 // Moves its body from the keys: right arrow pushes, space jumps once per press.
 class KeyDriven final : public Behaviour {
     ENGINE_COMPONENT(KeyDriven)
