@@ -1,0 +1,35 @@
+#include "game/objects/LevelObjects.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/objects/ObjectActivation.h"
+#include "game/objects/ObjectDeactivation.h"
+#include "game/objects/ObjectDoor.h"
+#include "game/objects/ObjectDoorHealth.h"
+#include "game/objects/ObjectDoorKey.h"
+#include "game/objects/ObjectDoorLaser.h"
+#include "game/objects/ObjectKey.h"
+#include "game/objects/ObjectKeySpecial.h"
+#include "game/objects/ObjectSwitch.h"
+#include "game/objects/ObjectSwitchChild.h"
+#include "game/objects/ObjectSwitchPress.h"
+#include "game/objects/ObjectTrigger.h"
+
+namespace game {
+
+void LevelObjects::RegisterComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<ObjectTrigger>();
+    ComponentRegistry::Register<ObjectSwitch>();
+    ComponentRegistry::Register<ObjectSwitchChild>();
+    ComponentRegistry::Register<ObjectSwitchPress>();
+    ComponentRegistry::Register<ObjectActivation>();
+    ComponentRegistry::Register<ObjectDeactivation>();
+    ComponentRegistry::Register<ObjectDoor>();
+    ComponentRegistry::Register<ObjectDoorLaser>();
+    ComponentRegistry::Register<ObjectDoorKey>();
+    ComponentRegistry::Register<ObjectKey>();
+    ComponentRegistry::Register<ObjectKeySpecial>();
+    ComponentRegistry::Register<ObjectDoorHealth>();
+}
+
+}  // namespace game
