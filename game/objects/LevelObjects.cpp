@@ -2,13 +2,24 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/objects/ObjectActivation.h"
+#include "game/objects/ObjectBall.h"
+#include "game/objects/ObjectCoin.h"
 #include "game/objects/ObjectDeactivation.h"
 #include "game/objects/ObjectDoor.h"
 #include "game/objects/ObjectDoorHealth.h"
 #include "game/objects/ObjectDoorKey.h"
 #include "game/objects/ObjectDoorLaser.h"
+#include "game/objects/ObjectHome.h"
+#include "game/objects/ObjectHome2.h"
+#include "game/objects/ObjectHomeChild.h"
+#include "game/objects/ObjectHomeLight.h"
 #include "game/objects/ObjectKey.h"
 #include "game/objects/ObjectKeySpecial.h"
+#include "game/objects/ObjectPet.h"
+#include "game/objects/ObjectRecoverHp.h"
+#include "game/objects/ObjectSpin.h"
+#include "game/objects/ObjectStar.h"
+#include "game/objects/ObjectSupplyStation.h"
 #include "game/objects/ObjectSwitch.h"
 #include "game/objects/ObjectSwitchChild.h"
 #include "game/objects/ObjectSwitchPress.h"
@@ -30,6 +41,17 @@ void LevelObjects::RegisterComponents() {
     ComponentRegistry::Register<ObjectKey>();
     ComponentRegistry::Register<ObjectKeySpecial>();
     ComponentRegistry::Register<ObjectDoorHealth>();
+    ComponentRegistry::Register<ObjectHome>();
+    ComponentRegistry::Register<ObjectHomeChild>();
+    ComponentRegistry::Register<ObjectHome2>();
+    ComponentRegistry::Register<ObjectHomeLight>();
+    ComponentRegistry::Register<ObjectCoin>();
+    ComponentRegistry::Register<ObjectStar>();
+    ComponentRegistry::Register<ObjectBall>();
+    ComponentRegistry::Register<ObjectRecoverHp>();
+    ComponentRegistry::Register<ObjectSpin>();
+    ComponentRegistry::Register<ObjectSupplyStation>();
+    ComponentRegistry::Register<ObjectPet>();
 }
 
 }  // namespace game
