@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/SampleScene.h"
 #include "app/SoundLog.h"
+#include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/SceneLoader.h"
@@ -46,6 +47,7 @@ constexpr float FIXED_FRAME_SECONDS = 1.0f / 60.0f;
 
 void LoadContent(const std::string& folder) {
     engine::SpriteTable::LoadFile(folder + "/sprites.json");
+    engine::AnimationAssets::SetContentRoot(folder);
     const std::string audio = folder + "/audio.json";
     if (engine::File::Exists(audio)) engine::AudioClipTable::Main().Load(audio);
 }

@@ -9,21 +9,32 @@
 #include "game/objects/ObjectDoorHealth.h"
 #include "game/objects/ObjectDoorKey.h"
 #include "game/objects/ObjectDoorLaser.h"
+#include "game/objects/ObjectDummy.h"
+#include "game/objects/ObjectHint.h"
 #include "game/objects/ObjectHome.h"
 #include "game/objects/ObjectHome2.h"
 #include "game/objects/ObjectHomeChild.h"
 #include "game/objects/ObjectHomeLight.h"
 #include "game/objects/ObjectKey.h"
 #include "game/objects/ObjectKeySpecial.h"
+#include "game/objects/ObjectLevel.h"
+#include "game/objects/ObjectOnOff.h"
 #include "game/objects/ObjectPet.h"
 #include "game/objects/ObjectRecoverHp.h"
+#include "game/objects/ObjectSavePoint.h"
 #include "game/objects/ObjectSpin.h"
 #include "game/objects/ObjectStar.h"
 #include "game/objects/ObjectSupplyStation.h"
 #include "game/objects/ObjectSwitch.h"
 #include "game/objects/ObjectSwitchChild.h"
 #include "game/objects/ObjectSwitchPress.h"
+#include "game/objects/ObjectTileGround.h"
+#include "game/objects/ObjectTrackingIngame.h"
 #include "game/objects/ObjectTrigger.h"
+#include "game/objects/ObjectTutorial.h"
+#include "game/objects/ObjectTutorialInput.h"
+#include "game/objects/ObjectWarningTime.h"
+#include "game/objects/ObjectWood.h"
 
 namespace game {
 
@@ -52,6 +63,17 @@ void LevelObjects::RegisterComponents() {
     ComponentRegistry::Register<ObjectSpin>();
     ComponentRegistry::Register<ObjectSupplyStation>();
     ComponentRegistry::Register<ObjectPet>();
+    ComponentRegistry::Register<ObjectSavePoint>();
+    ComponentRegistry::Register<ObjectOnOff>();
+    ComponentRegistry::Register<ObjectTutorial>();
+    ComponentRegistry::Register<ObjectTutorialInput>();
+    ComponentRegistry::Register<ObjectTrackingIngame>();
+    ComponentRegistry::Register<ObjectWarningTime>();
+    ComponentRegistry::Register<ObjectHint>();
+    ComponentRegistry::Register<ObjectLevel>();
+    ComponentRegistry::Register<ObjectDummy>();
+    ComponentRegistry::Register<ObjectTileGround>();
+    ComponentRegistry::Register<ObjectWood>();
 }
 
 }  // namespace game
