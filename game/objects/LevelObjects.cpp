@@ -10,6 +10,8 @@
 #include "game/objects/ObjectDoorKey.h"
 #include "game/objects/ObjectDoorLaser.h"
 #include "game/objects/ObjectDummy.h"
+#include "game/objects/ObjectHelicopter.h"
+#include "game/objects/ObjectHelicopterChild.h"
 #include "game/objects/ObjectHint.h"
 #include "game/objects/ObjectHome.h"
 #include "game/objects/ObjectHome2.h"
@@ -56,6 +58,8 @@ void LevelObjects::RegisterComponents() {
     ComponentRegistry::Register<ObjectHomeChild>();
     ComponentRegistry::Register<ObjectHome2>();
     ComponentRegistry::Register<ObjectHomeLight>();
+    ComponentRegistry::Register<ObjectHelicopter>();
+    ComponentRegistry::Register<ObjectHelicopterChild>();
     ComponentRegistry::Register<ObjectCoin>();
     ComponentRegistry::Register<ObjectStar>();
     ComponentRegistry::Register<ObjectBall>();

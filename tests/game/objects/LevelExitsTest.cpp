@@ -2,6 +2,8 @@
 #include "engine/physics/Collider2D.h"
 #include "game/frame/LevelConfig.h"
 #include "game/frame/LevelResult.h"
+#include "game/objects/ObjectHelicopter.h"
+#include "game/objects/ObjectHelicopterChild.h"
 #include "game/objects/ObjectHome.h"
 #include "game/objects/ObjectHome2.h"
 #include "game/objects/ObjectHomeChild.h"
@@ -159,6 +161,46 @@ TEST_F(LevelExitsTest, KeyedExitTakesAPlayerWithItsKeyAndOpensTheCage) {
     EXPECT_EQ(hub.playerWins, 0);
     Step(0.85);
     EXPECT_EQ(hub.playerWins, 1) << "when \"dead\" completes";
+}
+
+TEST_F(LevelExitsTest, HelicopterBoardsALandedPlayerAlongItsPathAndRaisesTheWinAfterTheSecondPoint) {
+    auto& exit = Zone("helicopter", {10, 0}, {1, 2});
+    exit.SetActive(false);
+    auto& area = Zone("helicopter-area", {5, 0}, {2, 2}, &exit.transform());
+    area.AddComponent<ObjectHelicopterChild>();
+    auto* heli = exit.AddComponent<ObjectHelicopter>();
+    heli->m_hitBox = exit.GetComponent<engine::BoxCollider2D>();
+    heli->m_spine = Spine(exit, "object-helicopter");
+    for (float x : {14.5f, 19.0f, 23.5f}) {
+        auto& point = engine::GameObject::Create("point", &exit.transform());
+        point.transform().SetPosition({x, 0});
+        heli->m_pathFinishPoint.emplace_back(point.transform());
+    }
+    exit.SetActive(true);
+    Player& player = PlacePlayer({5, 0});
+    Frames(2);
+    EXPECT_TRUE(heli->m_opened);
+    Step(1.05);
+    ASSERT_TRUE(heli->m_hitBox->enabled());
+    auto* body = player.GetComponent<engine::Rigidbody2D>();
+    MoveTo(player.gameObject(), {10, 0});
+    body->SetVelocity({0, -1});
+    Frames(2);
+    EXPECT_TRUE(heli->m_stop);
+    Step(0.3);
+    EXPECT_FLOAT_EQ(player.transform().position().x, 10.0f) << "a player in the air boards only once landed";
+    body->SetVelocity({0, 0});
+    Frames(1);
+    Step(1.0);  // first leg: 4.5 units at 4.5 units/s
+    EXPECT_NEAR(player.transform().position().x, 14.5f, 0.1f);
+    Step(1.0);
+    EXPECT_NEAR(player.transform().position().x, 19.0f, 0.1f);
+    EXPECT_EQ(hub.helicopterWins, 0);
+    Step(0.12);
+    EXPECT_EQ(hub.helicopterWins, 1) << "after the dance at the second point";
+    EXPECT_EQ(heli->m_spine->animationName(), "close");
+    Step(1.0);
+    EXPECT_NEAR(player.transform().position().x, 23.5f, 0.1f);
 }
 
 }  // namespace
