@@ -202,6 +202,13 @@ TEST_F(GuidanceZonesTest, DummySpawnsItsSubstituteExceptWhileTheLevelCloses) {
     engine::Destroy(&closing.gameObject());
     Frames(1);
     EXPECT_EQ(spawned().size(), 2u);
+
+    ObjectDummy& leftAlive = make(true);
+    Frames(1);
+    engine::Engine::NotifyApplicationQuit();
+    Frames(1);
+    EXPECT_TRUE(leftAlive.m_isQuitting) << "the app's quit counts too; the engine then tears it down";
+    make(true);  // one still armed when the engine shuts down
 }
 
 }  // namespace
