@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/objects/ObjectActivation.h"
 #include "game/objects/ObjectBall.h"
+#include "game/objects/ObjectChest.h"
 #include "game/objects/ObjectCoin.h"
 #include "game/objects/ObjectDeactivation.h"
 #include "game/objects/ObjectDoor.h"
@@ -67,6 +68,7 @@ void LevelObjects::RegisterComponents() {
     ComponentRegistry::Register<ObjectSpin>();
     ComponentRegistry::Register<ObjectSupplyStation>();
     ComponentRegistry::Register<ObjectPet>();
+    ComponentRegistry::Register<ObjectChest>();
     ComponentRegistry::Register<ObjectSavePoint>();
     ComponentRegistry::Register<ObjectOnOff>();
     ComponentRegistry::Register<ObjectTutorial>();

@@ -50,6 +50,7 @@ TEST_F(PrefabsTest, EveryObjectPrefabBuildsWithItsComponentAndKnownLooks) {
         {"home", "ObjectHome"},
         {"home-keyed", "ObjectHome2"},
         {"home-light", "ObjectHomeLight"},
+        {"chest", "ObjectChest"},
         {"helicopter-exit", "ObjectHelicopter"},
         {"object-coin", "ObjectCoin"},
         {"star", "ObjectStar"},
