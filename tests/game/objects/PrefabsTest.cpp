@@ -2,6 +2,7 @@
 #include "engine/anim/AnimationModule.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Mathf.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,6 +10,7 @@
 #include "game/frame/GameFrame.h"
 #include "game/objects/LevelObjects.h"
 #include "game/objects/ObjectDoor.h"
+#include "game/objects/ObjectSwitch.h"
 #include "game/objects/ObjectSwitchPress.h"
 
 using namespace game;
@@ -102,6 +104,29 @@ TEST_F(PrefabsTest, PlateAndDoorPrefabsWorkTogetherOnThePlayersWeight) {
     Frames(2);
     Step(1.1);
     EXPECT_FALSE(door->GetComponent<engine::BoxCollider2D>()->enabled()) << "the door is open and lets him pass";
+}
+
+TEST_F(PrefabsTest, LeverArmSwingsOnItsHingeBetweenItsEndZones) {
+    engine::GameObject* lever = engine::AssetCatalog::Main().Instantiate("object-switch");
+    ASSERT_TRUE(lever);
+    auto* device = lever->GetComponent<ObjectSwitch>();
+    device->m_keys = {"gate"};
+    PlacePlayer({0, 0.5f});
+    Frames(2);
+    ASSERT_TRUE(device->m_master);
+    auto* arm = device->m_switchJoin->GetComponent<engine::Rigidbody2D>();
+    for (int i = 0; i < 50; ++i) {
+        arm->SetAngularVelocity(300);  // the player pushes it over
+        Frames(1);
+    }
+    const float pushed = engine::Mathf::Repeat(device->m_switchJoin->transform().localRotationZ(), 360.0f);
+    EXPECT_NEAR(pushed, 40.0f, 2.0f) << "80 degrees from its start, held by the hinge";
+    EXPECT_EQ(hub.triggers, (std::vector<std::pair<std::string, bool>>{{"gate", true}}));
+    for (int i = 0; i < 50; ++i) {
+        arm->SetAngularVelocity(-300);
+        Frames(1);
+    }
+    EXPECT_EQ(hub.triggers.back(), (std::pair<std::string, bool>{"gate", false}));
 }
 
 }  // namespace
