@@ -133,13 +133,11 @@ engine::Routine ObjectChest::IShowSkin() {
         if (look->valid() || look->Initialize()) look->SetSkin(std::to_string(m_skin));
     }
     engine::TransformTweens::DOScale(m_objectSkin->transform(), scale, SKIN_SHOW_TIME);
-    m_skinReady = true;
 }
 
 void ObjectChest::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (m_typeChest != TypeChest::Skin || !m_opened || !m_skinReady) return;
-    if (!other.CompareTag(GameConstant::TAG_PLAYER)) return;
-    m_skinReady = false;
+    if (m_typeChest != TypeChest::Skin || !m_opened || m_taken || !other.CompareTag(GameConstant::TAG_PLAYER)) return;
+    m_taken = true;
     GrantSkin(m_skin);
     engine::Destroy(&gameObject());
 }

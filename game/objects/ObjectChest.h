@@ -80,7 +80,8 @@ private:
     engine::Routine ILoot();
     engine::Routine IShowSkin();
     void ThrowShards();
-    bool m_skinReady = false;
+    /// The skin has been taken.
+    bool m_taken = false;
 };
 
 }  // namespace game

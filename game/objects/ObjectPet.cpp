@@ -1,6 +1,5 @@
 #include "game/objects/ObjectPet.h"
 
-#include <cmath>
 #include <limits>
 #include <string>
 
@@ -83,8 +82,7 @@ void ObjectPet::LateUpdate() {
     const engine::Vector3 at = transform().position();
     const engine::Vector3 p = player->transform().position();
     const engine::Vector3 goal(TargetX(at, p, player->Direction()), m_targetY, p.z);
-    const float side = p.x > at.x ? 1.0f : -1.0f;
-    transform().SetLocalScale({side * std::abs(m_baseScale.x), m_baseScale.y, 1.0f});
+    transform().SetLocalScale({p.x > at.x ? m_baseScale.x : -m_baseScale.x, m_baseScale.y, 1.0f});
     const float dt = engine::Time::deltaTime;
     const float inf = std::numeric_limits<float>::infinity();
     transform().SetPosition({engine::Mathf::SmoothDamp(at.x, goal.x, velocity.x, m_smoothTime, inf, dt),
