@@ -14,7 +14,11 @@ void ObjectDummy::Fields(engine::FieldVisitor& v) {
     v.Field("m_isDestroy", m_isDestroy);
 }
 
-void ObjectDummy::Awake() { GameController::quitEvent.Add(this, &ObjectDummy::OnQuit); }
+void ObjectDummy::Awake() {
+    GameController::quitEvent.Add(this, &ObjectDummy::OnQuit);
+    // Monsters and templates ask for the substitute by name.
+    Messages("Drop", &ObjectDummy::Drop);
+}
 
 void ObjectDummy::OnQuit(QuitGameReason /*reason*/) { m_isQuitting = true; }
 

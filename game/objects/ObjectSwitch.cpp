@@ -93,4 +93,9 @@ void ObjectSwitch::InitDirection() {
     if (m_switchIcon) m_switchIcon->transform().SetLocalRotationZ(ArmAngle());
 }
 
+void ObjectSwitch::Awake() {
+    // Editor tools pose the lever by name.
+    Messages("InitDirection", &ObjectSwitch::InitDirection);
+}
+
 }  // namespace game

@@ -35,6 +35,7 @@ class ObjectSwitch final : public engine::Behaviour {
     bool m_master = false;
 
     void Fields(engine::FieldVisitor& v) override;
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

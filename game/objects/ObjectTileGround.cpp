@@ -17,4 +17,9 @@ void ObjectTileGround::UpdateTileGround() {
     if (m_boxCollider) m_boxCollider->SetSize({m_width, m_height - 0.5f});
 }
 
+void ObjectTileGround::Awake() {
+    // Editor tools size the piece by name.
+    Messages("UpdateTileGround", &ObjectTileGround::UpdateTileGround);
+}
+
 }  // namespace game

@@ -20,6 +20,7 @@ class ObjectTileGround final : public engine::Behaviour {
     engine::Ref<engine::BoxCollider2D> m_boxCollider;
 
     void Fields(engine::FieldVisitor& v) override;
+    void Awake() override;
     void UpdateTileGround();
 };
 

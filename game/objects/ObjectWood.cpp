@@ -17,4 +17,9 @@ void ObjectWood::UpdateDrawSize() {
     if (m_boxCollider) m_boxCollider->SetSize({m_width, m_height});
 }
 
+void ObjectWood::Awake() {
+    // Editor tools size the piece by name.
+    Messages("UpdateDrawSize", &ObjectWood::UpdateDrawSize);
+}
+
 }  // namespace game

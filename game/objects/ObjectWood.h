@@ -20,6 +20,7 @@ class ObjectWood final : public engine::Behaviour {
     float m_height = 1.0f;
 
     void Fields(engine::FieldVisitor& v) override;
+    void Awake() override;
     void UpdateDrawSize();
 };
 

@@ -8,6 +8,7 @@
 #include "game/objects/ObjectLevel.h"
 #include "game/objects/ObjectOnOff.h"
 #include "game/objects/ObjectSavePoint.h"
+#include "game/objects/ObjectTileGround.h"
 #include "game/objects/ObjectTrackingIngame.h"
 #include "game/objects/ObjectTutorial.h"
 #include "game/objects/ObjectTutorialInput.h"
@@ -209,6 +210,41 @@ TEST_F(GuidanceZonesTest, DummySpawnsItsSubstituteExceptWhileTheLevelCloses) {
     Frames(1);
     EXPECT_TRUE(leftAlive.m_isQuitting) << "the app's quit counts too; the engine then tears it down";
     make(true);  // one still armed when the engine shuts down
+}
+
+}  // namespace
+
+namespace {
+
+// Level data names operations as text: each component answers only the names it lists.
+TEST_F(GuidanceZonesTest, OperationsNamedByLevelDataGoThroughEachComponentsOwnTable) {
+    auto& ground = engine::GameObject::Create("ground");
+    auto* box = ground.AddComponent<engine::BoxCollider2D>();
+    auto* tile = ground.AddComponent<ObjectTileGround>();
+    tile->m_width = 6;
+    tile->m_height = 2;
+    tile->m_boxCollider = box;
+    auto& monster = engine::GameObject::Create("monster");
+    auto& substitute = engine::GameObject::Create("substitute");
+    substitute.tag = "key-special";
+    substitute.SetActive(false);
+    auto* dummy = monster.AddComponent<ObjectDummy>();
+    dummy->dummyObject = substitute;
+    dummy->m_isDestroy = false;
+    Frames(1);
+
+    EXPECT_TRUE(ground.SendMessage("UpdateTileGround"));
+    EXPECT_EQ(box->size(), Vector2(6, 1.5f));
+    EXPECT_TRUE(monster.SendMessage("Drop"));
+    EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag("key-special").size(), 1u);
+    for (const char* unknown : {"Destroy", "SetActive", "drop", "OnDestroy"}) {
+        SCOPED_TRACE(unknown);
+        engine::LogCapture log;
+        EXPECT_FALSE(monster.SendMessage(unknown));
+        EXPECT_FALSE(ground.SendMessage(unknown));
+        EXPECT_TRUE(log.Contains(unknown)) << "logged";
+    }
+    EXPECT_TRUE(monster.activeSelf()) << "and ignored";
 }
 
 }  // namespace
