@@ -162,6 +162,14 @@ TEST_F(TriggerDevicesTest, ArmCarriesThePlayerWhileHeStandsOnIt) {
     Frames(3);
     EXPECT_EQ(player.transform().parent(), &root.transform());
     EXPECT_FLOAT_EQ(player.transform().localRotationZ(), 0.0f);
+
+    MoveTo(player.gameObject(), {0, 0.35f});
+    Frames(3);
+    ASSERT_EQ(player.transform().parent(), &arm.transform());
+    arm.GetComponent<engine::BoxCollider2D>()->SetEnabled(false);  // the carrier switched off
+    Frames(2);
+    EXPECT_EQ(player.transform().parent(), &root.transform()) << "the rider is let go";
+    EXPECT_TRUE(player.gameObject().activeInHierarchy());
 }
 
 }  // namespace
