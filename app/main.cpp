@@ -7,6 +7,7 @@
 #include "app/InputSession.h"
 #include "app/SampleScene.h"
 #include "app/SoundLog.h"
+#include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/SceneLoader.h"
@@ -49,6 +50,7 @@ constexpr double SAVE_DELAY_SECONDS = 0.25;
 
 void LoadContent(const std::string& folder) {
     engine::SpriteTable::LoadFile(folder + "/sprites.json");
+    engine::AnimationAssets::SetContentRoot(folder);
     const std::string audio = folder + "/audio.json";
     if (engine::File::Exists(audio)) engine::AudioClipTable::Main().Load(audio);
 }

@@ -8,6 +8,7 @@
 #include "game/core/PlatformerCore.h"
 #include "game/frame/GameFrame.h"
 #include "game/frame/StartupComponents.h"
+#include "game/objects/LevelObjects.h"
 #include "game/services/GameServices.h"
 
 namespace game_tests {
@@ -23,6 +24,7 @@ inline void RegisterGameComponents() {
     game::GameServices::RegisterComponents();
     game::GameFrame::RegisterComponents();
     game::PlatformerCore::RegisterComponents();
+    game::LevelObjects::RegisterComponents();
     game::StartupComponents::Register();
 }
 

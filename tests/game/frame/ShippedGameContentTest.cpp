@@ -4,6 +4,7 @@
 
 #include "FrameFixture.h"
 #include "GameComponents.h"
+#include "engine/anim/AnimationAssets.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/JsonRecord.h"
 #include "engine/assets/SceneLoader.h"
@@ -27,6 +28,7 @@ protected:
     void SetUp() override {
         FrameFixture::SetUp();
         game_tests::RegisterGameComponents();
+        engine::AnimationAssets::SetContentRoot(std::string(std::getenv("GAME_SOURCE_DIR")) + "/content");
         ASSERT_TRUE(
             engine::AssetCatalog::Main().Load(std::string(std::getenv("GAME_SOURCE_DIR")) + "/content/catalog.json"));
     }
@@ -35,6 +37,7 @@ protected:
         game::SystemVariable::assetReady = false;
         FrameFixture::TearDown();
         engine::AssetCatalog::Main().Clear();
+        engine::AnimationAssets::SetContentRoot("content");
     }
 };
 

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+class BoxCollider2D;
+class Rigidbody2D;
+class SkeletonAnimation;
+}  // namespace engine
+
+namespace game {
+
+/// The loot chest: falls until it lands, is shot open and releases its loot: a throw of weapon
+/// shards, or a skin that the player picks up (the coin fountain of coin chests comes with the
+/// monsters' coin drops).
+///
+/// Its hit points are counted here until the damageable base of monsters and bosses is in the
+/// tree; Hurt is the entry the player's bullets use. A skin chest never unlocks a skin the
+/// player owns already (it is still selected).
+class ObjectChest final : public engine::Behaviour {
+    ENGINE_COMPONENT(ObjectChest)
+
+    enum class TypeChest { Coin = 0, Skin = 1, Shard = 2 };
+
+    /// Seconds from the death to the loot step, and from the release to the chest's end.
+    static constexpr float OPEN_DELAY = 0.9f;
+    static constexpr float END_DELAY = 2.5f;
+    /// Push of each thrown shard, and the seconds after which it collects itself.
+    static constexpr float SHARD_FORCE = 30.0f;
+    static constexpr float SHARD_TIME = 2.0f;
+    static constexpr float SKIN_SHOW_TIME = 0.25f;
+
+    TypeChest m_typeChest = TypeChest::Coin;
+    int m_skin = 1;
+    /// Coins of a coin chest, or shard pick-ups of a shard chest.
+    int m_quantity = 100;
+    /// Coins per pick-up of the fountain.
+    int m_pieceCoin = 100;
+    int m_health = 100;
+    /// Seconds between the start of the loot step and the release.
+    float timeDelay = 0.2f;
+    engine::Ref<engine::Rigidbody2D> m_rigidbody2D;
+    engine::Ref<engine::BoxCollider2D> m_boxCollider;
+    engine::Ref<engine::GameObject> m_coinTemplate;
+    /// The skin display of a skin chest, hidden until opened.
+    engine::Ref<engine::GameObject> m_objectSkin;
+    /// The shard pick-up a shard chest throws.
+    engine::Ref<engine::GameObject> m_objectShard;
+    std::string m_audioOpen;
+    /// The chest's drawing, with "open".
+    engine::Ref<engine::SkeletonAnimation> spine;
+    int health = 100;
+    int currentHealth = 100;
+    bool m_opened = false;
+    /// Landed.
+    bool m_isTrigger = false;
+
+    void Fields(engine::FieldVisitor& v) override;
+    void Awake() override;
+    void OnDestroy() override;
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+    /// A hit of `damage`; at 0 hit points the chest opens.
+    void Hurt(int damage);
+    void Dead();
+    engine::Routine IHurt();
+    /// Unlocks the skin for nothing unless it is owned already, then selects it.
+    static void GrantSkin(int skin);
+    /// Where a shard goes for a random point v inside the unit circle: mirrored into the upper
+    /// half; and the push it gets (zero for a v too short to have a direction).
+    static engine::Vector2 ShardOffset(engine::Vector2 v);
+    static engine::Vector2 ShardForce(engine::Vector2 v);
+
+private:
+    engine::Routine ILoot();
+    engine::Routine IShowSkin();
+    void ThrowShards();
+    /// The skin has been taken.
+    bool m_taken = false;
+};
+
+}  // namespace game

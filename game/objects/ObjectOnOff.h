@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+/// A marker that switches its look to reached at the player's first entry (no save, no report).
+class ObjectOnOff final : public engine::Behaviour {
+    ENGINE_COMPONENT(ObjectOnOff)
+
+    bool m_isSound = false;
+    engine::Ref<engine::GameObject> m_off;
+    engine::Ref<engine::GameObject> m_on;
+    bool m_saved = false;
+
+    void Fields(engine::FieldVisitor& v) override;
+    void Start() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+};
+
+}  // namespace game

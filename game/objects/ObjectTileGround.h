@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class BoxCollider2D;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace game {
+
+/// Sizes a ground piece in the editor: the drawn size, and a collider half a unit lower.
+class ObjectTileGround final : public engine::Behaviour {
+    ENGINE_COMPONENT(ObjectTileGround)
+
+    float m_width = 1.0f;
+    float m_height = 1.0f;
+    engine::Ref<engine::SpriteRenderer> m_spriteRenderer;
+    engine::Ref<engine::BoxCollider2D> m_boxCollider;
+
+    void Fields(engine::FieldVisitor& v) override;
+    void Awake() override;
+    void UpdateTileGround();
+};
+
+}  // namespace game

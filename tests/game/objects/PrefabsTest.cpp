@@ -1,0 +1,132 @@
+#include "ObjectTestSupport.h"
+#include "engine/anim/AnimationModule.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Mathf.h"
+#include "engine/platform/LogCapture.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteTable.h"
+#include "game/frame/GameFrame.h"
+#include "game/objects/LevelObjects.h"
+#include "game/objects/ObjectDoor.h"
+#include "game/objects/ObjectSwitch.h"
+#include "game/objects/ObjectSwitchPress.h"
+
+using namespace game;
+using namespace objects_test;
+
+namespace {
+
+class PrefabsTest : public ObjectTest {
+public:
+    PrefabsTest() {
+        engine::RenderModule::RegisterComponents();
+        engine::AnimationModule::RegisterComponents();
+        engine::Physics2D::RegisterComponents();
+        GameFrame::RegisterComponents();
+        LevelObjects::RegisterComponents();
+        engine::Physics2D::LoadLayerConfig(SourceDir() + "/content/config/layers.json");
+        engine::SpriteTable::LoadFile(SourceDir() + "/content/sprites.json");
+        EXPECT_TRUE(engine::AssetCatalog::Main().Load(SourceDir() + "/content/catalog.json"));
+    }
+    ~PrefabsTest() override {
+        engine::AssetCatalog::Main().Clear();
+        engine::SpriteTable::Clear();
+    }
+};
+
+TEST_F(PrefabsTest, EveryObjectPrefabBuildsWithItsComponentAndKnownLooks) {
+    const std::vector<std::pair<std::string, std::string>> prefabs = {
+        {"object-trigger", "ObjectTrigger"},
+        {"object-switch", "ObjectSwitch"},
+        {"object-switch-press", "ObjectSwitchPress"},
+        {"object-activation", "ObjectActivation"},
+        {"object-deactivation", "ObjectDeactivation"},
+        {"object-door", "ObjectDoor"},
+        {"object-door-laser", "ObjectDoorLaser"},
+        {"object-door-key", "ObjectDoorKey"},
+        {"key", "ObjectKey"},
+        {"key-special", "ObjectKeySpecial"},
+        {"object-door-health", "ObjectDoorHealth"},
+        {"home", "ObjectHome"},
+        {"home-keyed", "ObjectHome2"},
+        {"home-light", "ObjectHomeLight"},
+        {"chest", "ObjectChest"},
+        {"helicopter-exit", "ObjectHelicopter"},
+        {"object-coin", "ObjectCoin"},
+        {"star", "ObjectStar"},
+        {"ball", "ObjectBall"},
+        {"recover-hp", "ObjectRecoverHp"},
+        {"spin", "ObjectSpin"},
+        {"supply-station", "ObjectSupplyStation"},
+        {"pet", "ObjectPet"},
+        {"save-point", "ObjectSavePoint"},
+        {"on-off", "ObjectOnOff"},
+        {"tutorial", "ObjectTutorial"},
+        {"tutorial-input", "ObjectTutorialInput"},
+        {"tracking-ingame", "ObjectTrackingIngame"},
+        {"warning-time", "ObjectWarningTime"},
+        {"hint", "ObjectHint"},
+        {"level-label", "ObjectLevel"},
+        {"dummy", "ObjectDummy"},
+        {"tile-ground", "ObjectTileGround"},
+        {"wood", "ObjectWood"},
+    };
+    for (const auto& [address, type] : prefabs) {
+        SCOPED_TRACE(address);
+        engine::LogCapture log;
+        std::string error;
+        engine::GameObject* object = engine::AssetCatalog::Main().Instantiate(address, nullptr, &error);
+        ASSERT_NE(object, nullptr) << error;
+        bool found = false;
+        for (engine::Component* c : object->GetAllComponents()) found = found || c->TypeName() == type;
+        EXPECT_TRUE(found);
+        for (auto* sprite : object->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+            EXPECT_TRUE(engine::SpriteTable::Find(sprite->sprite()) != nullptr) << sprite->sprite();
+        }
+        Frames(2);
+        EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+        engine::Destroy(object);
+        Frames(1);
+    }
+}
+
+TEST_F(PrefabsTest, PlateAndDoorPrefabsWorkTogetherOnThePlayersWeight) {
+    engine::GameObject* plate = engine::AssetCatalog::Main().Instantiate("object-switch-press");
+    engine::GameObject* door = engine::AssetCatalog::Main().Instantiate("object-door");
+    ASSERT_TRUE(plate && door);
+    plate->GetComponent<ObjectSwitchPress>()->m_key = "door-1";
+    door->GetComponent<ObjectDoor>()->m_key = "door-1";
+    door->transform().SetPosition({6, 0});
+    Frames(1);
+    PlacePlayer({0, 0.5f});
+    Frames(2);
+    Step(1.1);
+    EXPECT_FALSE(door->GetComponent<engine::BoxCollider2D>()->enabled()) << "the door is open and lets him pass";
+}
+
+TEST_F(PrefabsTest, LeverArmSwingsOnItsHingeBetweenItsEndZones) {
+    engine::GameObject* lever = engine::AssetCatalog::Main().Instantiate("object-switch");
+    ASSERT_TRUE(lever);
+    auto* device = lever->GetComponent<ObjectSwitch>();
+    device->m_keys = {"gate"};
+    PlacePlayer({0, 0.5f});
+    Frames(2);
+    ASSERT_TRUE(device->m_master);
+    auto* arm = device->m_switchJoin->GetComponent<engine::Rigidbody2D>();
+    for (int i = 0; i < 50; ++i) {
+        arm->SetAngularVelocity(300);  // the player pushes it over
+        Frames(1);
+    }
+    const float pushed = engine::Mathf::Repeat(device->m_switchJoin->transform().localRotationZ(), 360.0f);
+    EXPECT_NEAR(pushed, 40.0f, 2.0f) << "80 degrees from its start, held by the hinge";
+    EXPECT_EQ(hub.triggers, (std::vector<std::pair<std::string, bool>>{{"gate", true}}));
+    for (int i = 0; i < 50; ++i) {
+        arm->SetAngularVelocity(-300);
+        Frames(1);
+    }
+    EXPECT_EQ(hub.triggers.back(), (std::pair<std::string, bool>{"gate", false}));
+}
+
+}  // namespace
