@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "game/core/GameplayTypes.h"
+#include "game/frame/GameplayTypes.h"
 
 namespace engine {
 class BoxCollider2D;

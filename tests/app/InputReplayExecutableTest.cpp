@@ -66,9 +66,15 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     // Each run starts from an empty data folder, as a replay must.
+    // A fresh data directory; the HUD shows its pause button from the first level on.
     std::string Fresh(const std::string& name) {
         std::filesystem::remove_all(dir / name);
-        return content + " --data-dir " + (dir / name).string();
+        const std::filesystem::path remote = dir / "remote.json";
+        if (FILE* config = std::fopen(remote.c_str(), "w")) {
+            std::fputs("{\"SHOW_BUTTON_PAUSE_AT_LEVEL\": 0}", config);
+            std::fclose(config);
+        }
+        return content + " --data-dir " + (dir / name).string() + " --remote-config " + remote.string();
     }
 
     std::filesystem::path dir;
