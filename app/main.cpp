@@ -34,6 +34,7 @@
 #include "game/frame/EncryptedBundleProvider.h"
 #include "game/frame/GameFrame.h"
 #include "game/frame/MainController.h"
+#include "game/home/HomeScreen.h"
 #include "game/services/GameServices.h"
 #include "game/services/QELTBISetup.h"
 #include "sdk/StandInSettings.h"
@@ -56,6 +57,7 @@ bool StartGame(int argc, char** argv, const std::string& contentDir) {
     game::GameServices::RegisterComponents();
     game::GameFrame::RegisterComponents();
     game::PlatformerCore::RegisterComponents();
+    game::HomeScreen::RegisterComponents();
     game::GameFrame::ConnectServices();
     engine::AnimationModule::RegisterComponents();
     if (!engine::AssetCatalog::Main().Load(contentDir + "/catalog.json")) {

@@ -6,6 +6,8 @@
 #include "game/services/AppsflyerManager.h"
 #include "game/services/InAppReviewManager.h"
 #include "game/services/NotificationManager.h"
+#include "game/services/PanelNoInternet.h"
+#include "game/services/PopupRateUs.h"
 #include "game/services/TrackingManager.h"
 
 namespace game {
@@ -17,6 +19,8 @@ void GameServices::RegisterComponents() {
     engine::ComponentRegistry::Register<InAppReviewManager>();
     engine::ComponentRegistry::Register<NotificationManager>();
     engine::ComponentRegistry::Register<TrackingManager>();
+    engine::ComponentRegistry::Register<PopupRateUs>();
+    engine::ComponentRegistry::Register<PanelNoInternet>();
 }
 
 }  // namespace game
