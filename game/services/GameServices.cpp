@@ -5,8 +5,10 @@
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/AppsflyerManager.h"
 #include "game/services/InAppReviewManager.h"
+#include "game/services/LeaderBoardManager.h"
 #include "game/services/NotificationManager.h"
 #include "game/services/PanelNoInternet.h"
+#include "game/services/PopupLeaderBoard.h"
 #include "game/services/PopupRateUs.h"
 #include "game/services/TrackingManager.h"
 
@@ -21,6 +23,8 @@ void GameServices::RegisterComponents() {
     engine::ComponentRegistry::Register<TrackingManager>();
     engine::ComponentRegistry::Register<PopupRateUs>();
     engine::ComponentRegistry::Register<PanelNoInternet>();
+    engine::ComponentRegistry::Register<LeaderBoardManager>();
+    engine::ComponentRegistry::Register<PopupLeaderBoard>();
 }
 
 }  // namespace game

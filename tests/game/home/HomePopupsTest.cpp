@@ -5,8 +5,10 @@
 #include "engine/ui/Image.h"
 #include "game/frame/MainModel.h"
 #include "game/home/PopupCheat.h"
+#include "game/services/LeaderBoardManager.h"
 #include "game/services/PanelNoInternet.h"
 #include "game/services/PopupRateUs.h"
+#include "sdk/leaderboard/RecordingLeaderboardServer.h"
 
 using game::MainController;
 using game::PopupType;
@@ -119,6 +121,61 @@ TEST_F(HomePopupsTest, TheNoInternetPanelFollowsTheHub) {
     game::GameController::ShowNoInternet(false);
     EXPECT_FALSE(overlay->m_content->activeSelf());
     EXPECT_FALSE(overlay->m_mask->activeSelf());
+}
+
+// The leaderboard popup: without a login its loading indicator stays; logged in, the level tab
+// fills one row a frame with the player's own row as "You" in yellow, and the coin tab asks for
+// its own board.
+TEST_F(HomePopupsTest, TheLeaderboardFillsItsTabsFromTheBoards) {
+    auto server = std::make_shared<sdk::RecordingLeaderboardServer>();
+    sdk::LeaderboardServer::Set(server);
+    auto* manager = engine::GameObject::Create("leader-board").AddComponent<game::LeaderBoardManager>();
+    const std::string panel = "canvas/popups/popup-leader-board/panel/";
+
+    MainController::OpenPopup(PopupType::LeaderBoard);
+    m_harness->Step(0.3);
+    EXPECT_TRUE(Active(panel + "loading"));
+    EXPECT_TRUE(Active(panel + "tab-level"));
+    EXPECT_TRUE(server->sent.empty()) << "not logged in: nothing asked";
+    MainController::ClosePopup(PopupType::LeaderBoard);
+    m_harness->Step(0.3);
+
+    manager->Login();
+    m_harness->Frames(1);
+    server->AnswerNext(200, R"({"status":1,"code":0,"message":"","data":{"user_id":"u","name":"Me","avatar":0}})");
+    m_harness->Frames(2);
+    server->sent.clear();
+    game::MainModel::SaveMapLevel(4);
+    MainController::OpenPopup(PopupType::LeaderBoard);
+    m_harness->Frames(1);
+    ASSERT_EQ(server->sent.size(), 1u);
+    EXPECT_NE(server->sent[0].request.url.find("order_by=level"), std::string::npos);
+    server->AnswerNext(200, R"({"status":1,"code":0,"message":"","data":{"top_users":[
+        {"name":"Ace","avatar":"0","rank":1,"criteria":{"level":40,"point":0,"skin":1,"coin":9}},
+        {"name":"Me","avatar":"0","rank":2,"criteria":{"level":3,"point":0,"skin":1,"coin":9}}],
+        "current_user":{"name":"Me","avatar":"0","rank":2,"criteria":{"level":0,"point":0,"skin":1,"coin":0}}}})");
+    m_harness->Frames(6);
+    engine::GameObject* rows = Object(panel + "tab-level/rows");
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->transform().childCount(), 2);
+    auto rowText = [rows](int row, const char* child) {
+        return rows->transform().GetChild(row)->Find(child)->gameObject().GetComponent<engine::Text>();
+    };
+    EXPECT_EQ(rowText(0, "name")->text(), "Ace");
+    EXPECT_EQ(rowText(1, "name")->text(), "You") << "the own rank's row";
+    EXPECT_EQ(rowText(1, "level")->text(), "5") << "the live map level";
+    EXPECT_GT(rowText(1, "name")->color().r, 0.9f);
+    EXPECT_LT(rowText(1, "name")->color().b, 0.1f) << "yellow";
+    EXPECT_EQ(TextOf(panel + "mine/rank"), "2");
+    EXPECT_FALSE(Active(panel + "loading"));
+
+    ASSERT_EQ(Press(panel + "tabs/toggle-coin"), engine::PressResult::Clicked);
+    EXPECT_TRUE(Active(panel + "tab-coin"));
+    EXPECT_FALSE(Active(panel + "tab-level"));
+    ASSERT_EQ(server->sent.size(), 2u);
+    EXPECT_NE(server->sent[1].request.url.find("order_by=coin"), std::string::npos);
+    sdk::LeaderboardServer::Set(nullptr);
+    game::LeaderBoardManager::api = nullptr;
 }
 
 }  // namespace
