@@ -10,7 +10,8 @@ public:
 
     /// Registers the services' components by type name, so scene templates can add them
     /// (AdsManager, AppOpenAdManager, AppsflyerManager, NotificationManager,
-    /// InAppReviewManager, TrackingManager).
+    /// InAppReviewManager, TrackingManager, LeaderBoardManager, and the popups and panels
+    /// PopupRateUs, PopupLeaderBoard and PanelNoInternet).
     static void RegisterComponents();
 };
 
