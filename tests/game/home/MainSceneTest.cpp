@@ -4,10 +4,12 @@
 #include <optional>
 
 #include "HomeFixture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/GameUtils.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
+#include "game/modes/autofire/AutoFireModel.h"
 
 using game::LevelResult;
 using game::MainController;
@@ -123,6 +125,48 @@ TEST_F(MainSceneTest, AChallengeStartLeavesInTheChallengeMode) {
     EXPECT_EQ(MainModel::modePlaying, game::ModeType::Challenge);
     m_harness->Step(2.0);
     EXPECT_NEAR(IrisSize(), 0.0f, 1.0f);
+}
+
+// An auto-fire run started by its select popup leaves in the auto-fire mode, the mode entered.
+TEST_F(MainSceneTest, AnAutoFireStartLeavesInTheAutoFireModeAndMarksItEntered) {
+    game::RemoteConfig::homeFeatureUnlockRemoteConfig.autoFire.levelUnlock = -1;
+    OpenHomeAndWait();
+    ASSERT_TRUE(Active(std::string(MAIN) + "button-auto-fire/noti"));
+    home->OnPlayAutoFireMode();
+    EXPECT_EQ(MainModel::modePlaying, game::ModeType::AutoFire);
+    EXPECT_TRUE(game::AutoFireModel::entered);
+    EXPECT_FALSE(Active(std::string(MAIN) + "button-auto-fire/noti"));
+    EXPECT_TRUE(IrisShown());
+}
+
+// The feature table decides which buttons show and which mode buttons are greyed and locked.
+TEST_F(MainSceneTest, TheFeatureTableShowsTheButtonsAndLocksTheModes) {
+    auto& features = game::RemoteConfig::homeFeatureUnlockRemoteConfig;
+    features.shop.levelUnlock = -1;
+    features.weapon.levelUnlock = 3;
+    features.chest.levelUnlock = -1;
+    features.challenge.levelUnlock = -1;
+    features.autoFire.levelUnlock = 7;
+    OpenHomeAndWait();
+    EXPECT_TRUE(Active(std::string(MAIN) + "button-shop"));
+    EXPECT_FALSE(Active(std::string(MAIN) + "button-weapon"));
+    EXPECT_TRUE(Active(std::string(MAIN) + "button-chest"));
+    EXPECT_FALSE(Active(std::string(MAIN) + "button-decor")) << "decoration is off by default";
+    auto material = [](const std::string& button) {
+        return Object(std::string(MAIN) + button + "/icon")->GetComponent<engine::Image>()->material();
+    };
+    EXPECT_EQ(material("button-challenge"), "");
+    EXPECT_EQ(material("button-auto-fire"), "grayscale");
+    EXPECT_FALSE(Active(std::string(MAIN) + "button-challenge/icon-lock"));
+    EXPECT_TRUE(Active(std::string(MAIN) + "button-auto-fire/icon-lock"));
+    EXPECT_TRUE(Active(std::string(MAIN) + "button-challenge/hand")) << "never entered";
+    EXPECT_FALSE(Active(std::string(MAIN) + "button-auto-fire/noti")) << "locked";
+
+    ASSERT_EQ(Press(std::string(MAIN) + "button-auto-fire"), engine::PressResult::Clicked);
+    EXPECT_TRUE(Active(MAIN)) << "a locked mode opens nothing";
+    ASSERT_EQ(Press(std::string(MAIN) + "button-challenge"), engine::PressResult::Clicked);
+    EXPECT_TRUE(Active(std::string(POPUPS) + "popup-select-challenge"));
+    EXPECT_FALSE(Active(std::string(MAIN) + "button-challenge/hand"));
 }
 
 // A level scene that never reports itself loaded does not leave the player behind a shut iris.
