@@ -35,6 +35,11 @@ const Names<StandInSettings::ReviewAnswer> REVIEW_ANSWERS = {
     {"launch-fails", StandInSettings::ReviewAnswer::LaunchFails}};
 const Names<StandInSettings::PermissionAnswer> PERMISSION_ANSWERS = {
     {"granted", StandInSettings::PermissionAnswer::Granted}, {"denied", StandInSettings::PermissionAnswer::Denied}};
+const Names<StandInSettings::LeaderboardAnswer> LEADERBOARD_ANSWERS = {
+    {"accepted", StandInSettings::LeaderboardAnswer::Accepted},
+    {"rejected", StandInSettings::LeaderboardAnswer::Rejected},
+    {"fails", StandInSettings::LeaderboardAnswer::Fails},
+    {"garbled", StandInSettings::LeaderboardAnswer::Garbled}};
 const Names<bool> AVAILABILITY = {{"available", true}, {"unavailable", false}};
 
 StandInSettings& Slot() {
@@ -178,6 +183,8 @@ void ApplyFlag(StandInSettings& s, const std::vector<std::string>& args, size_t&
         SetEnum("--review", *v, REVIEW_ANSWERS, s.review);
     } else if (auto v = FlagValue(args, i, "--notification-permission")) {
         SetEnum("--notification-permission", *v, PERMISSION_ANSWERS, s.notificationPermission);
+    } else if (auto v = FlagValue(args, i, "--leaderboard")) {
+        SetEnum("--leaderboard", *v, LEADERBOARD_ANSWERS, s.leaderboard);
     }
 }
 
@@ -250,6 +257,9 @@ bool StandInSettings::ApplyJson(StandInSettings& s, std::string_view text, const
         ReadEnum(*android, "review", REVIEW_ANSWERS, s.review);
     }
     if (const Json* network = Section(root, "network")) ReadBool(*network, "online", s.online);
+    if (const Json* leaderboard = Section(root, "leaderboard")) {
+        ReadEnum(*leaderboard, "answer", LEADERBOARD_ANSWERS, s.leaderboard);
+    }
     return true;
 }
 

@@ -23,14 +23,15 @@ namespace sdk {
 ///       "attribution": { "attributionId": "...", "conversionData": { ... }, "conversionSeconds": 1,
 ///                        "appSetId": "...", "appSetIdSeconds": 0.2 },
 ///       "android":     { "notificationPermission": "granted", "review": "success" },
-///       "network":     { "online": true } }
+///       "network":     { "online": true },
+///       "leaderboard": { "answer": "accepted" } }
 ///
 /// Command-line flags ("--flag value" or "--flag=value"): --ads-video
 /// available|unavailable|fails|no-reward, --ads-video-seconds S, --consent
 /// granted|denied|update-fails|form-fails|no-answer, --remote-config FILE, --firebase
 /// available|unavailable, --conversion-data FILE, --app-set-id ID|unavailable, --review
-/// success|request-fails|launch-fails, --notification-permission granted|denied, --offline,
-/// --stand-ins FILE. Relative file names are read from the data folder.
+/// success|request-fails|launch-fails, --notification-permission granted|denied, --leaderboard
+/// accepted|rejected|fails|garbled, --offline, --stand-ins FILE. Relative file names are read from the data folder.
 class StandInSettings {
 public:
     /// What a rewarded video does: loads and grants, never loads (no fill), loads but fails to
@@ -43,6 +44,9 @@ public:
     enum class ReviewAnswer { Success, RequestFails, LaunchFails };
     /// What the user answers to the notification permission request.
     enum class PermissionAnswer { Granted, Denied };
+    /// How the leaderboard server answers: accepts, rejects in its envelope, cannot be reached,
+    /// or sends a body that is no envelope.
+    enum class LeaderboardAnswer { Accepted, Rejected, Fails, Garbled };
 
     static constexpr const char* FILE_NAME = "stand-ins.json";
 
@@ -83,6 +87,9 @@ public:
 
     // Network.
     bool online = true;
+
+    // The game's leaderboard server.
+    LeaderboardAnswer leaderboard = LeaderboardAnswer::Accepted;
 
     /// Reads the file in `dataDir` and the flags of `argv`, makes the result Current() and sets
     /// the engine's reachability from `online`. The executable calls it once at start-up.

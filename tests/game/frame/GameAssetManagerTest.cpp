@@ -41,6 +41,8 @@ protected:
         s_states.clear();
         MakeConfigLoader();
         MakeLevelConfig({"1", "2"});
+        // The home scene's controller expects the saved model the loading scene loads first.
+        LoadShippedConfig();
     }
     void TearDown() override {
         GameAssetManager::completeEvent.Clear();

@@ -9,12 +9,13 @@
 #include "game/frame/GameFrame.h"
 #include "game/frame/StartupComponents.h"
 #include "game/objects/LevelObjects.h"
+#include "game/home/HomeScreen.h"
 #include "game/services/GameServices.h"
 
 namespace game_tests {
 
 /// Registers every component the shipped scene templates name: the engine's UI, audio,
-/// animation, render and physics components and the game's frame, start-up, level and service components.
+/// animation, render and physics components and the game's frame, start-up, level, home and service components.
 inline void RegisterGameComponents() {
     engine::UiModule::RegisterComponents();
     engine::AudioModule::RegisterComponents();
@@ -25,6 +26,7 @@ inline void RegisterGameComponents() {
     game::GameFrame::RegisterComponents();
     game::PlatformerCore::RegisterComponents();
     game::LevelObjects::RegisterComponents();
+    game::HomeScreen::RegisterComponents();
     game::StartupComponents::Register();
 }
 

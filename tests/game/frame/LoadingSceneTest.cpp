@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FrameFixture.h"
+#include "GameComponents.h"
 #include "engine/anim/Tweener.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/audio/AudioModule.h"
@@ -319,6 +320,10 @@ TEST_F(LoadingSceneTest, AFailedStartupShowsTheRetryAtOnceAndTheRetryReachesTheF
     game::RemoteConfig::forcePlayBegin = false;
     MakeConfigLoader();
     MakeLevelConfig({"1", "2"});
+    // The first scene is the shipped home scene: its components, and the saved model its
+    // controller expects (the loading scene loads it).
+    game_tests::RegisterGameComponents();
+    LoadShippedConfig();
     auto& managerObject = engine::GameObject::CreateDormant("asset-manager");
     auto* manager = managerObject.AddComponent<GameAssetManager>();
     manager->m_assetChallenges = "no-such-config";

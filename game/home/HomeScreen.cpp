@@ -1,0 +1,9 @@
+#include "game/home/HomeScreen.h"
+
+#include "game/home/ComponentList.h"
+
+namespace game {
+
+void HomeScreen::RegisterComponents() { components::RegisterHome(); }
+
+}  // namespace game

@@ -1,0 +1,207 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "game/frame/LevelResult.h"
+#include "game/frame/PopupType.h"
+#include "game/frame/SceneState.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+/// The root component of the home scene, the screen between levels. It opens the scene through
+/// the iris, shows the last level's result (label, complete or fail panel, the level's coins
+/// raining in and flying to the counter, the reward doubling and the skip offers), animates
+/// every coin, heart and weapon-piece grant of the home hub, hides and shows its main panel
+/// around popups, freezes the screen while offline above a set level, and leaves for the level
+/// scene through the closing iris when the player starts a level or a mode.
+///
+/// It does nothing when the saved model is not loaded yet (the loading scene replaces it).
+/// Mended against a plain reading: a level scene that does not load within
+/// SCENE_LOAD_TIMEOUT_SECONDS unblocks input and leaves the player home (logged), and each
+/// reward button pays at most once.
+class MainScene : public engine::Behaviour {
+    ENGINE_COMPONENT(MainScene)
+
+public:
+    /// Iris diameters (UI units): shut, the small opening, the small closing around a map
+    /// point, wide open.
+    static constexpr float IRIS_CLOSED = 0.0f;
+    static constexpr float IRIS_SMALL = 519.0f;
+    static constexpr float IRIS_SMALL_POINT = 400.0f;
+    static constexpr float IRIS_OPEN = 3000.0f;
+    /// Iris timing: opening first step, hold, second step; closing first step, hold, last step.
+    static constexpr float IN_FIRST = 0.5f;
+    static constexpr float IN_HOLD = 0.5f;
+    static constexpr float IN_LAST = 0.8f;
+    static constexpr float OUT_FIRST = 0.8f;
+    static constexpr float OUT_HOLD = 0.5f;
+    static constexpr float OUT_LAST = 0.5f;
+    /// Longest wait (real time) for the level scene after the iris has closed.
+    static constexpr float SCENE_LOAD_TIMEOUT_SECONDS = 15.0f;
+    /// Feature name of the home screen's transitions in analytics.
+    static constexpr const char* FEATURE_HOME = "Home";
+    /// Most level coins that rain into the complete panel, and most icons of one grant.
+    static constexpr int MAX_RAIN_COINS = 20;
+    static constexpr int MAX_BONUS_ICONS = 10;
+
+    // Transition and panels.
+    engine::Ref<engine::GameObject> m_maskObject;
+    engine::Ref<engine::RectTransform> m_mask;
+    engine::Ref<engine::GameObject> m_blockInput;
+    engine::Ref<engine::GameObject> m_mainPanel;
+    engine::Ref<engine::GameObject> m_noInternet;
+    // Level result.
+    engine::Ref<engine::GameObject> m_objComplete;
+    engine::Ref<engine::GameObject> m_objFail;
+    engine::Ref<engine::GameObject> m_buttonPlay;
+    engine::Ref<engine::Transform> m_coinCompletePos;
+    engine::Ref<engine::Transform> m_coinCompleteFinishPos;
+    engine::Ref<engine::RectTransform> m_coinCompleteHolder;
+    engine::Ref<engine::GameObject> m_effectWin;
+    engine::Ref<engine::GameObject> m_trySkinUi;
+    engine::Ref<engine::Text> m_textLevel;
+    // Counters and grants.
+    engine::Ref<engine::Text> m_textCoin;
+    engine::Ref<engine::Text> m_textHeart;
+    engine::Ref<engine::GameObject> m_bonusHeart;
+    engine::Ref<engine::GameObject> m_bonusCoin;
+    engine::Ref<engine::GameObject> m_bonusSkin;
+    engine::Ref<engine::GameObject> m_bonusWeaponPuzzle;
+    engine::Ref<engine::GameObject> m_layerEffect;
+    engine::Ref<engine::GameObject> m_noVideoAds;
+    // Buttons.
+    engine::Ref<engine::GameObject> m_buttonDecor;
+    engine::Ref<engine::GameObject> m_buttonChest;
+    engine::Ref<engine::GameObject> m_buttonShop;
+    engine::Ref<engine::GameObject> m_buttonWeapon;
+    engine::Ref<engine::GameObject> m_buttonChallenge;
+    engine::Ref<engine::GameObject> m_buttonAutoFire;
+    /// Material name of a locked mode's icon.
+    std::string m_grayMaterial;
+
+    void Fields(engine::FieldVisitor& v) override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Starting a level or a mode.
+    /// The Play button: the next main-map level.
+    void PlayOnclick();
+    /// The same with the closing iris on a screen point (the world map's start).
+    void PlayOnClick(engine::Vector2 position);
+    void OnPlayLevelChallenge();
+    void OnPlayAutoFireMode();
+    /// Closes the iris and switches to the level scene.
+    void SceneOut();
+    void SceneOut(engine::Vector2 position);
+
+    // The level result's buttons.
+    void X2LevelRewardOnclick();
+    void X2FreeLevelRewardOnclick();
+    void SkipLevelOnclick();
+    /// The no-thanks choice: the offers go and Play comes back.
+    void NoThanksOnclick();
+
+    // The home buttons that open popups or grant by video.
+    void WorldMapOnclick();
+    void ShopOnclick();
+    void WeaponOnclick();
+    void DailyRewardOnclick();
+    void LuckySpinOnclick();
+    void PetOnclick();
+    void ChestOnclick();
+    void HeartAdsOnclick();
+    void CoinAdsOnclick();
+    void OpenSelectChallengeLevel();
+    void OpenSelectAutoFireLevel();
+
+    // Hub handlers.
+    void OnSceneLoaded(SceneState state);
+    void OnOpenPopup(PopupType type, const std::any& data);
+    void OnShow();
+    void OnUpdateLevelResult(const std::optional<LevelResult>& obj);
+    void OnUpdateCoin(int coin);
+    void OnUpdateHeart(int heart, std::optional<engine::Vector3> itemPos);
+    void OnBonusCoin(int coin, std::optional<engine::Vector3> finishPos);
+    void OnBonusHeart(int heart);
+    void OnBonusPuzzle(int puzzle);
+    void OnBonusSkin(int skin);
+    void OnResetUi();
+
+    /// The value a grant's counter shows after `landed` of its icons: last + min(ratio x
+    /// landed, amount), halves rounded to the even neighbour.
+    static int CoinRunValue(int last, float ratio, int landed, int amount);
+    /// The number of icons of a coin grant: ceiling(coin / 5), at most 10.
+    static int BonusIconCount(int coin);
+
+    bool stopped() const { return m_stop; }
+    int currentCoins() const { return m_currentCoins; }
+    bool readyToCheckInternet() const { return m_readyToCheckInternet; }
+
+private:
+    void InitUI();
+    void OpenFromButton(const char* impression, PopupType type);
+    void ShowFeatureButton(engine::GameObject* button, bool unlocked) const;
+    engine::Routine SceneIn();
+    void StartSceneOut(std::optional<engine::Vector2> position);
+    engine::Routine IWaitSceneLoad();
+    void ShowLevelComplete(const LevelResult& result);
+    void ShowLevelFail();
+    void ShowEffectWin(const LevelResult& result);
+    engine::Routine ScheduleShowNoThanks();
+    engine::Routine SchedulePlaySoundBG(float time);
+    engine::Routine CreateCompleteCoin(int count);
+    void RainCoinLanded(int count);
+    engine::Routine CoinMoveFinish(int coin);
+    engine::Routine BonusCoin(int coin, engine::Vector3 position);
+    engine::Routine BonusHeart(int heart);
+    engine::Routine BonusWeaponPuzzle(int puzzle);
+    engine::Routine BonusSkin();
+    /// Flies a copy of `icon` from `startScale` along `path`; `landed` runs when it has faded
+    /// out at the end, just before the copy goes.
+    void FlyIcon(engine::GameObject& icon, const std::vector<engine::Vector3>& path, float startScale, float landScale,
+                 bool coinSound, std::function<void()> landed);
+    void TweenIris(float first, float firstSeconds, float last, float lastSeconds, bool unscaled, bool closing,
+                   std::function<void()> done);
+    void SetIrisSize(float size);
+    void SetIrisShown(bool shown);
+    void SetActive(engine::GameObject* object, bool active) const;
+    engine::GameObject* ChildOf(engine::GameObject* parent, const char* path) const;
+    void SetChildText(engine::GameObject* parent, const char* path, const std::string& text) const;
+    void UpdateOfflinePause();
+    std::function<void()> Guarded(std::function<void()> action);
+
+    bool m_configured = false;
+    bool m_stop = false;
+    std::vector<engine::Ref<engine::GameObject>> m_coins;
+    int m_currentCoins = 0;
+    engine::Vector3 m_startPosNoVideo;
+    std::optional<LevelResult> m_levelResult;
+    bool m_readyToCheckInternet = false;
+    bool m_hasPopup = false;
+    engine::Ref<engine::GameObject> m_soundBG;
+    engine::Ref<engine::GameObject> m_rainSound;
+    bool m_sceneLoaded = false;
+    int m_rainLanded = 0;
+    /// The doubling or the skip was paid; later taps and videos pay nothing.
+    bool m_rewardPaid = false;
+};
+
+}  // namespace game
