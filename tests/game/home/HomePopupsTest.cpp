@@ -6,7 +6,7 @@
 #include "game/frame/MainModel.h"
 #include "game/home/PopupCheat.h"
 #include "game/services/LeaderBoardManager.h"
-#include "game/services/PanelNoInternet.h"
+#include "game/core/PanelNoInternet.h"
 #include "game/services/PopupRateUs.h"
 #include "sdk/leaderboard/RecordingLeaderboardServer.h"
 

@@ -1,4 +1,4 @@
-#include "game/services/PanelNoInternet.h"
+#include "game/core/PanelNoInternet.h"
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
