@@ -112,10 +112,12 @@ void RenderModule::Render() {
     UpdateVisibility();
 }
 
-const DrawList& RenderModule::lastFrame() {
+const DrawList& RenderModule::lastFrame() const {
     if (m_frameStale) {
-        m_frameStale = false;
-        DrawFrameList();
+        // Reading the frame is what makes it: the list is built on first read.
+        auto& self = const_cast<RenderModule&>(*this);
+        self.m_frameStale = false;
+        self.DrawFrameList();
     }
     return m_frame;
 }

@@ -41,7 +41,7 @@ public:
     void RemoveSource(DrawSource& source);
 
     /// The draw list of the last frame (built now if no backend took it).
-    const DrawList& lastFrame();
+    const DrawList& lastFrame() const;
     /// Builds a frame now (what Render does, without moving the cameras).
     void BuildFrame();
 
