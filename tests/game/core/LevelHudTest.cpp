@@ -215,6 +215,21 @@ TEST_F(LevelHudTest, ALevelWithoutPointsReadsFullAndATruncatedHealOfNothingIsNoH
     EXPECT_EQ(MainModel::health, 70);
 }
 
+TEST_F(LevelHudTest, AHitShakesThePlayerBarAndAHealDoesNot) {
+    ASSERT_TRUE(OpenLevel());
+    InGamePlayerBar* bar = scene()->m_playerBar.Get();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_FALSE(bar->m_shakeList.empty());
+    GameController::UpdateHealth(-20, "5-object-boss-1", "boss");
+    EXPECT_NE(bar->shakeSequence(), nullptr);
+    harness.Step(1.0);
+    ASSERT_EQ(bar->shakeSequence(), nullptr);
+    GameController::UpdateHealth(10, "", "");
+    EXPECT_EQ(bar->shakeSequence(), nullptr);
+    harness.Step(0.5);
+    EXPECT_NEAR(ImageAt("player-bar/health-back/health-white")->fillAmount(), 0.9f, 1e-4f);
+}
+
 TEST_F(LevelHudTest, AFlyInStartedWhileAnotherRunsLandsTheFirstOne) {
     ASSERT_TRUE(OpenLevel());
     MainModel::totalHeart = 5;
