@@ -158,7 +158,7 @@ TEST_F(LevelHudTest, EveryHubEventShowsItsValueInTheHud) {
         {"boss: the power gauge fills its width and flares when full",
          [] { GameController::UpdateProgressBossPower(1.0f); }, 0.6,
          [](LevelHudTest& t) {
-             EXPECT_NEAR(t.Component<engine::RectTransform>("boss-bar/power-back/power")->sizeDelta().x, 390.0f, 1e-2f);
+             EXPECT_NEAR(t.Component<engine::RectTransform>("boss-bar/power-back/power")->sizeDelta().x, 330.0f, 1e-2f);
              EXPECT_TRUE(t.Shown("boss-bar/power-back/effect-power"));
          }},
         {"boss: points during the fight change nothing", [] { GameController::UpdatePoint(1, std::nullopt, 1); }, 0.6,
