@@ -35,6 +35,13 @@ class PanelBoostItems;
 /// pauses and resumes the level for its panels, freezes the level while the device is offline
 /// (on the levels that require a network), flies the revival heart to the save point, hides the
 /// HUD during cutscenes and closes the scene when the hub quits the level.
+///
+/// Its HUD shows what the hubs report: health with a trailing fill, the points counter, the
+/// coins (counting up), level keys, treasure keys, hearts and shards with their fly-ins, the
+/// character's avatar, notices, the boss bar with its power gauge and warning, the in-level spin
+/// button and the challenge boosters' badge. A fly-in or shake started while another of the same
+/// picture runs ends the running one first, so the HUD never drifts. The mode scenes of the other
+/// modes follow this controller.
 class GamePlayScene : public engine::Behaviour {
     ENGINE_COMPONENT(GamePlayScene)
 

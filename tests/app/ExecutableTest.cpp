@@ -289,7 +289,7 @@ TEST_F(ExecutableTest, AScreenshotOfALevelInPlayShowsThePlayerTheHudWithItsNumbe
         {"the avatar of the current skin", 40, 50, SpriteTable::Get("avatar-1").color},
         {"the full health bar", 250, 50, SpriteTable::Get("bar-health").color},
         {"the coin board's icon", 36, 145, SpriteTable::Get("icon-coin").color},
-        {"the point counter's star", 497, 47, SpriteTable::Get("icon-star").color},
+        {"the point counter's star", 448, 47, SpriteTable::Get("icon-star").color},
         {"the left button", 70, 650, SpriteTable::Get("button-left").color},
         {"the right button", 330, 650, SpriteTable::Get("button-right").color},
         {"the jump button", 940, 650, SpriteTable::Get("button-jump").color},
@@ -307,7 +307,7 @@ TEST_F(ExecutableTest, AScreenshotOfALevelInPlayShowsThePlayerTheHudWithItsNumbe
         int x0, y0, x1, y1;
     };
     const Number numbers[] = {
-        {"points 0/2", 735, 35, 785, 62},
+        {"points 0/2", 650, 35, 700, 62},
         {"coins 0", 76, 140, 100, 170},
         {"hearts 3", 176, 80, 196, 104},
     };

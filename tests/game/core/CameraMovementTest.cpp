@@ -18,10 +18,14 @@
 #include "engine/render/ImpulseManager.h"
 #include "engine/render/ImpulseSource.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/testing/Harness.h"
+#include "game/core/BackgroundParallax.h"
+#include "game/core/CameraBlendController.h"
 #include "game/core/CameraMovement.h"
 #include "game/core/CameraMovementNormal.h"
+#include "game/core/CutSceneController.h"
 #include "game/core/GameController.h"
 #include "game/frame/MainModel.h"
 #include "game/modes/challenge/ChallengeController.h"
@@ -334,4 +338,56 @@ TEST_F(CameraMovementNormalTest, AWaveHoldsTheViewForTwoSecondsThenGoesBackToThe
     GameController::Finish({0, 0, 0}, {40, 1, 0});
     GameController::UpdateTargetYCamera(6.0f);
     EXPECT_FLOAT_EQ(camera->targetY(), 2.0f);
+}
+
+// ---- Background layers and cutscene blends ---------------------------------------------------
+
+TEST_F(CameraMovementTest, ABackgroundLayerFollowsItsShareOfTheCameraAndJumpsByAThirdOfItsWidth) {
+    auto* view = main->GetComponent<engine::Camera>();
+    view->SetOrthographicSize(2.5f);
+    const float halfWidth = 2.5f * view->aspect();
+    auto& object = engine::GameObject::Create("hills");
+    object.AddComponent<engine::SpriteRenderer>()->SetSize({6 * halfWidth, 6});  // three views wide
+    auto* layer = object.AddComponent<BackgroundParallax>();
+    layer->m_parallaxEffect = 0.5f;
+    layer->m_camera = *view;
+    layer->Init(-1.0f, {0, 0, 0});
+
+    layer->Execute({4, 0, 0});
+    EXPECT_FLOAT_EQ(object.transform().position().x, 2.0f);  // half of the camera's motion
+    EXPECT_FLOAT_EQ(layer->startPosX(), 0.0f);
+    // The camera has run past the layer: it jumps ahead by a third of its width.
+    const float past = (halfWidth + 1.0f) / 0.5f;
+    layer->Execute({past, 0, 0});
+    EXPECT_FLOAT_EQ(layer->startPosX(), 2 * halfWidth);
+    layer->Execute({past + 0.5f, 0, 0});  // placed from the new start; no second jump
+    EXPECT_FLOAT_EQ(layer->startPosX(), 2 * halfWidth);
+    EXPECT_FLOAT_EQ(object.transform().position().x, 2 * halfWidth + (past + 0.5f) * 0.5f);
+    // Going back past its left edge jumps it back.
+    layer->Execute({past - 6.0f, 0, 0});
+    EXPECT_FLOAT_EQ(layer->startPosX(), 0.0f);
+
+    layer->UpdatePos(10.0f);  // placed for a reference layer 10 high
+    EXPECT_FLOAT_EQ(object.transform().localPosition().y, (10.0f - 6.0f) * -0.25f);
+}
+
+TEST_F(CameraMovementTest, ACutsceneCameraSetsTheBlendTimeAndIsSwitchedOffWhenTheCutsceneEnds) {
+    for (const bool disableAtEnd : {true, false}) {
+        SCOPED_TRACE(disableAtEnd);
+        auto& object = engine::GameObject::Create("cutscene-camera");
+        object.SetActive(false);
+        object.AddComponent<engine::VirtualCamera>();
+        auto* blend = object.AddComponent<CameraBlendController>();
+        blend->m_blendTime = 0.75f;
+        blend->m_hasToBeDisable = disableAtEnd;
+        object.SetActive(true);
+        EXPECT_FLOAT_EQ(brain->defaultBlendTime(), 0.75f);
+        EXPECT_NE(blend->virtualCamera(), nullptr);
+        CutSceneController::BeginFinish();
+        EXPECT_EQ(object.activeSelf(), !disableAtEnd);
+        object.SetActive(true);
+        CutSceneController::skipCutsceneEvent.Invoke();
+        EXPECT_FALSE(object.activeSelf());  // a skip always switches it off
+        engine::DestroyImmediate(&object);
+    }
 }

@@ -16,12 +16,24 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
+#include "game/frame/BoostDamageItem.h"
+#include "game/frame/BoostHealthItem.h"
 #include "game/frame/MainController.h"
 #include "tests/game/core/LevelSceneFixture.h"
 
 using namespace game;
 
 namespace {
+
+// A boss's boost offer as it hands it to the hub: an engine object that is also the record.
+template <class Record>
+struct Offer final : Record, engine::Object {
+    Offer(int price, int ratio) {
+        this->price = price;
+        this->ratio = ratio;
+        this->active = true;
+    }
+};
 
 struct Box {
     float x0, y0, x1, y1;
@@ -137,6 +149,8 @@ protected:
     }
 
 public:
+    Offer<BoostDamageItem> damage{1500, 2};
+    Offer<BoostHealthItem> health{300, 2};
     const engine::Transform& Canvas() const { return *scene()->transform().Find("canvas"); }
     void Show(const std::string& path, bool shown) {
         scene()->transform().Find("canvas/" + path)->gameObject().SetActive(shown);
@@ -171,7 +185,16 @@ TEST_F(HudLayoutTest, NoTextIsDrawnOverAnotherInAnyHudStateOrPanel) {
              GameController::ActiveWarningBoss(true);
          },
          [](HudLayoutTest&) {}},
-        {"the boss boost offer", [](HudLayoutTest& t) { t.Show("panel-boost-items", true); },
+        {"the boss boost offer",
+         [](HudLayoutTest& t) {
+             GameController::ActiveBoss(nullptr, true);
+             GameController::ActiveBoostItem(&t.damage);
+             GameController::ActiveBoostItem(&t.health);
+             for (const char* row : {"item-damage", "item-health"}) {
+                 EXPECT_TRUE(
+                     t.Canvas().Find(std::string("panel-boost-items/") + row)->gameObject().activeInHierarchy());
+             }
+         },
          [](HudLayoutTest& t) { t.Show("panel-boost-items", false); }},
         {"the pause panel", [](HudLayoutTest& t) { t.Show("panel-pause", true); },
          [](HudLayoutTest& t) { t.Show("panel-pause", false); }},

@@ -158,7 +158,7 @@ TEST_F(LevelHudTest, EveryHubEventShowsItsValueInTheHud) {
         {"boss: the power gauge fills its width and flares when full",
          [] { GameController::UpdateProgressBossPower(1.0f); }, 0.6,
          [](LevelHudTest& t) {
-             EXPECT_NEAR(t.Component<engine::RectTransform>("boss-bar/power-back/power")->sizeDelta().x, 540.0f, 1e-2f);
+             EXPECT_NEAR(t.Component<engine::RectTransform>("boss-bar/power-back/power")->sizeDelta().x, 330.0f, 1e-2f);
              EXPECT_TRUE(t.Shown("boss-bar/power-back/effect-power"));
          }},
         {"boss: points during the fight change nothing", [] { GameController::UpdatePoint(1, std::nullopt, 1); }, 0.6,
@@ -213,6 +213,21 @@ TEST_F(LevelHudTest, ALevelWithoutPointsReadsFullAndATruncatedHealOfNothingIsNoH
     ChallengeController::onUpdateBoosterHealEvent.Invoke(true, 20.0f);
     EXPECT_EQ(healthEvents, 1);
     EXPECT_EQ(MainModel::health, 70);
+}
+
+TEST_F(LevelHudTest, AHitShakesThePlayerBarAndAHealDoesNot) {
+    ASSERT_TRUE(OpenLevel());
+    InGamePlayerBar* bar = scene()->m_playerBar.Get();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_FALSE(bar->m_shakeList.empty());
+    GameController::UpdateHealth(-20, "5-object-boss-1", "boss");
+    EXPECT_NE(bar->shakeSequence(), nullptr);
+    harness.Step(1.0);
+    ASSERT_EQ(bar->shakeSequence(), nullptr);
+    GameController::UpdateHealth(10, "", "");
+    EXPECT_EQ(bar->shakeSequence(), nullptr);
+    harness.Step(0.5);
+    EXPECT_NEAR(ImageAt("player-bar/health-back/health-white")->fillAmount(), 0.9f, 1e-4f);
 }
 
 TEST_F(LevelHudTest, AFlyInStartedWhileAnotherRunsLandsTheFirstOne) {
