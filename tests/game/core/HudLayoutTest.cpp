@@ -16,8 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
-#include "game/frame/BoostDamageItem.h"
-#include "game/frame/BoostHealthItem.h"
+#include "game/frame/BoostOffer.h"
 #include "game/frame/MainController.h"
 #include "tests/game/core/LevelSceneFixture.h"
 
@@ -26,9 +25,10 @@ using namespace game;
 namespace {
 
 // A boss's boost offer as it hands it to the hub: an engine object that is also the record.
-template <class Record>
-struct Offer final : Record, engine::Object {
+template <BoostOffer::Kind KIND>
+struct Offer final : BoostOffer, engine::Object {
     Offer(int price, int ratio) {
+        this->kind = KIND;
         this->price = price;
         this->ratio = ratio;
         this->active = true;
@@ -149,8 +149,8 @@ protected:
     }
 
 public:
-    Offer<BoostDamageItem> damage{1500, 2};
-    Offer<BoostHealthItem> health{300, 2};
+    Offer<BoostOffer::Kind::Damage> damage{1500, 2};
+    Offer<BoostOffer::Kind::Health> health{300, 2};
     const engine::Transform& Canvas() const { return *scene()->transform().Find("canvas"); }
     void Show(const std::string& path, bool shown) {
         scene()->transform().Find("canvas/" + path)->gameObject().SetActive(shown);
