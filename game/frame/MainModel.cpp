@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 #include "engine/assets/JsonRecord.h"
 #include "engine/core/Mathf.h"
@@ -111,87 +112,116 @@ PetInfo MainModel::LoadPetInfo() {
     return info;
 }
 
+// ---------------------------------------------------------------------------------------------
+// The stored fields
+
+/// One stored field: its key, how it is read (its default when the key is missing or unusable),
+/// written and set back to that default. A field without `save` is written by the operation
+/// that changes it, not by the full save.
+struct MainModel::StoredField {
+    const char* key;
+    std::function<void()> load;
+    std::function<void()> save;
+    std::function<void()> reset;
+};
+
+const std::vector<MainModel::StoredField>& MainModel::StoredFields() {
+    auto integer = [](const char* key, int& member, int fallback) {
+        return StoredField{key, [key, &member, fallback] { member = StoredValue::Int(key, fallback); },
+                           [key, &member] { SettingsStore::SetInt(key, member); },
+                           [&member, fallback] { member = fallback; }};
+    };
+    auto flag = [](const char* key, bool& member, bool fallback) {
+        return StoredField{key, [key, &member, fallback] { member = StoredValue::Bool(key, fallback); },
+                           [key, &member] { StoredValue::SetBool(key, member); },
+                           [&member, fallback] { member = fallback; }};
+    };
+    auto list = [](const char* key, std::vector<int>& member, const char* fallback) {
+        return StoredField{key, [key, &member, fallback] { member = LoadList(key, fallback); },
+                           [key, &member] { SaveList(key, member); },
+                           [&member, fallback] {
+                               member =
+                                   SettingsExtension::ParseList(fallback, LIST_SEPARATOR).value_or(std::vector<int>{});
+                           }};
+    };
+    auto map = [](const char* key, IntMap& member) {
+        return StoredField{key, [key, &member] { member = LoadMap(key); }, [key, &member] { SaveMap(key, member); },
+                           [&member] { member.Clear(); }};
+    };
+    auto ticks = [](const char* key, int64_t& member, int64_t (*fallback)()) {
+        return StoredField{key, [key, &member, fallback] { member = StoredValue::Int64Text(key, fallback()); },
+                           [key, &member] { StoredValue::SetInt64Text(key, member); },
+                           [&member, fallback] { member = fallback(); }};
+    };
+    static const std::vector<StoredField> fields = {
+        integer(G::PLAYER_PREF_CURRENT_SKIN, m_currentSkin, 1),
+        list(G::PLAYER_PREF_UNLOCK_SKINS, unlockSkins, "1"),
+        integer(G::PLAYER_PREF_CURRENT_WEAPON, m_currentWeapon, 1),
+        list(G::PLAYER_PREF_UNLOCK_WEAPONS, unlockWeapons, "1"),
+        integer(G::PLAYER_PREF_CURRENT_PET_SKIN, currentPetSkin, 1),
+        {G::PLAYER_PREF_CURRENT_PET_TYPE, [] { currentPetSkill = LoadPetSkill(); },
+         [] { SettingsStore::SetInt(G::PLAYER_PREF_CURRENT_PET_TYPE, static_cast<int>(currentPetSkill)); },
+         [] { currentPetSkill = PetSkill::Default; }},
+        list(G::PLAYER_PREF_UNLOCK_PET_SKINS, unlockPetSkins, "1"),
+        list(G::PLAYER_PREF_UNLOCK_PET_SKILLS, unlockPetSkills, "1"),
+        // The pet record of the current pet skin, started now when there is none; its default
+        // needs the pet configuration, so a reset leaves an empty record and the load makes it.
+        {G::PLAYER_PREF_PET_DATA, [] { petInfo = LoadPetInfo(); },
+         [] { SettingsStore::SetString(G::PLAYER_PREF_PET_DATA, engine::JsonRecord::ToText(petInfo)); },
+         [] { petInfo = PetInfo{}; }},
+        integer(G::PLAYER_PREF_TRY_WEAPON_SKIN, m_tryWeapon, -1),
+        integer(G::PLAYER_PREF_TRY_WEAPON_TIME, timeTryWeapon, 0),
+        integer(G::PLAYER_PREF_USER_HEART, totalHeart, G::DEFAULT_BEGIN_HEART),
+        integer(G::PLAYER_PREF_USER_COIN, totalCoin, 0),
+        integer(G::PLAYER_PREF_SPIN_QUANTITY, spinQuatity, 1),
+        integer(G::PLAYER_PREF_KEY_QUANTITY, keyQuantity, 0),
+        integer(G::PLAYER_PREF_DAILY_REWARD_COUNT, dailyRewardCount, -1),
+        {G::PLAYER_PREF_DAILY_REWARD_TIME,
+         [] { dailyRewardTime = StoredValue::DoubleText(G::PLAYER_PREF_DAILY_REWARD_TIME, 0.0); },
+         [] { StoredValue::SetDoubleText(G::PLAYER_PREF_DAILY_REWARD_TIME, dailyRewardTime); },
+         [] { dailyRewardTime = 0.0; }},
+        // The full save stamps the time of saving.
+        {G::PLAYER_PREF_LAST_TIME_ACCESS,
+         [] { lastTimeAccess = StoredValue::Int64Text(G::PLAYER_PREF_LAST_TIME_ACCESS, 0); },
+         [] { StoredValue::SetInt64Text(G::PLAYER_PREF_LAST_TIME_ACCESS, Clock::LocalNowTicks()); },
+         [] { lastTimeAccess = 0; }},
+        list(G::PLAYER_PREF_UNLOCK_NEW_SKINS, unlockNewSkins, ""),
+        integer(G::PLAYER_PREF_CURRENT_OPEN_STORE, currentLevelOpenSkin, -1),
+        integer(G::PLAYER_PREF_CURRENT_MEGA_SPIN, currentMegaSpin, 0),
+        flag(G::PLAYER_PREF_IS_FIRST_OPEN_MEGA_SPIN, isFirstMegaSpin, false),
+        integer(G::PLAYER_PREF_CURRENT_WEEK_DAILY_REWARD, currentWeekDailyReward, 0),
+        list(G::PLAYER_PREF_RANDOM_WEAPON_DAILY_REWARD, randomWeaponDailyReward, ""),
+        list(G::PLAYER_PREF_UNLOCK_CHALLENGE_LEVELS, unlockChallengeLevels, "0"),
+        map(G::PLAYER_PREF_CHALLENGE_DATA, starChallengeLevels),
+        map(G::PLAYER_PREF_PASSED_CHALLENGE, passedChallengeLevels),
+        map(G::PLAYER_PREF_COLLECTION_PIECE_SKIN, collectionPieceSkin),
+        // A first start counts the challenge period from now.
+        ticks(G::PLAYER_PREF_TIME_RESET_CHALLENGE, timeChallenge, &Clock::UtcNowTicks),
+        integer(G::PLAYER_PREF_TRY_WEAPON_SKIN_CHALLENGE, m_tryWeaponChallenge, -1),
+        integer(G::PLAYER_PREF_TRY_WEAPON_TIME_CHALLENGE, timeTryWeaponChallenge, 0),
+        flag(G::PLAYER_PREF_IS_TUTORIAL_CHALLENGE_MODE, isTutorialChallengeMode, false),
+        flag(G::PLAYER_PREF_HAS_UNLOCK_LEVEL_CHALLENGE, hasUnlockLevelChallenge, false),
+        flag(G::PLAYER_PREF_MODE_CHALLENGE_ENTERED, modeChallengeEntered, false),
+        list(G::PLAYER_PREF_UNLOCK_TEAMS, unlockTeams, "1"),
+        integer(G::PLAYER_PREF_CURRENT_TEAM, m_currentTeam, 1),
+        // Written by the login count itself, not by the full save.
+        {G::PLAYER_PREF_LOGIN_INDEX, [] { loginIndex = StoredValue::Int(G::PLAYER_PREF_LOGIN_INDEX, 0); }, nullptr,
+         [] { loginIndex = 0; }},
+        {G::PLAYER_PREF_LOGIN_INDEX_TIME, [] { loginIndexTime = ReadLoginIndexTime(); }, nullptr,
+         [] { loginIndexTime = 0; }},
+    };
+    return fields;
+}
+
 void MainModel::LoadUserInfo() {
-    m_currentSkin = StoredValue::Int(G::PLAYER_PREF_CURRENT_SKIN, 1);
-    unlockSkins = LoadList(G::PLAYER_PREF_UNLOCK_SKINS, "1");
-    m_currentWeapon = StoredValue::Int(G::PLAYER_PREF_CURRENT_WEAPON, 1);
-    unlockWeapons = LoadList(G::PLAYER_PREF_UNLOCK_WEAPONS, "1");
-    currentPetSkin = StoredValue::Int(G::PLAYER_PREF_CURRENT_PET_SKIN, 1);
-    currentPetSkill = LoadPetSkill();
-    unlockPetSkins = LoadList(G::PLAYER_PREF_UNLOCK_PET_SKINS, "1");
-    unlockPetSkills = LoadList(G::PLAYER_PREF_UNLOCK_PET_SKILLS, "1");
-    petInfo = LoadPetInfo();
-    m_tryWeapon = StoredValue::Int(G::PLAYER_PREF_TRY_WEAPON_SKIN, -1);
-    timeTryWeapon = StoredValue::Int(G::PLAYER_PREF_TRY_WEAPON_TIME, 0);
-    totalHeart = StoredValue::Int(G::PLAYER_PREF_USER_HEART, G::DEFAULT_BEGIN_HEART);
-    totalCoin = StoredValue::Int(G::PLAYER_PREF_USER_COIN, 0);
-    spinQuatity = StoredValue::Int(G::PLAYER_PREF_SPIN_QUANTITY, 1);
-    keyQuantity = StoredValue::Int(G::PLAYER_PREF_KEY_QUANTITY, 0);
-    dailyRewardCount = StoredValue::Int(G::PLAYER_PREF_DAILY_REWARD_COUNT, -1);
-    dailyRewardTime = StoredValue::DoubleText(G::PLAYER_PREF_DAILY_REWARD_TIME, 0.0);
-    lastTimeAccess = StoredValue::Int64Text(G::PLAYER_PREF_LAST_TIME_ACCESS, 0);
-    unlockNewSkins = LoadList(G::PLAYER_PREF_UNLOCK_NEW_SKINS, "");
-    currentLevelOpenSkin = StoredValue::Int(G::PLAYER_PREF_CURRENT_OPEN_STORE, -1);
-    currentMegaSpin = StoredValue::Int(G::PLAYER_PREF_CURRENT_MEGA_SPIN, 0);
-    isFirstMegaSpin = StoredValue::Bool(G::PLAYER_PREF_IS_FIRST_OPEN_MEGA_SPIN, false);
-    currentWeekDailyReward = StoredValue::Int(G::PLAYER_PREF_CURRENT_WEEK_DAILY_REWARD, 0);
-    randomWeaponDailyReward = LoadList(G::PLAYER_PREF_RANDOM_WEAPON_DAILY_REWARD, "");
-    unlockChallengeLevels = LoadList(G::PLAYER_PREF_UNLOCK_CHALLENGE_LEVELS, "0");
-    starChallengeLevels = LoadMap(G::PLAYER_PREF_CHALLENGE_DATA);
-    passedChallengeLevels = LoadMap(G::PLAYER_PREF_PASSED_CHALLENGE);
-    collectionPieceSkin = LoadMap(G::PLAYER_PREF_COLLECTION_PIECE_SKIN);
-    timeChallenge = StoredValue::Int64Text(G::PLAYER_PREF_TIME_RESET_CHALLENGE, Clock::UtcNowTicks());
-    m_tryWeaponChallenge = StoredValue::Int(G::PLAYER_PREF_TRY_WEAPON_SKIN_CHALLENGE, -1);
-    timeTryWeaponChallenge = StoredValue::Int(G::PLAYER_PREF_TRY_WEAPON_TIME_CHALLENGE, 0);
-    isTutorialChallengeMode = StoredValue::Bool(G::PLAYER_PREF_IS_TUTORIAL_CHALLENGE_MODE, false);
-    hasUnlockLevelChallenge = StoredValue::Bool(G::PLAYER_PREF_HAS_UNLOCK_LEVEL_CHALLENGE, false);
-    modeChallengeEntered = StoredValue::Bool(G::PLAYER_PREF_MODE_CHALLENGE_ENTERED, false);
-    unlockTeams = LoadList(G::PLAYER_PREF_UNLOCK_TEAMS, "1");
-    m_currentTeam = StoredValue::Int(G::PLAYER_PREF_CURRENT_TEAM, 1);
-
-    loginIndex = StoredValue::Int(G::PLAYER_PREF_LOGIN_INDEX, 0);
-    loginIndexTime = ReadLoginIndexTime();
-
+    for (const StoredField& field : StoredFields()) field.load();
     if (loadAutoFireModel) loadAutoFireModel();
 }
 
 void MainModel::SaveAllInfo() {
-    SettingsStore::SetInt(G::PLAYER_PREF_CURRENT_SKIN, m_currentSkin);
-    SaveList(G::PLAYER_PREF_UNLOCK_SKINS, unlockSkins);
-    SettingsStore::SetInt(G::PLAYER_PREF_CURRENT_WEAPON, m_currentWeapon);
-    SaveList(G::PLAYER_PREF_UNLOCK_WEAPONS, unlockWeapons);
-    SettingsStore::SetInt(G::PLAYER_PREF_CURRENT_PET_SKIN, currentPetSkin);
-    SettingsStore::SetInt(G::PLAYER_PREF_CURRENT_PET_TYPE, static_cast<int>(currentPetSkill));
-    SaveList(G::PLAYER_PREF_UNLOCK_PET_SKINS, unlockPetSkins);
-    SaveList(G::PLAYER_PREF_UNLOCK_PET_SKILLS, unlockPetSkills);
-    SettingsStore::SetString(G::PLAYER_PREF_PET_DATA, engine::JsonRecord::ToText(petInfo));
-    SettingsStore::SetInt(G::PLAYER_PREF_TRY_WEAPON_SKIN, m_tryWeapon);
-    SettingsStore::SetInt(G::PLAYER_PREF_TRY_WEAPON_TIME, timeTryWeapon);
-    SettingsStore::SetInt(G::PLAYER_PREF_USER_HEART, totalHeart);
-    SettingsStore::SetInt(G::PLAYER_PREF_USER_COIN, totalCoin);
-    SettingsStore::SetInt(G::PLAYER_PREF_SPIN_QUANTITY, spinQuatity);
-    SettingsStore::SetInt(G::PLAYER_PREF_KEY_QUANTITY, keyQuantity);
-    SettingsStore::SetInt(G::PLAYER_PREF_DAILY_REWARD_COUNT, dailyRewardCount);
-    StoredValue::SetDoubleText(G::PLAYER_PREF_DAILY_REWARD_TIME, dailyRewardTime);
-    StoredValue::SetInt64Text(G::PLAYER_PREF_LAST_TIME_ACCESS, Clock::LocalNowTicks());
-    SaveList(G::PLAYER_PREF_UNLOCK_NEW_SKINS, unlockNewSkins);
-    SettingsStore::SetInt(G::PLAYER_PREF_CURRENT_OPEN_STORE, currentLevelOpenSkin);
-    SettingsStore::SetInt(G::PLAYER_PREF_CURRENT_MEGA_SPIN, currentMegaSpin);
-    StoredValue::SetBool(G::PLAYER_PREF_IS_FIRST_OPEN_MEGA_SPIN, isFirstMegaSpin);
-    SettingsStore::SetInt(G::PLAYER_PREF_CURRENT_WEEK_DAILY_REWARD, currentWeekDailyReward);
-    SaveList(G::PLAYER_PREF_RANDOM_WEAPON_DAILY_REWARD, randomWeaponDailyReward);
-    SaveList(G::PLAYER_PREF_UNLOCK_CHALLENGE_LEVELS, unlockChallengeLevels);
-    SaveMap(G::PLAYER_PREF_CHALLENGE_DATA, starChallengeLevels);
-    SaveMap(G::PLAYER_PREF_PASSED_CHALLENGE, passedChallengeLevels);
-    SaveMap(G::PLAYER_PREF_COLLECTION_PIECE_SKIN, collectionPieceSkin);
-    StoredValue::SetInt64Text(G::PLAYER_PREF_TIME_RESET_CHALLENGE, timeChallenge);
-    SettingsStore::SetInt(G::PLAYER_PREF_TRY_WEAPON_SKIN_CHALLENGE, m_tryWeaponChallenge);
-    SettingsStore::SetInt(G::PLAYER_PREF_TRY_WEAPON_TIME_CHALLENGE, timeTryWeaponChallenge);
-    StoredValue::SetBool(G::PLAYER_PREF_IS_TUTORIAL_CHALLENGE_MODE, isTutorialChallengeMode);
-    StoredValue::SetBool(G::PLAYER_PREF_HAS_UNLOCK_LEVEL_CHALLENGE, hasUnlockLevelChallenge);
-    StoredValue::SetBool(G::PLAYER_PREF_MODE_CHALLENGE_ENTERED, modeChallengeEntered);
-    SaveList(G::PLAYER_PREF_UNLOCK_TEAMS, unlockTeams);
-    SettingsStore::SetInt(G::PLAYER_PREF_CURRENT_TEAM, m_currentTeam);
+    for (const StoredField& field : StoredFields()) {
+        if (field.save) field.save();
+    }
 }
 
 void MainModel::ResetState() {
@@ -199,44 +229,7 @@ void MainModel::ResetState() {
     storeConfig = StoreConfig{};
     petConfig = PetConfig{};
 
-    m_currentSkin = 1;
-    unlockSkins.clear();
-    m_currentWeapon = 1;
-    unlockWeapons.clear();
-    currentPetSkin = 1;
-    currentPetSkill = PetSkill::Default;
-    unlockPetSkins.clear();
-    unlockPetSkills.clear();
-    petInfo = PetInfo{};
-    m_tryWeapon = -1;
-    timeTryWeapon = 0;
-    totalHeart = 3;
-    totalCoin = 0;
-    spinQuatity = 1;
-    keyQuantity = 0;
-    dailyRewardCount = 0;
-    dailyRewardTime = 0.0;
-    lastTimeAccess = 0;
-    unlockNewSkins.clear();
-    currentLevelOpenSkin = 0;
-    currentMegaSpin = 0;
-    isFirstMegaSpin = false;
-    currentWeekDailyReward = 0;
-    randomWeaponDailyReward.clear();
-    unlockChallengeLevels.clear();
-    starChallengeLevels.Clear();
-    passedChallengeLevels.Clear();
-    collectionPieceSkin.Clear();
-    timeChallenge = 0;
-    m_tryWeaponChallenge = -1;
-    timeTryWeaponChallenge = 0;
-    isTutorialChallengeMode = false;
-    hasUnlockLevelChallenge = false;
-    modeChallengeEntered = false;
-    unlockTeams.clear();
-    m_currentTeam = 1;
-    loginIndex = 0;
-    loginIndexTime = 0;
+    for (const StoredField& field : StoredFields()) field.reset();
     m_currentWeaponChallenge = 1;
     hasNewSkinToUnlock = false;
 

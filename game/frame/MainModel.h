@@ -46,38 +46,40 @@ public:
     static inline StoreConfig storeConfig;
     static inline PetConfig petConfig;
 
-    // Stored fields, in the order the full save writes them.
-    static inline int m_currentSkin = 1;
+    // Stored fields. Their keys and defaults are in one table (StoredFields in MainModel.cpp):
+    // LoadUserInfo reads each (its default when the key is missing), SaveAllInfo writes them,
+    // ResetState sets the defaults. They hold zeros until the first load or reset.
+    static inline int m_currentSkin;
     static inline std::vector<int> unlockSkins;
-    static inline int m_currentWeapon = 1;
+    static inline int m_currentWeapon;
     static inline std::vector<int> unlockWeapons;
-    static inline int currentPetSkin = 1;
-    static inline PetSkill currentPetSkill = PetSkill::Default;
+    static inline int currentPetSkin;
+    static inline PetSkill currentPetSkill;
     static inline std::vector<int> unlockPetSkins;
     static inline std::vector<int> unlockPetSkills;
     static inline PetInfo petInfo;
     /// The weapon on trial in the normal modes; -1 none.
-    static inline int m_tryWeapon = -1;
+    static inline int m_tryWeapon;
     /// Seconds left of that trial.
-    static inline int timeTryWeapon = 0;
-    static inline int totalHeart = 3;
-    static inline int totalCoin = 0;
-    static inline int spinQuatity = 1;
-    static inline int keyQuantity = 0;
+    static inline int timeTryWeapon;
+    static inline int totalHeart;
+    static inline int totalCoin;
+    static inline int spinQuatity;
+    static inline int keyQuantity;
     /// The claimed-day count given with the last daily-reward claim; -1 never claimed.
-    static inline int dailyRewardCount = 0;
+    static inline int dailyRewardCount;
     /// Time of the last daily-reward claim, Unix seconds with fraction.
-    static inline double dailyRewardTime = 0.0;
+    static inline double dailyRewardTime;
     /// Local date and time of the last full save, ticks (read at load; the save writes the clock).
-    static inline int64_t lastTimeAccess = 0;
+    static inline int64_t lastTimeAccess;
     /// Skins marked new for the store badge.
     static inline std::vector<int> unlockNewSkins;
     /// The map level at which the store was last closed.
-    static inline int currentLevelOpenSkin = 0;
-    static inline int currentMegaSpin = 0;
+    static inline int currentLevelOpenSkin;
+    static inline int currentMegaSpin;
     /// The first mega spin has been completed.
-    static inline bool isFirstMegaSpin = false;
-    static inline int currentWeekDailyReward = 0;
+    static inline bool isFirstMegaSpin;
+    static inline int currentWeekDailyReward;
     /// Weapons already drawn as this week's random daily-reward weapons.
     static inline std::vector<int> randomWeaponDailyReward;
     /// Challenge levels unlocked (their unlock levels).
@@ -89,20 +91,20 @@ public:
     /// Weapon id to collection pieces gathered.
     static inline IntMap collectionPieceSkin;
     /// Time of the last challenge progress reset, UTC ticks.
-    static inline int64_t timeChallenge = 0;
-    static inline int m_tryWeaponChallenge = -1;
-    static inline int timeTryWeaponChallenge = 0;
-    static inline bool isTutorialChallengeMode = false;
-    static inline bool hasUnlockLevelChallenge = false;
-    static inline bool modeChallengeEntered = false;
+    static inline int64_t timeChallenge;
+    static inline int m_tryWeaponChallenge;
+    static inline int timeTryWeaponChallenge;
+    static inline bool isTutorialChallengeMode;
+    static inline bool hasUnlockLevelChallenge;
+    static inline bool modeChallengeEntered;
     static inline std::vector<int> unlockTeams;
-    static inline int m_currentTeam = 1;
+    static inline int m_currentTeam;
 
     // Stored apart from the full save.
     /// Local days on which the login count was asked for.
-    static inline int loginIndex = 0;
+    static inline int loginIndex;
     /// Local midnight of the last counted day, as a file time.
-    static inline int64_t loginIndexTime = 0;
+    static inline int64_t loginIndexTime;
 
     // Not stored.
     /// The weapon chosen for the challenge run (set from the current weapon at level start).
@@ -326,6 +328,9 @@ public:
     static int GetDamageUpChallenge(int baseDamage);
 
 private:
+    struct StoredField;
+    /// The stored fields, in load order: key, member and default of each.
+    static const std::vector<StoredField>& StoredFields();
     static PetInfo LoadPetInfo();
     static int64_t NowUnixSeconds();
     static int64_t TodayLocalMidnightFileTime();

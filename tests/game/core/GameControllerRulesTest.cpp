@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -12,6 +14,8 @@
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/testing/Harness.h"
+#include "game/analytics_kit/QELTTracking.h"
+#include "game/analytics_kit/TrackingImpl.h"
 #include "game/core/GameController.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/MainController.h"
@@ -64,7 +68,21 @@ std::string Text(const std::optional<T>& value) {
 class GameControllerRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The analytics kit on a temporary folder records every event the catalogue sends.
+        std::string pattern = (std::filesystem::temp_directory_path() / "rules-XXXXXX").string();
+        m_kitDir = mkdtemp(pattern.data());
+        analytics::QELTTracking::ResetStatics();
+        analytics::QELTHost host;
+        host.dataDir = m_kitDir;
+        host.platform = "Linux";
+        host.appVersion = "1.0.0";
+        host.executor = [](std::function<void()>) {};
+        host.uplink = std::make_shared<analytics::QELTUplink>();
+        host.errors = std::make_shared<analytics::QELTErrorReporter>();
+        analytics::QELTTracking::UseHost(host);
+        analytics::QELTTracking::Init();
         ResetModels();
+        ForgetTracked();
         Listen(GameController::updateHealthEvent, "health");
         Listen(GameController::loadMapEvent, "loadMap");
         Listen(GameController::updateTreasureKeyEvent, "treasureKeys");
@@ -93,6 +111,9 @@ protected:
         for (auto& clear : m_clears) clear();
         ResetModels();
         SettingsStore::UseMemory();
+        analytics::QELTTracking::ResetStatics();
+        analytics::QELTTracking::UseHost(std::nullopt);
+        std::filesystem::remove_all(m_kitDir);
     }
 
     static void ResetModels() {
@@ -133,16 +154,22 @@ protected:
         return *player;
     }
 
-    /// Analytics events sent so far, each as "NAME [param, value], ...".
+    /// Analytics events sent since the start or the last ForgetTracked(), as the analytics kit
+    /// received them: each as "NAME [param, value], ...".
     std::vector<std::string> Tracked() const {
-        static const std::string PREFIX = "Tracking--> Log: ";
         std::vector<std::string> out;
-        for (const auto& entry : m_log.Entries()) {
-            const size_t at = entry.message.find(PREFIX);
-            if (at == std::string::npos) continue;
-            std::string line = entry.message.substr(at + PREFIX.size());
-            const size_t data = line.find(" - Data: ");
-            if (data != std::string::npos) line = line.substr(0, data) + " " + line.substr(data + 9);
+        const auto& queue = analytics::QELTTracking::Core()->Queue();
+        for (size_t i = m_trackedFrom; i < queue.size(); ++i) {
+            const analytics::QELTMap& record = queue[i]->AsMap();
+            std::string line = record.Find("event_name")->AsString();
+            const analytics::QELTValue* params = record.Find("params");
+            bool first = true;
+            if (params && params->IsMap()) {
+                for (const auto& [key, value] : params->AsMap()) {
+                    line += std::string(first ? " " : ", ") + "[" + key + ", " + ValueText(value) + "]";
+                    first = false;
+                }
+            }
             out.push_back(line);
         }
         return out;
@@ -156,13 +183,41 @@ protected:
     /// The first analytics event named `name`, or "".
     std::string TrackedEvent(const std::string& name) const {
         for (const std::string& line : Tracked()) {
-            if (line.rfind(name + " ", 0) == 0) return line;
+            if (line == name || line.rfind(name + " ", 0) == 0) return line;
         }
         return "";
+    }
+    /// A parameter of the first analytics event named `name`, as text ("<none>" when missing).
+    std::string TrackedParam(const std::string& name, const std::string& key) const {
+        const auto& queue = analytics::QELTTracking::Core()->Queue();
+        for (size_t i = m_trackedFrom; i < queue.size(); ++i) {
+            const analytics::QELTMap& record = queue[i]->AsMap();
+            if (record.Find("event_name")->AsString() != name) continue;
+            const analytics::QELTValue* params = record.Find("params");
+            const analytics::QELTValue* value = params && params->IsMap() ? params->AsMap().Find(key) : nullptr;
+            return value ? ValueText(*value) : "<none>";
+        }
+        return "<none>";
+    }
+    /// Later calls of Tracked() see only the events sent from now on.
+    void ForgetTracked() { m_trackedFrom = analytics::QELTTracking::Core()->Queue().size(); }
+
+    static std::string ValueText(const analytics::QELTValue& value) {
+        if (value.IsString()) return value.AsString();
+        if (value.IsBool()) return value.AsBool() ? "true" : "false";
+        if (value.IsInt()) return std::to_string(value.AsInt());
+        if (value.IsDouble()) {
+            std::ostringstream out;
+            out << value.AsDouble();
+            return out.str();
+        }
+        return "?";
     }
 
     engine::LogCapture m_log;
     engine::Harness harness;
+    std::string m_kitDir;
+    size_t m_trackedFrom = 0;
     std::vector<std::string> events;
 
 private:
@@ -302,7 +357,9 @@ TEST_F(GameControllerRulesTest, DamageIsAssistedAndReportedWithTheAssistedValue)
     EXPECT_EQ(events, (Events{"health(0.92, false)", "health(1, true)"}));
     EXPECT_EQ(TrackedNames(), (Events{"PLAYER_HURT"})) << "heals are not reported";
     const std::string hurt = TrackedEvent("PLAYER_HURT");
-    EXPECT_NE(hurt.find("[feature_name, 5-object-boss-2], [str_value, boss-arm], [hp, -8]"), std::string::npos) << hurt;
+    EXPECT_EQ(TrackedParam("PLAYER_HURT", "feature_name"), "5-object-boss-2") << hurt;
+    EXPECT_EQ(TrackedParam("PLAYER_HURT", "str_value"), "boss-arm") << hurt;
+    EXPECT_EQ(TrackedParam("PLAYER_HURT", "hp"), "-8") << hurt;
 }
 
 // ---- Run start and readiness ----------------------------------------------------------------
@@ -411,7 +468,7 @@ TEST_F(GameControllerRulesTest, DeathSpendsAStoredHeartAndRevivesAtTheStartOrThe
          {"stopPlayer(false)", "hearts(0, none)", "health(1, true)", "revivalCamera((3 4 0))"}},
     };
     for (const Case& c : cases) {
-        m_log.Clear();
+        ForgetTracked();
         StartRun(4);
         TrackingManager::StartLevel(4, "forest-4", ModeType::Normal);
         MainModel::totalHeart = 1;
@@ -424,7 +481,7 @@ TEST_F(GameControllerRulesTest, DeathSpendsAStoredHeartAndRevivesAtTheStartOrThe
         EXPECT_EQ(MainModel::totalHeart, 0) << c.what;
         EXPECT_EQ(SettingsStore::GetInt("user-heart", -1), 0) << c.what;
         EXPECT_EQ(MainModel::levelResult->heartUsing, 1) << c.what;
-        EXPECT_NE(TrackedEvent("FAIL_LEVEL").find("[heart, 1]"), std::string::npos) << c.what;
+        EXPECT_EQ(TrackedParam("FAIL_LEVEL", "heart"), "1") << c.what;
     }
 }
 
@@ -545,7 +602,7 @@ TEST_F(CompleteLevelTest, HomeCreditsTheRunEndsTheTrialsAndHappensOnce) {
     EXPECT_EQ(events, (Events{"quit(Win)"}));
     EXPECT_EQ(TrackedNames(), (Events{"LEVEL_START", "LEVEL_START_5", "level_start", "level_end", "COMPLETE_LEVEL",
                                       "COMPLETE_LEVEL_5"}));
-    EXPECT_NE(TrackedEvent("level_end").find("[success, true]"), std::string::npos);
+    EXPECT_EQ(TrackedParam("level_end", "success"), "true");
 
     // A second exit touching the player changes nothing.
     GameController::CompleteLevel(CompleteAction::Home);
@@ -622,7 +679,7 @@ TEST_F(GameControllerRulesTest, FailLevelRecordsTheResultAndReportsOnce) {
     TrackingManager::StartLevel(8, "forest-8", ModeType::Normal);
     MainModel::totalCoin = 70;
     MainModel::levelCoin = 6;
-    m_log.Clear();
+    ForgetTracked();
     GameController::FailLevel();
     GameController::FailLevel();
     ASSERT_TRUE(MainModel::levelResult);
@@ -633,7 +690,8 @@ TEST_F(GameControllerRulesTest, FailLevelRecordsTheResultAndReportsOnce) {
     EXPECT_EQ(MainModel::totalCoin, 70);
     EXPECT_TRUE(events.empty()) << "the caller quits";
     EXPECT_EQ(TrackedNames(), (Events{"level_fail", "level_end"}));
-    EXPECT_NE(TrackedEvent("level_end").find("[fail_reason, out_of_health], [success, false]"), std::string::npos);
+    EXPECT_EQ(TrackedParam("level_end", "fail_reason"), "out_of_health");
+    EXPECT_EQ(TrackedParam("level_end", "success"), "false");
 
     MainModel::levelResult.reset();
     GameController::FailLevel();
@@ -643,10 +701,10 @@ TEST_F(GameControllerRulesTest, FailLevelRecordsTheResultAndReportsOnce) {
 TEST_F(GameControllerRulesTest, LeavingThroughTheMenuRestartOrSkip) {
     StartRun(9);
     TrackingManager::StartLevel(9, "forest-9", ModeType::Normal);
-    m_log.Clear();
+    ForgetTracked();
     GameController::QuitLevel();
     EXPECT_FALSE(MainModel::levelResult);
-    EXPECT_NE(TrackedEvent("level_end").find("[success, quit]"), std::string::npos);
+    EXPECT_EQ(TrackedParam("level_end", "success"), "quit");
 
     MainModel::InitGameInfo();
     GameController::RestartGame();

@@ -597,6 +597,8 @@ protected:
     }
     void SetUp() override {
         GamePlaySceneTest::SetUp();
+        // As the executable does: levels name their physics layers.
+        ASSERT_TRUE(engine::Physics2D::LoadLayerConfig(SourceDir() + "/content/config/layers.json"));
         ASSERT_TRUE(engine::AssetCatalog::Main().Load(SourceDir() + "/content/catalog.json"));
     }
 };

@@ -316,3 +316,33 @@ TEST_F(MainModelStoredTest, DecimalTimesAreWrittenWithAPoint) {
 }
 
 }  // namespace
+
+TEST_F(MainModelStoredTest, AResetModelHoldsWhatAFirstStartLoads) {
+    // One table gives the defaults: a reset and a load from an empty store agree on every stored
+    // field (the pet record, made from the pet configuration, apart).
+    const auto stored = [] {
+        return std::make_tuple(
+            MainModel::m_currentSkin, MainModel::unlockSkins, MainModel::m_currentWeapon, MainModel::unlockWeapons,
+            MainModel::currentPetSkin, MainModel::currentPetSkill, MainModel::unlockPetSkins,
+            MainModel::unlockPetSkills, MainModel::m_tryWeapon, MainModel::timeTryWeapon, MainModel::totalHeart,
+            MainModel::totalCoin, MainModel::spinQuatity, MainModel::keyQuantity, MainModel::dailyRewardCount,
+            MainModel::dailyRewardTime, MainModel::lastTimeAccess, MainModel::unlockNewSkins,
+            MainModel::currentLevelOpenSkin, MainModel::currentMegaSpin, MainModel::isFirstMegaSpin,
+            MainModel::currentWeekDailyReward, MainModel::randomWeaponDailyReward, MainModel::unlockChallengeLevels,
+            MainModel::starChallengeLevels, MainModel::passedChallengeLevels, MainModel::collectionPieceSkin,
+            MainModel::timeChallenge, MainModel::m_tryWeaponChallenge, MainModel::timeTryWeaponChallenge,
+            MainModel::isTutorialChallengeMode, MainModel::hasUnlockLevelChallenge, MainModel::modeChallengeEntered,
+            MainModel::unlockTeams, MainModel::m_currentTeam, MainModel::loginIndex, MainModel::loginIndexTime);
+    };
+    SettingsStore::UseMemory();
+    MainModel::totalCoin = 55;
+    MainModel::unlockSkins = {4};
+    MainModel::dailyRewardCount = 6;
+    ResetModels();
+    const auto reset = stored();
+    EXPECT_EQ(MainModel::unlockSkins, std::vector<int>{1});
+    EXPECT_EQ(MainModel::dailyRewardCount, -1);
+
+    MainModel::LoadUserInfo();
+    EXPECT_TRUE(stored() == reset);
+}

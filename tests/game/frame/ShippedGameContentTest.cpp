@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,9 +29,11 @@ protected:
     void SetUp() override {
         FrameFixture::SetUp();
         game_tests::RegisterGameComponents();
-        engine::AnimationAssets::SetContentRoot(std::string(std::getenv("GAME_SOURCE_DIR")) + "/content");
-        ASSERT_TRUE(
-            engine::AssetCatalog::Main().Load(std::string(std::getenv("GAME_SOURCE_DIR")) + "/content/catalog.json"));
+        const std::string root = std::getenv("GAME_SOURCE_DIR");
+        // As the executable does: levels name their physics layers.
+        ASSERT_TRUE(engine::Physics2D::LoadLayerConfig(root + "/content/config/layers.json"));
+        engine::AnimationAssets::SetContentRoot(root + "/content");
+        ASSERT_TRUE(engine::AssetCatalog::Main().Load(root + "/content/catalog.json"));
     }
     void TearDown() override {
         game::GameAssetManager::api = nullptr;

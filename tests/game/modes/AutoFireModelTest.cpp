@@ -3,6 +3,8 @@
 #include <set>
 
 #include "../frame/FrameFixture.h"
+#include "game/frame/GameAssetManager.h"
+#include "game/frame/MainModel.h"
 #include "game/frame/SettingsExtension.h"
 #include "game/modes/autofire/AutoFireController.h"
 #include "game/modes/autofire/AutoFireModel.h"
@@ -250,3 +252,18 @@ TEST_F(AutoFireModelTest, EnteringTheModeSavesThePlayerModel) {
 }
 
 }  // namespace
+
+TEST_F(AutoFireModelTest, TheSavedModelAndTheAssetLoaderReachTheModelThroughTheirHooks) {
+    // The frame lies below the modes: it loads the model's keys and hands it its configuration
+    // text through hooks this model sets when it is linked.
+    ASSERT_EQ(MainModel::loadAutoFireModel, &AutoFireModel::LoadData);
+    ASSERT_NE(GameAssetManager::readAutoFireConfig, nullptr);
+    AutoFireModel::config = AutoFireConfig{};
+    GameAssetManager::readAutoFireConfig(game_tests::ContentText("auto-fire.json"), "auto-fire-config");
+    EXPECT_EQ(AutoFireModel::config.worlds.size(), 3u);
+    EXPECT_FALSE(AutoFireModel::config.boosters.empty());
+
+    SettingsStore::SetString(AutoFireModel::PLAYER_PREF_AUTO_FIRE_TIMES_PLAYED_TODAY, "1:2");
+    MainModel::LoadUserInfo();
+    EXPECT_EQ(AutoFireModel::GetTimesPlayedToday(1), 2) << "the saved model's load reads the auto-fire keys";
+}
