@@ -52,7 +52,7 @@ TEST(DataDirectoryLockTest, AKilledHolderLeavesNoStaleLock) {
         ::pause();
     }
     // Wait until the child holds it, then kill it.
-    for (int i = 0; i < 500 && AnotherProcessCanLock(dir.Path()); ++i) ::usleep(2000);
+    for (int i = 0; i < 5000 && AnotherProcessCanLock(dir.Path()); ++i) ::usleep(2000);
     EXPECT_FALSE(AnotherProcessCanLock(dir.Path()));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);

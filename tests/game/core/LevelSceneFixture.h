@@ -57,6 +57,8 @@ protected:
         engine::RenderModule::RegisterComponents();
         engine::Physics2D::RegisterComponents();
         game::PlatformerCore::RegisterComponents();
+        // As the executable does: levels name their physics layers.
+        ASSERT_TRUE(engine::Physics2D::LoadLayerConfig(SourceDir() + "/content/config/layers.json"));
         ASSERT_TRUE(engine::AssetCatalog::Main().Load(SourceDir() + "/content/catalog.json"));
         ASSERT_TRUE(engine::SpriteTable::LoadFile(SourceDir() + "/content/sprites.json"));
         m_contentRoot = engine::AnimationAssets::contentRoot();

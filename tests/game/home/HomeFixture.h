@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -49,6 +50,8 @@ protected:
         engine::AudioModule::Install(std::make_shared<engine::NullAudioBackend>());
         RegisterGameComponents();
         ASSERT_TRUE(engine::AudioClipTable::Main().Load(root + "/content/audio.json"));
+        // As the executable does: levels name their physics layers.
+        ASSERT_TRUE(engine::Physics2D::LoadLayerConfig(root + "/content/config/layers.json"));
         ASSERT_TRUE(engine::AssetCatalog::Main().Load(root + "/content/catalog.json"));
         game::TrackingManager::ResetStatics();
         sdk::FirebaseAnalytics::Set(firebase);
