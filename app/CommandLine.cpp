@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/input/KeyCode.h"
+
 namespace app {
 
 namespace {
@@ -18,11 +20,14 @@ bool ReadNumber(std::string_view text, T& out) {
 const char* CommandLine::Usage() {
     return "usage: game [--headless] [--frames N] [--content DIR] [--data-dir DIR] [--seed N] [--sample]\n"
            "            [--screenshot FILE.bmp|FILE.png] [--size WxH] [--press FRAME:PATH]...\n"
+           "            [--hold FRAME:KEY:FRAMES]... [--where PATH]...\n"
            "  --headless      no window; frames run back to back at 1/60 s of game time (600 unless --frames)\n"
            "  --frames N      stop after N frames\n"
            "  --screenshot F  draw offscreen (no display needed) and save the last frame (3 frames unless --frames)\n"
            "  --size WxH      window or screenshot size in pixels (default 1280x720)\n"
            "  --press F:PATH  press the UI element at PATH (\"canvas/panel/button\") before frame F\n"
+           "  --hold F:KEY:N  hold KEY (\"RightArrow\", \"Space\", \"A\") from frame F for N frames\n"
+           "  --where PATH    log the world position of the object at PATH when the run ends\n"
            "  --sample        the engine sample scene instead of the game\n";
 }
 
@@ -84,6 +89,23 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             } else {
                 line.presses.push_back({frame, std::string(value.substr(colon + 1))});
             }
+        } else if (arg == "--hold") {
+            std::string_view value = next();
+            size_t first = value.find(':');
+            size_t second = first == std::string_view::npos ? first : value.find(':', first + 1);
+            int frame = 0, frames = 0;
+            std::optional<engine::KeyCode> key;
+            if (second != std::string_view::npos)
+                key = engine::KeyFromName(value.substr(first + 1, second - first - 1));
+            if (!key || !ReadNumber(value.substr(0, first), frame) || frame < 0 ||
+                !ReadNumber(value.substr(second + 1), frames) || frames < 1) {
+                fail("--hold wants FRAME:KEY:FRAMES, e.g. 300:RightArrow:60");
+            } else {
+                line.holds.push_back({frame, *key, frames});
+            }
+        } else if (arg == "--where") {
+            if (!hasValue) fail("--where wants the path of an object");
+            line.where.push_back(std::string(next()));
         } else {
             // Left to whoever else reads the command line (the service stand-ins, for one).
             line.unknown.push_back(std::string(arg));

@@ -6,14 +6,18 @@
 #include "app/CommandLine.h"
 #include "app/SampleScene.h"
 #include "app/SoundLog.h"
+#include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/audio/AudioClipTable.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"  // RaycastHit2D.h needs it complete
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Application.h"
@@ -44,6 +48,7 @@ namespace {
 constexpr float FIXED_FRAME_SECONDS = 1.0f / 60.0f;
 
 void LoadContent(const std::string& folder) {
+    engine::AnimationAssets::SetContentRoot(folder);
     engine::SpriteTable::LoadFile(folder + "/sprites.json");
     const std::string audio = folder + "/audio.json";
     if (engine::File::Exists(audio)) engine::AudioClipTable::Main().Load(audio);
@@ -92,6 +97,25 @@ void RunPresses(const app::CommandLine& line, int frame) {
         engine::PressResult result = engine::EventSystem::Press(press.path);
         engine::Log::Info("Press " + press.path + ": " + engine::EventSystem::ResultName(result));
     }
+    for (const app::CommandLine::Hold& hold : line.holds) {
+        if (hold.frame == frame) engine::Input::InjectKey(hold.key, true);
+        if (hold.frame + hold.frames == frame) engine::Input::InjectKey(hold.key, false);
+    }
+}
+
+// Logs where the named objects are (scripted runs check a character's way through a level).
+void ReportWhere(const app::CommandLine& line) {
+    for (const std::string& path : line.where) {
+        const engine::GameObject* object = engine::GameObject::Find(path);
+        if (!object) {
+            engine::Log::Info("Where " + path + ": not found");
+            continue;
+        }
+        const engine::Vector3 at = object->transform().position();
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f %.2f", at.x, at.y);
+        engine::Log::Info("Where " + path + ": " + text);
+    }
 }
 
 // The SDL sound device. Scripted runs play into SDL's silent driver (unless SDL_AUDIODRIVER
@@ -121,6 +145,7 @@ int RunFixed(const app::CommandLine& line, engine::SdlRenderBackend* capture) {
         engine::Engine::Tick(FIXED_FRAME_SECONDS);
     }
     watch.Check(frame);
+    ReportWhere(line);
     engine::Log::Info("Ran " + std::to_string(frame) + " frames " + (capture ? "offscreen" : "headless"));
     if (!capture) return 0;
     const engine::PixelBuffer& pixels = capture->lastPixels();

@@ -1,16 +1,23 @@
 #include "game/core/PlatformerCore.h"
 
+#include "engine/anim/StateMachineBehaviourRegistry.h"
 #include "engine/core/ComponentRegistry.h"
+#include "game/core/CharacterController2D.h"
+#include "game/core/EffectDead.h"
+#include "game/core/EffectJump.h"
 #include "game/core/GamePlayScene.h"
 #include "game/core/InGamePlayerBar.h"
+#include "game/core/InputController.h"
 #include "game/core/LevelManager.h"
 #include "game/core/OnOffUI.h"
 #include "game/core/PanelBoostItems.h"
 #include "game/core/PanelPause.h"
 #include "game/core/PanelRivive.h"
 #include "game/core/Player.h"
+#include "game/core/StateMachineHandler.h"
 #include "game/core/TutorialUI.h"
 #include "game/modes/challenge/WaveChallenge.h"
+#include "game/objects/ObjectStar.h"
 
 namespace game {
 
@@ -25,6 +32,12 @@ void PlatformerCore::RegisterComponents() {
     engine::ComponentRegistry::Register<InGamePlayerBar>();
     engine::ComponentRegistry::Register<OnOffUI>();
     engine::ComponentRegistry::Register<WaveChallenge>();
+    engine::ComponentRegistry::Register<CharacterController2D>();
+    engine::ComponentRegistry::Register<InputController>();
+    engine::ComponentRegistry::Register<EffectDead>();
+    engine::ComponentRegistry::Register<EffectJump>();
+    engine::ComponentRegistry::Register<ObjectStar>();
+    engine::StateMachineBehaviourRegistry::Register<StateMachineHandler>(StateMachineHandler::NAME);
 }
 
 }  // namespace game
