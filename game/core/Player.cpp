@@ -220,9 +220,9 @@ void Player::Unsubscribe() {
     }
 }
 
-// The saved model forgets the current player at the next level start; until then the handle
-// reads as null once this object has gone.
+// The level's player goes with the level scene: the saved model no longer names it.
 void Player::OnDestroy() {
+    if (MainModel::currentPlayer.Get() == this) MainModel::currentPlayer.Reset();
     Unsubscribe();
     engine::Tweens::Kill(transform());
     StopAllCoroutines();
