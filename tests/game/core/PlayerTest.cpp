@@ -3,14 +3,20 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimationModule.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Attachment.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/Slot.h"
 #include "engine/assets/AssetCatalog.h"
+#include "engine/assets/JsonRecord.h"
 #include "engine/audio/AudioClipTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +26,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/File.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
@@ -32,7 +40,9 @@
 #include "game/core/InputController.h"
 #include "game/core/PlatformerCore.h"
 #include "game/core/Player.h"
+#include "game/frame/ConfigLoader.h"
 #include "game/frame/GameFrame.h"
+#include "game/frame/MainController.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
 #include "game/services/TrackingManager.h"
@@ -104,6 +114,7 @@ protected:
         engine::GameObject* made = engine::AssetCatalog::Main().Instantiate("player");
         EXPECT_NE(made, nullptr);
         made->transform().SetPosition({at.x, at.y, 0});
+        engine::Physics2D::SyncTransforms();
         player = made->GetComponent<Player>();
         controller = player->controller();
         spine = player->m_spine.Get();
@@ -354,4 +365,105 @@ TEST_F(PlayerTest, ADestroyedPlayerIsNeverRead) {
     InputController::rightAction.Invoke();
     harness.Step(0.5);
     EXPECT_EQ(MainModel::health, 50);
+}
+
+namespace {
+
+// The player with the shipped configuration records: weapons with their magazines.
+class PlayerDressingTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        auto& holder = engine::GameObject::Create("config");
+        config = holder.AddComponent<ConfigLoader>();
+        std::string text;
+        ASSERT_TRUE(engine::File::ReadAll(
+            std::string(std::getenv("GAME_SOURCE_DIR")) + "/content/config/game-config.json", text));
+        ASSERT_TRUE(engine::JsonRecord::FromText(text, config->games, "game-config.json"));
+        Record(GameController::onUpdateAmmoWeaponEvent,
+               [this](int weapon, int ammo) { announced.emplace_back(weapon, ammo); });
+    }
+    void TearDown() override {
+        GameController::onUpdateAmmoWeaponEvent.Clear();
+        ConfigLoader::instance.Reset();
+        PlayerTest::TearDown();
+    }
+    /// Names of the attachments the skeleton's skin now holds.
+    std::set<std::string> Worn() const {
+        std::set<std::string> names;
+        const engine::Skeleton* skeleton = spine->skeleton();
+        for (const engine::Slot& slot : skeleton->slots()) {
+            if (const engine::Attachment* a = slot.attachment()) names.insert(a->name);
+        }
+        return names;
+    }
+    ConfigLoader* config = nullptr;
+    std::vector<std::pair<int, int>> announced;
+};
+
+}  // namespace
+
+TEST_F(PlayerDressingTest, TheLevelStartsDressedAndArmedAndSwapsRedressAndRefill) {
+    MainModel::m_currentSkin = 2;
+    MainModel::m_currentWeapon = 3;
+    Spawn();
+    EXPECT_EQ(MainModel::defaultWeapon, 3);
+    EXPECT_TRUE(Worn().count("body_2")) << "character skin \"2\"";
+    EXPECT_TRUE(Worn().count("gun_3")) << "weapon skin \"gun_3\"";
+    EXPECT_EQ(MainModel::maxAmmoWeapon[3], 32);
+    EXPECT_EQ(MainModel::currentAmmoWeapon[3], 32);
+    ASSERT_FALSE(announced.empty());
+    EXPECT_EQ(announced.back(), std::make_pair(3, 32));
+
+    // A swap of skin and weapon during the level: redressed, flagged, the weapon refilled.
+    announced.clear();
+    MainController::swapComboEvent.Invoke(1, 5);
+    EXPECT_TRUE(Worn().count("body_1"));
+    EXPECT_TRUE(Worn().count("gun_5"));
+    EXPECT_TRUE(player->isChangeCharacter);
+    EXPECT_EQ(MainModel::currentAmmoWeapon[5], 40);
+    EXPECT_EQ(announced, (std::vector<std::pair<int, int>>{{5, 40}}));
+
+    // A team member keeps its own ammunition; an empty one shows the reload icon.
+    MainModel::currentAmmoWeapon[4] = 0;
+    MainModel::maxAmmoWeapon[4] = 36;
+    MainController::changeCharacterEvent.Invoke(3, 4);
+    EXPECT_TRUE(Worn().count("gun_4"));
+    EXPECT_EQ(MainModel::currentAmmoWeapon[4], 0);
+    EXPECT_TRUE(player->m_reload->activeSelf());
+    EXPECT_TRUE(player->m_animator->GetBool("IsReload"));
+}
+
+TEST_F(PlayerDressingTest, OpeningADoorHoldsTheInputForOnePointThreeSeconds) {
+    Spawn();
+    EXPECT_FLOAT_EQ(player->OpenDoor(), 1.3f);
+    EXPECT_TRUE(player->m_lock);
+    EXPECT_FALSE(controller->inputAttached());
+    harness.Step(1.25);
+    EXPECT_FALSE(controller->inputAttached());
+    harness.Step(0.1);
+    EXPECT_FALSE(player->m_lock);
+    EXPECT_TRUE(controller->inputAttached());
+}
+
+TEST_F(PlayerDressingTest, APlayerPlacedHighParachutesWithLockedJumpsUntilItLands) {
+    engine::GameObject* made = engine::AssetCatalog::Main().Instantiate("player");
+    ASSERT_NE(made, nullptr);
+    made->transform().SetPosition({0, 4, 0});
+    engine::Physics2D::SyncTransforms();  // placed before its first frame, as a level places it
+    player = made->GetComponent<Player>();
+    controller = player->controller();
+    harness.Frames(3);
+    EXPECT_TRUE(controller->IsFlying);
+    EXPECT_TRUE(controller->m_lockJump);
+    EXPECT_FLOAT_EQ(made->GetComponent<engine::Rigidbody2D>()->gravityScale(), player->m_gravityScale);
+    EXPECT_EQ(player->m_animator->GetCurrentAnimatorStateInfo(0).name, "parachute");
+    InputController::jumpAction.Invoke(true);
+    EXPECT_FALSE(player->isGround());
+    harness.Step(3.0);
+    EXPECT_TRUE(player->isGround());
+    EXPECT_FALSE(controller->IsFlying);
+    EXPECT_FALSE(controller->m_lockJump);
+    EXPECT_FLOAT_EQ(made->GetComponent<engine::Rigidbody2D>()->gravityScale(), 3.0f);
+    EXPECT_EQ(player->m_animator->GetCurrentAnimatorStateInfo(0).name, "idle");
 }
