@@ -394,3 +394,20 @@ TEST_F(CharacterControllerTest, ABonusVelocityWaitsForTheMoveStepAndInputIsNever
     EXPECT_TRUE(body->simulated());
     EXPECT_TRUE(controller->inputAttached());
 }
+
+TEST_F(CharacterControllerTest, ADyingBodyPassesThroughItsNeighboursUntilItHasStopped) {
+    engine::GameObject& crate = Ground("crate", "object-box", {1.0f, GROUND_TOP + 0.5f}, {1, 1});
+    Character({0, GROUND_TOP + HALF_HEIGHT + 2.0f});
+    Frames(Seconds(0.2));  // dies while falling
+    ASSERT_LT(body->velocity().y, 0.0f);
+    engine::Collider2D& own = *controller->GetColidder();
+    engine::Collider2D& other = *crate.GetComponent<engine::BoxCollider2D>();
+    controller->LockDie();
+    EXPECT_TRUE(controller->stopped());
+    EXPECT_FALSE(controller->inputAttached());
+    EXPECT_TRUE(engine::Physics2D::GetIgnoreCollision(own, other));
+    controller->Stop(false);  // the death sequence stops the body
+    Frames(2);
+    EXPECT_FALSE(body->simulated());
+    EXPECT_FALSE(engine::Physics2D::GetIgnoreCollision(own, other)) << "restored once at rest";
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "game/core/GameController.h"
 #include "game/core/InputController.h"
 #include "game/core/PlatformerCore.h"
+#include "game/frame/ConfigLoader.h"
 #include "game/frame/GameFrame.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
@@ -339,4 +341,65 @@ TEST_F(InputControllerTest, TheAmmoCounterTurnsRedBelowSixAndACutsceneEndReloads
     EXPECT_EQ(input->m_textCountDownAmmo->text(), "24");
     harness.Step(1.5);
     EXPECT_EQ(reloads.size(), 1u) << "the stopped countdown does not finish later";
+}
+
+TEST_F(InputControllerTest, TutorialsShowButtonsAndTheHandOnlyAtTheFirstLevel) {
+    Play();
+    MainModel::mapLevel = 3;
+    GameController::ActiveUIInput(false, true, false, false, false);
+    GameController::ActiveHandUIInput(HandTutorialPos::Jump);
+    EXPECT_TRUE(input->m_buttonRight->activeSelf()) << "other levels ignore the tutorial";
+    EXPECT_FALSE(input->m_handTutorial->activeSelf());
+
+    MainModel::mapLevel = 0;
+    RemoteConfig::showAutoShoot = true;
+    GameController::ActiveUIInput(true, false, true, false, true);
+    EXPECT_TRUE(input->m_buttonRight->activeSelf());
+    EXPECT_FALSE(input->m_buttonLeft->activeSelf());
+    EXPECT_TRUE(input->m_buttonJump->activeSelf());
+    EXPECT_FALSE(input->m_buttonShoot->activeSelf());
+    EXPECT_TRUE(input->m_buttonAuto->activeSelf());
+    GameController::ActiveHandUIInput(HandTutorialPos::Jump);
+    ASSERT_TRUE(input->m_handTutorial->activeSelf());
+    EXPECT_EQ(input->m_handTutorial->transform().parent(), input->m_buttonJump->transform().Find("icon"));
+    Key(KeyCode::RightArrow, true);
+    harness.Frames(2);
+    EXPECT_TRUE(input->m_handTutorial->activeSelf()) << "the hand waits for its own button";
+    Key(KeyCode::Space, true);
+    harness.Frames(1);
+    EXPECT_FALSE(input->m_handTutorial->activeSelf());
+    EXPECT_EQ(input->handTutorialState(), HandTutorialPos::None);
+}
+
+TEST_F(InputControllerTest, EverySecondPressOfShootHoldsTheShotForOneFireInterval) {
+    auto& holder = engine::GameObject::Create("config");
+    ConfigLoader* config = holder.AddComponent<ConfigLoader>();
+    WeaponInfo weapon;
+    weapon.id = MainModel::currentWeapon();
+    weapon.fireSpeed = 2.0f;  // one volley every 0.5 s
+    config->games.weapons = {weapon};
+    Play();
+    const engine::Vector2 shoot = Centre("panel/button-shoot");
+    const engine::Vector2 away = Centre("panel/button-left") + engine::Vector2(0, 300);
+    auto tap = [&] {
+        Input::InjectMouseMove(shoot);
+        Input::InjectMouseButton(Input::LEFT_BUTTON, true, shoot);
+        harness.Frames(1);
+        Input::InjectMouseButton(Input::LEFT_BUTTON, false, shoot);
+        Input::InjectMouseMove(away);
+        harness.Frames(1);
+    };
+    auto heldFor = [&](double seconds) {
+        actions.clear();
+        harness.Step(seconds);
+        return std::count(actions.begin(), actions.end(), "fight:1");
+    };
+    tap();
+    harness.Frames(1);
+    EXPECT_EQ(heldFor(0.2), 0) << "a first press ends with its release";
+    tap();  // two frames of the half second held
+    const auto held = heldFor(1.0);
+    EXPECT_GE(held, 25) << "the second press holds the shot for one fire interval (0.5 s)";
+    EXPECT_LE(held, 30);
+    ConfigLoader::instance.Reset();
 }

@@ -467,3 +467,26 @@ TEST_F(PlayerDressingTest, APlayerPlacedHighParachutesWithLockedJumpsUntilItLand
     EXPECT_FLOAT_EQ(made->GetComponent<engine::Rigidbody2D>()->gravityScale(), 3.0f);
     EXPECT_EQ(player->m_animator->GetCurrentAnimatorStateInfo(0).name, "idle");
 }
+
+TEST_F(PlayerTest, CarriersHandThePlayerBackToItsOwnParentUpright) {
+    Spawn();
+    engine::Transform* home = player->transform().parent();
+    auto& lift = engine::GameObject::Create("lift");
+    lift.transform().SetPosition({2, 0, 0});
+    lift.transform().SetLocalScale({2, 2, 1});
+    player->transform().SetParent(&lift.transform(), true);
+    player->LockMove();
+    EXPECT_FALSE(controller->m_activeMoveLeft);
+    const engine::Vector3 at = player->transform().position();
+    player->ResetPlayer();
+    EXPECT_EQ(player->transform().parent(), home);
+    EXPECT_EQ(player->transform().localScale(), engine::Vector3::one());
+    EXPECT_NEAR(player->transform().position().x, at.x, 1e-4f) << "keeps its world position";
+    EXPECT_FALSE(controller->m_activeMoveLeft) << "ResetPlayer leaves the move flags";
+    player->ResetState();
+    EXPECT_TRUE(controller->m_activeMoveLeft);
+    EXPECT_TRUE(controller->m_activeMoveRight);
+    EXPECT_EQ(player->GetComponent<engine::Rigidbody2D>()->interpolation(),
+              engine::RigidbodyInterpolation2D::Interpolate);
+    EXPECT_EQ(player->GetCollider(), player->GetComponent<engine::BoxCollider2D>());
+}
