@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/input/KeyCode.h"
+
 namespace app {
 
 namespace {
@@ -19,6 +21,7 @@ const char* CommandLine::Usage() {
     return "usage: game [--headless] [--frames N] [--content DIR] [--data-dir DIR] [--seed N] [--sample]\n"
            "            [--screenshot FILE.bmp|FILE.png] [--size WxH] [--press FRAME:PATH]...\n"
            "            [--record FILE] [--replay FILE]\n"
+           "            [--hold FRAME:KEY:FRAMES]... [--where PATH]...\n"
            "  --headless      no window; frames run back to back at 1/60 s of game time (600 unless --frames)\n"
            "  --frames N      stop after N frames\n"
            "  --screenshot F  draw offscreen (no display needed) and save the last frame (3 frames unless --frames)\n"
@@ -27,6 +30,8 @@ const char* CommandLine::Usage() {
            "  --record FILE   write the input of the run to FILE at exit (frames step at 1/60 s)\n"
            "  --replay FILE   play the input of FILE instead of the real input (frames step at 1/60 s;\n"
            "                  headless and screenshot runs end with the file unless --frames)\n"
+           "  --hold F:KEY:N  hold KEY (\"RightArrow\", \"Space\", \"A\") from frame F for N frames\n"
+           "  --where PATH    log the world position of the object at PATH when the run ends\n"
            "  --sample        the engine sample scene instead of the game\n";
 }
 
@@ -91,6 +96,23 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         } else if (arg == "--record" || arg == "--replay") {
             if (!hasValue) fail(std::string(arg) + " wants a file name");
             (arg == "--record" ? line.record : line.replay) = std::string(next());
+        } else if (arg == "--hold") {
+            std::string_view value = next();
+            size_t first = value.find(':');
+            size_t second = first == std::string_view::npos ? first : value.find(':', first + 1);
+            int frame = 0, frames = 0;
+            std::optional<engine::KeyCode> key;
+            if (second != std::string_view::npos)
+                key = engine::KeyFromName(value.substr(first + 1, second - first - 1));
+            if (!key || !ReadNumber(value.substr(0, first), frame) || frame < 0 ||
+                !ReadNumber(value.substr(second + 1), frames) || frames < 1) {
+                fail("--hold wants FRAME:KEY:FRAMES, e.g. 300:RightArrow:60");
+            } else {
+                line.holds.push_back({frame, *key, frames});
+            }
+        } else if (arg == "--where") {
+            if (!hasValue) fail("--where wants the path of an object");
+            line.where.push_back(std::string(next()));
         } else {
             // Left to whoever else reads the command line (the service stand-ins, for one).
             line.unknown.push_back(std::string(arg));

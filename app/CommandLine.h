@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/KeyCode.h"
+
 namespace app {
 
 /// What the executable was asked to do.
@@ -13,6 +15,13 @@ struct CommandLine {
     struct Press {
         int frame = 0;
         std::string path;
+    };
+
+    /// A key held down from a frame for a number of frames (scripted runs).
+    struct Hold {
+        int frame = 0;
+        engine::KeyCode key = engine::KeyCode::None;
+        int frames = 1;
     };
 
     bool headless = false;  ///< no window: frames back to back at 1/60 s of game time
@@ -26,6 +35,9 @@ struct CommandLine {
     std::vector<Press> presses;
     std::string record;  ///< write the input of the run to this file at exit
     std::string replay;  ///< play the input of this file instead of the real one
+    std::vector<Hold> holds;
+    /// Objects whose world position is logged when the run ends.
+    std::vector<std::string> where;
     /// Arguments this parser does not know (other parts of the program may).
     std::vector<std::string> unknown;
     bool help = false;

@@ -1,5 +1,6 @@
 #include "app/InputSession.h"
 
+#include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputReplay.h"
 #include "engine/input/InputScript.h"
@@ -55,6 +56,10 @@ void InputSession::RunPresses(const CommandLine& line, int frame) const {
     }
     for (const CommandLine::Press& press : line.presses) {
         if (press.frame == frame) Press(press.path);
+    }
+    for (const CommandLine::Hold& hold : line.holds) {
+        if (hold.frame == frame) engine::Input::InjectKey(hold.key, true);
+        if (hold.frame + hold.frames == frame) engine::Input::InjectKey(hold.key, false);
     }
 }
 

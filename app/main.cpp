@@ -14,8 +14,11 @@
 #include "engine/audio/AudioClipTable.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"  // RaycastHit2D.h needs it complete
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Application.h"
@@ -91,6 +94,21 @@ private:
     std::string m_last;
 };
 
+// Logs where the named objects are (scripted runs check a character's way through a level).
+void ReportWhere(const app::CommandLine& line) {
+    for (const std::string& path : line.where) {
+        const engine::GameObject* object = engine::GameObject::Find(path);
+        if (!object) {
+            engine::Log::Info("Where " + path + ": not found");
+            continue;
+        }
+        const engine::Vector3 at = object->transform().position();
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f %.2f", at.x, at.y);
+        engine::Log::Info("Where " + path + ": " + text);
+    }
+}
+
 // The SDL sound device. Scripted runs play into SDL's silent driver (unless SDL_AUDIODRIVER
 // says otherwise) and log each sound started.
 std::shared_ptr<engine::AudioBackend> OpenAudio(bool windowed) {
@@ -119,6 +137,7 @@ int RunFixed(const app::CommandLine& line, const app::InputSession& input, engin
         engine::Engine::Tick(FIXED_FRAME_SECONDS);
     }
     watch.Check(frame);
+    ReportWhere(line);
     engine::Log::Info("Ran " + std::to_string(frame) + " frames " + (capture ? "offscreen" : "headless"));
     if (!capture) return 0;
     const engine::PixelBuffer& pixels = capture->lastPixels();

@@ -1,35 +1,235 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/BoneRef.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/frame/PlayerCharacter.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "game/core/AnimationHandler.h"
+#include "game/core/EDirection.h"
+#include "game/modes/autofire/AutoFireController.h"
+#include "game/modes/challenge/ChallengeController.h"
+
+namespace engine {
+class Animator;
+class Collider2D;
+class GameObject;
+class Object;
+class SkeletonAnimation;
+class SkeletonEvent;
+class TrackEntry;
+}  // namespace engine
 
 namespace game {
 
-/// The character the user controls on foot; one sits in every level template. It registers
-/// itself as the run's player when created, so the saved model and the level scene find it,
-/// and keeps its hurt-protection window. Movement, firing and the reactions to the hubs come
-/// with the player's own controller and input.
-class Player final : public PlayerCharacter {
+class CharacterController2D;
+class ObjectBase;
+
+/// The character the user controls on foot, in the normal, challenge, helicopter and auto-fire
+/// modes. It moves through its CharacterController2D, picks its pose through the animator's
+/// parameters, is drawn by the skeleton of its AnimationHandler base and otherwise reacts: to
+/// the input actions, the gameplay, home and mode hubs, its controller and its skeleton.
+///
+/// This part holds the set-up, the dressing in skins and weapons, the reactions to health
+/// changes (hurt, the protection windows, death) and the revive, and the operations level
+/// objects call. The handlers of firing, boosts, the win walk and the mode branches are hooks
+/// that the firing and boost part fills.
+class Player final : public AnimationHandler {
     ENGINE_COMPONENT(Player)
 
-    /// Seconds of hurt protection after a hit.
-    float m_immortalTime = 0.5f;
-    /// Game time of the last hit.
-    float m_startImmortal = -1000.0f;
+    static constexpr const char* ANIM_FIGHT = "fight_1_mix";
+    static constexpr const char* ANIM_FINISH = "win_chuicong";
+    static constexpr const char* ANIM_HIT = "hit";
+    static constexpr const char* ANIM_RUN = "run";
+    /// Seconds the layer stays hurt-immune after a hit.
+    static constexpr float IGNORE_HURT_SECONDS = 1.0f;
+    /// A hit whose "hit" animation never completes gives the input back after this long.
+    static constexpr float HIT_INPUT_TIMEOUT = 2.0f;
+    static constexpr float BLINK_STEP = 0.1f;
+    static constexpr float DEATH_DELAY = 1.9f;
+    static constexpr float RESTART_DELAY = 0.5f;
+    static constexpr float RESUME_DELAY = 0.1f;
+    static constexpr float SHIELD_SECONDS = 3.0f;
+    static constexpr float OPEN_DOOR_SECONDS = 1.3f;
+    static constexpr float CLOUD_SECONDS = 3.0f;
+    static constexpr float HURT_SOUND_DISTANCE = 5.0f;
+
+    // Editor fields.
     /// The object's parent when it was created; carriers re-parent the player.
     engine::Ref<engine::Transform> parent;
+    /// Win animation shown by the keyed exit.
+    std::string animWin;
+    /// Seconds of hurt protection after a hit, also the blink time.
+    float m_immortalTime = 0.5f;
+    /// Physics layer used while hurt-immune.
+    std::string m_layerIgnoreHurt = "ignore-hurt";
+    /// Gravity scale of the body during a parachute start.
+    float m_gravityScale = 1.0f;
+    engine::Ref<CharacterController2D> m_controller;
+    engine::Ref<engine::Animator> m_animator;
+    /// Templates (catalog addresses) of the effects the player spawns.
+    std::string m_effectDead;
+    std::string m_effectJum;
+    std::string m_effectRevival;
+    std::string m_effectCloud;
+    std::string m_bulletSample;
+    engine::Ref<engine::GameObject> m_effectDoubleJump;
+    engine::Ref<engine::GameObject> m_magnet;
+    engine::Ref<engine::GameObject> m_reload;
+    engine::Ref<engine::GameObject> m_effectBoostDamage;
+    engine::Ref<engine::GameObject> m_effectBoostHealth;
+    engine::Ref<engine::GameObject> m_effectBuffHp;
+    engine::Ref<engine::GameObject> m_effectShield;
+    engine::Ref<engine::GameObject> m_effectDamageUp;
+    engine::Ref<engine::GameObject> m_effectHeal;
+    engine::Ref<engine::GameObject> m_effectHealOnKill;
+    /// The crosshair marker.
+    engine::Ref<engine::GameObject> m_aimAnim;
+    engine::Ref<engine::GameObject> m_lineLaserGun;
+    /// Names of the hurt sounds, one picked at random per hit.
+    std::vector<std::string> m_soundsHurtMale;
 
-    void Awake() override;
-    void OnDestroy() override;
+    // State.
+    bool m_boostDamage = false;
+    bool m_boostHealth = false;
+    engine::Vector3 m_finishPoint;
+    /// The object's own physics layer, read at its first frame.
+    std::string m_layerPlayer;
+    bool m_openDoorToStop = false;
+    bool m_ignoreHurt = false;
+    /// Game time of the last hit.
+    float m_startImmortal = -1000.0f;
+    engine::Vector2 m_targetMouse;
+    engine::BoneRef m_aimBone;
+    engine::BoneRef m_rootAimBone;
+    engine::BoneRef m_rootCenterBone;
+    engine::Ref<ObjectBase> m_aimTargetObject;
+    engine::Ref<engine::Transform> m_layerEffect;
+    /// Firing is locked during the door-opening pose.
+    bool m_lock = false;
+    float m_attackSpeedBonus = 1.0f;
+    float m_baseScaleX = 1.0f;
+    bool m_activeFight = false;
+    bool m_autoFight = false;
+    bool m_activeAutoFight = false;
+    bool isChangeCharacter = false;
+    bool m_isWaitingFire = false;
+
     void Fields(engine::FieldVisitor& v) override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
+    CharacterController2D* controller() const;
     /// True while the last hit is less than m_immortalTime seconds of game time ago.
     bool Immortal() const override;
     /// The run's health is gone.
     bool isDead() const;
-    /// +1 when facing right (x scale 0 or more), else -1.
+    bool isGround() const;
+    /// The bone "gun" was found, so the target finder may work.
+    bool isAnim() const { return static_cast<bool>(m_rootAimBone); }
+    /// +1 when facing right (skeleton x scale 0 or more), else -1.
     int Direction() const;
+    /// The input stays locked until an animation named "hit" completes (or the time-out).
+    bool hitLocked() const { return m_hitLocked; }
+
+    void Init();
+
+    // Operations called by level objects and the vehicle modes.
+    void Lock();
+    void UnLock();
+    void LockMove();
+    void Stop() { m_openDoorToStop = true; }
+    engine::Collider2D* GetCollider() const;
+    float OpenDoor();
+    void ResetPlayer();
+    void ResetState();
+    void Reset();
+    void UpdateFace(int faceDirection);
+    float DanceWin();
+    void ActiveMeshPlayer(bool active);
+    void ActiveLineLaserGun(bool active);
+    void Hit();
+
+    // Dressing.
+    void OnChangeSkin(int oldSkin, int skin);
+    void OnChangeSkin();
+    void OnChangeWeapon(int oldWeapon, int weapon);
+    void OnChangeCharacter(int skin, int weapon);
+    void OnSwapCombo(int skin, int weapon);
+    void OnChangeWeaponChallenge(int oldWeapon, int weapon);
+    void UpdateNewWeapon();
+    void OnFaceChange(EDirection direction);
+
+    // Health, death and revive.
+    void OnUpdateHp(float remainHp, bool isPlus);
+    void OnIgnorePlayer(bool ignoreHurt);
+    void OnResetSavePoint(std::optional<engine::Vector2> position);
+    void ActiveImmortal();
+    void OnAnimComplete(engine::TrackEntry& entry);
+    void OnDead();
+
+    // Controller events.
+    void OnJump(int jumpCount);
+    void OnGround();
+
+    // Hooks of the firing, boost, win-walk and mode-branch part.
+    void OnFight(bool active);
+    void OnAim(engine::Vector3 target);
+    void OnReaload(bool reload);
+    void OnAutoFight(bool autoFire);
+    void OnReloadIcon(bool shown);
+    void OnActiveMagnet();
+    void OnUseBoostItem(engine::Object* item);
+    void OnBoostItem();
+    void OnPlayerWin();
+    void OnDoorWin(engine::Vector2 startFinishPoint, engine::Vector2 finishPoint);
+    void OnHelicopterWin();
+    void OnReloadAmmo();
+    void OnUpdateAmmoWeapon(int weapon, int ammo);
+    void OnMaskTeleClosed(engine::Vector3 destination);
+    void OnMaskTransitionTeleport(engine::Vector3 destination, float duration);
+    void OnUseBoosterChallenge(const ChallengeController::BoosterValues& boosters);
+    void OnBoostHealOnKill();
+    void OnInitHelicopter();
+    void OnReadyHelicopter();
+    void OnFinishHelicopter();
+    void OnUpdateBoosterEffect(const AutoFireController::BoosterValues& boosters);
+    void OnAnimEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& event);
+    void OnAnimStart(engine::TrackEntry& entry);
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+    void Dress(const std::string& skin, const std::string& weapon);
+    void Refill(int weapon);
+    void FaceTheExit();
+    void StartParachute();
+    void SetMeshVisible(bool visible);
+    void UnlockAfterHit();
+    void CreateEffectSmoke(engine::Vector3 position);
+    engine::GameObject* Spawn(const std::string& address, engine::Transform* under, engine::Vector3 position) const;
+    void SetAnimatorBool(const char* name, bool value);
+    void SetAnimatorTrigger(const char* name);
+    engine::Vector2 Position2D() const;
+    engine::Routine OnImmortal(float duration);
+    engine::Routine OnIgnoreHurt();
+    engine::Routine IHitTimeout();
+    engine::Routine IDead();
+    engine::Routine IDelayDead();
+    engine::Routine IResume();
+    engine::Routine IDelayImmortal();
+    engine::Routine IOpenDoor(float duration);
+    engine::Routine IDelayEffectCloud();
+
+    bool m_hitLocked = false;
+    bool m_skeletonHooked = false;
+    engine::CoroutineHandle m_hitTimeout;
+    engine::CoroutineHandle m_blink;
 };
 
 }  // namespace game

@@ -320,5 +320,34 @@ TEST_F(ExecutableTest, AScreenshotOfALevelInPlayShowsThePlayerTheHudWithItsNumbe
         const int area = (n.x1 - n.x0) * (n.y1 - n.y0);
         EXPECT_GT(lit, area / 20) << n.what;
         EXPECT_LT(lit, area / 2) << n.what;
+// A scripted run of the first shipped level: the player walks right for a second (5 units at
+// 5 units/s), jumps halfway and lands on the one-way ledge (x 4 to 7, top at y 0.3); without the
+// jump it walks under the ledge and stays on the ground (top at y -1.5). The body's centre is
+// 0.65 above its feet. Bad hold flags are refused.
+TEST_F(ExecutableTest, AScriptedRunWalksThePlayerRightAndJumpsOntoTheLedge) {
+    const std::string player = "level-manager/level-forest-1/player";
+    struct Case {
+        std::string keys;
+        float y;
+    };
+    const Case cases[] = {
+        {"--hold 250:RightArrow:60 --hold 285:Space:6", 0.3f + 0.65f},
+        {"--hold 250:D:60", -1.5f + 0.65f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        std::filesystem::remove_all(dir / "data");
+        RunResult run = Game("--headless --frames 400 " + c.keys + " --where " + player + " " + common);
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::string tag = "Where " + player + ": ";
+        const size_t at = run.output.find(tag);
+        ASSERT_NE(at, std::string::npos) << run.output;
+        float x = 0, y = 0;
+        ASSERT_EQ(std::sscanf(run.output.c_str() + at + tag.size(), "%f %f", &x, &y), 2) << run.output;
+        EXPECT_NEAR(x, 5.0f, 0.3f);
+        EXPECT_NEAR(y, c.y, 0.05f);
+    }
+    for (const char* bad : {"--hold 3:Nokey:4", "--hold 3:Space", "--hold 3:Space:0", "--hold -1:A:2"}) {
+        EXPECT_EQ(Game(std::string("--headless ") + bad + " " + common).status, 2) << bad;
     }
 }

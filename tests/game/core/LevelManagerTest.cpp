@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationModule.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/ContentPacker.h"
 #include "engine/core/ComponentRegistry.h"
@@ -25,6 +26,7 @@
 #include "engine/testing/Harness.h"
 #include "game/core/GameController.h"
 #include "game/core/LevelManager.h"
+#include "game/core/PlatformerCore.h"
 #include "game/core/Player.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/EncryptedBundleProvider.h"
@@ -433,7 +435,9 @@ TEST_F(LevelManagerTest, DestroyingTheLoaderRemovesItsLevel) {
 TEST_F(LevelManagerTest, ShippedLevelsStandThePlayerOnTheGroundInView) {
     const std::string source = assets_tests::SourceDir();
     ASSERT_FALSE(source.empty()) << "GAME_SOURCE_DIR unset";
-    engine::ComponentRegistry::Register<Player>();
+    // The player prefab: its body, animator, skeleton and controls; the stars announce the goal.
+    PlatformerCore::RegisterComponents();
+    engine::AnimationModule::RegisterComponents();
     engine::RenderModule::RegisterComponents();
     engine::Physics2D::Install();
     ASSERT_TRUE(engine::Physics2D::LoadLayerConfig(source + "/content/config/layers.json"));
