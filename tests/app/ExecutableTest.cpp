@@ -320,6 +320,9 @@ TEST_F(ExecutableTest, AScreenshotOfALevelInPlayShowsThePlayerTheHudWithItsNumbe
         const int area = (n.x1 - n.x0) * (n.y1 - n.y0);
         EXPECT_GT(lit, area / 20) << n.what;
         EXPECT_LT(lit, area / 2) << n.what;
+    }
+}
+
 // A scripted run of the first shipped level: the player walks right for a second (5 units at
 // 5 units/s), jumps halfway and lands on the one-way ledge (x 4 to 7, top at y 0.3); without the
 // jump it walks under the ledge and stays on the ground (top at y -1.5). The body's centre is

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/testing/Harness.h"
+#include "game/GameComponents.h"
 #include "game/core/AnimationHandler.h"
 #include "game/core/PlatformerCore.h"
 

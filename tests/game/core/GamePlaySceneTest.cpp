@@ -31,6 +31,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
+#include "game/GameComponents.h"
 #include "game/core/CutSceneController.h"
 #include "game/core/GameController.h"
 #include "game/core/GamePlayScene.h"
@@ -108,6 +109,8 @@ void RegisterComponents() {
     engine::RenderModule::RegisterComponents();
     engine::Physics2D::RegisterComponents();
     PlatformerCore::RegisterComponents();
+    // Shipped levels and prefabs also name the level objects.
+    game::GameComponents::RegisterAll();
 }
 
 /// The source tree: from the test runner, or else from where this file was compiled.

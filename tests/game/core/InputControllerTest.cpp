@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
+#include "game/GameComponents.h"
 #include "game/core/CutSceneController.h"
 #include "game/core/GameController.h"
 #include "game/core/InputController.h"
@@ -55,6 +56,8 @@ protected:
         engine::AnimationModule::RegisterComponents();
         GameFrame::RegisterComponents();
         PlatformerCore::RegisterComponents();
+        // Shipped levels and prefabs also name the level objects.
+        game::GameComponents::RegisterAll();
         const char* root = std::getenv("GAME_SOURCE_DIR");
         ASSERT_NE(root, nullptr);
         ASSERT_TRUE(engine::AssetCatalog::Main().Load(std::string(root) + "/content/catalog.json"));

@@ -24,6 +24,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/RenderModule.h"
 #include "engine/testing/Harness.h"
+#include "game/GameComponents.h"
 #include "game/core/GameController.h"
 #include "game/core/LevelManager.h"
 #include "game/core/PlatformerCore.h"
@@ -437,6 +438,8 @@ TEST_F(LevelManagerTest, ShippedLevelsStandThePlayerOnTheGroundInView) {
     ASSERT_FALSE(source.empty()) << "GAME_SOURCE_DIR unset";
     // The player prefab: its body, animator, skeleton and controls; the stars announce the goal.
     PlatformerCore::RegisterComponents();
+    // Shipped levels and prefabs also name the level objects.
+    game::GameComponents::RegisterAll();
     engine::AnimationModule::RegisterComponents();
     engine::RenderModule::RegisterComponents();
     engine::Physics2D::Install();

@@ -24,6 +24,7 @@
 #include "engine/render/SpriteTable.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/UiModule.h"
+#include "game/GameComponents.h"
 #include "game/core/GameController.h"
 #include "game/core/GamePlayScene.h"
 #include "game/core/PlatformerCore.h"
@@ -57,6 +58,8 @@ protected:
         engine::RenderModule::RegisterComponents();
         engine::Physics2D::RegisterComponents();
         game::PlatformerCore::RegisterComponents();
+        // Shipped levels and prefabs also name the level objects.
+        game::GameComponents::RegisterAll();
         // As the executable does: levels name their physics layers.
         ASSERT_TRUE(engine::Physics2D::LoadLayerConfig(SourceDir() + "/content/config/layers.json"));
         ASSERT_TRUE(engine::AssetCatalog::Main().Load(SourceDir() + "/content/catalog.json"));

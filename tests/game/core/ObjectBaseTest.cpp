@@ -17,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/testing/Harness.h"
+#include "game/GameComponents.h"
 #include "game/core/DamageEffect.h"
 #include "game/core/ObjectBase.h"
 #include "game/core/PlatformerCore.h"
@@ -48,6 +49,8 @@ protected:
         engine::RenderModule::RegisterComponents();
         engine::AnimationModule::RegisterComponents();
         PlatformerCore::RegisterComponents();
+        // Shipped levels and prefabs also name the level objects.
+        game::GameComponents::RegisterAll();
         const char* root = std::getenv("GAME_SOURCE_DIR");
         ASSERT_NE(root, nullptr);
         ASSERT_TRUE(engine::AssetCatalog::Main().Load(std::string(root) + "/content/catalog.json"));

@@ -33,6 +33,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/UiModule.h"
+#include "game/GameComponents.h"
 #include "game/core/CharacterController2D.h"
 #include "game/core/EffectDead.h"
 #include "game/core/EffectJump.h"
@@ -69,6 +70,8 @@ protected:
         engine::Physics2D::RegisterComponents();
         GameFrame::RegisterComponents();
         PlatformerCore::RegisterComponents();
+        // Shipped levels and prefabs also name the level objects.
+        game::GameComponents::RegisterAll();
         const char* root = std::getenv("GAME_SOURCE_DIR");
         ASSERT_NE(root, nullptr);
         engine::Physics2D::Install();

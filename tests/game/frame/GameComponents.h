@@ -5,11 +5,12 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
+#include "game/GameComponents.h"
 #include "game/core/PlatformerCore.h"
 #include "game/frame/GameFrame.h"
 #include "game/frame/StartupComponents.h"
-#include "game/objects/LevelObjects.h"
 #include "game/home/HomeScreen.h"
+#include "game/objects/LevelObjects.h"
 #include "game/services/GameServices.h"
 
 namespace game_tests {
@@ -25,6 +26,8 @@ inline void RegisterGameComponents() {
     game::GameServices::RegisterComponents();
     game::GameFrame::RegisterComponents();
     game::PlatformerCore::RegisterComponents();
+    // Shipped levels and prefabs also name the level objects.
+    game::GameComponents::RegisterAll();
     game::LevelObjects::RegisterComponents();
     game::HomeScreen::RegisterComponents();
     game::StartupComponents::Register();
