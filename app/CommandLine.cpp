@@ -23,6 +23,7 @@ const char* CommandLine::Usage() {
            "  --screenshot F  draw offscreen (no display needed) and save the last frame (3 frames unless --frames)\n"
            "  --size WxH      window or screenshot size in pixels (default 1280x720)\n"
            "  --press F:PATH  press the UI element at PATH (\"canvas/panel/button\") before frame F\n"
+           "  --realtime-from F  headless: from frame F on, each frame waits for its 1/60 s of the clock\n"
            "  --sample        the engine sample scene instead of the game\n";
 }
 
@@ -74,6 +75,12 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 line.width = w;
                 line.height = h;
             }
+        } else if (arg == "--realtime-from") {
+            int frame = -1;
+            if (!ReadNumber(next(), frame) || frame < 0)
+                fail("--realtime-from wants a whole frame number");
+            else
+                line.realtimeFrom = frame;
         } else if (arg == "--press") {
             std::string_view value = next();
             size_t colon = value.find(':');

@@ -195,7 +195,7 @@ std::string Serialise(const Values& values) {
     nlohmann::json root = nlohmann::json::object();
     for (const auto& [key, value] : values) {
         std::visit(
-            [&](const auto& v) {
+            [&root, &key = key](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<T, float>)
                     root[key] = static_cast<double>(v);
