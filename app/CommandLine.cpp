@@ -32,6 +32,7 @@ const char* CommandLine::Usage() {
            "                  headless and screenshot runs end with the file unless --frames)\n"
            "  --hold F:KEY:N  hold KEY (\"RightArrow\", \"Space\", \"A\") from frame F for N frames\n"
            "  --where PATH    log the world position of the object at PATH when the run ends\n"
+           "  --realtime-from F  headless: from frame F on, each frame waits for its 1/60 s of the clock\n"
            "  --sample        the engine sample scene instead of the game\n";
 }
 
@@ -83,6 +84,12 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
                 line.width = w;
                 line.height = h;
             }
+        } else if (arg == "--realtime-from") {
+            int frame = -1;
+            if (!ReadNumber(next(), frame) || frame < 0)
+                fail("--realtime-from wants a whole frame number");
+            else
+                line.realtimeFrom = frame;
         } else if (arg == "--press") {
             std::string_view value = next();
             size_t colon = value.find(':');

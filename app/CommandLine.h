@@ -38,6 +38,9 @@ struct CommandLine {
     std::vector<Hold> holds;
     /// Objects whose world position is logged when the run ends.
     std::vector<std::string> where;
+    /// Headless runs: from this frame on, frames follow the clock (scripted presses then come at
+    /// known times, as a kill test needs); -1 runs every frame back to back.
+    int realtimeFrom = -1;
     /// Arguments this parser does not know (other parts of the program may).
     std::vector<std::string> unknown;
     bool help = false;

@@ -1,7 +1,9 @@
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/CommandLine.h"
 #include "app/InputSession.h"
@@ -133,7 +135,13 @@ void Stop() {
 int RunFixed(const app::CommandLine& line, const app::InputSession& input, engine::SdlRenderBackend* capture) {
     int frame = 0;
     SceneWatch watch;
+    auto clock = std::chrono::steady_clock::now();
     for (; frame < line.frames && !engine::Engine::quitRequested(); ++frame) {
+        if (line.realtimeFrom >= 0 && frame >= line.realtimeFrom) {
+            if (frame == line.realtimeFrom) clock = std::chrono::steady_clock::now();
+            clock += std::chrono::microseconds(1'000'000 / 60);
+            std::this_thread::sleep_until(clock);
+        }
         watch.Check(frame);
         input.RunPresses(line, frame);
         engine::Engine::Tick(FIXED_FRAME_SECONDS);

@@ -3,6 +3,9 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <fstream>
+
+#include "engine/platform/File.h"
 
 namespace engine {
 
@@ -70,26 +73,77 @@ std::string AssetBundle::Pack(const std::vector<Entry>& entries) {
     return out + body;
 }
 
+bool AssetBundle::CheckHeader(std::string_view header, std::string& error) {
+    if (header.size() < HEADER_SIZE || std::memcmp(header.data(), MAGIC, sizeof(MAGIC)) != 0) {
+        error = "not a bundle (no bundle header; is it still scrambled?)";
+        return false;
+    }
+    Cursor cursor(header.substr(sizeof(MAGIC), HEADER_SIZE - sizeof(MAGIC)));
+    uint32_t version = 0, checksum = 0, count = 0;
+    cursor.U32(version);
+    cursor.U32(checksum);
+    cursor.U32(count);
+    if (version != VERSION) {
+        error = "bundle version " + std::to_string(version) + " is not supported";
+        return false;
+    }
+    if (count > MAX_ASSETS) {
+        error = "bundle lists too many assets";
+        return false;
+    }
+    return true;
+}
+
+bool AssetBundle::ReadFile(const std::string& path, const std::function<void(std::string&)>& unscramble,
+                           std::string& raw, std::string& error) {
+    raw.clear();
+    const int64_t size = File::Size(path);
+    if (size < 0) {
+        error = "the file " + path + " cannot be read";
+        return false;
+    }
+    if (size > MAX_BUNDLE_BYTES) {
+        error = "the file " + path + " is larger than a bundle may be (" + std::to_string(size) + " bytes)";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string header(HEADER_SIZE, '\0');
+    if (!in || !in.read(header.data(), static_cast<std::streamsize>(header.size()))) {
+        error = size < static_cast<int64_t>(HEADER_SIZE) ? "not a bundle (shorter than its header)"
+                                                         : "the file " + path + " cannot be read";
+        return false;
+    }
+    std::string plain = header;
+    if (unscramble) unscramble(plain);
+    if (!CheckHeader(plain, error)) return false;
+    raw.resize(static_cast<size_t>(size));
+    std::memcpy(raw.data(), header.data(), HEADER_SIZE);
+    const auto rest = static_cast<std::streamsize>(raw.size() - HEADER_SIZE);
+    if (!in.read(raw.data() + HEADER_SIZE, rest) || in.gcount() != rest) {
+        raw.clear();
+        error = "the file " + path + " cannot be read whole";
+        return false;
+    }
+    return true;
+}
+
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes, uint32_t expectedCrc,
                                                          std::string& error, std::string name) {
     auto fail = [&error](std::string why) -> std::shared_ptr<AssetBundle> {
         error = std::move(why);
         return nullptr;
     };
-    if (bytes.size() < HEADER_SIZE || std::memcmp(bytes.data(), MAGIC, sizeof(MAGIC)) != 0) {
-        return fail("not a bundle (no bundle header; is it still scrambled?)");
-    }
+    std::string headerError;
+    if (!CheckHeader(bytes, headerError)) return fail(headerError);
     Cursor cursor(bytes.substr(sizeof(MAGIC)));
     uint32_t version = 0, checksum = 0, count = 0;
     cursor.U32(version);
     cursor.U32(checksum);
     cursor.U32(count);
-    if (version != VERSION) return fail("bundle version " + std::to_string(version) + " is not supported");
     if (Crc32(bytes.substr(HEADER_SIZE)) != checksum) return fail("bundle checksum does not match its contents");
     if (expectedCrc != 0 && checksum != expectedCrc) {
         return fail("bundle CRC " + std::to_string(checksum) + " is not the expected " + std::to_string(expectedCrc));
     }
-    if (count > MAX_ASSETS) return fail("bundle lists too many assets");
 
     std::map<std::string, std::string, std::less<>> assets;
     for (uint32_t i = 0; i < count; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ public:
     static constexpr size_t HEADER_SIZE = 16;
     static constexpr uint32_t MAX_ASSETS = 100000;
     static constexpr uint32_t MAX_ASSET_BYTES = 256u << 20;
+    /// The largest bundle file (or download) taken in.
+    static constexpr int64_t MAX_BUNDLE_BYTES = int64_t{256} << 20;
 
     /// One entry of a bundle being packed: its name and bytes.
     using Entry = std::pair<std::string, std::string>;
@@ -34,6 +37,14 @@ public:
     /// bytes are not a sound bundle.
     static std::shared_ptr<AssetBundle> LoadFromMemory(std::string_view bytes, uint32_t expectedCrc, std::string& error,
                                                        std::string name = "");
+    /// Checks the 16-byte header of plain container bytes (magic, version, asset count); false
+    /// with `error` set when it is not a bundle header this version reads.
+    static bool CheckHeader(std::string_view header, std::string& error);
+    /// Reads a bundle file as it is on disk (still scrambled, if it is) into `raw`, checking its
+    /// size and its header first: a file that is not a bundle is refused after 16 bytes, not read
+    /// whole. `unscramble`, when set, turns the header copy it is given into plain bytes.
+    static bool ReadFile(const std::string& path, const std::function<void(std::string&)>& unscramble, std::string& raw,
+                         std::string& error);
     /// Container bytes for `entries` (names must be unique and non-empty).
     static std::string Pack(const std::vector<Entry>& entries);
     /// The checksum Pack writes for these container bytes (0 when they are too short).

@@ -19,8 +19,9 @@ void LocalBundleProvider::Provide(std::shared_ptr<BundleRequest> request) {
         return;
     }
     std::string bytes;
-    if (!File::ReadAll(location.path, bytes)) {
-        request->Fail("Unable to load asset bundle from : " + location.path);
+    std::string readError;
+    if (!AssetBundle::ReadFile(location.path, location.scrambled ? m_unscramble : nullptr, bytes, readError)) {
+        request->Fail("Unable to load asset bundle from : " + location.path + " (" + readError + ")");
         return;
     }
     ++m_loads;

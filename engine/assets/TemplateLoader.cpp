@@ -41,7 +41,8 @@ void ShiftRefs(FieldValue& value, int offset) {
 // Values of `over` replace those of `base`; nested records merge member by member.
 void Merge(FieldMap& base, FieldMap&& over) {
     for (auto& [name, value] : over) {
-        auto it = std::find_if(base.begin(), base.end(), [&](const auto& entry) { return entry.first == name; });
+        auto it =
+            std::find_if(base.begin(), base.end(), [&key = name](const auto& entry) { return entry.first == key; });
         if (it == base.end()) {
             base.emplace_back(name, std::move(value));
         } else if (it->second.Is<FieldMap>() && value.Is<FieldMap>()) {

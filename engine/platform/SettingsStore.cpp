@@ -41,7 +41,8 @@ struct State {
 
     // The write-through thread.
     std::condition_variable wake;
-    std::thread writer;
+    std::thread writer;    // started and joined by WriteThrough / StopWriter only
+    bool writing = false;  // guarded by mutex: the writer runs
     double delaySeconds = 0;
     bool stopWriter = false;
 
@@ -57,13 +58,14 @@ State& TheState() {
 // Marks a change (caller holds the mutex) and wakes the write-through thread.
 void Changed(State& s) {
     ++s.changes;
-    if (s.writer.joinable()) s.wake.notify_all();
+    if (s.writing) s.wake.notify_all();
 }
 
 void State::StopWriter() {
     {
         std::lock_guard lock(mutex);
-        if (!writer.joinable()) return;
+        if (!writing) return;
+        writing = false;
         stopWriter = true;
     }
     wake.notify_all();
@@ -195,7 +197,7 @@ std::string Serialise(const Values& values) {
     nlohmann::json root = nlohmann::json::object();
     for (const auto& [key, value] : values) {
         std::visit(
-            [&](const auto& v) {
+            [&root, &key = key](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<T, float>)
                     root[key] = static_cast<double>(v);
@@ -361,6 +363,7 @@ void SettingsStore::WriteThrough(double delaySeconds) {
     if (!(delaySeconds > 0)) return;
     std::lock_guard lock(s.mutex);
     s.delaySeconds = delaySeconds;
+    s.writing = true;
     s.writer = std::thread([&s] { RunWriter(s); });
 }
 

@@ -82,8 +82,11 @@ void EncryptedBundleResource::ReadLocal() {
     std::string path = m_TransformedInternalId;
     if (std::string_view(path).starts_with(FILE_SCHEME)) path.erase(0, FILE_SCHEME.size());
     std::string bytes;
-    if (!engine::File::ReadAll(path, bytes)) {
-        Fail(LOAD_ERROR + m_TransformedInternalId, "the file " + path + " cannot be read");
+    std::string error;
+    std::function<void(std::string&)> unscramble;
+    if (m_Options.scrambled) unscramble = [](std::string& header) { EncryptedBundleUtils::DecryptXOR(header); };
+    if (!engine::AssetBundle::ReadFile(path, unscramble, bytes, error)) {
+        Fail(LOAD_ERROR + m_TransformedInternalId, error);
         return;
     }
     m_bundleUrl = m_TransformedInternalId;
@@ -103,6 +106,7 @@ void EncryptedBundleResource::BeginRequest() {
     engine::HttpRequest request;
     request.method = "GET";
     request.url = m_TransformedInternalId;
+    request.maxResponseBytes = static_cast<size_t>(engine::AssetBundle::MAX_BUNDLE_BYTES);
     const int attempt = ++m_attempt;
     auto self = shared_from_this();
     auto onDone = [self, attempt](const engine::HttpResponse& response) { self->OnRequestFinished(attempt, response); };

@@ -120,7 +120,7 @@ TEST_F(ExecutableTest, HeadlessRunsPressUiByPathAndRefuseBadFlags) {
     EXPECT_NE(run.output.find("Press canvas/hud/button-press: clicked"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Sample button pressed (1)"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Press canvas/hud/nothing: not found"), std::string::npos) << run.output;
-    for (const char* bad : {"--frames many", "--size 12", "--press button", "--seed -1"}) {
+    for (const char* bad : {"--frames many", "--size 12", "--press button", "--seed -1", "--realtime-from soon"}) {
         EXPECT_EQ(Game(std::string("--headless ") + bad + " " + common).status, 2) << bad;
     }
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleScrambler.h"
@@ -103,6 +106,58 @@ TEST(BundleTest, ScramblingIsItsOwnInverseWithTheMd5Key) {
     std::string empty;
     BundleScrambler::Apply(empty, key);
     EXPECT_TRUE(empty.empty());
+}
+
+// A bundle file's header is checked before the rest is read, and its size before that.
+TEST(BundleTest, ReadFileChecksSizeAndHeaderBeforeReadingTheRest) {
+    const std::string folder = (std::filesystem::temp_directory_path() / "bundle-read-XXXXXX").string();
+    std::string pattern = folder;
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    auto write = [&](const std::string& name, const std::string& bytes) {
+        const std::string path = pattern + "/" + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    };
+    const std::string key = BundleScrambler::KeyFor("com.studio.runandgun");
+    std::string scrambled = SampleBundle();
+    BundleScrambler::Apply(scrambled, key);
+    auto unscramble = [&key](std::string& bytes) { BundleScrambler::Apply(bytes, key); };
+
+    std::string raw, error;
+    ASSERT_TRUE(AssetBundle::ReadFile(write("good.bundle", scrambled), unscramble, raw, error)) << error;
+    EXPECT_EQ(raw, scrambled) << "the bytes as they are on disk";
+    EXPECT_FALSE(AssetBundle::ReadFile(write("plain-read-scrambled.bundle", scrambled), nullptr, raw, error));
+    EXPECT_NE(error.find("not a bundle"), std::string::npos) << error;
+    EXPECT_TRUE(raw.empty());
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* error;
+    };
+    std::string tooMany = SampleBundle();
+    PutU32(tooMany, 12, AssetBundle::MAX_ASSETS + 1);
+    std::string version = SampleBundle();
+    PutU32(version, 4, 2);
+    const Case cases[] = {
+        {"garbage", std::string(1 << 20, 'x'), "not a bundle"},
+        {"short", "RGAB", "shorter than its header"},
+        {"version", version, "version 2"},
+        {"count", tooMany, "too many assets"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(AssetBundle::ReadFile(write(c.name, c.bytes), nullptr, raw, error)) << c.name;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+        EXPECT_TRUE(raw.empty()) << c.name;
+    }
+
+    const std::string huge = pattern + "/huge.bundle";
+    write("huge.bundle", SampleBundle());
+    std::filesystem::resize_file(huge, static_cast<uintmax_t>(AssetBundle::MAX_BUNDLE_BYTES) + 1);  // sparse
+    EXPECT_FALSE(AssetBundle::ReadFile(huge, nullptr, raw, error));
+    EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+    EXPECT_FALSE(AssetBundle::ReadFile(pattern + "/missing.bundle", nullptr, raw, error));
+    std::filesystem::remove_all(pattern);
 }
 
 }  // namespace
