@@ -163,7 +163,12 @@ protected:
         fs::create_directories(dir);
         const char* root = std::getenv("GAME_SOURCE_DIR");
         ASSERT_NE(root, nullptr) << "run through ctest";
-        base = {"--headless", "--content", std::string(root) + "/content", "--data-dir", (dir / "data").string()};
+        // The HUD shows its pause button from the first level on.
+        const fs::path remote = dir / "remote.json";
+        std::ofstream(remote) << "{\"SHOW_BUTTON_PAUSE_AT_LEVEL\": 0}";
+        base = {
+            "--headless",      "--content",    std::string(root) + "/content", "--data-dir", (dir / "data").string(),
+            "--remote-config", remote.string()};
     }
     void TearDown() override { fs::remove_all(dir); }
 
