@@ -3,10 +3,9 @@
 #include <map>
 
 #include "engine/core/Event.h"
-#include "game/frame/BoosterType.h"
 #include "engine/core/Vector3.h"
-#include "game/modes/autofire/AutoFireRewardComplete.h"
 #include "game/frame/BoosterType.h"
+#include "game/modes/autofire/AutoFireRewardComplete.h"
 #include "game/modes/autofire/CameraZoomRoomType.h"
 
 namespace engine {

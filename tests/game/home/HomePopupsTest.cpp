@@ -3,10 +3,10 @@
 #include "HomeFixture.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/Image.h"
+#include "game/core/PanelNoInternet.h"
 #include "game/frame/MainModel.h"
 #include "game/home/PopupCheat.h"
 #include "game/services/LeaderBoardManager.h"
-#include "game/core/PanelNoInternet.h"
 #include "game/services/PopupRateUs.h"
 #include "sdk/leaderboard/RecordingLeaderboardServer.h"
 
