@@ -270,7 +270,8 @@ TEST_F(ExecutableTest, MutingTheMusicInThePausePanelLastsIntoTheNextRun) {
 }
 
 // A level in play at 1280 x 720: the player on the ground, the HUD's player bar, coin board and
-// point counter with their numbers, and the on-screen controls, each where the HUD puts it.
+// point counter with their numbers, and the on-screen controls, each where the HUD puts it (the
+// controls raised by 200 above the banner space).
 TEST_F(ExecutableTest, AScreenshotOfALevelInPlayShowsThePlayerTheHudWithItsNumbersAndTheControls) {
     ASSERT_TRUE(SpriteTable::LoadFile(content + "/sprites.json"));
     std::string file = (dir / "play.bmp").string();
@@ -290,10 +291,10 @@ TEST_F(ExecutableTest, AScreenshotOfALevelInPlayShowsThePlayerTheHudWithItsNumbe
         {"the full health bar", 250, 50, SpriteTable::Get("bar-health").color},
         {"the coin board's icon", 36, 145, SpriteTable::Get("icon-coin").color},
         {"the point counter's star", 448, 47, SpriteTable::Get("icon-star").color},
-        {"the left button", 70, 650, SpriteTable::Get("button-left").color},
-        {"the right button", 330, 650, SpriteTable::Get("button-right").color},
-        {"the jump button", 940, 650, SpriteTable::Get("button-jump").color},
-        {"the fire button", 1100, 540, SpriteTable::Get("button-shoot").color},
+        {"the left button", 70, 450, SpriteTable::Get("button-left").color},
+        {"the right button", 330, 450, SpriteTable::Get("button-right").color},
+        {"the jump button", 940, 450, SpriteTable::Get("button-jump").color},
+        {"the fire button", 1100, 340, SpriteTable::Get("button-shoot").color},
     };
     for (const Probe& p : probes) {
         Color got = shot.At(p.x, p.y);
