@@ -3,6 +3,7 @@
 #include "engine/platform/LogCapture.h"
 #include "engine/render/TextMesh.h"
 #include "game/frame/LevelConfig.h"
+#include "game/modes/helicopter/HelicopterController.h"
 #include "game/objects/ObjectDummy.h"
 #include "game/objects/ObjectHint.h"
 #include "game/objects/ObjectLevel.h"
@@ -10,6 +11,7 @@
 #include "game/objects/ObjectSavePoint.h"
 #include "game/objects/ObjectTileGround.h"
 #include "game/objects/ObjectTrackingIngame.h"
+#include "game/objects/ObjectTriggerHandTutorial.h"
 #include "game/objects/ObjectTutorial.h"
 #include "game/objects/ObjectTutorialInput.h"
 #include "game/objects/ObjectWarningTime.h"
@@ -91,9 +93,14 @@ TEST_F(GuidanceZonesTest, OnceOnlyZonesActOnThePlayersFirstEntry) {
     buttons->m_handPos = HandTutorialPos::Jump;
     auto& tracking = Zone("tracking", {30, 0});
     tracking.AddComponent<ObjectTrackingIngame>();
+    auto& tapHint = Zone("tap-hint", {40, 0});
+    tapHint.AddComponent<ObjectTriggerHandTutorial>();
+    std::vector<bool> tapHints;
+    On(HelicopterController::onHandTutorialUIEvent, [&tapHints](bool shown) { tapHints.push_back(shown); });
     std::vector<HandTutorialPos> hands;
     On(GameController::onActiveHandTutorialInputEvent, [&hands](HandTutorialPos p) { hands.push_back(p); });
-    engine::Ref<engine::GameObject> tutorialAlive(tutorial), inputAlive(input), trackingAlive(tracking);
+    engine::Ref<engine::GameObject> tutorialAlive(tutorial), inputAlive(input), trackingAlive(tracking),
+        tapHintAlive(tapHint);
     Frames(1);
 
     auto& player = PlacePlayer({0, 0});
@@ -101,7 +108,7 @@ TEST_F(GuidanceZonesTest, OnceOnlyZonesActOnThePlayersFirstEntry) {
     EXPECT_TRUE(on.activeSelf());
     EXPECT_FALSE(off.activeSelf());
     engine::LogCapture log(false);
-    for (float x : {10.0f, 20.0f, 30.0f}) {
+    for (float x : {10.0f, 20.0f, 30.0f, 40.0f, 30.0f, 40.0f}) {
         MoveTo(player.gameObject(), {x, 0});
         Frames(2);
     }
@@ -111,6 +118,8 @@ TEST_F(GuidanceZonesTest, OnceOnlyZonesActOnThePlayersFirstEntry) {
     EXPECT_FALSE(inputAlive);
     EXPECT_FALSE(trackingAlive) << "an unnamed marker removes itself";
     EXPECT_FALSE(log.Contains("INGAME_ACTION")) << "and sends nothing";
+    EXPECT_EQ(tapHints, std::vector<bool>{true}) << "the helicopter's tap hint is asked for once";
+    EXPECT_FALSE(tapHintAlive);
 }
 
 TEST_F(GuidanceZonesTest, WarningSignGrowsStaysAndShrinks) {

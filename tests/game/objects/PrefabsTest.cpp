@@ -66,6 +66,7 @@ TEST_F(PrefabsTest, EveryObjectPrefabBuildsWithItsComponentAndKnownLooks) {
         {"tutorial", "ObjectTutorial"},
         {"tutorial-input", "ObjectTutorialInput"},
         {"tracking-ingame", "ObjectTrackingIngame"},
+        {"trigger-hand-tutorial", "ObjectTriggerHandTutorial"},
         {"warning-time", "ObjectWarningTime"},
         {"hint", "ObjectHint"},
         {"level-label", "ObjectLevel"},
