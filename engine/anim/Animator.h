@@ -11,6 +11,7 @@
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/EnumNames.h"
 
 namespace engine {
 
@@ -37,6 +38,11 @@ class Animator final : public Behaviour, public AnimationModule::Stepped {
 
 public:
     enum class UpdateMode { Normal, UnscaledTime };
+    friend EnumNameTable EnumNamesOf(UpdateMode) {
+        static constexpr EnumName names[] = {{"Normal", UpdateMode::Normal},
+                                             {"UnscaledTime", UpdateMode::UnscaledTime}};
+        return {names};
+    }
 
     /// The hash used for state, parameter and tag names (CRC-32).
     static int StringToHash(std::string_view text) { return AnimatorController::Hash(text); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
+
 namespace engine {
 
 /// Shapes of a tween's progress over time. `Unset` means "the facility's default"
@@ -38,6 +40,25 @@ enum class Ease {
     OutBounce,
     InOutBounce,
 };
+inline EnumNameTable EnumNamesOf(Ease) {
+    static constexpr EnumName names[] = {{"Unset", Ease::Unset},           {"Linear", Ease::Linear},
+                                         {"InSine", Ease::InSine},         {"OutSine", Ease::OutSine},
+                                         {"InOutSine", Ease::InOutSine},   {"InQuad", Ease::InQuad},
+                                         {"OutQuad", Ease::OutQuad},       {"InOutQuad", Ease::InOutQuad},
+                                         {"InCubic", Ease::InCubic},       {"OutCubic", Ease::OutCubic},
+                                         {"InOutCubic", Ease::InOutCubic}, {"InQuart", Ease::InQuart},
+                                         {"OutQuart", Ease::OutQuart},     {"InOutQuart", Ease::InOutQuart},
+                                         {"InQuint", Ease::InQuint},       {"OutQuint", Ease::OutQuint},
+                                         {"InOutQuint", Ease::InOutQuint}, {"InExpo", Ease::InExpo},
+                                         {"OutExpo", Ease::OutExpo},       {"InOutExpo", Ease::InOutExpo},
+                                         {"InCirc", Ease::InCirc},         {"OutCirc", Ease::OutCirc},
+                                         {"InOutCirc", Ease::InOutCirc},   {"InElastic", Ease::InElastic},
+                                         {"OutElastic", Ease::OutElastic}, {"InOutElastic", Ease::InOutElastic},
+                                         {"InBack", Ease::InBack},         {"OutBack", Ease::OutBack},
+                                         {"InOutBack", Ease::InOutBack},   {"InBounce", Ease::InBounce},
+                                         {"OutBounce", Ease::OutBounce},   {"InOutBounce", Ease::InOutBounce}};
+    return {names};
+}
 
 /// The easing equations. Each maps a progress t in [0, 1] to an eased progress that starts at 0
 /// and ends at 1 (back and elastic overshoot in between).

@@ -10,6 +10,7 @@
 #include "engine/anim/AnimationModule.h"
 #include "engine/anim/TimelineAsset.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
@@ -40,7 +41,18 @@ class PlayableDirector final : public Behaviour, public AnimationModule::Stepped
 public:
     enum class PlayState { Stopped, Paused, Playing };
     enum class WrapMode { Hold, Loop, None };
+    friend EnumNameTable EnumNamesOf(WrapMode) {
+        static constexpr EnumName names[] = {
+            {"Hold", WrapMode::Hold}, {"Loop", WrapMode::Loop}, {"None", WrapMode::None}};
+        return {names};
+    }
     enum class UpdateMode { GameTime, UnscaledGameTime, Manual };
+    friend EnumNameTable EnumNamesOf(UpdateMode) {
+        static constexpr EnumName names[] = {{"GameTime", UpdateMode::GameTime},
+                                             {"UnscaledGameTime", UpdateMode::UnscaledGameTime},
+                                             {"Manual", UpdateMode::Manual}};
+        return {names};
+    }
 
     /// An editor binding: track key -> object.
     struct Binding {

@@ -9,12 +9,20 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/EnumNames.h"
 
 namespace engine {
 
 /// What a skeleton component does while its object is off screen (kept for the renderer; the
 /// timing and callbacks always run).
 enum class SkeletonUpdateMode { FullUpdate, EverythingButMesh, OnlyAnimationStatus, Nothing };
+inline EnumNameTable EnumNamesOf(SkeletonUpdateMode) {
+    static constexpr EnumName names[] = {{"FullUpdate", SkeletonUpdateMode::FullUpdate},
+                                         {"EverythingButMesh", SkeletonUpdateMode::EverythingButMesh},
+                                         {"OnlyAnimationStatus", SkeletonUpdateMode::OnlyAnimationStatus},
+                                         {"Nothing", SkeletonUpdateMode::Nothing}};
+    return {names};
+}
 
 /// The shared part of the two skeleton components (world: SkeletonAnimation, UI: SkeletonGraphic):
 /// a Skeleton and its AnimationState made from data named by m_skeletonDataName. Each Update it

@@ -258,4 +258,42 @@ void JsonValueReader::Field(std::string_view name, StructField& value) {
     Put(name, std::move(nested.m_values));
 }
 
+void JsonValueReader::Field(std::string_view name, EnumField& value) {
+    const Json* json = Take(name);
+    if (!json) return;
+    if (json->is_number()) {
+        int number = 0;
+        Field(name, number);  // the same checks as any whole number
+        return;
+    }
+    EnumNameTable table = value.Names();
+    std::string wanted = table.flags ? "wants a number, a name or a list of names of " : "wants a number or one of ";
+    wanted += table.List();
+    int64_t combined = 0;
+    std::string unknown;
+    if (json->is_string()) {
+        if (!table.Parse(json->get<std::string>(), combined, unknown)) {
+            Report(name, "unknown name '" + unknown + "': " + wanted);
+            return;
+        }
+    } else if (json->is_array() && table.flags) {
+        for (const Json& item : *json) {
+            int64_t flag = 0;
+            if (!item.is_string()) {
+                Report(name, wanted);
+                return;
+            }
+            if (!table.Find(item.get<std::string>(), flag)) {
+                Report(name, "unknown name '" + item.get<std::string>() + "': " + wanted);
+                return;
+            }
+            combined |= flag;
+        }
+    } else {
+        Report(name, wanted);
+        return;
+    }
+    Put(name, combined);
+}
+
 }  // namespace engine

@@ -19,6 +19,10 @@ namespace engine {
 /// A list field is emptied and refilled with fresh elements of the JSON array's length while it
 /// is read, so elements start from their default values (read a throw-away target if that
 /// matters).
+///
+/// An enumeration field with names (see EnumNames.h) takes a name ("Dynamic") as well as the
+/// number; a flag set also takes a list of names or a "|"-joined text ("FreezePositionX |
+/// FreezeRotation"). The value goes into the map as its number.
 class JsonValueReader final : public FieldVisitor {
 public:
     /// One value that could not be taken: the member path ("stats.damage", "route[2].wait")
@@ -63,6 +67,8 @@ public:
     void Field(std::string_view name, RefField& value) override;
     void Field(std::string_view name, ListField& value) override;
     void Field(std::string_view name, StructField& value) override;
+    /// Takes the value's number, its name, or for a flag set a list or "|"-joined text of names.
+    void Field(std::string_view name, EnumField& value) override;
 
 private:
     JsonValueReader(const nlohmann::json& object, RefConverter refs, std::string path,

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 
 namespace engine {
 
@@ -15,13 +16,18 @@ enum class AudioRolloffMode {
     /// Full at minDistance, silent at maxDistance, a straight line between.
     Linear = 1,
 };
+inline EnumNameTable EnumNamesOf(AudioRolloffMode) {
+    static constexpr EnumName names[] = {{"Logarithmic", AudioRolloffMode::Logarithmic},
+                                         {"Linear", AudioRolloffMode::Linear}};
+    return {names};
+}
 
 /// Plays one clip at a time from its object's position. Flat (spatialBlend 0) or positional
 /// (spatialBlend 1, fading with the distance to the AudioListener). A clip that does not loop
 /// plays for the clip's length in game time; isPlaying() ends then.
 ///
 /// Template fields: "clip" (a name in AudioClipTable::Main()), "loop", "volume", "spatialBlend",
-/// "minDistance", "maxDistance", "rolloffMode" (0 logarithmic, 1 linear), "playOnAwake", "mute".
+/// "minDistance", "maxDistance", "rolloffMode" ("Logarithmic" or "Linear", or 0 and 1), "playOnAwake", "mute".
 class AudioSource final : public Component {
     ENGINE_COMPONENT(AudioSource)
 

@@ -3,6 +3,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+namespace engine {
+
+void FieldVisitor::Field(std::string_view name, EnumField& value) {
+    int raw = static_cast<int>(value.Get());
+    Field(name, raw);
+    value.Set(raw);
+}
+
+}  // namespace engine
+
 namespace engine::detail {
 
 Object* PickComponentOrObject(Object* object, bool wantsGameObject, bool (*accepts)(Object*)) {

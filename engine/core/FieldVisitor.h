@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
@@ -48,6 +49,15 @@ public:
     virtual void Visit(FieldVisitor& visitor) = 0;
 };
 
+/// A type-erased enumeration field whose values have names (see EnumNames.h).
+class EnumField {
+public:
+    virtual ~EnumField() = default;
+    virtual int64_t Get() const = 0;
+    virtual void Set(int64_t value) = 0;
+    virtual EnumNameTable Names() const = 0;
+};
+
 template <class T>
 concept HasFields = requires(T& t, FieldVisitor& v) {
     t.Fields(v);
@@ -71,14 +81,22 @@ public:
     virtual void Field(std::string_view name, RefField& value) = 0;
     virtual void Field(std::string_view name, ListField& value) = 0;
     virtual void Field(std::string_view name, StructField& value) = 0;
+    /// An enumeration with names; visitors that do not care about the names see its number.
+    virtual void Field(std::string_view name, EnumField& value);
 
-    /// Enumerations travel as their whole-number value.
+    /// Enumerations travel as their whole-number value; one with names (NamedEnum) also offers
+    /// them to the visitor.
     template <class E>
     requires std::is_enum_v<E>
     void Field(std::string_view name, E& value) {
-        int raw = static_cast<int>(value);
-        Field(name, raw);
-        value = static_cast<E>(raw);
+        if constexpr (NamedEnum<E>) {
+            EnumFieldOf<E> field(value);
+            Field(name, static_cast<EnumField&>(field));
+        } else {
+            int raw = static_cast<int>(value);
+            Field(name, raw);
+            value = static_cast<E>(raw);
+        }
     }
 
     template <class T>
@@ -90,6 +108,19 @@ public:
     template <class S>
     requires HasFields<S>
     void Field(std::string_view name, S& value);
+
+private:
+    template <class E>
+    class EnumFieldOf final : public EnumField {
+    public:
+        explicit EnumFieldOf(E& value) : m_value(value) {}
+        int64_t Get() const override { return static_cast<int64_t>(m_value); }
+        void Set(int64_t value) override { m_value = static_cast<E>(value); }
+        EnumNameTable Names() const override { return EnumNamesOf(m_value); }
+
+    private:
+        E& m_value;
+    };
 };
 
 namespace detail {

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
 #include "engine/physics/Collider2D.h"
 
 namespace engine {
 
 /// Which way a capsule is long.
 enum class CapsuleDirection2D { Vertical = 0, Horizontal = 1 };
+inline EnumNameTable EnumNamesOf(CapsuleDirection2D) {
+    static constexpr EnumName names[] = {{"Vertical", CapsuleDirection2D::Vertical},
+                                         {"Horizontal", CapsuleDirection2D::Horizontal}};
+    return {names};
+}
 
 /// A capsule collider: a `size` box with round ends along its direction (a circle when the
 /// long side is not longer than the short one).

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 
 namespace engine {
 
@@ -12,8 +13,19 @@ class Rigidbody2D;
 /// Where an effector's force comes from or goes to: the body's centre of mass, or the centre
 /// of the collider involved.
 enum class EffectorSelection2D { Rigidbody = 0, Collider = 1 };
+inline EnumNameTable EnumNamesOf(EffectorSelection2D) {
+    static constexpr EnumName names[] = {{"Rigidbody", EffectorSelection2D::Rigidbody},
+                                         {"Collider", EffectorSelection2D::Collider}};
+    return {names};
+}
 /// How a point effector's force falls off with distance.
 enum class EffectorForceMode2D { Constant = 0, InverseLinear = 1, InverseSquared = 2 };
+inline EnumNameTable EnumNamesOf(EffectorForceMode2D) {
+    static constexpr EnumName names[] = {{"Constant", EffectorForceMode2D::Constant},
+                                         {"InverseLinear", EffectorForceMode2D::InverseLinear},
+                                         {"InverseSquared", EffectorForceMode2D::InverseSquared}};
+    return {names};
+}
 
 /// Base of the effectors: a component that acts on the dynamic bodies touching the colliders
 /// of its own object that have `usedByEffector` set. Each body is acted on once per physics

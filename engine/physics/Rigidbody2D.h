@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/ContactFilter2D.h"
 #include "engine/physics/ContactPoint2D.h"
@@ -22,6 +23,12 @@ class Transform;
 /// by its velocity (or MovePosition) and pushes dynamic bodies without being pushed. Static:
 /// it does not move by itself.
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
+inline EnumNameTable EnumNamesOf(RigidbodyType2D) {
+    static constexpr EnumName names[] = {{"Dynamic", RigidbodyType2D::Dynamic},
+                                         {"Kinematic", RigidbodyType2D::Kinematic},
+                                         {"Static", RigidbodyType2D::Static}};
+    return {names};
+}
 
 /// How AddForce applies its vector: as a force over the next step (N) or at once as an
 /// impulse (N s, a change of momentum).
@@ -36,6 +43,15 @@ enum class RigidbodyConstraints2D {
     FreezeRotation = 4,
     FreezeAll = 7,
 };
+inline EnumNameTable EnumNamesOf(RigidbodyConstraints2D) {
+    static constexpr EnumName names[] = {{"None", RigidbodyConstraints2D::None},
+                                         {"FreezePositionX", RigidbodyConstraints2D::FreezePositionX},
+                                         {"FreezePositionY", RigidbodyConstraints2D::FreezePositionY},
+                                         {"FreezePosition", RigidbodyConstraints2D::FreezePosition},
+                                         {"FreezeRotation", RigidbodyConstraints2D::FreezeRotation},
+                                         {"FreezeAll", RigidbodyConstraints2D::FreezeAll}};
+    return {names, EnumNameTable::Flags};
+}
 constexpr RigidbodyConstraints2D operator|(RigidbodyConstraints2D a, RigidbodyConstraints2D b) {
     return static_cast<RigidbodyConstraints2D>(static_cast<int>(a) | static_cast<int>(b));
 }
@@ -50,13 +66,30 @@ constexpr bool HasConstraint(RigidbodyConstraints2D flags, RigidbodyConstraints2
 /// Smoothing of the drawn pose between physics steps (kept for game logic; the headless
 /// engine shows the pose of the last step).
 enum class RigidbodyInterpolation2D { None = 0, Interpolate = 1, Extrapolate = 2 };
+inline EnumNameTable EnumNamesOf(RigidbodyInterpolation2D) {
+    static constexpr EnumName names[] = {{"None", RigidbodyInterpolation2D::None},
+                                         {"Interpolate", RigidbodyInterpolation2D::Interpolate},
+                                         {"Extrapolate", RigidbodyInterpolation2D::Extrapolate}};
+    return {names};
+}
 
 /// Whether a resting body may fall asleep (sleeping bodies cost nothing and report a velocity
 /// of exactly zero).
 enum class RigidbodySleepMode2D { NeverSleep = 0, StartAwake = 1, StartAsleep = 2 };
+inline EnumNameTable EnumNamesOf(RigidbodySleepMode2D) {
+    static constexpr EnumName names[] = {{"NeverSleep", RigidbodySleepMode2D::NeverSleep},
+                                         {"StartAwake", RigidbodySleepMode2D::StartAwake},
+                                         {"StartAsleep", RigidbodySleepMode2D::StartAsleep}};
+    return {names};
+}
 
 /// Discrete lets fast bodies tunnel through each other; Continuous sweeps them (costs more).
 enum class CollisionDetectionMode2D { Discrete = 0, Continuous = 1 };
+inline EnumNameTable EnumNamesOf(CollisionDetectionMode2D) {
+    static constexpr EnumName names[] = {{"Discrete", CollisionDetectionMode2D::Discrete},
+                                         {"Continuous", CollisionDetectionMode2D::Continuous}};
+    return {names};
+}
 
 /// A body of the 2D physics world. Colliders on its object and on child objects (down to the
 /// next Rigidbody2D) move with it. The body and the Transform stay in sync both ways: the

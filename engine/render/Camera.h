@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
 #include "engine/render/CameraView.h"
 
@@ -12,6 +13,11 @@ namespace engine {
 /// What a camera paints before drawing: its background colour, or nothing (it draws over the
 /// cameras before it).
 enum class CameraClearFlags { SolidColor = 0, DepthOnly = 1 };
+inline EnumNameTable EnumNamesOf(CameraClearFlags) {
+    static constexpr EnumName names[] = {{"SolidColor", CameraClearFlags::SolidColor},
+                                         {"DepthOnly", CameraClearFlags::DepthOnly}};
+    return {names};
+}
 
 /// An orthographic camera looking down -z at the x/y plane from its object's position. It
 /// draws to the whole screen; cameras draw in order of depth. The main camera is the first

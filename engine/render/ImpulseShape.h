@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
+
 namespace engine {
 
 /// The shape of a camera impulse over its duration.
@@ -15,6 +17,14 @@ enum class ImpulseShape {
     /// A sustained shudder with a soft start and end.
     Rumble = 4,
 };
+inline EnumNameTable EnumNamesOf(ImpulseShape) {
+    static constexpr EnumName names[] = {{"Custom", ImpulseShape::Custom},
+                                         {"Recoil", ImpulseShape::Recoil},
+                                         {"Bump", ImpulseShape::Bump},
+                                         {"Explosion", ImpulseShape::Explosion},
+                                         {"Rumble", ImpulseShape::Rumble}};
+    return {names};
+}
 
 /// Displacement factor of a predefined shape at the fraction t (0..1) of its duration; 0 at
 /// and after the end.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/EnumNames.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteDef.h"
 
@@ -11,6 +12,11 @@ namespace engine {
 /// How a sprite fills its drawn size: stretched (Simple), stretched keeping its border
 /// (Sliced), or repeated at its native size (Tiled, which shows the tile seams).
 enum class SpriteDrawMode { Simple = 0, Sliced = 1, Tiled = 2 };
+inline EnumNameTable EnumNamesOf(SpriteDrawMode) {
+    static constexpr EnumName names[] = {
+        {"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}, {"Tiled", SpriteDrawMode::Tiled}};
+    return {names};
+}
 
 /// Draws a named placeholder sprite (content/sprites.json) centred on its object, scaled and
 /// turned with it. The drawn size is `size` when set, else the sprite's native size.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 
@@ -18,6 +19,12 @@ class RectTransform;
 /// lives in world units, so a world position can be given to a UI element), or as a
 /// rectangle in the world (WorldSpace).
 enum class CanvasRenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+inline EnumNameTable EnumNamesOf(CanvasRenderMode) {
+    static constexpr EnumName names[] = {{"ScreenSpaceOverlay", CanvasRenderMode::ScreenSpaceOverlay},
+                                         {"ScreenSpaceCamera", CanvasRenderMode::ScreenSpaceCamera},
+                                         {"WorldSpace", CanvasRenderMode::WorldSpace}};
+    return {names};
+}
 
 /// The root of a UI tree: every Image, Text and control under it is drawn and hit-tested by
 /// it, in hierarchy order (later siblings on top). A root canvas in a screen mode sizes and

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
@@ -11,6 +12,12 @@ class ContentSizeFitter final : public Component {
     ENGINE_COMPONENT(ContentSizeFitter)
 
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
+    friend EnumNameTable EnumNamesOf(FitMode) {
+        static constexpr EnumName names[] = {{"Unconstrained", FitMode::Unconstrained},
+                                             {"MinSize", FitMode::MinSize},
+                                             {"PreferredSize", FitMode::PreferredSize}};
+        return {names};
+    }
 
     FitMode horizontalFit() const { return m_horizontalFit; }
     FitMode verticalFit() const { return m_verticalFit; }

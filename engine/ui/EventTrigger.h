@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UiEvent.h"
 
@@ -20,6 +21,18 @@ enum class EventTriggerType {
     BeginDrag = 13,
     EndDrag = 14,
 };
+inline EnumNameTable EnumNamesOf(EventTriggerType) {
+    static constexpr EnumName names[] = {{"PointerEnter", EventTriggerType::PointerEnter},
+                                         {"PointerExit", EventTriggerType::PointerExit},
+                                         {"PointerDown", EventTriggerType::PointerDown},
+                                         {"PointerUp", EventTriggerType::PointerUp},
+                                         {"PointerClick", EventTriggerType::PointerClick},
+                                         {"Drag", EventTriggerType::Drag},
+                                         {"Scroll", EventTriggerType::Scroll},
+                                         {"BeginDrag", EventTriggerType::BeginDrag},
+                                         {"EndDrag", EventTriggerType::EndDrag}};
+    return {names};
+}
 
 /// Forwards pointer events of its object to operations named in data (or to listeners added
 /// at run time): "on pointer enter call OnLeftPointerEnter on ../input". Like any handler of

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -10,8 +11,25 @@ class GridLayoutGroup final : public LayoutGroup {
     ENGINE_COMPONENT(GridLayoutGroup)
 
     enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
+    friend EnumNameTable EnumNamesOf(Corner) {
+        static constexpr EnumName names[] = {{"UpperLeft", Corner::UpperLeft},
+                                             {"UpperRight", Corner::UpperRight},
+                                             {"LowerLeft", Corner::LowerLeft},
+                                             {"LowerRight", Corner::LowerRight}};
+        return {names};
+    }
     enum class Axis { Horizontal = 0, Vertical = 1 };
+    friend EnumNameTable EnumNamesOf(Axis) {
+        static constexpr EnumName names[] = {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}};
+        return {names};
+    }
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
+    friend EnumNameTable EnumNamesOf(Constraint) {
+        static constexpr EnumName names[] = {{"Flexible", Constraint::Flexible},
+                                             {"FixedColumnCount", Constraint::FixedColumnCount},
+                                             {"FixedRowCount", Constraint::FixedRowCount}};
+        return {names};
+    }
 
     Vector2 cellSize() const { return m_cellSize; }
     void SetCellSize(Vector2 size) {

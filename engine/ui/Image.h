@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/EnumNames.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 
@@ -9,8 +10,23 @@ namespace engine {
 
 /// How an image fills its rectangle.
 enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+inline EnumNameTable EnumNamesOf(ImageType) {
+    static constexpr EnumName names[] = {{"Simple", ImageType::Simple},
+                                         {"Sliced", ImageType::Sliced},
+                                         {"Tiled", ImageType::Tiled},
+                                         {"Filled", ImageType::Filled}};
+    return {names};
+}
 /// How a Filled image shows its fill amount.
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+inline EnumNameTable EnumNamesOf(FillMethod) {
+    static constexpr EnumName names[] = {{"Horizontal", FillMethod::Horizontal},
+                                         {"Vertical", FillMethod::Vertical},
+                                         {"Radial90", FillMethod::Radial90},
+                                         {"Radial180", FillMethod::Radial180},
+                                         {"Radial360", FillMethod::Radial360}};
+    return {names};
+}
 
 /// A UI picture: a named placeholder sprite (or a plain rectangle of its colour) filling the
 /// element's rectangle. A Filled image shows only `fillAmount` of itself: a bar from one side

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/MessageArg.h"
 #include "engine/core/Ref.h"
@@ -12,6 +13,13 @@ class GameObject;
 
 /// What a data-bound call passes to its operation.
 enum class PersistentArgument { None = 0, Int = 1, Float = 2, String = 3, Bool = 4, Dynamic = 5 };
+inline EnumNameTable EnumNamesOf(PersistentArgument) {
+    static constexpr EnumName names[] = {
+        {"None", PersistentArgument::None},   {"Int", PersistentArgument::Int},
+        {"Float", PersistentArgument::Float}, {"String", PersistentArgument::String},
+        {"Bool", PersistentArgument::Bool},   {"Dynamic", PersistentArgument::Dynamic}};
+    return {names};
+}
 
 /// A call set up in data ("on click, call PlayOnclick on ../popup"): an operation by name on
 /// a target object, through the message registry, with an optional fixed argument or, with

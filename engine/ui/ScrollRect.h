@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Rect.h"
 #include "engine/ui/PointerHandlers.h"
@@ -22,6 +23,12 @@ class ScrollRect final : public Component,
     ENGINE_COMPONENT(ScrollRect)
 
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
+    friend EnumNameTable EnumNamesOf(MovementType) {
+        static constexpr EnumName names[] = {{"Unrestricted", MovementType::Unrestricted},
+                                             {"Elastic", MovementType::Elastic},
+                                             {"Clamped", MovementType::Clamped}};
+        return {names};
+    }
 
     RectTransform* content() const;
     void SetContent(RectTransform* content);

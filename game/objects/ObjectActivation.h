@@ -5,6 +5,7 @@
 
 #include "engine/anim/Easing.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
 
 namespace game {
@@ -15,7 +16,18 @@ class ObjectActivation final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectActivation)
 
     enum class ActivationType { Immediate = 0, Continuous = 1 };
+    friend engine::EnumNameTable EnumNamesOf(ActivationType) {
+        static constexpr engine::EnumName names[] = {{"Immediate", ActivationType::Immediate},
+                                                     {"Continuous", ActivationType::Continuous}};
+        return {names};
+    }
     enum class ChildAppearance { ScaleUp = 0, MoveUp = 1, None = 2 };
+    friend engine::EnumNameTable EnumNamesOf(ChildAppearance) {
+        static constexpr engine::EnumName names[] = {{"ScaleUp", ChildAppearance::ScaleUp},
+                                                     {"MoveUp", ChildAppearance::MoveUp},
+                                                     {"None", ChildAppearance::None}};
+        return {names};
+    }
 
     std::string m_key;
     ActivationType m_activationType = ActivationType::Immediate;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 
@@ -25,6 +26,11 @@ class ObjectChest final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectChest)
 
     enum class TypeChest { Coin = 0, Skin = 1, Shard = 2 };
+    friend engine::EnumNameTable EnumNamesOf(TypeChest) {
+        static constexpr engine::EnumName names[] = {
+            {"Coin", TypeChest::Coin}, {"Skin", TypeChest::Skin}, {"Shard", TypeChest::Shard}};
+        return {names};
+    }
 
     /// Seconds from the death to the loot step, and from the release to the chest's end.
     static constexpr float OPEN_DELAY = 0.9f;
