@@ -59,6 +59,8 @@ constexpr float POP_SECONDS = 0.2f;
 constexpr float VANISH_SECONDS = 0.5f;
 constexpr float BONUS_HIDE_DELAY = 1.0f;
 constexpr float POPUP_AFTER_WIN_DELAY = 0.5f;
+constexpr float TUTORIAL_DIM = 0.5f;
+constexpr float TUTORIAL_DIM_SECONDS = 0.2f;
 constexpr const char* CHEST_READY_TEXT = "Chest";
 constexpr const char* SPIN_READY_TEXT = "Lucky";
 constexpr float NOTICE_SLIDE = 400.0f;
@@ -140,6 +142,10 @@ void MainScene::Fields(engine::FieldVisitor& v) {
     v.Field("m_noVideoAds", m_noVideoAds);
     v.Field("m_fadeableNoticeText", m_fadeableNoticeText);
     v.Field("m_fadeableNoticeCG", m_fadeableNoticeCG);
+    v.Field("m_iconChallenge", m_iconChallenge);
+    v.Field("m_bgTutorial", m_bgTutorial);
+    v.Field("m_handTutorial", m_handTutorial);
+    v.Field("m_handTutorialPos", m_handTutorialPos);
 }
 
 // ---- Life cycle ------------------------------------------------------------------------------
@@ -186,6 +192,7 @@ void MainScene::Awake() {
     MainController::onNotiStoreEvent.Add(this, &MainScene::OnNoticeStore);
     MainController::noticeEvent.Add(this, &MainScene::OnNotice);
     MainController::fadeableNoticeEvent.Add(this, &MainScene::OnFadeableNotice);
+    MainController::onTutorialNewModeEvent.Add(this, &MainScene::OnTutorialChallengeMode);
 }
 
 void MainScene::Start() {
@@ -216,6 +223,8 @@ void MainScene::OnDestroy() {
     MainController::onNotiStoreEvent.Remove(this, &MainScene::OnNoticeStore);
     MainController::noticeEvent.Remove(this, &MainScene::OnNotice);
     MainController::fadeableNoticeEvent.Remove(this, &MainScene::OnFadeableNotice);
+    MainController::onTutorialNewModeEvent.Remove(this, &MainScene::OnTutorialChallengeMode);
+    if (engine::Image* backdrop = m_bgTutorial.Get()) engine::Tweens::Kill(*backdrop);
     if (engine::GameObject* notice = m_noVideoAds.Get()) engine::Tweens::Kill(notice->transform());
     if (engine::CanvasGroup* group = m_fadeableNoticeCG.Get()) engine::Tweens::Kill(*group);
     if (engine::RectTransform* mask = m_mask.Get()) engine::Tweens::Kill(*mask);
@@ -803,6 +812,37 @@ void MainScene::OnFadeableNotice(const std::string& message) {
         .AppendInterval(FADE_NOTICE_HOLD)
         .Append(fade(0.0f, FADE_NOTICE_OUT))
         .SetTarget(*group);
+}
+
+void MainScene::OnTutorialChallengeMode(bool active) {
+    SetActive(m_handTutorial.Get(), false);
+    engine::Image* backdrop = m_bgTutorial.Get();
+    if (backdrop) backdrop->SetRaycastTarget(active);
+    engine::Transform* icon = m_iconChallenge.Get();
+    if (active) {
+        if (!icon || !backdrop) return;
+        m_parentTutorial = icon->parent();
+        if (engine::GameObject* hand = m_handTutorial.Get()) {
+            hand->transform().SetParent(icon, false);
+            if (auto* rect = hand->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(m_handTutorialPos);
+        }
+        engine::Tweens::Kill(*backdrop);
+        engine::Tweens::ToProperty(*backdrop, &Alpha, &SetAlpha, TUTORIAL_DIM, TUTORIAL_DIM_SECONDS).OnComplete([this] {
+            engine::Transform* shown = m_iconChallenge.Get();
+            engine::Image* dim = m_bgTutorial.Get();
+            if (!shown || !dim) return;
+            // Above the dimming, at the same place on screen.
+            shown->SetParent(&dim->transform(), true);
+            SetActive(m_handTutorial.Get(), true);
+        });
+        return;
+    }
+    if (!m_parentTutorial) return;
+    if (backdrop) engine::Tweens::Kill(*backdrop);
+    // Back at its place on screen: the local values it has under the backdrop differ from its old ones.
+    if (icon) icon->SetParent(m_parentTutorial.Get(), true);
+    m_parentTutorial = nullptr;
+    if (backdrop) backdrop->SetColor({0, 0, 0, 0});
 }
 
 // ---- Level coins -----------------------------------------------------------------------------

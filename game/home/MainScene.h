@@ -19,6 +19,7 @@
 namespace engine {
 class CanvasGroup;
 class GameObject;
+class Image;
 class RectTransform;
 class Text;
 class Transform;
@@ -104,6 +105,12 @@ public:
     engine::Ref<engine::GameObject> m_iconNoticeStore;
     engine::Ref<engine::Text> m_fadeableNoticeText;
     engine::Ref<engine::CanvasGroup> m_fadeableNoticeCG;
+    // The tutorial hand that points at the newly opened challenge mode.
+    engine::Ref<engine::Transform> m_iconChallenge;
+    engine::Ref<engine::Image> m_bgTutorial;
+    engine::Ref<engine::GameObject> m_handTutorial;
+    /// Where the hand stands on the challenge icon (anchored position).
+    engine::Vector2 m_handTutorialPos{-200.0f, 100.0f};
 
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
@@ -162,6 +169,8 @@ public:
     void OnNoticeStore();
     void OnNotice(const std::string& message);
     void OnFadeableNotice(const std::string& message);
+    /// Dims the screen and points the hand at the challenge icon, or puts everything back.
+    void OnTutorialChallengeMode(bool active);
     /// Refreshes the badges of the weapon, lucky-spin, shop and challenge buttons.
     void UpdateNotiReward();
 
@@ -240,6 +249,7 @@ private:
     engine::CoroutineHandle m_luckySpinTimer;
     /// The daily reward is requested at most once per run of the app.
     static inline bool s_showDaily = false;
+    engine::Ref<engine::Transform> m_parentTutorial;
 };
 
 }  // namespace game
