@@ -7,6 +7,7 @@
 #include "HomeFixture.h"
 #include "engine/ui/Image.h"
 #include "game/frame/MainModel.h"
+#include "game/home/CircleLoading.h"
 #include "game/home/PopupUnlockNewMode.h"
 
 using game::MainController;
@@ -74,6 +75,26 @@ TEST_F(HomeUnlockTest, ClosingTheNewsEarlyAsksForTheTutorialOnce) {
     m_harness->Step(3.0);
     EXPECT_EQ(tutorials, std::vector<bool>{true});
     EXPECT_FALSE(FireShown());
+}
+
+// The loading cover hides 5 s after the last request; a second request restarts the wait.
+TEST_F(HomeUnlockTest, TheLoadingCoverHidesFiveSecondsAfterTheLastRequest) {
+    OpenHomeAndWait();
+    ASSERT_TRUE(Object("canvas/circle-loading"));
+    engine::GameObject* fader = Object("canvas/circle-loading")->GetComponent<game::CircleLoading>()->m_fader.Get();
+    ASSERT_NE(fader, nullptr);
+    EXPECT_FALSE(fader->activeSelf());
+    MainController::ActiveLoading(true);
+    EXPECT_TRUE(fader->activeSelf());
+    m_harness->Step(3.0);
+    MainController::ActiveLoading(true);
+    m_harness->Step(4.0);
+    EXPECT_TRUE(fader->activeSelf()) << "7 s after the first request, 4 s after the second";
+    m_harness->Step(1.1);
+    EXPECT_FALSE(fader->activeSelf());
+    MainController::ActiveLoading(true);
+    MainController::ActiveLoading(false);
+    EXPECT_FALSE(fader->activeSelf());
 }
 
 }  // namespace
