@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonComponent.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Engine.h"
@@ -14,7 +16,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,9 +31,11 @@
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
 #include "game/frame/SoundManager.h"
+#include "game/home/HomeCountdown.h"
 #include "game/modes/autofire/AutoFireModel.h"
 #include "game/modes/challenge/ChallengeController.h"
 #include "game/services/AdsManager.h"
+#include "game/services/InAppReviewManager.h"
 #include "game/services/TrackingManager.h"
 
 namespace game {
@@ -52,6 +58,35 @@ constexpr float FLY_SECONDS = 0.8f;
 constexpr float POP_SECONDS = 0.2f;
 constexpr float VANISH_SECONDS = 0.5f;
 constexpr float BONUS_HIDE_DELAY = 1.0f;
+constexpr float POPUP_AFTER_WIN_DELAY = 0.5f;
+constexpr float TUTORIAL_DIM = 0.5f;
+constexpr float TUTORIAL_DIM_SECONDS = 0.2f;
+constexpr const char* CHEST_READY_TEXT = "Chest";
+constexpr const char* SPIN_READY_TEXT = "Lucky";
+constexpr float NOTICE_SLIDE = 400.0f;
+constexpr float NOTICE_SLIDE_SECONDS = 0.5f;
+constexpr float NOTICE_HOLD_SECONDS = 2.0f;
+constexpr float FADE_NOTICE_IN = 0.5f;
+constexpr float FADE_NOTICE_HOLD = 1.5f;
+constexpr float FADE_NOTICE_OUT = 0.25f;
+
+/// Plays an animation looping on track 0 of an object's skeleton, when it has one.
+void PlayLooping(engine::GameObject* object, const char* animation) {
+    auto* skeleton = object ? object->GetComponent<engine::SkeletonComponent>() : nullptr;
+    if (engine::AnimationState* state = skeleton ? skeleton->state() : nullptr) state->SetAnimation(0, animation, true);
+}
+
+const HomeCountdown& ChestCountdown() {
+    static const HomeCountdown countdown(GameConstant::PLAYER_PREF_CHEST_START_TIME,
+                                         GameConstant::PLAYER_PREF_CHEST_COUNTDOWN_TIME);
+    return countdown;
+}
+
+const HomeCountdown& LuckySpinCountdown() {
+    static const HomeCountdown countdown(GameConstant::PLAYER_PREF_LUCKY_SPIN_START_TIME,
+                                         GameConstant::PLAYER_PREF_LUCKY_SPIN_COUNTDOWN_TIME);
+    return countdown;
+}
 
 void Click() { SoundManager::PlaySound(GameConstant::AUDIO_CLICK); }
 
@@ -100,6 +135,17 @@ void MainScene::Fields(engine::FieldVisitor& v) {
     v.Field("m_buttonChallenge", m_buttonChallenge);
     v.Field("m_buttonAutoFire", m_buttonAutoFire);
     v.Field("m_grayMaterial", m_grayMaterial);
+    v.Field("m_textTimeLuckySpin", m_textTimeLuckySpin);
+    v.Field("m_objectKeys", m_objectKeys);
+    v.Field("m_spriteKeys", m_spriteKeys);
+    v.Field("m_iconNoticeStore", m_iconNoticeStore);
+    v.Field("m_noVideoAds", m_noVideoAds);
+    v.Field("m_fadeableNoticeText", m_fadeableNoticeText);
+    v.Field("m_fadeableNoticeCG", m_fadeableNoticeCG);
+    v.Field("m_iconChallenge", m_iconChallenge);
+    v.Field("m_bgTutorial", m_bgTutorial);
+    v.Field("m_handTutorial", m_handTutorial);
+    v.Field("m_handTutorialPos", m_handTutorialPos);
 }
 
 // ---- Life cycle ------------------------------------------------------------------------------
@@ -121,6 +167,8 @@ void MainScene::Awake() {
     Messages("CoinAdsOnclick", &MainScene::CoinAdsOnclick);
     Messages("OpenSelectChallengeLevel", &MainScene::OpenSelectChallengeLevel);
     Messages("OpenSelectAutoFireLevel", &MainScene::OpenSelectAutoFireLevel);
+    Messages("EditThemeOnclick", &MainScene::EditThemeOnclick);
+    Messages("CloseTutorialOnclick", &MainScene::CloseTutorialOnclick);
     if (!MainController::ConfigLoaded()) return;
     m_configured = true;
     m_stop = false;
@@ -138,6 +186,13 @@ void MainScene::Awake() {
     MainController::resetUiEvent.Add(this, &MainScene::OnResetUi);
     ChallengeController::onPlayChallengeEvent.Add(this, &MainScene::OnPlayLevelChallenge);
     MainController::sceneOutFromHomeEvent.Add(this, &MainScene::PlayOnClick);
+    MainController::claimChestEvent.Add(this, &MainScene::OnClaimChest);
+    MainController::updateSpinEvent.Add(this, &MainScene::OnUpdateSpin);
+    MainController::updateKeyTreasureEvent.Add(this, &MainScene::OnUpdateKey);
+    MainController::onNotiStoreEvent.Add(this, &MainScene::OnNoticeStore);
+    MainController::noticeEvent.Add(this, &MainScene::OnNotice);
+    MainController::fadeableNoticeEvent.Add(this, &MainScene::OnFadeableNotice);
+    MainController::onTutorialNewModeEvent.Add(this, &MainScene::OnTutorialChallengeMode);
 }
 
 void MainScene::Start() {
@@ -162,6 +217,16 @@ void MainScene::OnDestroy() {
     MainController::resetUiEvent.Remove(this, &MainScene::OnResetUi);
     ChallengeController::onPlayChallengeEvent.Remove(this, &MainScene::OnPlayLevelChallenge);
     MainController::sceneOutFromHomeEvent.Remove(this, &MainScene::PlayOnClick);
+    MainController::claimChestEvent.Remove(this, &MainScene::OnClaimChest);
+    MainController::updateSpinEvent.Remove(this, &MainScene::OnUpdateSpin);
+    MainController::updateKeyTreasureEvent.Remove(this, &MainScene::OnUpdateKey);
+    MainController::onNotiStoreEvent.Remove(this, &MainScene::OnNoticeStore);
+    MainController::noticeEvent.Remove(this, &MainScene::OnNotice);
+    MainController::fadeableNoticeEvent.Remove(this, &MainScene::OnFadeableNotice);
+    MainController::onTutorialNewModeEvent.Remove(this, &MainScene::OnTutorialChallengeMode);
+    if (engine::Image* backdrop = m_bgTutorial.Get()) engine::Tweens::Kill(*backdrop);
+    if (engine::GameObject* notice = m_noVideoAds.Get()) engine::Tweens::Kill(notice->transform());
+    if (engine::CanvasGroup* group = m_fadeableNoticeCG.Get()) engine::Tweens::Kill(*group);
     if (engine::RectTransform* mask = m_mask.Get()) engine::Tweens::Kill(*mask);
     if (engine::Text* coin = m_textCoin.Get()) engine::Tweens::Kill(*coin);
 }
@@ -196,6 +261,7 @@ void MainScene::InitUI() {
     ShowFeatureButton(m_buttonAutoFire.Get(), autoFire);
     SetActive(ChildOf(m_buttonChallenge.Get(), "hand"), challenge && !MainModel::modeChallengeEntered);
     SetActive(ChildOf(m_buttonAutoFire.Get(), "noti"), autoFire && !AutoFireModel::entered);
+    StartChestTimer();
 }
 
 void MainScene::ShowFeatureButton(engine::GameObject* button, bool unlocked) const {
@@ -212,6 +278,7 @@ engine::Routine MainScene::SceneIn() {
     SetIrisShown(true);
     SetActive(ChildOf(m_maskObject.Get(), "fade"), false);
     m_hasPopup = false;
+    RequestArrivalPopups();
     SetActive(m_blockInput.Get(), true);
     SetIrisSize(IRIS_CLOSED);
     TweenIris(IRIS_SMALL, IN_FIRST, IRIS_OPEN, IN_LAST, true, false, [this] {
@@ -227,6 +294,47 @@ engine::Routine MainScene::SceneIn() {
             }
         }
     });
+}
+
+void MainScene::RequestArrivalPopups() {
+    const HomeFeatureUnlockRemoteConfig& features = RemoteConfig::homeFeatureUnlockRemoteConfig;
+    if (m_levelResult && m_levelResult->isComplete && MainModel::IsNormal()) {
+        if (MainModel::mapLevel == features.challenge.levelUnlock + 1) {
+            m_hasPopup = true;
+            MainController::OpenPopup(PopupType::UnlockNewMode);
+        }
+        if (MainModel::keyQuantity >= 3) {
+            m_hasPopup = true;
+            MainController::OpenPopup(PopupType::Treasure);
+        }
+    }
+    if (!s_showDaily && MainModel::HasDailyReward()) {
+        s_showDaily = true;
+        m_hasPopup = true;
+        MainController::OpenPopup(PopupType::DailyReward);
+    }
+    if (m_hasPopup && !m_soundBG) m_soundBG = SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_HOME, true, true);
+    // A mode's result is shown by its own popup, never by the home result panel.
+    const bool modeResult = m_levelResult && (m_levelResult->isComplete || MainModel::levelCoin != 0);
+    if (MainModel::IsChallenge()) {
+        MainController::OpenPopup(modeResult ? PopupType::ResultChallenge : PopupType::SelectLevelChallenge);
+        m_levelResult.reset();
+    }
+    if (MainModel::IsAutoFire()) {
+        MainController::OpenPopup(modeResult ? PopupType::ResultAutoFire : PopupType::SelectLevelAutoFire);
+        m_levelResult.reset();
+    }
+}
+
+bool MainScene::IsSpecialShopLevel(int realMapLevel) {
+    const std::string text = std::to_string(realMapLevel);
+    const std::vector<std::string>& levels = RemoteConfig::levelsSpecialShop;
+    return std::find(levels.begin(), levels.end(), text) != levels.end();
+}
+
+engine::Routine MainScene::ScheduleShowPopup(PopupType type) {
+    co_await engine::WaitSeconds(POPUP_AFTER_WIN_DELAY);
+    MainController::OpenPopup(type);
 }
 
 void MainScene::PlayOnclick() {
@@ -345,6 +453,7 @@ void MainScene::OnOpenPopup(PopupType, const std::any&) { SetActive(m_mainPanel.
 
 void MainScene::OnShow() {
     SetActive(m_mainPanel.Get(), true);
+    UpdateNotiReward();
     if (m_levelResult && m_levelResult->isComplete) ShowEffectWin(*m_levelResult);
 }
 
@@ -387,6 +496,31 @@ void MainScene::OnUpdateLevelResult(const std::optional<LevelResult>& obj) {
 
 void MainScene::ShowLevelComplete(const LevelResult& result) {
     SoundManager::PlaySound(SOUND_VICTORY);
+    if (result.mapLevel == MainModel::GetUnlockLevelChallenge() + 1) {
+        MainModel::UpdateUnlockLevelChallenge(true);
+        SetActive(ChildOf(m_buttonChallenge.Get(), "noti"), true);
+    }
+    if (result.mapLevel == RemoteConfig::levelShowPopupRateUs + 1) {
+        if (RemoteConfig::showInAppReview) {
+            if (InAppReviewManager* review = InAppReviewManager::instance.Get()) {
+                review->Rate();
+            } else {
+                engine::Log::Error("MainScene: no in-app review service for the rating request");
+            }
+        } else {
+            m_hasPopup = true;
+            StartCoroutine(ScheduleShowPopup(PopupType::RateUs));
+        }
+    }
+    if (result.mapLevel == RemoteConfig::homeFeatureUnlockRemoteConfig.luckySpin.levelUnlock + 1 &&
+        MainModel::spinQuatity > 0) {
+        m_hasPopup = true;
+        StartCoroutine(ScheduleShowPopup(PopupType::LuckySpin));
+    }
+    if (IsSpecialShopLevel(MainModel::levelResult ? MainModel::levelResult->realMapLevel : result.realMapLevel)) {
+        m_hasPopup = true;
+        StartCoroutine(ScheduleShowPopup(PopupType::Shop));
+    }
     StartCoroutine(SchedulePlaySoundBG(WIN_MUSIC_DELAY));
     if (!m_hasPopup) ShowEffectWin(result);
 }
@@ -555,6 +689,162 @@ void MainScene::OpenSelectAutoFireLevel() {
     MainController::OpenPopup(PopupType::SelectLevelAutoFire);
 }
 
+void MainScene::EditThemeOnclick() {
+    Click();
+    SetActive(m_mainPanel.Get(), false);
+    MainController::EditTheme(true);
+}
+
+void MainScene::CloseTutorialOnclick() {
+    Click();
+    MainController::ShowTutorialUnlockNewMode(false);
+}
+
+// ---- Timers, keys, badges and notices ---------------------------------------------------------
+
+void MainScene::StartChestTimer() {
+    if (m_chestTimer.valid()) StopCoroutine(m_chestTimer);
+    m_chestTimer = StartCoroutine(ScheduleChest());
+}
+
+void MainScene::StartLuckySpinTimer() {
+    if (m_luckySpinTimer.valid()) StopCoroutine(m_luckySpinTimer);
+    m_luckySpinTimer = StartCoroutine(ScheduleLuckySpin());
+}
+
+engine::Routine MainScene::ScheduleChest() {
+    engine::GameObject* button = m_buttonChest.Get();
+    SetActive(ChildOf(button, "noti"), false);
+    PlayLooping(ChildOf(button, "icon"), "idle");
+    double remaining = ChestCountdown().Restore(engine::Clock::UtcNowUnixSeconds(),
+                                                static_cast<double>(RemoteConfig::chestCountDownTime));
+    // The clock is read once: the countdown then runs on game time.
+    while (remaining > 0.0) {
+        SetChildText(button, "text", HomeCountdown::MinutesSeconds(remaining));
+        co_await engine::WaitSeconds(1.0f);
+        remaining -= 1.0;
+    }
+    SetChildText(button, "text", CHEST_READY_TEXT);
+    SetActive(ChildOf(button, "noti"), true);
+    PlayLooping(ChildOf(button, "icon"), "ready");
+}
+
+engine::Routine MainScene::ScheduleLuckySpin() {
+    engine::Text* label = m_textTimeLuckySpin.Get();
+    if (label) label->gameObject().SetActive(true);
+    double remaining = LuckySpinCountdown().Restore(engine::Clock::UtcNowUnixSeconds(),
+                                                    static_cast<double>(RemoteConfig::timeFreeSpin));
+    while (remaining > 0.0) {
+        if ((label = m_textTimeLuckySpin.Get())) label->SetText(HomeCountdown::HoursMinutesSeconds(remaining));
+        co_await engine::WaitSeconds(1.0f);
+        remaining -= 1.0;
+    }
+    LuckySpinCountdown().Clear();
+    MainController::UpdateSpin(1);
+}
+
+void MainScene::OnClaimChest() {
+    ChestCountdown().Clear();
+    StartChestTimer();
+}
+
+void MainScene::OnUpdateSpin() {
+    if (MainModel::spinQuatity > 0) {
+        if (engine::Text* label = m_textTimeLuckySpin.Get()) label->SetText(SPIN_READY_TEXT);
+        return;
+    }
+    StartLuckySpinTimer();
+}
+
+void MainScene::OnUpdateKey() {
+    engine::GameObject* keys = m_objectKeys.Get();
+    if (!keys || m_spriteKeys.size() < 2) return;
+    engine::Transform& row = keys->transform();
+    for (int i = 0; i < row.childCount(); ++i) {
+        auto* image = row.GetChild(i)->gameObject().GetComponent<engine::Image>();
+        if (!image) continue;
+        image->SetSprite(m_spriteKeys[i < MainModel::keyQuantity ? 0 : 1]);
+        image->SetNativeSize();
+    }
+}
+
+void MainScene::UpdateNotiReward() {
+    SetActive(ChildOf(m_buttonWeapon.Get(), "noti"), MainModel::IsCollectionPieceSkin());
+    engine::GameObject* panel = m_mainPanel.Get();
+    SetActive(ChildOf(panel, "button-lucky-spin/noti"), MainModel::spinQuatity > 0);
+    SetActive(ChildOf(panel, "button-shop/noti"), MainModel::IsUnlockNewCoinSkin());
+    SetActive(ChildOf(m_buttonChallenge.Get(), "noti"), MainModel::hasUnlockLevelChallenge);
+}
+
+void MainScene::OnNoticeStore() { SetActive(m_iconNoticeStore.Get(), MainModel::IsUnlockNewCoinSkin()); }
+
+void MainScene::OnNotice(const std::string& message) {
+    engine::GameObject* notice = m_noVideoAds.Get();
+    if (!notice) return;
+    SetChildText(notice, "text", message);
+    engine::Transform& transform = notice->transform();
+    engine::Tweens::Kill(transform);
+    transform.SetLocalPosition(m_startPosNoVideo);
+    notice->SetActive(true);
+    const float y0 = transform.localPosition().y;
+    engine::Tweens::NewSequence()
+        .Append(engine::TransformTweens::DOLocalMoveY(transform, y0 - NOTICE_SLIDE, NOTICE_SLIDE_SECONDS))
+        .AppendInterval(NOTICE_HOLD_SECONDS)
+        .Append(engine::TransformTweens::DOLocalMoveY(transform, y0, NOTICE_SLIDE_SECONDS))
+        .SetTarget(transform)
+        .OnComplete([notice = engine::Ref<engine::GameObject>(notice)] {
+            if (engine::GameObject* object = notice.Get()) object->SetActive(false);
+        });
+}
+
+void MainScene::OnFadeableNotice(const std::string& message) {
+    if (engine::Text* text = m_fadeableNoticeText.Get()) text->SetText(message);
+    engine::CanvasGroup* group = m_fadeableNoticeCG.Get();
+    if (!group) return;
+    engine::Tweens::Kill(*group);
+    group->SetAlpha(0.0f);
+    auto fade = [group](float alpha, float seconds) -> engine::Tween& {
+        return engine::Tweens::ToProperty(*group, &engine::CanvasGroup::alpha, &engine::CanvasGroup::SetAlpha, alpha,
+                                          seconds);
+    };
+    engine::Tweens::NewSequence()
+        .Append(fade(1.0f, FADE_NOTICE_IN))
+        .AppendInterval(FADE_NOTICE_HOLD)
+        .Append(fade(0.0f, FADE_NOTICE_OUT))
+        .SetTarget(*group);
+}
+
+void MainScene::OnTutorialChallengeMode(bool active) {
+    SetActive(m_handTutorial.Get(), false);
+    engine::Image* backdrop = m_bgTutorial.Get();
+    if (backdrop) backdrop->SetRaycastTarget(active);
+    engine::Transform* icon = m_iconChallenge.Get();
+    if (active) {
+        if (!icon || !backdrop) return;
+        m_parentTutorial = icon->parent();
+        if (engine::GameObject* hand = m_handTutorial.Get()) {
+            hand->transform().SetParent(icon, false);
+            if (auto* rect = hand->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(m_handTutorialPos);
+        }
+        engine::Tweens::Kill(*backdrop);
+        engine::Tweens::ToProperty(*backdrop, &Alpha, &SetAlpha, TUTORIAL_DIM, TUTORIAL_DIM_SECONDS).OnComplete([this] {
+            engine::Transform* shown = m_iconChallenge.Get();
+            engine::Image* dim = m_bgTutorial.Get();
+            if (!shown || !dim) return;
+            // Above the dimming, at the same place on screen.
+            shown->SetParent(&dim->transform(), true);
+            SetActive(m_handTutorial.Get(), true);
+        });
+        return;
+    }
+    if (!m_parentTutorial) return;
+    if (backdrop) engine::Tweens::Kill(*backdrop);
+    // Back at its place on screen: the local values it has under the backdrop differ from its old ones.
+    if (icon) icon->SetParent(m_parentTutorial.Get(), true);
+    m_parentTutorial = nullptr;
+    if (backdrop) backdrop->SetColor({0, 0, 0, 0});
+}
+
 // ---- Level coins -----------------------------------------------------------------------------
 
 engine::Routine MainScene::CreateCompleteCoin(int count) {
@@ -627,6 +917,7 @@ engine::Routine MainScene::CoinMoveFinish(int coin) {
 // ---- Counters --------------------------------------------------------------------------------
 
 void MainScene::OnUpdateCoin(int coin) {
+    UpdateNotiReward();
     engine::Text* text = m_textCoin.Get();
     if (text) engine::Tweens::Kill(*text);
     if (coin == m_currentCoins || !text) {
@@ -664,6 +955,7 @@ int MainScene::BonusIconCount(int coin) {
 // ---- Grants flying in ------------------------------------------------------------------------
 
 void MainScene::OnBonusCoin(int coin, std::optional<engine::Vector3> finishPos) {
+    UpdateNotiReward();
     SoundManager::PlaySound(GameConstant::AUDIO_EAT_ITEM);
     SetActive(m_bonusCoin.Get(), true);
     SetChildText(m_bonusCoin.Get(), "text-coin-value", "+" + std::to_string(coin));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CoroutineHandle.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
@@ -16,7 +17,9 @@
 #include "game/frame/SceneState.h"
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
+class Image;
 class RectTransform;
 class Text;
 class Transform;
@@ -94,6 +97,20 @@ public:
     engine::Ref<engine::GameObject> m_buttonAutoFire;
     /// Material name of a locked mode's icon.
     std::string m_grayMaterial;
+    // Timers, keys and notices.
+    engine::Ref<engine::Text> m_textTimeLuckySpin;
+    engine::Ref<engine::GameObject> m_objectKeys;
+    /// Sprite names of a collected key (first) and a missing one (second).
+    std::vector<std::string> m_spriteKeys;
+    engine::Ref<engine::GameObject> m_iconNoticeStore;
+    engine::Ref<engine::Text> m_fadeableNoticeText;
+    engine::Ref<engine::CanvasGroup> m_fadeableNoticeCG;
+    // The tutorial hand that points at the newly opened challenge mode.
+    engine::Ref<engine::Transform> m_iconChallenge;
+    engine::Ref<engine::Image> m_bgTutorial;
+    engine::Ref<engine::GameObject> m_handTutorial;
+    /// Where the hand stands on the challenge icon (anchored position).
+    engine::Vector2 m_handTutorialPos{-200.0f, 100.0f};
 
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
@@ -131,6 +148,8 @@ public:
     void CoinAdsOnclick();
     void OpenSelectChallengeLevel();
     void OpenSelectAutoFireLevel();
+    void EditThemeOnclick();
+    void CloseTutorialOnclick();
 
     // Hub handlers.
     void OnSceneLoaded(SceneState state);
@@ -144,6 +163,16 @@ public:
     void OnBonusPuzzle(int puzzle);
     void OnBonusSkin(int skin);
     void OnResetUi();
+    void OnClaimChest();
+    void OnUpdateSpin();
+    void OnUpdateKey();
+    void OnNoticeStore();
+    void OnNotice(const std::string& message);
+    void OnFadeableNotice(const std::string& message);
+    /// Dims the screen and points the hand at the challenge icon, or puts everything back.
+    void OnTutorialChallengeMode(bool active);
+    /// Refreshes the badges of the weapon, lucky-spin, shop and challenge buttons.
+    void UpdateNotiReward();
 
     /// The value a grant's counter shows after `landed` of its icons: last + min(ratio x
     /// landed, amount), halves rounded to the even neighbour.
@@ -154,9 +183,23 @@ public:
     bool stopped() const { return m_stop; }
     int currentCoins() const { return m_currentCoins; }
     bool readyToCheckInternet() const { return m_readyToCheckInternet; }
+    /// Whether a popup was requested since the last arrival (the win effect then waits).
+    bool hasPopup() const { return m_hasPopup; }
+    /// Whether the daily reward was already requested in this run of the app (tests set it to
+    /// stand for a new run or a later arrival).
+    static void SetDailyShown(bool shown) { s_showDaily = shown; }
+
+    /// The remote level list of the special shop holds `realMapLevel` as plain decimal text.
+    static bool IsSpecialShopLevel(int realMapLevel);
 
 private:
     void InitUI();
+    void RequestArrivalPopups();
+    void StartChestTimer();
+    void StartLuckySpinTimer();
+    engine::Routine ScheduleChest();
+    engine::Routine ScheduleLuckySpin();
+    engine::Routine ScheduleShowPopup(PopupType type);
     void OpenFromButton(const char* impression, PopupType type);
     void ShowFeatureButton(engine::GameObject* button, bool unlocked) const;
     engine::Routine SceneIn();
@@ -202,6 +245,11 @@ private:
     int m_rainLanded = 0;
     /// The doubling or the skip was paid; later taps and videos pay nothing.
     bool m_rewardPaid = false;
+    engine::CoroutineHandle m_chestTimer;
+    engine::CoroutineHandle m_luckySpinTimer;
+    /// The daily reward is requested at most once per run of the app.
+    static inline bool s_showDaily = false;
+    engine::Ref<engine::Transform> m_parentTutorial;
 };
 
 }  // namespace game

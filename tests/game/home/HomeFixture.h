@@ -57,6 +57,8 @@ protected:
         sdk::FirebaseAnalytics::Set(firebase);
         sdk::MediationSdk::Set(mediation);
         ClearHubs();
+        // Most tests look at a later arrival of the run: the daily reward was requested already.
+        game::MainScene::SetDailyShown(true);
         LoadShippedConfig();
         // Kept across the scene switch, as the loading scene keeps them.
         engine::Engine::DontDestroyOnLoad(MakeConfigLoader().gameObject());
