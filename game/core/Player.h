@@ -11,6 +11,8 @@
 #include "engine/core/Vector3.h"
 #include "game/core/AnimationHandler.h"
 #include "game/core/EDirection.h"
+#include "game/frame/GameplayTypes.h"
+#include "game/frame/WeaponInfo.h"
 #include "game/modes/autofire/AutoFireController.h"
 #include "game/modes/challenge/ChallengeController.h"
 
@@ -36,8 +38,9 @@ class ObjectBase;
 ///
 /// This part holds the set-up, the dressing in skins and weapons, the reactions to health
 /// changes (hurt, the protection windows, death) and the revive, and the operations level
-/// objects call. The handlers of firing, boosts, the win walk and the mode branches are hooks
-/// that the firing and boost part fills.
+/// objects call; the shooting half aims the gun bone at the target finder's choice and fires
+/// one volley per "begin" event of the fire animation; the rest holds the boosts, the win walk
+/// and the mode branches.
 class Player final : public AnimationHandler {
     ENGINE_COMPONENT(Player)
 
@@ -57,6 +60,17 @@ class Player final : public AnimationHandler {
     static constexpr float OPEN_DOOR_SECONDS = 1.3f;
     static constexpr float CLOUD_SECONDS = 3.0f;
     static constexpr float HURT_SOUND_DISTANCE = 5.0f;
+    static constexpr float SOUND_DISTANCE = 10.0f;
+    /// Units ahead of the gun the aim rests at without a target.
+    static constexpr float DEFAULT_AIM_DISTANCE = 5.0f;
+    /// Share of the way the crosshair bone moves toward the aim point each frame.
+    static constexpr float AIM_LAG = 0.3f;
+    static constexpr float HAS_TARGET_FALSE_DELAY = 1.0f;
+    static constexpr float MULTI_SHOT_INTERVAL = 0.08f;
+    static constexpr float BOOST_SECONDS = 2.5f;
+    static constexpr float WIN_DELAY = 0.5f;
+    static constexpr float HELICOPTER_FINISH_SECONDS = 3.0f;
+    static constexpr float WALK_SECONDS_PER_UNIT = 0.25f;
 
     // Editor fields.
     /// The object's parent when it was created; carriers re-parent the player.
@@ -122,6 +136,7 @@ class Player final : public AnimationHandler {
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     CharacterController2D* controller() const;
@@ -138,6 +153,36 @@ class Player final : public AnimationHandler {
     bool hitLocked() const { return m_hitLocked; }
 
     void Init();
+
+    // Aiming and firing.
+    /// The weapon in hand for the mode and the team swap buttons.
+    static int CurrentWeapon();
+    /// The "gun" bone's position plus the direction scaled to length 1.
+    engine::Vector3 GetGunHead(engine::Vector2 direction) const;
+    engine::Vector3 m_aimRootWorldPosition() const;
+    engine::Vector3 m_aimWorldPosition() const;
+    engine::Vector3 m_centerRootWorldPosition() const;
+    engine::Vector3 m_aimDefaultTarget() const;
+    /// The target's centre, or five units ahead of the gun.
+    engine::Vector3 m_target() const;
+    float m_angleLaserGun() const;
+    float m_angleLaserGunAutoFire() const;
+    bool m_hasRangeAutoFight() const;
+    /// The target finder's choice; nullptr clears the target.
+    void UpdateTarget(ObjectBase* target);
+    /// Moves the crosshair bone a share of the way toward the world point.
+    void AimTarget(engine::Vector2 point);
+    void CheckAutoFire();
+    /// Angles (degrees) of the rays of one volley around the base angle, first to last.
+    static std::vector<float> VolleyAngles(float baseAngle, int rays, float spread);
+    /// Offsets along the shot's perpendicular of the parallel bullets of one auto-fire shot.
+    static std::vector<float> ParallelOffsets(int extra);
+    /// Angles of the spread shots of the auto-fire mode, in the order they leave.
+    static std::vector<float> SpreadAngles(float baseAngle, int levels);
+    void CreateBullet(const WeaponInfo& weapon);
+    void CreateAutoFireBullet(const WeaponInfo& weapon);
+    /// Bullets made since the level started (for the count shown by tests and the benchmark).
+    int bulletsFired() const { return m_bulletsFired; }
 
     // Operations called by level objects and the vehicle modes.
     void Lock();
@@ -201,8 +246,33 @@ class Player final : public AnimationHandler {
     void OnUpdateBoosterEffect(const AutoFireController::BoosterValues& boosters);
     void OnAnimEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& event);
     void OnAnimStart(engine::TrackEntry& entry);
+    void OnFinishHelicopterAction(CompleteAction action);
 
 private:
+    engine::Routine IFire(float time);
+    engine::Routine IDelaySetHasTargetFalse();
+    engine::Routine IShootWithBooster(WeaponInfo weapon, float angle, int count);
+    engine::Routine IBoostItemDamage();
+    engine::Routine IBoostItemHealth();
+    engine::Routine IBoostChallenge(int first);
+    engine::Routine IShowBoosterEffect(AutoFireController::BoosterValues boosters);
+    engine::Routine WaitingFinish(engine::Vector2 startFinishPoint);
+    engine::Routine IPlayerWin();
+    engine::Routine IWaitingHelicopterFinish(float duration, CompleteAction action);
+    void MainRayShoot(const WeaponInfo& weapon, float angle);
+    void OtherRayShoot(const WeaponInfo& weapon, float angle);
+    engine::GameObject* MakeBullet(float angle, engine::Vector3 offset, engine::Vector2& direction);
+    void PlayFireClip(int weapon);
+    void DestroyBoostEffect();
+    void DestroyBoostEffectChallenge();
+    void WalkDone();
+    bool IsAnimatorBool(const char* name) const;
+    engine::Vector3 BoneWorld(const engine::BoneRef& bone) const;
+    int m_bulletsFired = 0;
+    bool m_walkStarted = false;
+    bool m_winDone = false;
+    engine::CoroutineHandle m_fireTimer;
+    engine::CoroutineHandle m_delaySetHasTargetFalseCoroutine;
     void Subscribe();
     void Unsubscribe();
     void Dress(const std::string& skin, const std::string& weapon);

@@ -84,6 +84,7 @@ engine::Routine GameAssetManager::LoadAsync() {
         Missing(m_assetGame + ": " + game.error());
     } else if (loader) {
         engine::JsonRecord::FromText(game.result()->text, loader->games, m_assetGame);
+        loader->games.CheckWeapons();
     }
 
     // The five loads run together; the waits below end when the last one has.

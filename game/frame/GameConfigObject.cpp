@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/Log.h"
 #include "game/frame/RemoteConfig.h"
 
 namespace game {
@@ -32,6 +33,20 @@ std::string FindSprite(const std::vector<std::string>& sprites, const std::strin
 }
 
 }  // namespace
+
+void GameConfigObject::CheckWeapons() {
+    for (WeaponInfo& weapon : weapons) {
+        auto check = [&weapon](const char* what, float& value, float fallback) {
+            if (value > 0.0f) return;
+            engine::Log::Warning("Weapon '" + weapon.name + "' (id " + std::to_string(weapon.id) + "): " + what + " " +
+                                 std::to_string(value) + " rejected; " + std::to_string(fallback) + " is used");
+            value = fallback;
+        };
+        check("fireSpeed", weapon.fireSpeed, WeaponInfo::DEFAULT_FIRE_SPEED);
+        check("moveSpeed", weapon.moveSpeed, WeaponInfo::DEFAULT_MOVE_SPEED);
+        check("range", weapon.range, WeaponInfo::DEFAULT_RANGE);
+    }
+}
 
 std::optional<WeaponInfo> GameConfigObject::GetWeapon(int weaponId) const {
     auto it =

@@ -46,6 +46,10 @@ struct GameConfigObject {
     /// The challenge boss avatar named like `bossName` with '_' read as '-'; for the name
     /// "boss", the first main boss avatar.
     std::string GetBossChallengeAvatar(std::string_view bossName) const;
+    /// A weapon whose fire rate, bullet speed or range is not positive cannot fire (no pass of
+    /// the fire animation, a bullet that never arrives, or one that never leaves): each such
+    /// value is logged with the weapon's name and replaced by the WeaponInfo default.
+    void CheckWeapons();
     /// The first team with that id, or none.
     std::optional<TeamInfo> GetTeam(int id) const;
 

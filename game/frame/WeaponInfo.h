@@ -8,6 +8,11 @@ namespace game {
 
 /// A weapon's stats. The player and its bullets read them; remote stats may override them.
 struct WeaponInfo {
+    /// Stand-ins for a record whose rate, speed or range is not positive.
+    static constexpr float DEFAULT_FIRE_SPEED = 1.0f;
+    static constexpr float DEFAULT_MOVE_SPEED = 20.0f;
+    static constexpr float DEFAULT_RANGE = 10.0f;
+
     std::string name;
     int id = 0;
     int damage = 0;           ///< per bullet

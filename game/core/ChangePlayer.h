@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "engine/ui/Image.h"
+#include "game/frame/GameplayTypes.h"
+
+namespace game {
+
+/// One team swap button: it holds a character (skin and weapon) that is not playing; a tap puts
+/// it on the player and the button takes over the character that was playing. After a swap the
+/// button stays locked for `countdown` seconds behind a radial fill.
+class ChangePlayer final : public engine::Behaviour {
+    ENGINE_COMPONENT(ChangePlayer)
+
+    static constexpr float MOVE_SECONDS = 0.5f;
+    static constexpr float FX_SECONDS = 1.0f;
+
+    SwapButton type = SwapButton::p1;
+    engine::Ref<engine::Image> avatar;
+    engine::Ref<engine::Image> countdownImage;
+    engine::Ref<engine::GameObject> timeText;
+    engine::Ref<engine::SkeletonGraphic> fx;
+    std::string swapSound;
+    int currentSkin = 0;
+    int currentWeapon = 0;
+    float countdown = 1.5f;
+    bool canSwap = true;
+    engine::Ref<engine::Image> buttonImage;
+
+    void Fields(engine::FieldVisitor& v) override;
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void Init(int team);
+    void SwapOnClick();
+    /// The button holds the player's own selected character.
+    bool IsDefault() const;
+    void PlayEffect();
+    void SetCanSwap(bool swap) { canSwap = swap; }
+    engine::Image* GetAvatar() const { return avatar.Get(); }
+    void OnStop(bool isFinish);
+    void OnResume();
+
+private:
+    void SetFlag(bool inUse) const;
+    void ShowAvatar();
+    engine::Routine ICountdown();
+    engine::Routine IHideFx();
+    engine::CoroutineHandle m_countdown;
+};
+
+}  // namespace game

@@ -1,0 +1,131 @@
+#include "game/core/PlayerTarget.h"
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "game/core/ObjectBase.h"
+#include "game/core/Player.h"
+
+namespace game {
+
+namespace {
+
+engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
+
+ObjectBase* Damageable(const engine::Collider2D& collider) { return collider.GetComponentInParent<ObjectBase>(); }
+
+engine::Vector2 CenterOf(const ObjectBase& object) {
+    const engine::Transform* center = object.center.Get();
+    return Flat(center ? center->position() : object.transform().position());
+}
+
+}  // namespace
+
+void PlayerTarget::Fields(engine::FieldVisitor& v) {
+    v.Field("player", player);
+    v.Field("m_groundLayer", m_groundLayer);
+    v.Field("m_checkLayer", m_checkLayer);
+}
+
+void PlayerTarget::Awake() {
+    if (!player) player = GetComponentInParent<Player>();
+}
+
+void PlayerTarget::Start() {
+    if (const auto* circle = GetComponent<engine::CircleCollider2D>()) m_radius = circle->radius();
+}
+
+void PlayerTarget::Drop() {
+    m_target.Reset();
+    if (Player* owner = player.Get()) owner->UpdateTarget(nullptr);
+}
+
+void PlayerTarget::Update() {
+    Player* owner = player.Get();
+    if (!owner) return;
+    if (owner->isDead()) {
+        Drop();
+        return;
+    }
+    const ObjectBase* target = m_target.Get();
+    if (!target) {
+        if (m_target.id() != engine::ObjectId{}) Drop();  // destroyed since the last frame
+        return;
+    }
+    const engine::Vector2 at = Flat(target->transform().position());
+    const float ahead = (at.x - transform().position().x) * static_cast<float>(owner->Direction());
+    const float distance = (at - Flat(owner->transform().position())).magnitude();
+    if (ahead < 0.0f || target->isDead() || distance > m_radius) Drop();
+}
+
+void PlayerTarget::OnTriggerStay2D(engine::Collider2D&) {
+    if (m_lastSearch == engine::Time::fixedTime) return;
+    m_lastSearch = engine::Time::fixedTime;
+    CheckMonster();
+}
+
+void PlayerTarget::OnTriggerExit2D(engine::Collider2D& other) {
+    const ObjectBase* target = m_target.Get();
+    if (target && &other.transform() == &target->transform()) Drop();
+}
+
+bool PlayerTarget::IsMonster(std::span<const engine::Ref<engine::Collider2D>> colliders) {
+    for (const auto& ref : colliders) {
+        if (const engine::Collider2D* c = ref.Get(); c && Damageable(*c)) return true;
+    }
+    return false;
+}
+
+ObjectBase* PlayerTarget::GetObjectMonsterNear(std::span<const engine::Ref<engine::Collider2D>> colliders) const {
+    const Player* owner = player.Get();
+    if (!owner) return nullptr;
+    const engine::Vector2 from = Flat(owner->transform().position());
+    const float facing = static_cast<float>(owner->Direction());
+    float best = M_MAX_DISTANCE;
+    ObjectBase* nearest = nullptr;
+    for (const auto& ref : colliders) {
+        const engine::Collider2D* c = ref.Get();
+        ObjectBase* object = c ? Damageable(*c) : nullptr;
+        if (!object || object->isDead()) continue;
+        const engine::Vector2 at = Flat(object->transform().position());
+        if ((at.x - from.x) * facing < 0.0f) continue;
+        const float distance = (at - from).magnitude();
+        if (distance < best) {
+            best = distance;
+            nearest = object;
+        }
+    }
+    return nearest;
+}
+
+void PlayerTarget::CheckMonster() {
+    m_count = engine::Physics2D::OverlapCircleNonAlloc(Flat(transform().position()), m_radius, m_arrayCollider2D,
+                                                       static_cast<uint32_t>(m_checkLayer));
+    const std::span<const engine::Ref<engine::Collider2D>> found(m_arrayCollider2D.data(),
+                                                                 static_cast<size_t>(m_count));
+    if (m_count <= 0 || !IsMonster(found)) return;
+    ObjectBase* candidate = GetObjectMonsterNear(found);
+    Player* owner = player.Get();
+    if (!candidate || candidate->isDead() || candidate == m_target.Get() || !owner) return;
+    const engine::SkeletonAnimation* skeleton = candidate->spine.Get();
+    if (skeleton && !skeleton->gameObject().activeInHierarchy()) return;
+    if (!owner->isAnim() || !LineOfSight(*candidate)) return;
+    m_target = engine::Ref<ObjectBase>(candidate);
+    owner->UpdateTarget(candidate);
+}
+
+// Ground blocks the view. Hidden tiles only let the view through while their secret area is
+// open, which no tile of this game reports yet: any ground hit blocks.
+bool PlayerTarget::LineOfSight(const ObjectBase& candidate) const {
+    const Player* owner = player.Get();
+    const engine::Vector2 d = Flat(candidate.transform().position()) - Flat(owner->transform().position());
+    const engine::Vector2 origin = Flat(owner->GetGunHead(d));
+    const float length = (CenterOf(candidate) - origin).magnitude();
+    const engine::RaycastHit2D hit =
+        engine::Physics2D::Raycast(origin, d.normalized(), length, static_cast<uint32_t>(m_groundLayer));
+    return !hit;
+}
+
+}  // namespace game

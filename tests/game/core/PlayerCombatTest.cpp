@@ -1,0 +1,361 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationModule.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/JsonRecord.h"
+#include "engine/audio/AudioClipTable.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/File.h"
+#include "engine/platform/LogCapture.h"
+#include "engine/render/RenderModule.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/UiModule.h"
+#include "game/GameComponents.h"
+#include "game/core/GameController.h"
+#include "game/core/InputController.h"
+#include "game/core/ObjectBase.h"
+#include "game/core/PlatformerCore.h"
+#include "game/core/Player.h"
+#include "game/core/PlayerBullet.h"
+#include "game/core/PlayerTarget.h"
+#include "game/frame/ConfigLoader.h"
+#include "game/frame/GameFrame.h"
+#include "game/frame/MainModel.h"
+#include "game/frame/RemoteConfig.h"
+#include "game/frame/StateParam.h"
+#include "game/services/TrackingManager.h"
+
+using namespace game;
+using engine::Vector2;
+
+namespace {
+
+constexpr float STANDING_Y = -0.85f;
+
+// The shipped player and bullets on a flat ground with the shipped weapon records, and
+// damageable targets made on the monster layer.
+class PlayerCombatTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MainModel::ResetState();
+        RemoteConfig::ResetDefaults();
+        TrackingManager::ResetStatics();
+        MainModel::maxHealth = 100;
+        MainModel::health = 100;
+        engine::UiModule::RegisterComponents();
+        engine::RenderModule::RegisterComponents();
+        engine::AnimationModule::RegisterComponents();
+        engine::Physics2D::RegisterComponents();
+        GameFrame::RegisterComponents();
+        PlatformerCore::RegisterComponents();
+        game::GameComponents::RegisterAll();
+        const char* root = std::getenv("GAME_SOURCE_DIR");
+        ASSERT_NE(root, nullptr);
+        engine::Physics2D::Install();
+        ASSERT_TRUE(engine::Physics2D::LoadLayerConfig(std::string(root) + "/content/config/layers.json"));
+        ASSERT_TRUE(engine::AssetCatalog::Main().Load(std::string(root) + "/content/catalog.json"));
+        ASSERT_TRUE(engine::AudioClipTable::Main().Load(std::string(root) + "/content/audio.json"));
+        auto& holder = engine::GameObject::Create("config");
+        config = holder.AddComponent<ConfigLoader>();
+        std::string text;
+        ASSERT_TRUE(engine::File::ReadAll(std::string(root) + "/content/config/game-config.json", text));
+        ASSERT_TRUE(engine::JsonRecord::FromText(text, config->games, "game-config.json"));
+
+        auto& ground = engine::GameObject::Create("ground");
+        ground.layer = engine::Layers::NameToLayer("ground");
+        ground.transform().SetPosition({0, -2, 0});
+        ground.AddComponent<engine::BoxCollider2D>()->SetSize({60, 1});
+        effects = &engine::GameObject::Create("effects");
+        effects->tag = "effect";
+    }
+    void TearDown() override {
+        engine::AssetCatalog::Main().Clear();
+        engine::AudioClipTable::Main().Clear();
+        GameController::onUpdateAmmoWeaponEvent.Clear();
+        GameController::finishEvent.Clear();
+        ConfigLoader::instance.Reset();
+        MainModel::ResetState();
+        TrackingManager::ResetStatics();
+        engine::Layers::Reset();
+        engine::LayerCollisionMatrix::Reset();
+    }
+
+    Player& SpawnPlayer(Vector2 at = {0, STANDING_Y}) {
+        engine::GameObject* made = engine::AssetCatalog::Main().Instantiate("player");
+        EXPECT_NE(made, nullptr);
+        made->transform().SetPosition({at.x, at.y, 0});
+        engine::Physics2D::SyncTransforms();
+        player = made->GetComponent<Player>();
+        harness.Step(0.3);
+        return *player;
+    }
+
+    /// A damageable box standing at x, its centre at y.
+    ObjectBase& Target(float x, float y = -0.8f, int health = 100) {
+        auto& object = engine::GameObject::CreateDormant("target");
+        object.layer = engine::Layers::NameToLayer("monster");
+        object.transform().SetPosition({x, y, 0});
+        auto* box = object.AddComponent<engine::BoxCollider2D>();
+        box->SetSize({0.6f, 1.4f});
+        box->SetIsTrigger(true);
+        auto* target = object.AddComponent<ObjectBase>();
+        target->health = health;
+        target->center =
+            engine::Ref<engine::Transform>(&engine::GameObject::Create("center", &object.transform()).transform());
+        object.WakeDormant();
+        engine::Physics2D::SyncTransforms();
+        return *target;
+    }
+
+    PlayerBullet& Bullet(Vector2 at, Vector2 direction, const WeaponInfo& weapon) {
+        engine::GameObject* made = engine::AssetCatalog::Main().Instantiate("player-bullet", &effects->transform());
+        EXPECT_NE(made, nullptr);
+        made->transform().SetPosition({at.x, at.y, 0});
+        auto* bullet = made->GetComponent<PlayerBullet>();
+        bullet->Init(direction, weapon);
+        engine::Physics2D::SyncTransforms();
+        return *bullet;
+    }
+
+    static WeaponInfo Weapon(int passThrough = 0, float aoe = 0.0f) {
+        WeaponInfo w;
+        w.id = 1;
+        w.damage = 10;
+        w.moveSpeed = 20.0f;
+        w.range = 10.0f;
+        w.rays = 1;
+        w.passThrough = passThrough;
+        w.explodeAoe = aoe;
+        w.effectSize = 1.0f;
+        w.bulletSize = 1.0f;
+        w.fireSpeed = 2.0f;
+        return w;
+    }
+
+    int CountBullets() const {
+        int count = 0;
+        for (auto* o : engine::GameObject::FindActiveObjects()) count += o->GetComponent<PlayerBullet>() != nullptr;
+        return count;
+    }
+
+    engine::Harness harness;
+    engine::LogCapture log;
+    ConfigLoader* config = nullptr;
+    engine::GameObject* effects = nullptr;
+    Player* player = nullptr;
+};
+
+}  // namespace
+
+TEST(PlayerVolleyTest, RaysFanFromTheFirstAtPlusHalfTheAngleToTheLastAtMinusHalf) {
+    struct Case {
+        int rays;
+        float spread;
+        std::vector<float> angles;
+    };
+    const Case cases[] = {
+        {3, 30.0f, {25.0f, 10.0f, -5.0f}},
+        {1, 30.0f, {10.0f}},
+        {0, 30.0f, {}},
+        {5, 40.0f, {30.0f, 20.0f, 10.0f, 0.0f, -10.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rays);
+        const std::vector<float> angles = Player::VolleyAngles(10.0f, c.rays, c.spread);
+        ASSERT_EQ(angles.size(), c.angles.size());
+        for (size_t i = 0; i < angles.size(); ++i) EXPECT_NEAR(angles[i], c.angles[i], 1e-4f);
+    }
+}
+
+TEST(PlayerVolleyTest, AutoFireShotsLineUpAcrossTheFiringLineAndSpreadAroundIt) {
+    const std::vector<std::vector<float>> parallel = {
+        {0.0f}, {0.25f, -0.25f}, {0.0f, -0.5f, 0.5f}, {0.25f, -0.25f, 0.75f, -0.75f}};
+    for (int extra = 0; extra < 4; ++extra) EXPECT_EQ(Player::ParallelOffsets(extra), parallel[extra]) << extra;
+    EXPECT_TRUE(Player::ParallelOffsets(-1).empty());
+    EXPECT_EQ(Player::SpreadAngles(0.0f, 1), (std::vector<float>{45.0f, -45.0f}));
+    EXPECT_EQ(Player::SpreadAngles(0.0f, 2), (std::vector<float>{90.0f, 30.0f, -30.0f, -90.0f}));
+    EXPECT_TRUE(Player::SpreadAngles(0.0f, 0).empty());
+}
+
+TEST_F(PlayerCombatTest, HoldingFireSendsOneVolleyPerPassThatHitsTheTargetAndSpendsOneRoundEach) {
+    MainModel::m_currentWeapon = 1;
+    MainModel::defaultWeapon = 1;
+    SpawnPlayer();
+    ObjectBase& target = Target(4.0f);
+    harness.Step(0.2);
+    EXPECT_EQ(player->m_aimTargetObject.Get(), &target) << "the finder picks the target in front";
+    const int full = MainModel::currentAmmoWeapon[1];
+    ASSERT_GT(full, 5);
+    std::vector<int> ammo;
+    GameController::onUpdateAmmoWeaponEvent.AddCallback(effects, [&](int w, int a) {
+        if (w == 1) ammo.push_back(a);
+    });
+    // Pistol I: 3 volleys a second, 12 damage a bullet.
+    for (int frame = 0; frame < 60; ++frame) {
+        InputController::fightAction.Invoke(true);
+        harness.Frame(1.0f / 60.0f);
+    }
+    InputController::fightAction.Invoke(false);
+    harness.Step(1.0);
+    const int volleys = player->bulletsFired();
+    EXPECT_GE(volleys, 3);
+    EXPECT_LE(volleys, 5);
+    EXPECT_EQ(static_cast<int>(ammo.size()), volleys);
+    EXPECT_EQ(MainModel::currentAmmoWeapon[1], full - volleys);
+    EXPECT_EQ(target.currentHp(), 100 - 12 * volleys);
+    EXPECT_EQ(CountBullets(), 0);
+    const engine::Animator* animator = player->m_animator.Get();
+    EXPECT_FALSE(animator->GetBool(StateParam::IS_FIRE)) << "the pass ends after the release";
+}
+
+TEST_F(PlayerCombatTest, APressIsIgnoredWhileReloadingOrLocked) {
+    MainModel::defaultWeapon = 1;
+    SpawnPlayer();
+    player->OnReloadAmmo();
+    InputController::fightAction.Invoke(true);
+    harness.Step(1.0);
+    EXPECT_EQ(player->bulletsFired(), 0);
+    player->OnReaload(false);
+    player->OpenDoor();
+    InputController::fightAction.Invoke(true);
+    harness.Step(0.5);
+    EXPECT_EQ(player->bulletsFired(), 0);
+}
+
+TEST_F(PlayerCombatTest, ABulletFliesItsRangeInItsTimeAndVanishesWithoutAnEffect) {
+    struct Case {
+        ModeType mode;
+        float length;
+    };
+    for (const Case c : {Case{ModeType::Normal, 10.0f}, Case{ModeType::Helicopter, 20.0f}}) {
+        MainModel::modePlaying = c.mode;
+        PlayerBullet& bullet = Bullet({0, 3}, {1, 0}, Weapon());
+        engine::GameObject* object = &bullet.gameObject();
+        const engine::ObjectId id = object->id();
+        harness.Step(0.45);  // range / speed = 0.5 s
+        ASSERT_TRUE(engine::Object::IsAlive(id));
+        EXPECT_NEAR(object->transform().position().x, c.length * 0.9f, c.length * 0.05f);
+        harness.Step(0.1);
+        EXPECT_FALSE(engine::Object::IsAlive(id));
+    }
+    MainModel::modePlaying = ModeType::Normal;
+}
+
+TEST_F(PlayerCombatTest, ABulletPassesThroughAsManyLiveTargetsAsAllowedAndDeadOnesNeverStopIt) {
+    ObjectBase& dead = Target(1.5f, 3.0f, 10);
+    dead.Hurt(10);
+    ASSERT_TRUE(dead.isDead());
+    ObjectBase& a = Target(3.0f, 3.0f);
+    ObjectBase& b = Target(4.5f, 3.0f);
+    ObjectBase& c = Target(6.0f, 3.0f);
+    ObjectBase& d = Target(7.5f, 3.0f);
+    Bullet({0, 3}, {1, 0}, Weapon(2));
+    harness.Step(0.8);
+    EXPECT_EQ(a.currentHp(), 90);
+    EXPECT_EQ(b.currentHp(), 90);
+    EXPECT_EQ(c.currentHp(), 90);
+    EXPECT_EQ(d.currentHp(), 100) << "the bullet ends on the third";
+    EXPECT_EQ(CountBullets(), 0);
+}
+
+TEST_F(PlayerCombatTest, AnExplosionHurtsEachTargetInItsCircleOnceAndTheDirectHitTwice) {
+    ObjectBase& direct = Target(3.0f, 3.0f);
+    ObjectBase& near = Target(4.0f, 3.0f);
+    ObjectBase& far = Target(8.0f, 3.0f);
+    Bullet({0, 3}, {1, 0}, Weapon(0, 2.0f));
+    harness.Step(1.0);
+    EXPECT_EQ(direct.currentHp(), 80);
+    EXPECT_EQ(near.currentHp(), 90);
+    EXPECT_EQ(far.currentHp(), 100);
+}
+
+TEST_F(PlayerCombatTest, TheFinderPicksTheNearestLiveTargetInFrontInSightAndDropsItWhenTheCharacterTurns) {
+    SpawnPlayer();
+    ObjectBase& behind = Target(-2.0f);
+    ObjectBase& far = Target(6.0f);  // in front, farther
+    ObjectBase& near = Target(3.0f, -0.8f, 10);
+    harness.Step(0.2);
+    EXPECT_EQ(player->m_aimTargetObject.Get(), &near);
+    near.Hurt(10);
+    harness.Step(0.2);
+    EXPECT_EQ(player->m_aimTargetObject.Get(), &far) << "a dead target is dropped for the next";
+    player->UpdateFace(-1);
+    harness.Frames(1);
+    EXPECT_EQ(player->m_aimTargetObject.Get(), nullptr) << "turning away drops the target at once";
+    harness.Step(0.1);
+    EXPECT_EQ(player->m_aimTargetObject.Get(), &behind) << "and the one now in front is picked";
+}
+
+TEST_F(PlayerCombatTest, AWallHidesATargetAndTiesKeepTheFirstFound) {
+    SpawnPlayer();
+    auto& wall = engine::GameObject::Create("wall");
+    wall.layer = engine::Layers::NameToLayer("ground");
+    wall.transform().SetPosition({2.0f, 0.0f, 0});
+    wall.AddComponent<engine::BoxCollider2D>()->SetSize({0.3f, 4.0f});
+    ObjectBase& hidden = Target(4.0f);
+    engine::Physics2D::SyncTransforms();
+    harness.Step(0.3);
+    EXPECT_EQ(player->m_aimTargetObject.Get(), nullptr);
+
+    PlayerTarget* finder = player->GetComponentInChildren<PlayerTarget>();
+    ASSERT_NE(finder, nullptr);
+    ObjectBase& first = Target(1.0f, -0.8f + 0.0f);
+    ObjectBase& second = Target(1.0f, -0.8f + 0.0f);
+    const std::array<engine::Ref<engine::Collider2D>, 3> found = {
+        engine::Ref<engine::Collider2D>(hidden.GetComponent<engine::Collider2D>()),
+        engine::Ref<engine::Collider2D>(first.GetComponent<engine::Collider2D>()),
+        engine::Ref<engine::Collider2D>(second.GetComponent<engine::Collider2D>())};
+    EXPECT_EQ(finder->GetObjectMonsterNear(found), &first);
+    const std::array<engine::Ref<engine::Collider2D>, 3> swapped = {found[0], found[2], found[1]};
+    EXPECT_EQ(finder->GetObjectMonsterNear(swapped), &second);
+}
+
+TEST_F(PlayerCombatTest, TheWinWalkReachesTheDoorAndCompletesTheLevelOnceUnlessItIsAReplay) {
+    for (const bool replay : {false, true}) {
+        SCOPED_TRACE(replay);
+        MainModel::levelResult = LevelResult{};
+        MainModel::levelResult->isReplay = replay;
+        Player& p = SpawnPlayer();
+        int finishes = 0;
+        GameController::finishEvent.AddCallback(effects, [&](Vector2, Vector2) { ++finishes; });
+        p.OnDoorWin({2.0f, STANDING_Y}, {2.5f, STANDING_Y});
+        harness.Step(0.25);
+        EXPECT_LT(p.transform().position().x, 2.0f) << "walking at 4 units a second";
+        harness.Step(5.0);
+        EXPECT_NEAR(p.transform().position().x, 2.5f, 0.05f);
+        EXPECT_EQ(finishes, replay ? 0 : 1);
+        EXPECT_EQ(MainModel::levelResult->isComplete, !replay);
+        GameController::finishEvent.Clear();
+        engine::Destroy(&p.gameObject());
+        harness.Frames(1);
+    }
+}
+
+TEST_F(PlayerCombatTest, WeaponsWithoutRateSpeedOrRangeAreNamedAndGetUsableValues) {
+    GameConfigObject games;
+    WeaponInfo broken = Weapon();
+    broken.name = "Broken";
+    broken.fireSpeed = 0.0f;
+    broken.range = -1.0f;
+    games.weapons = {broken, Weapon()};
+    games.CheckWeapons();
+    EXPECT_EQ(games.weapons[0].fireSpeed, WeaponInfo::DEFAULT_FIRE_SPEED);
+    EXPECT_EQ(games.weapons[0].range, WeaponInfo::DEFAULT_RANGE);
+    EXPECT_EQ(games.weapons[0].moveSpeed, 20.0f);
+    EXPECT_EQ(games.weapons[1].fireSpeed, 2.0f);
+    int named = 0;
+    for (const auto& entry : log.Entries()) named += entry.message.find("Weapon 'Broken'") != std::string::npos;
+    EXPECT_EQ(named, 2);
+}

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/JsonRecord.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/File.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiModule.h"
+#include "game/core/ChangePlayer.h"
+#include "game/core/GameController.h"
+#include "game/core/Team.h"
+#include "game/frame/ConfigLoader.h"
+#include "game/frame/MainController.h"
+#include "game/frame/MainModel.h"
+
+using namespace game;
+
+namespace {
+
+// The two swap buttons of the shipped team records on a panel, the player's character
+// changes recorded.
+class TeamSwapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MainModel::ResetState();
+        engine::UiModule::RegisterComponents();
+        auto& holder = engine::GameObject::Create("config");
+        config = holder.AddComponent<ConfigLoader>();
+        std::string text;
+        ASSERT_TRUE(engine::File::ReadAll(
+            std::string(std::getenv("GAME_SOURCE_DIR")) + "/content/config/game-config.json", text));
+        ASSERT_TRUE(engine::JsonRecord::FromText(text, config->games, "game-config.json"));
+        MainController::changeCharacterEvent.AddCallback(&holder, [this](int s, int w) { changes.emplace_back(s, w); });
+        MainModel::defaultSkin = 7;
+        MainModel::defaultWeapon = 3;
+        MainModel::health = 100;
+        MainModel::mapLevel = 3;
+    }
+    void TearDown() override {
+        MainController::changeCharacterEvent.Clear();
+        ConfigLoader::instance.Reset();
+        MainModel::ResetState();
+    }
+
+    ChangePlayer& Button(SwapButton type) {
+        auto& object = engine::GameObject::Create(type == SwapButton::p1 ? "p1" : "p2", &panel->transform());
+        object.AddComponent<engine::Image>();
+        auto& fill = engine::GameObject::Create("countdown", &object.transform());
+        auto* button = object.AddComponent<ChangePlayer>();
+        button->type = type;
+        button->countdownImage = engine::Ref<engine::Image>(fill.AddComponent<engine::Image>());
+        return *button;
+    }
+    Team& Panel(int team) {
+        MainModel::m_currentTeam = team;
+        panel = &engine::GameObject::CreateDormant("team");
+        ChangePlayer& a = Button(SwapButton::p1);
+        ChangePlayer& b = Button(SwapButton::p2);
+        Team* t = panel->AddComponent<Team>();
+        t->p1 = engine::Ref<ChangePlayer>(&a);
+        t->p2 = engine::Ref<ChangePlayer>(&b);
+        panel->WakeDormant();
+        harness.Frames(1);
+        return *t;
+    }
+
+    engine::Harness harness;
+    ConfigLoader* config = nullptr;
+    engine::GameObject* panel = nullptr;
+    std::vector<std::pair<int, int>> changes;
+};
+
+}  // namespace
+
+TEST_F(TeamSwapTest, WithoutATeamRecordBothButtonsHideAndNoSwapFlagIsSet) {
+    Team& team = Panel(999);
+    EXPECT_FALSE(MainModel::buttonSwap1);
+    EXPECT_FALSE(MainModel::buttonSwap2);
+    EXPECT_FALSE(team.p1->gameObject().activeSelf());
+    EXPECT_FALSE(team.p2->gameObject().activeSelf());
+}
+
+TEST_F(TeamSwapTest, TapsRotateTheCharactersAndTheButtonLocksForItsCountdown) {
+    Team& team = Panel(1);  // members: skin 1 with weapon 1, skin 2 with weapon 5
+    ASSERT_TRUE(MainModel::buttonSwap1 && MainModel::buttonSwap2);
+    EXPECT_EQ(MainModel::currentAmmoWeapon[5], config->games.GetWeapon(5)->totalAmmo);
+    ChangePlayer& p1 = *team.p1;
+    p1.SwapOnClick();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], std::make_pair(1, 1));
+    EXPECT_EQ(p1.currentSkin, 7);
+    EXPECT_EQ(p1.currentWeapon, 3);
+    p1.SwapOnClick();  // locked
+    EXPECT_EQ(changes.size(), 1u);
+    harness.Step(1.6);
+    EXPECT_TRUE(p1.canSwap);
+    EXPECT_FLOAT_EQ(p1.countdownImage->fillAmount(), 0.0f);
+    p1.SwapOnClick();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[1], std::make_pair(7, 3)) << "two swaps through one button bring the first back";
+
+    harness.Step(1.6);
+    GameController::StopPlayer(false);
+    team.p2->SwapOnClick();
+    GameController::ResumePlayer();
+    MainModel::health = 0;
+    team.p2->SwapOnClick();
+    EXPECT_EQ(changes.size(), 2u) << "no swap while stopped or dead";
+}
+
+TEST_F(TeamSwapTest, TheFirstLevelHidesThePanelUntilATeamIsTriedThere) {
+    MainModel::mapLevel = 0;
+    Team& team = Panel(1);
+    EXPECT_FALSE(panel->activeSelf());
+    auto& hand = engine::GameObject::Create("hand");
+    hand.SetActive(false);
+    team.hand = engine::Ref<engine::GameObject>(&hand);
+    team.OnSwapTeam(2);  // team 2: skin 3 with weapon 10, skin 4 with weapon 14
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_TRUE(hand.activeSelf());
+    EXPECT_EQ(team.p1->currentWeapon, 10);
+    EXPECT_EQ(team.p2->currentWeapon, 14);
+}
