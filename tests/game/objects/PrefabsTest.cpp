@@ -9,6 +9,7 @@
 #include "engine/render/SpriteTable.h"
 #include "game/frame/GameFrame.h"
 #include "game/objects/LevelObjects.h"
+#include "game/objects/ObjectActiveElevatorPath.h"
 #include "game/objects/ObjectDoor.h"
 #include "game/objects/ObjectSwitch.h"
 #include "game/objects/ObjectSwitchPress.h"
@@ -72,6 +73,12 @@ TEST_F(PrefabsTest, EveryObjectPrefabBuildsWithItsComponentAndKnownLooks) {
         {"dummy", "ObjectDummy"},
         {"tile-ground", "ObjectTileGround"},
         {"wood", "ObjectWood"},
+        {"moving-platform", "MovingPlatform"},
+        {"moving-platform-keyed", "ObjectActiveElevatorPath"},
+        {"elevator-path", "ObjectElevatorPath"},
+        {"saw", "ObjectSaw"},
+        {"pillar", "ObjecPillar"},
+        {"flax", "ObjectFlax"},
     };
     for (const auto& [address, type] : prefabs) {
         SCOPED_TRACE(address);
@@ -127,6 +134,41 @@ TEST_F(PrefabsTest, LeverArmSwingsOnItsHingeBetweenItsEndZones) {
         Frames(1);
     }
     EXPECT_EQ(hub.triggers.back(), (std::pair<std::string, bool>{"gate", false}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrefabsTest, SawAndSpikeBedPrefabsHurtThePlayerThroughTheirChildren) {
+    MainModel::health = 100;
+    Player& player = PlacePlayer({30, 0});
+    auto& catalog = engine::AssetCatalog::Main();
+    engine::GameObject* saw = catalog.Instantiate("saw", nullptr);
+    engine::GameObject* flax = catalog.Instantiate("flax", nullptr);
+    ASSERT_TRUE(saw && flax);
+    saw->transform().SetPosition({0, 0});
+    flax->transform().SetPosition({10, 0});
+    Frames(2);
+    MoveTo(player.gameObject(), {0, 0});
+    Step(1.0);
+    EXPECT_EQ(MainModel::health, 80) << "the blade sits at the saw's origin without a path";
+    MoveTo(player.gameObject(), {11.25f, 0});
+    Step(1.0);
+    EXPECT_EQ(MainModel::health, 60) << "the right half of the bed";
+}
+
+TEST_F(PrefabsTest, KeyedPlatformPrefabRisesOnItsKeyAndSinksBack) {
+    engine::GameObject* lift = engine::AssetCatalog::Main().Instantiate("moving-platform-keyed", nullptr);
+    ASSERT_NE(lift, nullptr);
+    lift->GetComponent<ObjectActiveElevatorPath>()->m_key = "lift-1";
+    Frames(2);
+    GameController::DoTrigger("lift-1", true);
+    Step(2.5);
+    EXPECT_NEAR(lift->transform().position().y, 4.0f, 0.1f);
+    GameController::DoTrigger("lift-1", false);
+    Step(2.5);
+    EXPECT_NEAR(lift->transform().position().y, 0.0f, 0.1f);
 }
 
 }  // namespace

@@ -1,0 +1,181 @@
+#include "ObjectTestSupport.h"
+#include "engine/platform/LogCapture.h"
+#include "game/objects/MovingPlatform.h"
+#include "game/objects/ObjectActiveElevatorPath.h"
+#include "game/objects/ObjectElevatorPath.h"
+
+using namespace game;
+using namespace objects_test;
+
+namespace {
+
+using Type = MovingPlatform::MovingPlatformType;
+
+class LiftsAndPlatformsTest : public ObjectTest {
+public:
+    /// A platform at the origin with nodes 4 units apart along x.
+    static MovingPlatform& Platform(Type type, std::vector<Vector3> nodes, std::vector<float> waits, float speed = 2,
+                                    bool autoPlay = false) {
+        // Inactive while its fields are set, as when a template is loaded: it wakes with them.
+        auto& go = engine::GameObject::Create("platform");
+        go.SetActive(false);
+        auto* platform = go.AddComponent<MovingPlatform>();
+        platform->platformType = type;
+        platform->localNodes = std::move(nodes);
+        platform->waitTimes = std::move(waits);
+        platform->speed = speed;
+        platform->autoPlay = autoPlay;
+        go.SetActive(true);
+        return *platform;
+    }
+    static float X(const MovingPlatform& p) { return p.transform().position().x; }
+};
+
+const std::vector<Vector3> kThreeNodes = {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}};
+
+TEST_F(LiftsAndPlatformsTest, SequenceTakesDistanceOverSpeedPerSegmentAndLoopsCloseAtNodeZero) {
+    struct Case {
+        const char* what;
+        Type type;
+        std::vector<float> waits;
+        std::vector<std::pair<double, float>> xAt;  // after t seconds of play, x
+    };
+    const std::vector<Case> cases = {
+        {"elevator runs once to its last node", Type::Elevator, {0, 0, 0}, {{1.0, 2}, {2.0, 4}, {4.0, 8}, {6.0, 8}}},
+        {"elevator waits before leaving each node", Type::Elevator, {1, 0, 0}, {{1.0, 0}, {2.0, 2}, {3.0, 4}}},
+        {"loop returns to node zero over a third segment",
+         Type::Loop,
+         {0, 0, 0},
+         {{2.0, 4}, {4.0, 8}, {6.0, 4}, {8.0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MovingPlatform& platform = Platform(c.type, kThreeNodes, c.waits, 2, c.type == Type::Loop);
+        Frames(1);
+        ASSERT_NE(platform.sequence(), nullptr);
+        EXPECT_NEAR(X(platform), 0.0f, 1e-3f);
+        if (c.type == Type::Elevator) platform.MoveForward();
+        double played = 0;
+        for (const auto& [t, x] : c.xAt) {
+            Step(t - played);
+            played = t;
+            // A step may run a frame over its time: a frame moves the platform 0.04.
+            EXPECT_NEAR(X(platform), x, 0.25f) << "at " << t;
+        }
+        engine::Destroy(&platform.gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(LiftsAndPlatformsTest, PingPongStartsAtItsLastNodeAndHeadsBackWithItsWaits) {
+    // Waits: 1 s at node 0 (twice a pass), 0 at node 1, last node 2 s (half on arrival, half before leaving).
+    MovingPlatform& platform = Platform(Type::PingPong, kThreeNodes, {1, 0, 2}, 2, true);
+    Frames(1);
+    EXPECT_NEAR(X(platform), 8.0f, 1e-3f) << "at the end of a forward pass";
+    Step(0.9);
+    EXPECT_NEAR(X(platform), 8.0f, 0.25f) << "half the last wait before leaving";
+    Step(1.1);
+    EXPECT_NEAR(X(platform), 6.0f, 0.25f);
+    Step(3.0);
+    EXPECT_NEAR(X(platform), 0.0f, 0.25f) << "back at node zero after 4 s of travel";
+    Step(1.5);
+    EXPECT_NEAR(X(platform), 0.0f, 0.25f) << "waits twice at node zero";
+    Step(1.5);
+    EXPECT_NEAR(X(platform), 2.0f, 0.25f);
+}
+
+TEST_F(LiftsAndPlatformsTest, ShortWaitListsAndZeroSpeedAreLoggedNotReadPastTheEnd) {
+    engine::LogCapture log;
+    MovingPlatform& shortWaits = Platform(Type::Elevator, kThreeNodes, {}, 2);
+    MovingPlatform& still = Platform(Type::PingPong, kThreeNodes, {0, 0, 0}, 0, true);
+    Frames(1);
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 2);
+    ASSERT_NE(shortWaits.sequence(), nullptr);
+    shortWaits.MoveForward();
+    Step(4.0);
+    EXPECT_NEAR(X(shortWaits), 8.0f, 0.05f) << "missing waits count as 0";
+    EXPECT_EQ(still.sequence(), nullptr);
+    still.MoveForward();
+    Step(1.0);
+    EXPECT_FLOAT_EQ(X(still), 0.0f);
+}
+
+TEST_F(LiftsAndPlatformsTest, ActiveElevatorPathTogglesItsPlatformOnStateChangesOnly) {
+    MovingPlatform& platform = Platform(Type::Elevator, {{0, 0, 0}, {0, 4, 0}}, {0, 0}, 2);
+    platform.gameObject().SetActive(false);
+    auto* listener = platform.gameObject().AddComponent<ObjectActiveElevatorPath>();
+    platform.gameObject().SetActive(true);
+    listener->m_key = "lift";
+    Frames(1);
+    const auto y = [&] { return platform.transform().position().y; };
+    GameController::DoTrigger("lift", false);
+    Step(1.0);
+    EXPECT_NEAR(y(), 0.0f, 1e-3f) << "a first false is ignored";
+    GameController::DoTrigger("other", true);
+    Step(0.5);
+    EXPECT_NEAR(y(), 0.0f, 1e-3f);
+    GameController::DoTrigger("lift", true);
+    Step(1.0);
+    EXPECT_NEAR(y(), 2.0f, 0.05f);
+    GameController::DoTrigger("lift", true);
+    Step(1.0);
+    EXPECT_NEAR(y(), 4.0f, 0.05f) << "a repeated true changes nothing";
+    GameController::DoTrigger("lift", false);
+    Step(1.5);
+    EXPECT_NEAR(y(), 1.0f, 0.05f) << "played back towards the start";
+    engine::Ref<engine::Sequence> sequence(platform.sequence());
+    engine::Destroy(&platform.gameObject());
+    Frames(2);
+    EXPECT_FALSE(sequence);
+}
+
+/// A path platform with a trigger zone riding on a kinematic body.
+ObjectElevatorPath& PathPlatform(const std::vector<Vector3>& path, float time) {
+    auto& go = ObjectTest::Zone("path-platform", {0, 0}, {3, 2});
+    auto* body = go.AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto* platform = go.AddComponent<ObjectElevatorPath>();
+    platform->m_key = "path";
+    platform->m_path = path;
+    platform->m_moveTime = time;
+    return *platform;
+}
+
+TEST_F(LiftsAndPlatformsTest, PathPlatformCarriesThePlayerForwardAndBackAndReleasesIt) {
+    ObjectElevatorPath& platform = PathPlatform({{0, 0, 0}, {6, 0, 0}}, 2);
+    Player& player = PlacePlayer({0, 0});
+    Frames(2);
+    GameController::DoTrigger("path", false);
+    Frames(2);
+    EXPECT_EQ(platform.tween(), nullptr) << "a first false does nothing";
+    EXPECT_EQ(player.transform().parent(), &platform.transform()) << "caught while standing in the zone";
+    GameController::DoTrigger("path", true);
+    Step(1.0);
+    EXPECT_NEAR(platform.transform().position().x, 3.0f, 0.1f);
+    EXPECT_NEAR(player.transform().position().x, 3.0f, 0.2f) << "the rider moves with it";
+    Step(1.2);
+    EXPECT_NEAR(platform.transform().position().x, 6.0f, 0.05f);
+    GameController::DoTrigger("path", false);
+    Step(1.0);
+    EXPECT_NEAR(platform.transform().position().x, 3.0f, 0.1f) << "played back";
+
+    MoveTo(player.gameObject(), {20, 0});
+    Frames(3);
+    EXPECT_EQ(player.transform().parent(), player.parent.Get()) << "released on leaving";
+    EXPECT_NEAR(player.transform().position().x, 20.0f, 0.2f);
+}
+
+TEST_F(LiftsAndPlatformsTest, PathPlatformLeavesARiderOfAnotherCarrierAlone) {
+    auto& other = engine::GameObject::Create("other-carrier");
+    ObjectElevatorPath& platform = PathPlatform({{0, 0, 0}, {6, 0, 0}}, 2);
+    Player& player = PlacePlayer({0, 0});
+    player.transform().SetParent(&other.transform(), true);
+    Frames(3);
+    EXPECT_EQ(player.transform().parent(), &other.transform());
+    MoveTo(player.gameObject(), {20, 0});
+    Frames(3);
+    EXPECT_EQ(player.transform().parent(), &other.transform()) << "not this path's child: left alone";
+    (void)platform;
+}
+
+}  // namespace
