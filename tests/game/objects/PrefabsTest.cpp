@@ -13,6 +13,7 @@
 #include "game/objects/ObjectDoor.h"
 #include "game/objects/ObjectSwitch.h"
 #include "game/objects/ObjectSwitchPress.h"
+#include "game/objects/ObjectTeleport.h"
 
 using namespace game;
 using namespace objects_test;
@@ -79,6 +80,8 @@ TEST_F(PrefabsTest, EveryObjectPrefabBuildsWithItsComponentAndKnownLooks) {
         {"saw", "ObjectSaw"},
         {"pillar", "ObjecPillar"},
         {"flax", "ObjectFlax"},
+        {"teleport", "ObjectTeleport"},
+        {"teleport-mask", "ObjectTeleportMask"},
     };
     for (const auto& [address, type] : prefabs) {
         SCOPED_TRACE(address);
@@ -169,6 +172,29 @@ TEST_F(PrefabsTest, KeyedPlatformPrefabRisesOnItsKeyAndSinksBack) {
     GameController::DoTrigger("lift-1", false);
     Step(2.5);
     EXPECT_NEAR(lift->transform().position().y, 0.0f, 0.1f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrefabsTest, TwoPortalPrefabsPairedByTheirKeysSendThePlayerAcross) {
+    auto& catalog = engine::AssetCatalog::Main();
+    engine::GameObject* a = catalog.Instantiate("teleport", nullptr);
+    engine::GameObject* b = catalog.Instantiate("teleport", nullptr);
+    ASSERT_TRUE(a && b);
+    a->GetComponent<ObjectTeleport>()->m_privateKey = "tp-a";
+    a->GetComponent<ObjectTeleport>()->m_publicKey = "tp-b";
+    b->GetComponent<ObjectTeleport>()->m_privateKey = "tp-b";
+    b->GetComponent<ObjectTeleport>()->m_publicKey = "tp-a";
+    b->transform().SetPosition({15, 3});
+    Player& player = PlacePlayer({-5, 0});
+    Frames(2);
+    MoveTo(player.gameObject(), {0, 0});
+    Step(0.3);
+    EXPECT_NEAR(player.transform().position().x, 15 + 1.2f + 0.4f, 0.2f);
+    EXPECT_NEAR(player.transform().position().y, 3.0f, 0.2f);
+    EXPECT_FLOAT_EQ(player.transform().localScale().y, 1.0f);
 }
 
 }  // namespace
