@@ -1,6 +1,7 @@
 #include "ObjectTestSupport.h"
 #include "engine/platform/LogCapture.h"
 #include "game/objects/MovingPlatform.h"
+#include "game/objects/MovingPlatformByKey.h"
 #include "game/objects/ObjectActiveElevatorPath.h"
 #include "game/objects/ObjectElevatorPath.h"
 
@@ -176,6 +177,71 @@ TEST_F(LiftsAndPlatformsTest, PathPlatformLeavesARiderOfAnotherCarrierAlone) {
     Frames(3);
     EXPECT_EQ(player.transform().parent(), &other.transform()) << "not this path's child: left alone";
     (void)platform;
+}
+
+}  // namespace
+
+namespace {
+
+class KeyedPlatformTest : public ObjectTest {
+public:
+    static MovingPlatformByKey& Keyed(MovingPlatformByKey::MovingPlatformType type, std::vector<std::string> keys,
+                                      std::vector<float> waits, float speed) {
+        auto& go = engine::GameObject::Create("keyed-platform");
+        go.SetActive(false);
+        go.AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+        go.AddComponent<engine::BoxCollider2D>()->SetSize({3, 0.5f});
+        auto* platform = go.AddComponent<MovingPlatformByKey>();
+        platform->platformType = type;
+        platform->localNodes = {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}};
+        platform->keys = std::move(keys);
+        platform->waitTimes = std::move(waits);
+        platform->speed = speed;
+        go.SetActive(true);
+        return *platform;
+    }
+    static float X(const MovingPlatformByKey& p) { return p.transform().position().x; }
+};
+
+TEST_F(KeyedPlatformTest, KeySendsItToItsNodePassingThroughNodesWithoutKeys) {
+    // Speed 20: two units per second.
+    MovingPlatformByKey& platform =
+        Keyed(MovingPlatformByKey::MovingPlatformType::Elevator, {"", "A", "", "B"}, {0, 0.5f, 0, 0}, 20);
+    Frames(1);
+    Step(1.0);
+    EXPECT_FLOAT_EQ(X(platform), 0.0f) << "a lift waits for a key";
+    GameController::DoTrigger("B", false);
+    GameController::DoTrigger("unknown", true);
+    Step(0.5);
+    EXPECT_FLOAT_EQ(X(platform), 0.0f);
+    GameController::DoTrigger("A", true);
+    Step(0.4);
+    EXPECT_FLOAT_EQ(X(platform), 0.0f) << "the wait of node 1 first";
+    Step(0.35);
+    EXPECT_NEAR(X(platform), 0.5f, 0.1f);
+    Step(2.5);
+    EXPECT_NEAR(X(platform), 4.0f, 0.15f) << "ran on through node 2 and stopped there";
+    EXPECT_FALSE(platform.started());
+    Step(1.0);
+    EXPECT_NEAR(X(platform), 4.0f, 0.15f);
+    GameController::DoTrigger("B", true);
+    Step(1.5);
+    EXPECT_NEAR(X(platform), 6.0f, 0.15f);
+    EXPECT_FALSE(platform.started());
+    EXPECT_NEAR(platform.velocity().magnitude(), 20 * 0.02f, 1e-4f) << "the last step before damping";
+}
+
+TEST_F(KeyedPlatformTest, ShortKeyAndWaitListsAreLoggedAndReadAsEmpty) {
+    engine::LogCapture log;
+    MovingPlatformByKey& platform = Keyed(MovingPlatformByKey::MovingPlatformType::PingPong, {"", "A"}, {}, 20);
+    Frames(1);
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
+    EXPECT_TRUE(platform.started()) << "a back-and-forth platform starts by itself";
+    Step(1.5);
+    EXPECT_NEAR(X(platform), 3.0f, 0.15f) << "on past node 1: the node after it has no key";
+    Step(2.0);
+    EXPECT_NEAR(X(platform), 6.0f, 0.15f) << "the missing keys read as empty up to the last node";
+    EXPECT_FALSE(platform.started());
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ TEST_F(PrefabsTest, EveryObjectPrefabBuildsWithItsComponentAndKnownLooks) {
         {"flax", "ObjectFlax"},
         {"teleport", "ObjectTeleport"},
         {"teleport-mask", "ObjectTeleportMask"},
+        {"moving-platform-by-key", "MovingPlatformByKey"},
     };
     for (const auto& [address, type] : prefabs) {
         SCOPED_TRACE(address);
