@@ -3,6 +3,8 @@
 #include "game/objects/MovingPlatform.h"
 #include "game/objects/MovingPlatformByKey.h"
 #include "game/objects/ObjectActiveElevatorPath.h"
+#include "game/objects/ObjectElevator.h"
+#include "game/objects/ObjectElevatorFloor.h"
 #include "game/objects/ObjectElevatorPath.h"
 
 using namespace game;
@@ -242,6 +244,69 @@ TEST_F(KeyedPlatformTest, ShortKeyAndWaitListsAreLoggedAndReadAsEmpty) {
     Step(2.0);
     EXPECT_NEAR(X(platform), 6.0f, 0.15f) << "the missing keys read as empty up to the last node";
     EXPECT_FALSE(platform.started());
+}
+
+}  // namespace
+
+namespace {
+
+class ElevatorTest : public ObjectTest {
+public:
+    ObjectElevator& Lift(bool topToBot) {
+        auto& shaft = engine::GameObject::Create("lift");
+        shaft.SetActive(false);
+        auto& floor = Zone("lift-floor", {0, topToBot ? 3.4f : 0.5f}, {2, 1}, &shaft.transform());
+        floor.AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+        floor.AddComponent<ObjectElevatorFloor>();
+        auto& gear = engine::GameObject::Create("lift-gear", &shaft.transform());
+        auto* lift = shaft.AddComponent<ObjectElevator>();
+        lift->m_key = "lift";
+        lift->m_topToBot = topToBot;
+        lift->m_floor = &floor.transform();
+        lift->m_gear = &gear.transform();
+        shaft.SetActive(true);
+        return *lift;
+    }
+    static float FloorY(const ObjectElevator& lift) { return lift.m_floor->localPosition().y; }
+};
+
+TEST_F(ElevatorTest, LiftRisesOnTrueAtConstantSpeedAndAReversalTakesOnlyTheWayBack) {
+    ObjectElevator& lift = Lift(false);
+    Frames(1);
+    GameController::DoTrigger("lift", false);
+    Step(1.0);
+    EXPECT_FLOAT_EQ(FloorY(lift), 0.5f) << "the state it already has";
+    GameController::DoTrigger("lift", true);
+    Step(2.0);
+    EXPECT_NEAR(FloorY(lift), 0.5f + 1.45f, 0.1f) << "half of the 2.9 travel in half of 4 s";
+    EXPECT_LT(lift.m_gear->localRotationZ(), -100.0f) << "the gear turns while rising";
+    GameController::DoTrigger("lift", true);
+    GameController::DoTrigger("lift", false);
+    Step(1.0);
+    EXPECT_NEAR(FloorY(lift), 0.5f + 0.725f, 0.1f);
+    Step(1.1);
+    EXPECT_NEAR(FloorY(lift), 0.5f, 0.01f) << "back down in half of the trip's time";
+    const float gear = lift.m_gear->localRotationZ();
+    Step(0.5);
+    EXPECT_FLOAT_EQ(lift.m_gear->localRotationZ(), gear) << "the gear stops with the floor";
+}
+
+TEST_F(ElevatorTest, TopLiftSinksOnTrueAndCarriesThePlayerWhoIsResetOnLeaving) {
+    ObjectElevator& lift = Lift(true);
+    Player& player = PlacePlayer({0, 3.4f});
+    Frames(3);
+    EXPECT_EQ(player.transform().parent(), lift.m_floor.Get()) << "rides the floor";
+    GameController::DoTrigger("lift", true);
+    Step(4.1);
+    EXPECT_NEAR(FloorY(lift), 0.5f, 0.01f);
+    EXPECT_NEAR(player.transform().position().y, 0.5f, 0.15f) << "carried down";
+    player.transform().SetLocalScale({1.2f, 0.7f, 1});
+    player.transform().SetLocalRotationZ(20);
+    MoveTo(player.gameObject(), {10, 0.5f});
+    Frames(3);
+    EXPECT_EQ(player.transform().parent(), player.parent.Get());
+    EXPECT_EQ(player.transform().localScale(), Vector3(1, 1, 1));
+    EXPECT_FLOAT_EQ(player.transform().localRotationZ(), 0.0f);
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ TEST_F(PrefabsTest, EveryObjectPrefabBuildsWithItsComponentAndKnownLooks) {
         {"teleport", "ObjectTeleport"},
         {"teleport-mask", "ObjectTeleportMask"},
         {"moving-platform-by-key", "MovingPlatformByKey"},
+        {"elevator", "ObjectElevator"},
     };
     for (const auto& [address, type] : prefabs) {
         SCOPED_TRACE(address);
