@@ -6,6 +6,7 @@
 #include "game/objects/ObjectElevator.h"
 #include "game/objects/ObjectElevatorFloor.h"
 #include "game/objects/ObjectElevatorPath.h"
+#include "game/objects/PlatformCatcher.h"
 
 using namespace game;
 using namespace objects_test;
@@ -307,6 +308,49 @@ TEST_F(ElevatorTest, TopLiftSinksOnTrueAndCarriesThePlayerWhoIsResetOnLeaving) {
     EXPECT_EQ(player.transform().parent(), player.parent.Get());
     EXPECT_EQ(player.transform().localScale(), Vector3(1, 1, 1));
     EXPECT_FLOAT_EQ(player.transform().localRotationZ(), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class PlatformCatcherTest : public ObjectTest {
+public:
+    PlatformCatcherTest() { engine::Physics2D::gravity = {0.0f, -9.81f}; }
+};
+
+TEST_F(PlatformCatcherTest, CarriesBodiesRestingOnTopOnlyAndReleasesThemWhenTheyLeave) {
+    auto& platform = engine::GameObject::Create("catcher");
+    platform.AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    platform.AddComponent<engine::BoxCollider2D>()->SetSize({3, 0.5f});
+    auto* catcher = platform.AddComponent<PlatformCatcher>();
+    auto& home = engine::GameObject::Create("home");
+    auto& onTop = PlaceBody("crate", "object-box", {0, 0.76f});
+    onTop.transform().SetParent(&home.transform(), true);
+    auto& beside = PlaceBody("beside", "object-box", {2.01f, 0});
+    beside.GetComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+    beside.GetComponent<engine::Rigidbody2D>()->SetVelocity({-1, 0});
+    Frames(10);
+    EXPECT_EQ(onTop.transform().parent(), &platform.transform()) << "resting on top: carried";
+    EXPECT_EQ(beside.transform().parent(), nullptr) << "touching from the side: not carried";
+    EXPECT_EQ(catcher->objects().size(), 1u);
+
+    platform.GetComponent<engine::Rigidbody2D>()->SetVelocity({2, 0});
+    Step(0.5);
+    EXPECT_EQ(onTop.transform().parent(), &platform.transform()) << "still resting on it while it moves";
+    EXPECT_GT(onTop.transform().position().x, 0.8f) << "moved along";
+
+    MoveTo(onTop, {onTop.transform().position().x, 6});
+    Frames(2);
+    EXPECT_EQ(onTop.transform().parent(), &home.transform()) << "released under its own parent";
+    EXPECT_TRUE(catcher->objects().empty());
+
+    MoveTo(onTop, {platform.transform().position().x, platform.transform().position().y + 0.76f});
+    Frames(5);
+    ASSERT_EQ(catcher->objects().size(), 1u);
+    engine::Destroy(&onTop);
+    Frames(2);
+    EXPECT_TRUE(catcher->objects().empty()) << "a destroyed rider is dropped";
 }
 
 }  // namespace
