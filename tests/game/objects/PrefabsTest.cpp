@@ -84,6 +84,7 @@ TEST_F(PrefabsTest, EveryObjectPrefabBuildsWithItsComponentAndKnownLooks) {
         {"teleport-mask", "ObjectTeleportMask"},
         {"moving-platform-by-key", "MovingPlatformByKey"},
         {"elevator", "ObjectElevator"},
+        {"cloud", "ObjectCloud"},
     };
     for (const auto& [address, type] : prefabs) {
         SCOPED_TRACE(address);
