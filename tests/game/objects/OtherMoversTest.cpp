@@ -1,5 +1,8 @@
 #include "ObjectTestSupport.h"
 #include "game/core/CharacterController2D.h"
+#include "game/core/InputController.h"
+#include "game/objects/ObjectBox.h"
+#include "game/objects/ObjectBoxChild.h"
 #include "game/objects/ObjectCloud.h"
 #include "game/objects/ObjectCloudTop.h"
 
@@ -71,6 +74,72 @@ TEST_F(OtherMoversTest, CloudCountsThePlayerOnlyWhenFallingOrGrounded) {
         engine::Destroy(&player.gameObject());
         Frames(1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class BoxTest : public ObjectTest {
+public:
+    /// A box with its top zone; returns the zone's component.
+    static ObjectBoxChild& Box(bool push, Vector2 at) {
+        auto& box = PlaceBody("box", "object-box", at, {1.5f, 1.5f});
+        auto* kind = box.AddComponent<ObjectBox>();
+        kind->m_isPush = push;
+        auto& zone = Zone("box-top", at + Vector2{0, 1.0f}, {1.4f, 0.6f}, &box.transform());
+        auto* child = zone.AddComponent<ObjectBoxChild>();
+        child->m_box = kind;
+        child->m_rigidbody = box.GetComponent<engine::Rigidbody2D>();
+        return *child;
+    }
+};
+
+TEST_F(BoxTest, FixedBoxIsFrozenAndPushableBoxSlidesUnderTheWalkingPlayer) {
+    ObjectBoxChild& fixed = Box(false, {0, 0});
+    ObjectBoxChild& pushable = Box(true, {10, 0});
+    Frames(1);
+    EXPECT_EQ(fixed.m_rigidbody->constraints(), engine::RigidbodyConstraints2D::FreezeAll);
+    EXPECT_EQ(pushable.m_rigidbody->constraints(), engine::RigidbodyConstraints2D::FreezeRotation);
+
+    Player& player = PlacePlayer({30, 0});
+    auto* controller = player.gameObject().AddComponent<CharacterController2D>();
+    Frames(2);
+    controller->SetEnabled(false);
+    MoveTo(player.gameObject(), {10, 1.0f});
+    Frames(2);
+    ASSERT_EQ(pushable.player(), &player);
+    EXPECT_EQ(player.transform().parent(), &pushable.transform()) << "rides the box";
+    controller->FakeMove(1);
+    const Vector3 standing = player.transform().position();
+    for (int i = 0; i < 25; ++i) InputController::rightAction.Invoke();  // 0.5 s of held right
+    EXPECT_NEAR(pushable.m_rigidbody->transform().position().x, 10.0f - 1.0f, 0.05f)
+        << "against the pressed direction at 2 units per second";
+    EXPECT_NEAR(player.transform().position().x, standing.x, 1e-4f) << "the player keeps its place";
+
+    MoveTo(player.gameObject(), {30, 0});
+    Frames(2);
+    EXPECT_EQ(pushable.player(), nullptr);
+    EXPECT_EQ(player.transform().parent(), player.parent.Get());
+    const float boxX = pushable.m_rigidbody->transform().position().x;
+    InputController::rightAction.Invoke();
+    EXPECT_FLOAT_EQ(pushable.m_rigidbody->transform().position().x, boxX) << "no longer listening";
+}
+
+TEST_F(BoxTest, ResetPutsACarriedBoxBackUnderItsParentAtItsScale) {
+    auto& home = engine::GameObject::Create("boxes");
+    ObjectBoxChild& child = Box(false, {0, 0});
+    engine::Transform& box = child.m_rigidbody->transform();
+    box.SetParent(&home.transform(), true);
+    box.SetLocalScale({2, 2, 1});
+    Frames(1);
+    auto& carrier = engine::GameObject::Create("carrier");
+    carrier.transform().SetLocalScale({0.5f, 0.5f, 1});
+    box.SetParent(&carrier.transform(), true);
+    child.Reset();
+    EXPECT_EQ(box.parent(), &home.transform());
+    EXPECT_EQ(box.localScale(), Vector3(2, 2, 1));
+    EXPECT_EQ(child.m_rigidbody->constraints(), engine::RigidbodyConstraints2D::FreezeAll);
 }
 
 }  // namespace

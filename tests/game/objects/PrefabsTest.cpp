@@ -85,6 +85,8 @@ TEST_F(PrefabsTest, EveryObjectPrefabBuildsWithItsComponentAndKnownLooks) {
         {"moving-platform-by-key", "MovingPlatformByKey"},
         {"elevator", "ObjectElevator"},
         {"cloud", "ObjectCloud"},
+        {"box", "ObjectBox"},
+        {"box-push", "ObjectBox"},
     };
     for (const auto& [address, type] : prefabs) {
         SCOPED_TRACE(address);
