@@ -7,6 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/core/GameController.h"
 #include "game/core/Player.h"
+#include "game/objects/ObjectBoxChild.h"
 #include "game/objects/ObjectCarrier.h"
 
 namespace game {
@@ -15,6 +16,12 @@ namespace {
 Player* PlayerOf(engine::Collider2D& collider) {
     if (collider.gameObject().tag != "Player") return nullptr;
     return collider.GetComponent<Player>();
+}
+
+/// The top zone of a box whose body is this collider's.
+ObjectBoxChild* BoxOf(engine::Collider2D& collider) {
+    if (collider.gameObject().tag != "object-box") return nullptr;
+    return collider.gameObject().GetComponentInChildren<ObjectBoxChild>();
 }
 }  // namespace
 
@@ -68,6 +75,11 @@ void ObjectElevatorPath::UpdatePath(engine::Vector3 value, int index) {
 }
 
 void ObjectElevatorPath::OnTriggerStay2D(engine::Collider2D& other) {
+    if (ObjectBoxChild* box = BoxOf(other)) {
+        engine::Transform& body = other.transform();
+        if (body.parent() == box->parent.Get()) ObjectCarrier::Carry(body, transform());
+        return;
+    }
     Player* player = PlayerOf(other);
     // A rider already under another carrier is not taken over.
     if (!player || player->transform().parent() != player->parent.Get()) return;
@@ -75,6 +87,10 @@ void ObjectElevatorPath::OnTriggerStay2D(engine::Collider2D& other) {
 }
 
 void ObjectElevatorPath::OnTriggerExit2D(engine::Collider2D& other) {
+    if (ObjectBoxChild* box = BoxOf(other)) {
+        if (other.transform().parent() == &transform()) box->Reset();
+        return;
+    }
     Player* player = PlayerOf(other);
     if (!player || player->transform().parent() != &transform()) return;
     player->Reset();

@@ -3,6 +3,8 @@
 #include "game/objects/MovingPlatform.h"
 #include "game/objects/MovingPlatformByKey.h"
 #include "game/objects/ObjectActiveElevatorPath.h"
+#include "game/objects/ObjectBox.h"
+#include "game/objects/ObjectBoxChild.h"
 #include "game/objects/ObjectElevator.h"
 #include "game/objects/ObjectElevatorFloor.h"
 #include "game/objects/ObjectElevatorPath.h"
@@ -351,6 +353,34 @@ TEST_F(PlatformCatcherTest, CarriesBodiesRestingOnTopOnlyAndReleasesThemWhenThey
     engine::Destroy(&onTop);
     Frames(2);
     EXPECT_TRUE(catcher->objects().empty()) << "a destroyed rider is dropped";
+}
+
+}  // namespace
+
+namespace {
+
+class PathBoxTest : public ObjectTest {};
+
+TEST_F(PathBoxTest, PathPlatformCarriesABoxAndResetsItOnLeaving) {
+    auto& go = ObjectTest::Zone("path-platform", {0, 0}, {3, 2});
+    go.AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto* platform = go.AddComponent<ObjectElevatorPath>();
+    platform->m_key = "path";
+    platform->m_path = {{0, 0, 0}, {6, 0, 0}};
+    platform->m_moveTime = 2;
+    auto& box = PlaceBody("box", "object-box", {0, 0});
+    box.AddComponent<ObjectBox>();
+    auto& top = Zone("box-top", {0, 1}, {1, 0.5f}, &box.transform());
+    auto* child = top.AddComponent<ObjectBoxChild>();
+    child->m_rigidbody = box.GetComponent<engine::Rigidbody2D>();
+    Frames(3);
+    EXPECT_EQ(box.transform().parent(), &go.transform());
+    GameController::DoTrigger("path", true);
+    Step(2.2);
+    EXPECT_NEAR(box.transform().position().x, 6.0f, 0.2f) << "carried to the end";
+    MoveTo(box, {30, 0});
+    Frames(3);
+    EXPECT_EQ(box.transform().parent(), nullptr) << "back under its own parent";
 }
 
 }  // namespace
