@@ -9,9 +9,11 @@
 #include "engine/render/SpriteTable.h"
 #include "game/frame/GameFrame.h"
 #include "game/objects/LevelObjects.h"
+#include "game/objects/ObjectActiveElevatorPath.h"
 #include "game/objects/ObjectDoor.h"
 #include "game/objects/ObjectSwitch.h"
 #include "game/objects/ObjectSwitchPress.h"
+#include "game/objects/ObjectTeleport.h"
 
 using namespace game;
 using namespace objects_test;
@@ -73,6 +75,19 @@ TEST_F(PrefabsTest, EveryObjectPrefabBuildsWithItsComponentAndKnownLooks) {
         {"dummy", "ObjectDummy"},
         {"tile-ground", "ObjectTileGround"},
         {"wood", "ObjectWood"},
+        {"moving-platform", "MovingPlatform"},
+        {"moving-platform-keyed", "ObjectActiveElevatorPath"},
+        {"elevator-path", "ObjectElevatorPath"},
+        {"saw", "ObjectSaw"},
+        {"pillar", "ObjecPillar"},
+        {"flax", "ObjectFlax"},
+        {"teleport", "ObjectTeleport"},
+        {"teleport-mask", "ObjectTeleportMask"},
+        {"moving-platform-by-key", "MovingPlatformByKey"},
+        {"elevator", "ObjectElevator"},
+        {"cloud", "ObjectCloud"},
+        {"box", "ObjectBox"},
+        {"box-push", "ObjectBox"},
     };
     for (const auto& [address, type] : prefabs) {
         SCOPED_TRACE(address);
@@ -128,6 +143,64 @@ TEST_F(PrefabsTest, LeverArmSwingsOnItsHingeBetweenItsEndZones) {
         Frames(1);
     }
     EXPECT_EQ(hub.triggers.back(), (std::pair<std::string, bool>{"gate", false}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrefabsTest, SawAndSpikeBedPrefabsHurtThePlayerThroughTheirChildren) {
+    MainModel::health = 100;
+    Player& player = PlacePlayer({30, 0});
+    auto& catalog = engine::AssetCatalog::Main();
+    engine::GameObject* saw = catalog.Instantiate("saw", nullptr);
+    engine::GameObject* flax = catalog.Instantiate("flax", nullptr);
+    ASSERT_TRUE(saw && flax);
+    saw->transform().SetPosition({0, 0});
+    flax->transform().SetPosition({10, 0});
+    Frames(2);
+    MoveTo(player.gameObject(), {0, 0});
+    Step(1.0);
+    EXPECT_EQ(MainModel::health, 80) << "the blade sits at the saw's origin without a path";
+    MoveTo(player.gameObject(), {11.25f, 0});
+    Step(1.0);
+    EXPECT_EQ(MainModel::health, 60) << "the right half of the bed";
+}
+
+TEST_F(PrefabsTest, KeyedPlatformPrefabRisesOnItsKeyAndSinksBack) {
+    engine::GameObject* lift = engine::AssetCatalog::Main().Instantiate("moving-platform-keyed", nullptr);
+    ASSERT_NE(lift, nullptr);
+    lift->GetComponent<ObjectActiveElevatorPath>()->m_key = "lift-1";
+    Frames(2);
+    GameController::DoTrigger("lift-1", true);
+    Step(2.5);
+    EXPECT_NEAR(lift->transform().position().y, 4.0f, 0.1f);
+    GameController::DoTrigger("lift-1", false);
+    Step(2.5);
+    EXPECT_NEAR(lift->transform().position().y, 0.0f, 0.1f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrefabsTest, TwoPortalPrefabsPairedByTheirKeysSendThePlayerAcross) {
+    auto& catalog = engine::AssetCatalog::Main();
+    engine::GameObject* a = catalog.Instantiate("teleport", nullptr);
+    engine::GameObject* b = catalog.Instantiate("teleport", nullptr);
+    ASSERT_TRUE(a && b);
+    a->GetComponent<ObjectTeleport>()->m_privateKey = "tp-a";
+    a->GetComponent<ObjectTeleport>()->m_publicKey = "tp-b";
+    b->GetComponent<ObjectTeleport>()->m_privateKey = "tp-b";
+    b->GetComponent<ObjectTeleport>()->m_publicKey = "tp-a";
+    b->transform().SetPosition({15, 3});
+    Player& player = PlacePlayer({-5, 0});
+    Frames(2);
+    MoveTo(player.gameObject(), {0, 0});
+    Step(0.3);
+    EXPECT_NEAR(player.transform().position().x, 15 + 1.2f + 0.4f, 0.2f);
+    EXPECT_NEAR(player.transform().position().y, 3.0f, 0.2f);
+    EXPECT_FLOAT_EQ(player.transform().localScale().y, 1.0f);
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+
+namespace engine {
+class BoxCollider2D;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+/// A paired portal: the player entering it is sent to every other portal whose private key is
+/// this one's public key, appears there growing from nothing beside the exit point, and keeps
+/// its speed along the exit direction.
+class ObjectTeleport final : public engine::Behaviour {
+    ENGINE_COMPONENT(ObjectTeleport)
+
+    /// (key, sender, body, velocity): the broadcast every portal of the scene hears.
+    static inline engine::Event<const std::string&, ObjectTeleport*, engine::GameObject*, engine::Vector2> m_trigger;
+
+    std::string m_privateKey = "PRIVATE_KEY";
+    std::string m_publicKey = "PUBLIC_KEY";
+    engine::Ref<engine::Transform> m_showPoint;
+    engine::Ref<engine::Transform> m_startShowPoint;
+    engine::Ref<engine::BoxCollider2D> m_safeZone;
+
+    void Fields(engine::FieldVisitor& v) override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+    void RemoveIgnore(engine::GameObject& body);
+    bool Ignores(const engine::GameObject& body) const;
+    bool IsGrowing(const engine::GameObject& body) const;
+
+private:
+    void OnReceive(const std::string& key, ObjectTeleport* sender, engine::GameObject* body, engine::Vector2 velocity);
+    void EndGrowth(engine::Ref<engine::GameObject> body, engine::Ref<ObjectTeleport> sender);
+    engine::Vector2 ExitDirection() const;
+    bool InSafeZone(engine::GameObject& body) const;
+    static bool Contains(const std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject& body);
+    static void Remove(std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject& body);
+
+    std::vector<engine::Ref<engine::GameObject>> m_ignoreObj;
+    std::vector<engine::Ref<engine::GameObject>> m_growingObj;
+};
+
+}  // namespace game
