@@ -121,7 +121,7 @@ engine::Routine CoinMonster::MoveAsync() {
 
 void CoinMonster::EndFlightBody() {
     if (auto* box = GetComponent<engine::BoxCollider2D>()) box->SetIsTrigger(true);
-    if (auto* body = GetComponent<engine::Rigidbody2D>()) engine::DestroyImmediate(body);
+    if (auto* body = GetComponent<engine::Rigidbody2D>()) engine::Destroy(body);
     const int item = engine::Layers::NameToLayer(LAYER_ITEM);
     if (item >= 0) gameObject().layer = item;
 }
