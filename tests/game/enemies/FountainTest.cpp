@@ -9,6 +9,9 @@ namespace {
 
 class FountainTest : public EnemyTest {
 public:
+    // A level is left through the hub's quit, before its objects go.
+    ~FountainTest() override { GameController::quitEvent.Invoke(QuitGameReason::Back); }
+
     DropCoins& Fountain(bool pushUp = true) {
         engine::GameObject& go = engine::GameObject::Create("fountain");
         go.SetActive(false);
