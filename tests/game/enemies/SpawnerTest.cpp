@@ -1,6 +1,7 @@
 #include "EnemyTestSupport.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/enemies/ObjectSpawnMonster.h"
+#include "game/enemies/ObjectSpawnQueue.h"
 
 using namespace game;
 using namespace enemies_test;
@@ -82,6 +83,45 @@ TEST_F(SpawnerTest, OnlyThePlayerActivatesItAndOnlyOnce) {
     spawner.Active();
     Frames(1);
     EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag("spawn-effect").size(), 1u);
+}
+
+// A queue hides its spawners, runs them one at a time, then raises its key and goes.
+TEST_F(SpawnerTest, QueueRunsItsSpawnersOneAfterAnother) {
+    ObjectMonsterMoveFlat& a = Walker({-5, 0}, 0.0f, "a");
+    ObjectMonsterMoveFlat& b = Walker({5, 0}, 0.0f, "b");
+    ObjectSpawnMonster& first = Spawner({&a}, {0.0f});
+    ObjectSpawnMonster& second = Spawner({&b}, {0.0f});
+    first.m_keyTrigger = "first";
+    second.m_keyTrigger = "second";
+    MoveTo(first.gameObject(), {-30, 0});  // out of the player's way: only the queue starts them
+    MoveTo(second.gameObject(), {30, 0});
+    engine::GameObject& go = engine::GameObject::Create("queue");
+    go.SetActive(false);
+    auto* zone = go.AddComponent<engine::CircleCollider2D>();
+    zone->SetRadius(1.0f);
+    zone->SetIsTrigger(true);
+    auto* queue = go.AddComponent<ObjectSpawnQueue>();
+    queue->m_keyTrigger = "queue";
+    queue->m_queue = {first.gameObject(), second.gameObject()};
+    go.SetActive(true);
+    engine::Ref<engine::GameObject> alive(go);
+    EXPECT_FALSE(first.gameObject().activeSelf());
+    Frames(1);
+    Hero({0, 0});
+    Frames(2);
+    EXPECT_TRUE(first.m_active);
+    EXPECT_FALSE(second.m_active);
+    Step(1.2);
+    a.Hurt(1000);
+    Step(0.3);
+    EXPECT_TRUE(second.m_active) << "the next starts once the first's monsters are gone";
+    Step(1.2);
+    b.Hurt(1000);
+    Step(2.5);
+    EXPECT_FALSE(alive);
+    const std::vector<std::pair<std::string, bool>> keys = hub.triggers;
+    EXPECT_NE(std::find(keys.begin(), keys.end(), std::make_pair(std::string("queue"), true)), keys.end());
+    EXPECT_NE(std::find(keys.begin(), keys.end(), std::make_pair(std::string("second"), true)), keys.end());
 }
 
 }  // namespace
