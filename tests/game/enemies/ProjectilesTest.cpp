@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/enemies/ObjectBulletParabol.h"
+#include "game/enemies/ObjectMonsterBullet.h"
 #include "game/enemies/ObjectMonsterFireBullet.h"
 #include "game/enemies/ObjectMonsterFireBullet1.h"
 #include "game/enemies/ObjectMonsterFlyBullet.h"
@@ -217,6 +218,40 @@ TEST_F(ProjectilesTest, RocketFlightLandsOnALevelTargetAndTurnsAlongItsPath) {
     EXPECT_NEAR(go.transform().position().x, 6.0f, 0.3f);
     EXPECT_NEAR(go.transform().position().y, 0.0f, 0.3f);
     EXPECT_NEAR(go.transform().rotationZ(), -45.0f, 5.0f);
+}
+
+// Speed 10: 100 units in 10 s, then gone without a hit; a first contact of any kind ends it, and
+// only the player is hurt.
+TEST_F(ProjectilesTest, StraightBulletFliesItsRangeOrEndsAtItsFirstContact) {
+    auto straight = [](const std::string& name, Vector2 at) -> ObjectMonsterBullet& {
+        engine::GameObject& go = engine::GameObject::Create(name);
+        go.transform().SetPosition(at);
+        go.AddComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+        auto* box = go.AddComponent<engine::BoxCollider2D>();
+        box->SetSize({0.3f, 0.3f});
+        box->SetIsTrigger(true);
+        return *go.AddComponent<ObjectMonsterBullet>();
+    };
+    ObjectMonsterBullet& far = straight("far", {0, 50});
+    far.Init(10, {0, 3}, 10.0f);
+    engine::Ref<engine::GameObject> farAlive(far.gameObject());
+    EXPECT_NEAR(far.transform().rotationZ(), 90.0f, 1e-3f);
+    Step(5.0);
+    EXPECT_NEAR(far.transform().position().y, 100.0f, 0.5f);
+    Step(5.1);
+    EXPECT_FALSE(farAlive);
+
+    Block("wall", {3, 0}, {1, 4}, "wall");
+    ObjectMonsterBullet& wall = straight("at-wall", {0, 0});
+    wall.Init(10, {1, 0}, 10.0f);
+    engine::Ref<engine::GameObject> wallAlive(wall.gameObject());
+    Step(0.5);
+    EXPECT_FALSE(wallAlive);
+    Hero({-3, 0});
+    ObjectMonsterBullet& shot = straight("boss-shot", {0, 0});
+    shot.Init(12, {-1, 0}, 10.0f);
+    Step(0.5);
+    EXPECT_EQ(HurtSources(), (std::vector<std::string>{"boss-shot/"}));
 }
 
 }  // namespace
