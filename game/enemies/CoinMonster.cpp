@@ -1,0 +1,209 @@
+#include "game/enemies/CoinMonster.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/TransformTweens.h"
+#include "engine/anim/Tweens.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "game/core/GameController.h"
+#include "game/frame/GameConstant.h"
+#include "game/frame/MainModel.h"
+#include "game/frame/PlayerCharacter.h"
+#include "game/frame/SoundManager.h"
+#include "game/objects/ObjectPet.h"
+
+namespace game {
+
+void CoinMonster::Fields(engine::FieldVisitor& v) {
+    v.Field("m_effect", m_effect);
+    v.Field("m_text", m_text);
+    v.Field("m_quantity", m_quantity);
+}
+
+void CoinMonster::Awake() {
+    GameController::activeCoinEvent.Add(this, &CoinMonster::OnActive);
+    m_stop = false;
+    m_isMagnet = false;
+}
+
+void CoinMonster::Start() {
+    // What shows the coin is its child; the root's sprite only carries the collider's size.
+    if (auto* sprite = GetComponent<engine::SpriteRenderer>()) sprite->SetColor({0, 0, 0, 0});
+    if (!Expires()) return;
+    m_expiryArmed = true;
+    m_expiry = StartCoroutine(IExpire());
+}
+
+// Hiding a coin stops its sequences; showing it again resumes its expiry and its flight.
+void CoinMonster::OnEnable() {
+    if (m_expiryArmed && !m_expiry.IsRunning()) m_expiry = StartCoroutine(IExpire());
+    if (m_flying && !m_flight.IsRunning()) m_flight = StartCoroutine(MoveAsync(), m_asyncCancaller.Token());
+}
+
+void CoinMonster::OnDestroy() {
+    GameController::activeCoinEvent.Remove(this, &CoinMonster::OnActive);
+    engine::TransformTweens::DOKill(transform());
+    m_asyncCancaller.Cancel();
+}
+
+// Only the time the coin is shown counts toward its end.
+engine::Routine CoinMonster::IExpire() {
+    while (m_lifeLeft > 0.0f) {
+        co_await engine::NextFrame();
+        m_lifeLeft -= engine::Time::deltaTime;
+    }
+    engine::Destroy(&gameObject());
+}
+
+void CoinMonster::OnActive(bool active) { gameObject().SetActive(active); }
+
+void CoinMonster::OnReadyPlay() {
+    m_stop = false;
+    m_isMagnet = false;
+}
+
+void CoinMonster::OnTriggerEnter2D(engine::Collider2D& other) { Contact(other.gameObject(), false); }
+
+void CoinMonster::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    if (engine::Collider2D* other = collision.collider()) Contact(other->gameObject(), true);
+}
+
+bool CoinMonster::SettlesOn(const std::string& tag) const {
+    return tag == GameConstant::TAG_GROUND || tag == GameConstant::TAG_WOOD;
+}
+
+void CoinMonster::Contact(engine::GameObject& other, bool solid) {
+    if (m_stop) return;
+    if (other.CompareTag(GameConstant::TAG_MAGNET)) {
+        if (m_target) return;
+        m_target = other.transform();
+        m_isPlayer = false;
+        StartFlight();
+        if (!KeepsBodyOnMagnet()) StartCoroutine(IRemoveRbHaveMagnet());
+    } else if (other.CompareTag(GameConstant::TAG_PLAYER)) {
+        DoTrigger();
+    } else if (other.CompareTag(GameConstant::TAG_PET)) {
+        const ObjectPet* pet = other.GetComponent<ObjectPet>();
+        if (pet && pet->isMagnet()) DoTrigger();
+    } else if (solid && SettlesOn(other.tag) && !m_settling) {
+        m_settling = true;
+        StartCoroutine(DelayRemoveRb());
+    }
+}
+
+void CoinMonster::StartFlight() {
+    if (m_flying) return;
+    m_flying = true;
+    m_flight = StartCoroutine(MoveAsync(), m_asyncCancaller.Token());
+}
+
+engine::Routine CoinMonster::MoveAsync() {
+    while (m_target && !m_stop) {
+        engine::Vector3 aim = m_target->position();
+        if (m_isPlayer) aim.y += PLAYER_AIM_HEIGHT;
+        const engine::Vector3 at = transform().position();
+        transform().SetPosition(at + (aim - at) * FLIGHT_PULL);
+        co_await engine::NextFrame();
+    }
+    m_flying = false;
+}
+
+void CoinMonster::EndFlightBody() {
+    if (auto* box = GetComponent<engine::BoxCollider2D>()) box->SetIsTrigger(true);
+    if (auto* body = GetComponent<engine::Rigidbody2D>()) engine::Destroy(body);
+    const int item = engine::Layers::NameToLayer(LAYER_ITEM);
+    if (item >= 0) gameObject().layer = item;
+}
+
+engine::Routine CoinMonster::IRemoveRbHaveMagnet() {
+    if (m_isMagnet) co_return;
+    m_isMagnet = true;
+    co_await engine::WaitSeconds(MAGNET_BODY_DELAY);
+    if (GetComponent<engine::Rigidbody2D>()) EndFlightBody();
+}
+
+engine::Routine CoinMonster::DelayRemoveRb() {
+    for (;;) {
+        const engine::Rigidbody2D* body = GetComponent<engine::Rigidbody2D>();
+        if (body && body->velocity().y == 0.0f) break;
+        co_await engine::NextFrame();
+    }
+    m_stop = false;
+    EndFlightBody();
+    if (!MainModel::IsAutoFire() || !MainModel::currentPlayer) co_return;
+    m_target = MainModel::currentPlayer->transform();
+    m_isPlayer = true;
+    StartFlight();
+}
+
+void CoinMonster::DoTrigger() {
+    if (m_stop) return;
+    SoundManager::PlaySound("collect-coin");
+    m_stop = true;
+    if (auto* box = GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
+    PlayEffect();
+    ShowLabel();
+    GameController::UpdateCoin(m_quantity);
+    engine::Destroy(&gameObject());
+}
+
+void CoinMonster::PlayEffect() {
+    if (!m_effect) return;
+    engine::Transform* container = m_effect->transform().parent();
+    if (!container || container == &transform()) container = &m_effect->transform();
+    container->SetParent(transform().parent(), false);
+    container->SetPosition(transform().position());
+    container->gameObject().SetActive(true);
+    engine::Ref<engine::GameObject> burst(container->gameObject());
+    auto* skeleton = m_effect->GetComponentInChildren<engine::SkeletonAnimation>(true);
+    if (!skeleton || !(skeleton->valid() || skeleton->Initialize()) || !skeleton->state()->GetCurrent(0)) {
+        engine::Destroy(burst.Get());
+        return;
+    }
+    skeleton->state()->complete.AddCallback(skeleton,
+                                            std::function<void(engine::TrackEntry&)>([burst](engine::TrackEntry&) {
+                                                if (burst) engine::Destroy(burst.Get());
+                                            }));
+}
+
+void CoinMonster::ShowLabel() {
+    engine::GameObject* label = m_text.Get();
+    if (!label) return;
+    if (auto* text = label->GetComponent<engine::TextMesh>()) {
+        text->SetText("+" + std::to_string(m_quantity * GameConstant::COIN_RATIO));
+    }
+    label->SetActive(true);
+    label->transform().SetParent(transform().parent(), true);
+    label->transform().SetLocalRotationZ(0.0f);
+    engine::Ref<engine::GameObject> ref(label);
+    engine::TransformTweens::DOMoveY(label->transform(), transform().position().y + LABEL_RISE, LABEL_TIME)
+        .OnComplete([ref] {
+            if (!ref) return;
+            engine::TextMesh* text = ref->GetComponent<engine::TextMesh>();
+            const engine::Color start = text ? text->color() : engine::Color();
+            engine::Ref<engine::TextMesh> textRef(text);
+            engine::Tweens::Virtual(start.a, 0.0f, LABEL_TIME,
+                                    [textRef, start](float a) {
+                                        if (textRef) textRef->SetColor({start.r, start.g, start.b, a});
+                                    })
+                .SetTarget(*ref)
+                .OnComplete([ref] {
+                    if (!ref) return;
+                    engine::TransformTweens::DOKill(ref->transform());
+                    engine::Destroy(ref.Get());
+                });
+        });
+}
+
+}  // namespace game
