@@ -46,9 +46,11 @@ TEST(DataDirectoryLockTest, AKilledHolderLeavesNoStaleLock) {
     TempDir dir;
     const pid_t child = ::fork();
     if (child == 0) {
+        // The parent's probes take the lock for a moment too: try until it is ours.
         DataDirectoryLock lock;
         std::string error;
-        if (!lock.Acquire(dir.Path(), error)) ::_exit(1);
+        for (int i = 0; i < 5000 && !lock.Acquire(dir.Path(), error); ++i) ::usleep(2000);
+        if (!lock.held()) ::_exit(1);
         ::pause();
     }
     // Wait until the child holds it, then kill it.
