@@ -8,6 +8,8 @@
 
 #include "engine/anim/PlayableDirector.h"
 #include "engine/anim/TimelineAsset.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -20,6 +22,7 @@
 #include "game/core/Player.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
+#include "game/frame/SoundManager.h"
 #include "game/services/TrackingManager.h"
 
 namespace {
@@ -364,6 +367,27 @@ TEST_F(ObjectActionsTest, LockCutsceneKeepsItsObjectOnlyOnTheFirstMapLevel) {
         harness.Frames(1);
         EXPECT_EQ(object.activeSelf(), level == 0);
         engine::DestroyImmediate(&object);
+    }
+}
+
+TEST_F(ObjectActionsTest, TheMusicIsSilencedForTheCutsceneOnlyWhenItAsksForIt) {
+    engine::AudioModule::Install(std::make_shared<engine::NullAudioBackend>());
+    engine::GameObject::Create("sound-manager").AddComponent<game::SoundManager>();
+    ASSERT_TRUE(game::SoundManager::IsMusicOn());
+    for (bool stopMusic : {true, false}) {
+        SCOPED_TRACE(stopMusic);
+        ObjectActions* actions = MakeCutscene(stopMusic ? "silenced" : "with-music");
+        actions->stopMusic = stopMusic;
+        actions->triggerKey = "go";
+        GameController::DoTrigger("go", true);
+        harness.Frames(1);
+        EXPECT_EQ(game::SoundManager::IsMusicOn(), !stopMusic);
+        CutSceneController::NextCutSceneAction();
+        CutSceneController::SkipCutscene();
+        CutSceneController::NextCutSceneAction();
+        CutSceneController::NextCutSceneAction();
+        EXPECT_TRUE(game::SoundManager::IsMusicOn()) << "the stored setting is back";
+        harness.Frames(1);
     }
 }
 
