@@ -41,8 +41,11 @@ void PlayableDirector::OnEnable() { AnimationModule::Instance().Add(*this, *this
 void PlayableDirector::OnDisable() { AnimationModule::Instance().Remove(*this); }
 
 bool PlayableDirector::SetTimeline(std::string_view name) {
-    m_timelineName = std::string(name);
-    return SetTimeline(AnimationAssets::Timeline(name));
+    // `name` may view m_timelineName itself (Awake passes it), whose buffer the assignment frees.
+    std::string owned(name);
+    std::shared_ptr<const TimelineAsset> timeline = AnimationAssets::Timeline(owned);
+    m_timelineName = std::move(owned);
+    return SetTimeline(std::move(timeline));
 }
 
 bool PlayableDirector::SetTimeline(std::shared_ptr<const TimelineAsset> timeline) {

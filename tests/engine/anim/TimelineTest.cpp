@@ -207,3 +207,16 @@ TEST_F(TimelineTest, UnboundTracksAndUnknownOperationsAreReportedNotFatal) {
     EXPECT_TRUE(capture.Contains("NoSuchOperation"));
     EXPECT_EQ(TimelineAsset::Parse("nope", "x"), nullptr);
 }
+
+// A player made from a template loads its timeline by its own name field when it wakes (a name
+// too long for the string's inline buffer).
+TEST_F(TimelineTest, APlayerWakingWithATimelineNameLoadsThatTimeline) {
+    GameObject& object = GameObject::Create("from-template");
+    object.SetActive(false);
+    auto* loaded = object.AddComponent<PlayableDirector>();
+    loaded->m_timelineName = "cutscene-forest-2";
+    object.SetActive(true);
+    ASSERT_NE(loaded->timeline(), nullptr);
+    EXPECT_EQ(loaded->m_timelineName, "cutscene-forest-2");
+    EXPECT_GT(loaded->duration(), 0.0);
+}
