@@ -1,12 +1,8 @@
 #include "game/enemies/CoinMonster.h"
 
-#include <functional>
 #include <string>
 
-#include "engine/anim/AnimationState.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/TransformTweens.h"
-#include "engine/anim/Tweens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
@@ -15,12 +11,12 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextMesh.h"
 #include "game/core/GameController.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/PlayerCharacter.h"
 #include "game/frame/SoundManager.h"
+#include "game/objects/ObjectCoin.h"
 #include "game/objects/ObjectPet.h"
 
 namespace game {
@@ -158,52 +154,8 @@ void CoinMonster::DoTrigger() {
     engine::Destroy(&gameObject());
 }
 
-void CoinMonster::PlayEffect() {
-    if (!m_effect) return;
-    engine::Transform* container = m_effect->transform().parent();
-    if (!container || container == &transform()) container = &m_effect->transform();
-    container->SetParent(transform().parent(), false);
-    container->SetPosition(transform().position());
-    container->gameObject().SetActive(true);
-    engine::Ref<engine::GameObject> burst(container->gameObject());
-    auto* skeleton = m_effect->GetComponentInChildren<engine::SkeletonAnimation>(true);
-    if (!skeleton || !(skeleton->valid() || skeleton->Initialize()) || !skeleton->state()->GetCurrent(0)) {
-        engine::Destroy(burst.Get());
-        return;
-    }
-    skeleton->state()->complete.AddCallback(skeleton,
-                                            std::function<void(engine::TrackEntry&)>([burst](engine::TrackEntry&) {
-                                                if (burst) engine::Destroy(burst.Get());
-                                            }));
-}
+void CoinMonster::PlayEffect() { ObjectCoin::PlayPickupBurst(m_effect.Get(), transform()); }
 
-void CoinMonster::ShowLabel() {
-    engine::GameObject* label = m_text.Get();
-    if (!label) return;
-    if (auto* text = label->GetComponent<engine::TextMesh>()) {
-        text->SetText("+" + std::to_string(m_quantity * GameConstant::COIN_RATIO));
-    }
-    label->SetActive(true);
-    label->transform().SetParent(transform().parent(), true);
-    label->transform().SetLocalRotationZ(0.0f);
-    engine::Ref<engine::GameObject> ref(label);
-    engine::TransformTweens::DOMoveY(label->transform(), transform().position().y + LABEL_RISE, LABEL_TIME)
-        .OnComplete([ref] {
-            if (!ref) return;
-            engine::TextMesh* text = ref->GetComponent<engine::TextMesh>();
-            const engine::Color start = text ? text->color() : engine::Color();
-            engine::Ref<engine::TextMesh> textRef(text);
-            engine::Tweens::Virtual(start.a, 0.0f, LABEL_TIME,
-                                    [textRef, start](float a) {
-                                        if (textRef) textRef->SetColor({start.r, start.g, start.b, a});
-                                    })
-                .SetTarget(*ref)
-                .OnComplete([ref] {
-                    if (!ref) return;
-                    engine::TransformTweens::DOKill(ref->transform());
-                    engine::Destroy(ref.Get());
-                });
-        });
-}
+void CoinMonster::ShowLabel() { ObjectCoin::RiseLabel(m_text.Get(), m_quantity, transform()); }
 
 }  // namespace game

@@ -19,8 +19,6 @@ class CoinMonster : public engine::Behaviour {
     static constexpr float FLIGHT_PULL = 0.2f;
     /// A coin flying to the player aims this far above its position.
     static constexpr float PLAYER_AIM_HEIGHT = 2.0f;
-    static constexpr float LABEL_RISE = 1.5f;
-    static constexpr float LABEL_TIME = 0.5f;
     static constexpr const char* LAYER_ITEM = "item";
 
     engine::Ref<engine::GameObject> m_effect;

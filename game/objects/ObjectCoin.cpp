@@ -78,15 +78,19 @@ void ObjectCoin::Collect() {
     engine::Destroy(&gameObject());
 }
 
-void ObjectCoin::PlayEffect() {
-    if (!m_effect) return;
-    engine::Transform* container = m_effect->transform().parent();
-    if (!container || container == &transform()) container = &m_effect->transform();
-    container->SetParent(transform().parent(), false);
-    container->SetPosition(transform().position());
+void ObjectCoin::PlayEffect() { PlayPickupBurst(m_effect.Get(), transform()); }
+
+void ObjectCoin::ShowLabel() { RiseLabel(m_text.Get(), m_quantity, transform()); }
+
+void ObjectCoin::PlayPickupBurst(engine::GameObject* effect, engine::Transform& coin) {
+    if (!effect) return;
+    engine::Transform* container = effect->transform().parent();
+    if (!container || container == &coin) container = &effect->transform();
+    container->SetParent(coin.parent(), false);
+    container->SetPosition(coin.position());
     container->gameObject().SetActive(true);
     engine::Ref<engine::GameObject> burst(container->gameObject());
-    auto* spine = m_effect->GetComponentInChildren<engine::SkeletonAnimation>(true);
+    auto* spine = effect->GetComponentInChildren<engine::SkeletonAnimation>(true);
     if (!spine || !(spine->valid() || spine->Initialize()) || !spine->state()->GetCurrent(0)) {
         engine::Destroy(burst.Get());
         return;
@@ -96,33 +100,31 @@ void ObjectCoin::PlayEffect() {
                                          }));
 }
 
-void ObjectCoin::ShowLabel() {
-    engine::GameObject* label = m_text.Get();
+void ObjectCoin::RiseLabel(engine::GameObject* label, int quantity, engine::Transform& coin) {
     if (!label) return;
     if (auto* text = label->GetComponent<engine::TextMesh>()) {
-        text->SetText("+" + std::to_string(m_quantity * GameConstant::COIN_RATIO));
+        text->SetText("+" + std::to_string(quantity * GameConstant::COIN_RATIO));
     }
     label->SetActive(true);
-    label->transform().SetParent(transform().parent(), true);
+    label->transform().SetParent(coin.parent(), true);
     label->transform().SetLocalRotationZ(0.0f);
     engine::Ref<engine::GameObject> ref(label);
-    engine::TransformTweens::DOMoveY(label->transform(), transform().position().y + LABEL_RISE, LABEL_TIME)
-        .OnComplete([ref] {
-            if (!ref) return;
-            engine::TextMesh* text = ref->GetComponent<engine::TextMesh>();
-            const engine::Color start = text ? text->color() : engine::Color();
-            engine::Ref<engine::TextMesh> textRef(text);
-            engine::Tweens::Virtual(start.a, 0.0f, LABEL_TIME,
-                                    [textRef, start](float a) {
-                                        if (textRef) textRef->SetColor({start.r, start.g, start.b, a});
-                                    })
-                .SetTarget(*ref)
-                .OnComplete([ref] {
-                    if (!ref) return;
-                    engine::TransformTweens::DOKill(ref->transform());
-                    engine::Destroy(ref.Get());
-                });
-        });
+    engine::TransformTweens::DOMoveY(label->transform(), coin.position().y + LABEL_RISE, LABEL_TIME).OnComplete([ref] {
+        if (!ref) return;
+        engine::TextMesh* text = ref->GetComponent<engine::TextMesh>();
+        const engine::Color start = text ? text->color() : engine::Color();
+        engine::Ref<engine::TextMesh> textRef(text);
+        engine::Tweens::Virtual(start.a, 0.0f, LABEL_TIME,
+                                [textRef, start](float a) {
+                                    if (textRef) textRef->SetColor({start.r, start.g, start.b, a});
+                                })
+            .SetTarget(*ref)
+            .OnComplete([ref] {
+                if (!ref) return;
+                engine::TransformTweens::DOKill(ref->transform());
+                engine::Destroy(ref.Get());
+            });
+    });
 }
 
 }  // namespace game

@@ -40,6 +40,12 @@ class ObjectCoin final : public engine::Behaviour {
     void OnActiveCoin(bool active);
     void OnReadyPlay();
 
+    /// The pick-up feedback of every kind of coin, where it was collected: the burst `effect`
+    /// (its container moved beside the coin, destroyed when its skeleton's animation completes)
+    /// and the "+amount" `label` rising and fading out.
+    static void PlayPickupBurst(engine::GameObject* effect, engine::Transform& coin);
+    static void RiseLabel(engine::GameObject* label, int quantity, engine::Transform& coin);
+
 private:
     engine::Routine IMagnet();
     void Collect();
