@@ -250,16 +250,16 @@ private:
         }
         if (!entry.tile || !j["fit"].is_object())
             return Fail(where + ": fit: wants {\"Type.field\": \"size\"} (tiles only)");
-        for (const auto& [spec, what] : j["fit"].items()) {
-            size_t dot = spec.find('.');
-            bool goodSpec = dot != std::string::npos && dot > 0 && dot + 1 < spec.size() &&
-                            spec.find('.', dot + 1) == std::string::npos;
+        for (const auto& [field, what] : j["fit"].items()) {
+            size_t dot = field.find('.');
+            bool goodField = dot != std::string::npos && dot > 0 && dot + 1 < field.size() &&
+                             field.find('.', dot + 1) == std::string::npos;
             bool goodWhat = what.is_string() && (what == "size" || what == "width" || what == "height");
-            if (!goodSpec || !goodWhat) {
-                return Fail(where + ": fit: '" + spec +
+            if (!goodField || !goodWhat) {
+                return Fail(where + ": fit: '" + field +
                             "' wants \"size\", \"width\" or \"height\" (keys as \"Type.field\")");
             }
-            entry.fit.push_back({spec, what.get<std::string>()});
+            entry.fit.push_back({field, what.get<std::string>()});
         }
         return true;
     }
@@ -323,10 +323,10 @@ private:
         Json object =
             AtCell(entry.object, NextName(entry, m_numbers, run.symbol), CellX((run.c0 + run.c1) / 2.0) + entry.offsetX,
                    CellY((run.top + run.bottom) / 2.0) + entry.offsetY);
-        for (const auto& [spec, what] : entry.fit) {
-            size_t dot = spec.find('.');
+        for (const auto& [field, what] : entry.fit) {
+            size_t dot = field.find('.');
             Json value = what == "size" ? Json::array({width, height}) : Json(what == "width" ? width : height);
-            SetField(object, spec.substr(0, dot), spec.substr(dot + 1), value);
+            SetField(object, field.substr(0, dot), field.substr(dot + 1), value);
         }
         return object;
     }
