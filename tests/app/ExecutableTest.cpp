@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameProcess.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/SpriteTable.h"
 
@@ -17,23 +18,10 @@ using namespace engine;
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string output;
-};
+using RunResult = app_tests::GameRun;
 
 // Runs the game with arguments, capturing what it prints.
-RunResult Game(const std::string& arguments) {
-    std::string command = std::string(GAME_EXECUTABLE) + " " + arguments + " 2>&1";
-    RunResult run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 512> buffer;
-    while (fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-    int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+RunResult Game(const std::string& arguments) { return app_tests::RunGame(arguments); }
 
 bool Near(Color a, Color b, float tolerance = 2.5f / 255.0f) {
     return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GameProcess.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/SpriteTable.h"
 
@@ -16,22 +17,8 @@ using namespace engine;
 
 namespace {
 
-struct HomeRun {
-    int status = -1;
-    std::string output;
-};
-
-HomeRun RunGame(const std::string& arguments) {
-    std::string command = std::string(GAME_EXECUTABLE) + " " + arguments + " 2>&1";
-    HomeRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 512> buffer;
-    while (fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-    int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+using HomeRun = app_tests::GameRun;
+using app_tests::RunGame;
 
 /// Runs of the executable whose start goes home: the stored "FORCE_PLAY_BEGIN" is off and the
 /// stand-in's remote configuration keeps it off.

@@ -11,24 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "app/GameProcess.h"
+
 namespace {
 
-struct GameRun {
-    int status = -1;
-    std::string output;
-};
+using app_tests::GameRun;
 
-GameRun Game(const std::string& arguments) {
-    std::string command = std::string(GAME_EXECUTABLE) + " " + arguments + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 512> buffer;
-    while (fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
-    int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+GameRun Game(const std::string& arguments) { return app_tests::RunGame(arguments); }
 
 std::string Read(const std::filesystem::path& file) {
     std::ifstream in(file);
