@@ -326,6 +326,21 @@ void MainScene::RequestArrivalPopups() {
     }
 }
 
+// The skin news of the level just won: a skin now on sale, and the rescued character's skin
+// unless it is owned already. Nothing else asks for these two popups.
+void MainScene::RequestSkinNews() {
+    if (MainModel::GetUnlockCoinSkin() >= 0) {
+        m_hasPopup = true;
+        MainController::OpenPopup(PopupType::UnlockNewSkin);
+    }
+    const int rescued = MainModel::GetUnlockRescueSkin();
+    const std::vector<int>& owned = MainModel::unlockSkins;
+    if (rescued >= 0 && std::find(owned.begin(), owned.end(), rescued) == owned.end()) {
+        m_hasPopup = true;
+        MainController::OpenPopup(PopupType::UnlockSkin);
+    }
+}
+
 bool MainScene::IsSpecialShopLevel(int realMapLevel) {
     const std::string text = std::to_string(realMapLevel);
     const std::vector<std::string>& levels = RemoteConfig::levelsSpecialShop;
@@ -539,6 +554,7 @@ engine::Routine MainScene::SchedulePlaySoundBG(float time) {
 void MainScene::ShowEffectWin(const LevelResult& result) {
     const LevelResult shown = result;  // `result` may be the member cleared below
     m_levelResult.reset();
+    m_skinNewsDue = MainModel::IsNormal();
     if (shown.mapLevel != RemoteConfig::homeFeatureUnlockRemoteConfig.challenge.levelUnlock + 1)
         SetActive(m_effectWin.Get(), true);
     engine::GameObject* complete = m_objComplete.Get();
@@ -624,6 +640,11 @@ void MainScene::OnResetUi() {
     SetActive(ChildOf(complete, "button-x2-reward"), false);
     SetActive(ChildOf(complete, "button-x2-reward-ads"), false);
     SetActive(m_buttonPlay.Get(), true);
+    // The skin news of a win wait until its result has been taken.
+    if (m_skinNewsDue) {
+        m_skinNewsDue = false;
+        RequestSkinNews();
+    }
 }
 
 // ---- Home buttons ----------------------------------------------------------------------------

@@ -195,6 +195,7 @@ public:
 private:
     void InitUI();
     void RequestArrivalPopups();
+    void RequestSkinNews();
     void StartChestTimer();
     void StartLuckySpinTimer();
     engine::Routine ScheduleChest();
@@ -232,6 +233,8 @@ private:
     std::function<void()> Guarded(std::function<void()> action);
 
     bool m_configured = false;
+    /// A won level's skin news are asked for once its result has been taken.
+    bool m_skinNewsDue = false;
     bool m_stop = false;
     std::vector<engine::Ref<engine::GameObject>> m_coins;
     int m_currentCoins = 0;
