@@ -55,6 +55,7 @@ public:
     static constexpr const char* TAG_EFFECT_INGAME = "effect";
 
     // Stored-settings keys.
+    static constexpr const char* PLAYER_PREF_NEXT_BOSS_LEVEL = "next-boss-level";
     static constexpr const char* PLAYER_PREF_MAP_LEVEL = "map-level";
     static constexpr const char* PLAYER_PREF_CURRENT_SKIN = "current-skin";
     static constexpr const char* PLAYER_PREF_CURRENT_WEAPON = "current-weapon";

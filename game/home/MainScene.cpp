@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "engine/anim/AnimationState.h"
+#include "engine/anim/LegacyAnimation.h"
+#include "engine/anim/Sequence.h"
 #include "engine/anim/SkeletonComponent.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Engine.h"
@@ -18,13 +21,18 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/ConfigLoader.h"
+#include "game/frame/DecimalText.h"
 #include "game/frame/GameAssetManager.h"
 #include "game/frame/GameConstant.h"
+#include "game/frame/GameExtension.h"
 #include "game/frame/GameUtils.h"
 #include "game/frame/LevelConfig.h"
 #include "game/frame/MainController.h"
@@ -32,6 +40,7 @@
 #include "game/frame/RemoteConfig.h"
 #include "game/frame/SoundManager.h"
 #include "game/home/HomeCountdown.h"
+#include "game/home/LevelUI.h"
 #include "game/modes/autofire/AutoFireModel.h"
 #include "game/modes/challenge/ChallengeController.h"
 #include "game/services/AdsManager.h"
@@ -146,6 +155,17 @@ void MainScene::Fields(engine::FieldVisitor& v) {
     v.Field("m_bgTutorial", m_bgTutorial);
     v.Field("m_handTutorial", m_handTutorial);
     v.Field("m_handTutorialPos", m_handTutorialPos);
+    v.Field("m_avatar", m_avatar);
+    v.Field("m_player", m_player);
+    v.Field("m_character1", m_character1);
+    v.Field("m_character2", m_character2);
+    v.Field("m_playerName", m_playerName);
+    v.Field("m_charName1", m_charName1);
+    v.Field("m_charName2", m_charName2);
+    v.Field("m_levelProgress", m_levelProgress);
+    v.Field("m_bossAvatar", m_bossAvatar);
+    v.Field("m_spriteLevels", m_spriteLevels);
+    v.Field("m_levelUI", m_levelUI);
 }
 
 // ---- Life cycle ------------------------------------------------------------------------------
@@ -193,6 +213,14 @@ void MainScene::Awake() {
     MainController::noticeEvent.Add(this, &MainScene::OnNotice);
     MainController::fadeableNoticeEvent.Add(this, &MainScene::OnFadeableNotice);
     MainController::onTutorialNewModeEvent.Add(this, &MainScene::OnTutorialChallengeMode);
+    MainController::changeSkinEvent.Add(this, &MainScene::OnChangeSkin);
+    MainController::changeWeaponEvent.Add(this, &MainScene::OnChangeWeapon);
+    MainController::trySkinUIEvent.Add(this, &MainScene::OnTrySkin);
+    MainController::updateTeamEvent.Add(this, &MainScene::OnUpdateTeam);
+}
+
+void MainScene::OnEnable() {
+    if (m_configured) StartCoroutine(ScheduleShowInfoLevel());
 }
 
 void MainScene::Start() {
@@ -224,6 +252,10 @@ void MainScene::OnDestroy() {
     MainController::noticeEvent.Remove(this, &MainScene::OnNotice);
     MainController::fadeableNoticeEvent.Remove(this, &MainScene::OnFadeableNotice);
     MainController::onTutorialNewModeEvent.Remove(this, &MainScene::OnTutorialChallengeMode);
+    MainController::changeSkinEvent.Remove(this, &MainScene::OnChangeSkin);
+    MainController::changeWeaponEvent.Remove(this, &MainScene::OnChangeWeapon);
+    MainController::trySkinUIEvent.Remove(this, &MainScene::OnTrySkin);
+    MainController::updateTeamEvent.Remove(this, &MainScene::OnUpdateTeam);
     if (engine::Image* backdrop = m_bgTutorial.Get()) engine::Tweens::Kill(*backdrop);
     if (engine::GameObject* notice = m_noVideoAds.Get()) engine::Tweens::Kill(notice->transform());
     if (engine::CanvasGroup* group = m_fadeableNoticeCG.Get()) engine::Tweens::Kill(*group);
@@ -323,6 +355,21 @@ void MainScene::RequestArrivalPopups() {
     if (MainModel::IsAutoFire()) {
         MainController::OpenPopup(modeResult ? PopupType::ResultAutoFire : PopupType::SelectLevelAutoFire);
         m_levelResult.reset();
+    }
+}
+
+// The skin news of the level just won: a skin now on sale, and the rescued character's skin
+// unless it is owned already. Nothing else asks for these two popups.
+void MainScene::RequestSkinNews() {
+    if (MainModel::GetUnlockCoinSkin() >= 0) {
+        m_hasPopup = true;
+        MainController::OpenPopup(PopupType::UnlockNewSkin);
+    }
+    const int rescued = MainModel::GetUnlockRescueSkin();
+    const std::vector<int>& owned = MainModel::unlockSkins;
+    if (rescued >= 0 && std::find(owned.begin(), owned.end(), rescued) == owned.end()) {
+        m_hasPopup = true;
+        MainController::OpenPopup(PopupType::UnlockSkin);
     }
 }
 
@@ -462,6 +509,7 @@ void MainScene::OnShow() {
 void MainScene::OnUpdateLevelResult(const std::optional<LevelResult>& obj) {
     m_levelResult = obj;
     const int ml = MainModel::GetMapLevel();
+    InitBossInfo(ml);
     if (engine::Text* label = m_textLevel.Get())
         if (engine::Transform* board = label->transform().parent()) board->gameObject().SetActive(true);
     auto setLabel = [this](int level) {
@@ -539,6 +587,7 @@ engine::Routine MainScene::SchedulePlaySoundBG(float time) {
 void MainScene::ShowEffectWin(const LevelResult& result) {
     const LevelResult shown = result;  // `result` may be the member cleared below
     m_levelResult.reset();
+    m_skinNewsDue = MainModel::IsNormal();
     if (shown.mapLevel != RemoteConfig::homeFeatureUnlockRemoteConfig.challenge.levelUnlock + 1)
         SetActive(m_effectWin.Get(), true);
     engine::GameObject* complete = m_objComplete.Get();
@@ -624,6 +673,11 @@ void MainScene::OnResetUi() {
     SetActive(ChildOf(complete, "button-x2-reward"), false);
     SetActive(ChildOf(complete, "button-x2-reward-ads"), false);
     SetActive(m_buttonPlay.Get(), true);
+    // The skin news of a win wait until its result has been taken.
+    if (m_skinNewsDue) {
+        m_skinNewsDue = false;
+        RequestSkinNews();
+    }
 }
 
 // ---- Home buttons ----------------------------------------------------------------------------
@@ -1105,6 +1159,162 @@ std::function<void()> MainScene::Guarded(std::function<void()> action) {
     return [self, action = std::move(action)] {
         if (self.Get() && action) action();
     };
+}
+
+// ---- Characters ------------------------------------------------------------------------------
+
+namespace {
+
+void Dress(const engine::Ref<engine::SkeletonGraphic>& character, int skin, const std::string& weapon) {
+    if (engine::SkeletonGraphic* graphic = character.Get())
+        GameExtension::SetMixSkin(*graphic, DecimalText::FromInt(skin), weapon);
+}
+
+const GameConfigObject* Games() {
+    ConfigLoader* loader = ConfigLoader::instance.Get();
+    return loader ? &loader->games : nullptr;
+}
+
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (engine::Text* t = text.Get()) t->SetText(value);
+}
+
+}  // namespace
+
+void MainScene::OnChangeSkin(int /*oldSkin*/, int newSkin) {
+    StartCoroutine(DelayLoadSkin(newSkin));
+    if (engine::Image* avatar = m_avatar.Get())
+        if (const GameConfigObject* games = Games()) avatar->SetSprite(games->GetPlayerAvatar(newSkin));
+}
+
+engine::Routine MainScene::DelayLoadSkin(int skin) {
+    co_await engine::WaitFrames(2);
+    if (!m_player) co_return;
+    Dress(m_player, skin, MainModel::GetCurrentWeapon());
+    ChangePlayerName(skin);
+    OnUpdateTeam(MainModel::currentTeam());
+}
+
+void MainScene::OnChangeWeapon(int /*oldWeapon*/, int /*newWeapon*/) {
+    if (m_player) Dress(m_player, MainModel::currentSkin(), MainModel::GetCurrentWeapon());
+}
+
+void MainScene::OnTrySkin(int skin) {
+    if (!m_player) return;
+    Dress(m_player, skin, MainModel::GetCurrentWeapon());
+    ChangePlayerName(skin);
+}
+
+void MainScene::OnUpdateTeam(int team) {
+    const GameConfigObject* games = Games();
+    std::optional<TeamInfo> info = games ? games->GetTeam(team) : std::nullopt;
+    if (!info) {
+        engine::Log::Warning("MainScene: no team " + std::to_string(team) + " to show");
+        return;
+    }
+    Dress(m_character1, info->skin1, "gun_" + DecimalText::FromInt(info->weapon1));
+    Dress(m_character2, info->skin2, "gun_" + DecimalText::FromInt(info->weapon2));
+    ChangeCharacterName(*info);
+}
+
+void MainScene::ChangePlayerName(int skin) {
+    for (const CoinSkinConfig& entry : MainModel::storeConfig.coin_skins)
+        if (entry.skin == skin) SetText(m_playerName, entry.name);
+}
+
+void MainScene::ChangeCharacterName(const TeamInfo& teamInfo) {
+    for (const CoinSkinConfig& entry : MainModel::storeConfig.coin_skins) {
+        if (entry.skin == teamInfo.skin1) {
+            SetText(m_charName1, entry.name);
+        } else if (entry.skin == teamInfo.skin2) {
+            SetText(m_charName2, entry.name);
+        }
+    }
+}
+
+// ---- Boss strip ------------------------------------------------------------------------------
+
+void MainScene::InitBossInfo(int mapLevel) {
+    const LevelConfig* levels = LevelConfig::instance.Get();
+    if (!levels) return;
+    const int current = levels->GetRealLevelIndex(mapLevel);
+    const int next = levels->GetNextBossLevel();
+    const int first = levels->GetLastBossLevel();
+    const GameConfigObject* games = Games();
+    const std::string avatar = games ? games->GetBossChallengeAvatar(levels->GetNextBossName()) : std::string();
+    if (engine::Image* boss = m_bossAvatar.Get()) {
+        boss->SetSprite(avatar);
+        boss->SetNativeSize();
+    }
+    engine::GameObject* board = ChildOf(m_buttonPlay.Get(), "board-avatar-boss");
+    SetActive(board, levels->IsBossLevel(mapLevel));
+    if (engine::GameObject* image = ChildOf(board, "boder/avatar"))
+        if (auto* boardAvatar = image->GetComponent<engine::Image>()) {
+            boardAvatar->SetSprite(avatar);
+            boardAvatar->SetNativeSize();
+        }
+    if (engine::GameObject* nodes = ChildOf(m_levelProgress.Get(), "nodes"))
+        for (int level = first; level < next; ++level) AddLevelNode(*nodes, level, current);
+    if (LevelUI* row = m_levelUI.Get()) row->UpdateUI();
+}
+
+void MainScene::AddLevelNode(engine::GameObject& nodes, int level, int current) {
+    const LevelConfig* levels = LevelConfig::instance.Get();
+    const int index = levels->GetRealLevelIndex(level);
+    const std::string name = levels->GetLevelName(index);
+    const bool bonus = LevelConfig::IsBonusLevel(name);
+    const bool skin = !bonus && LevelConfig::IsSkinLevel(name);
+    engine::GameObject* source = ChildOf(&nodes, bonus ? "node-bonus" : skin ? "node-skin" : "node-normal");
+    if (!source) return;
+    engine::GameObject* node = engine::Instantiate(*source, &nodes.transform());
+    if (!node) return;
+    node->SetActive(true);
+    engine::GameObject* face = bonus || skin ? ChildOf(node, "bg") : node;
+    const size_t look = index < current ? 0 : index == current ? 1 : 2;
+    if (auto* image = face ? face->GetComponent<engine::Image>() : nullptr)
+        if (look < m_spriteLevels.size()) image->SetSprite(m_spriteLevels[look]);
+    if (auto* animation = node->GetComponent<engine::LegacyAnimation>()) animation->SetEnabled(index == current);
+}
+
+engine::Routine MainScene::ScheduleShowInfoLevel() {
+    engine::GameObject* progress = m_levelProgress.Get();
+    engine::Ref<engine::ContentSizeFitter> fitter =
+        progress ? progress->GetComponent<engine::ContentSizeFitter>() : nullptr;
+    engine::Ref<engine::HorizontalLayoutGroup> row =
+        progress ? progress->GetComponent<engine::HorizontalLayoutGroup>() : nullptr;
+    auto layout = [&fitter, &row](bool on) {
+        if (engine::ContentSizeFitter* f = fitter.Get()) f->SetEnabled(on);
+        if (engine::HorizontalLayoutGroup* r = row.Get()) r->SetEnabled(on);
+    };
+    co_await engine::WaitFrames(3);
+    layout(true);
+    co_await engine::WaitFrames(3);
+    layout(false);
+    co_await engine::WaitFrames(3);
+    if (engine::GameObject* nodes = ChildOf(m_levelProgress.Get(), "nodes"))
+        if (auto* rect = nodes->GetComponent<engine::RectTransform>()) {
+            const engine::Vector2 at = rect->anchoredPosition();
+            rect->SetAnchoredPosition({at.x, LevelUI::NODES_Y});
+        }
+    IWaitScaleAvatarBoss();
+}
+
+// The next boss's avatar pulses once for each new next boss.
+void MainScene::IWaitScaleAvatarBoss() {
+    const LevelConfig* levels = LevelConfig::instance.Get();
+    if (!levels) return;
+    const int stored = engine::SettingsStore::GetInt(GameConstant::PLAYER_PREF_NEXT_BOSS_LEVEL, 0);
+    const int next = levels->GetNextBossLevel();
+    if (stored == next) return;
+    engine::Image* boss = m_bossAvatar.Get();
+    if (engine::Transform* frame = boss ? boss->transform().parent() : nullptr) {
+        engine::Sequence& pulse = engine::Tweens::NewSequence();
+        pulse.Append(engine::TransformTweens::DOScale(*frame, 1.2f, 0.5f).SetEase(engine::Ease::Linear));
+        pulse.Append(engine::TransformTweens::DOScale(*frame, 1.0f, 0.5f).SetEase(engine::Ease::Linear));
+        pulse.SetLoops(2);
+        pulse.SetTarget(*frame);
+    }
+    engine::SettingsStore::SetInt(GameConstant::PLAYER_PREF_NEXT_BOSS_LEVEL, next);
 }
 
 }  // namespace game

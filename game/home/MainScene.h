@@ -21,11 +21,15 @@ class CanvasGroup;
 class GameObject;
 class Image;
 class RectTransform;
+class SkeletonGraphic;
 class Text;
 class Transform;
 }  // namespace engine
 
 namespace game {
+
+class LevelUI;
+struct TeamInfo;
 
 /// The root component of the home scene, the screen between levels. It opens the scene through
 /// the iris, shows the last level's result (label, complete or fail panel, the level's coins
@@ -111,9 +115,25 @@ public:
     engine::Ref<engine::GameObject> m_handTutorial;
     /// Where the hand stands on the challenge icon (anchored position).
     engine::Vector2 m_handTutorialPos{-200.0f, 100.0f};
+    // The characters: the player (dressed in the current skin and weapon) with its avatar and
+    // name, and the two members of the current team.
+    engine::Ref<engine::Image> m_avatar;
+    engine::Ref<engine::SkeletonGraphic> m_player;
+    engine::Ref<engine::SkeletonGraphic> m_character1;
+    engine::Ref<engine::SkeletonGraphic> m_character2;
+    engine::Ref<engine::Text> m_playerName;
+    engine::Ref<engine::Text> m_charName1;
+    engine::Ref<engine::Text> m_charName2;
+    // The boss strip: the levels up to the next boss, and its avatar.
+    engine::Ref<engine::GameObject> m_levelProgress;
+    engine::Ref<engine::Image> m_bossAvatar;
+    /// Node sprites of a passed level, the current one and one to come.
+    std::vector<std::string> m_spriteLevels;
+    engine::Ref<LevelUI> m_levelUI;
 
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -173,6 +193,11 @@ public:
     void OnTutorialChallengeMode(bool active);
     /// Refreshes the badges of the weapon, lucky-spin, shop and challenge buttons.
     void UpdateNotiReward();
+    // The characters follow the selected and tried skins, weapons and team.
+    void OnChangeSkin(int oldSkin, int newSkin);
+    void OnChangeWeapon(int oldWeapon, int newWeapon);
+    void OnTrySkin(int skin);
+    void OnUpdateTeam(int team);
 
     /// The value a grant's counter shows after `landed` of its icons: last + min(ratio x
     /// landed, amount), halves rounded to the even neighbour.
@@ -195,6 +220,7 @@ public:
 private:
     void InitUI();
     void RequestArrivalPopups();
+    void RequestSkinNews();
     void StartChestTimer();
     void StartLuckySpinTimer();
     engine::Routine ScheduleChest();
@@ -230,8 +256,18 @@ private:
     void SetChildText(engine::GameObject* parent, const char* path, const std::string& text) const;
     void UpdateOfflinePause();
     std::function<void()> Guarded(std::function<void()> action);
+    // The characters and the boss strip.
+    engine::Routine DelayLoadSkin(int skin);
+    void ChangePlayerName(int skin);
+    void ChangeCharacterName(const TeamInfo& teamInfo);
+    void InitBossInfo(int mapLevel);
+    void AddLevelNode(engine::GameObject& nodes, int level, int current);
+    engine::Routine ScheduleShowInfoLevel();
+    void IWaitScaleAvatarBoss();
 
     bool m_configured = false;
+    /// A won level's skin news are asked for once its result has been taken.
+    bool m_skinNewsDue = false;
     bool m_stop = false;
     std::vector<engine::Ref<engine::GameObject>> m_coins;
     int m_currentCoins = 0;

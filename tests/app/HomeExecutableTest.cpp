@@ -55,7 +55,8 @@ protected:
 TEST_F(HomeExecutableTest, TheHomeScreenOpensThroughTheIris) {
     ASSERT_TRUE(SpriteTable::LoadFile(content + "/sprites.json"));
     const Color black{0, 0, 0, 1};
-    const Color background = SpriteTable::Get("background").color;
+    // A new player's room: its default wall behind everything.
+    const Color background = SpriteTable::Get("Tuong1").color;
     const Color play = SpriteTable::Get("button-green").color;
     const Color counter = SpriteTable::Get("panel-dark").color;
     struct Probe {
@@ -69,7 +70,7 @@ TEST_F(HomeExecutableTest, TheHomeScreenOpensThroughTheIris) {
     };
     const Shot shots[] = {
         {46 + 60,
-         {{"the corner behind the iris", 20, 20, black}, {"the centre inside the iris", 640, 500, background}}},
+         {{"the corner behind the iris", 20, 20, black}, {"the centre inside the iris", 640, 545, background}}},
         {46 + 130,
          {{"Play", 560, 660, play},
           {"the coin counter", 250, 70, counter},

@@ -65,6 +65,38 @@ protected:
     std::vector<PopupType> requested;
 };
 
+// Once the result of a win has been taken, a win after the level that puts a skin on sale
+// announces it, and a win after the level with a rescued character offers his skin unless it
+// is owned already.
+TEST_F(HomeScheduleTest, TakingTheResultOfAWinAnnouncesTheSkinsItsLevelUnlocks) {
+    struct Case {
+        const char* what;
+        int mapLevel;
+        bool rescuedOwned;
+        std::vector<PopupType> expected;
+    };
+    // The shipped store: a skin on sale after level 2, the rescued skin 9 after level 13.
+    const Case cases[] = {
+        {"skin on sale", 3, false, {PopupType::UnlockNewSkin}},
+        {"rescued character", 14, false, {PopupType::UnlockSkin}},
+        {"rescued skin owned", 14, true, {}},
+        {"a level with no news", 4, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainModel::unlockSkins = c.rescuedOwned ? std::vector<int>{1, 9} : std::vector<int>{1};
+        Returning(true, c.mapLevel);
+        ArriveAndOpen();
+        requested.clear();
+        m_harness->Step(1.0);
+        EXPECT_TRUE(requested.empty()) << "not while the result is on screen";
+        home->NoThanksOnclick();
+        EXPECT_EQ(requested, c.expected);
+        home->NoThanksOnclick();
+        EXPECT_EQ(requested, c.expected) << "asked once";
+    }
+}
+
 // A win that unlocks the challenge mode and brings three keys, with the daily reward due: the
 // unlock news, the treasure, then the daily reward; the win effect waits for the last to close.
 TEST_F(HomeScheduleTest, AWinQueuesTheUnlockTheTreasureAndTheDailyRewardInOrder) {

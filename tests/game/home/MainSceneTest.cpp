@@ -20,6 +20,12 @@ namespace {
 
 class MainSceneTest : public game_tests::HomeFixture {
 protected:
+    void SetUp() override {
+        HomeFixture::SetUp();
+        // The result panel alone: no skin news opens over it once its result is taken.
+        MainModel::storeConfig.coin_skins.clear();
+        MainModel::storeConfig.rescue_skins.clear();
+    }
     engine::RectTransform& Iris() const { return *home->m_mask.Get(); }
     float IrisSize() const { return Iris().sizeDelta().x; }
     bool IrisShown() const { return Iris().gameObject().activeSelf(); }
