@@ -103,10 +103,11 @@ TEST_F(GunnerFlyersTest, StopThenKillSilencesTheGunnerAndDropsNothing) {
 // and one fire cycle: it fires as often as a twin that was never switched.
 TEST_F(GunnerFlyersTest, EnablingAgainStartsNoSecondFireCycleOrHubHandler) {
     const size_t handlers = MotoController::onKillMonsterEvent.Count();
-    auto& twin = Spawn<ObjectMonsterFlyFun>("monster-fly-fun", {0, 0});
-    auto& flyer = Spawn<ObjectMonsterFlyFun>("monster-fly-fun", {20, 0});
+    auto& twin = Spawn<ObjectMonsterFlyFun>("monster-fly-fun", {0, 0}, {{0, 0, 0}, {1, 0, 0}});
+    auto& flyer = Spawn<ObjectMonsterFlyFun>("monster-fly-fun", {20, 0}, {{20, 0, 0}, {21, 0, 0}});
     Frames(3);
     const engine::Tween* loop = flyer.m_moveTweener.Get();
+    ASSERT_NE(loop, nullptr);
     for (int i = 0; i < 3; ++i) {
         flyer.gameObject().SetActive(false);
         twin.gameObject().SetActive(false);
