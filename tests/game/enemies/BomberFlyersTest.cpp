@@ -108,4 +108,24 @@ TEST_F(BomberFlyersTest, StoppedBomberNeitherChasesNorBlows) {
     EXPECT_EQ(Animation(bomber), MonsterFlyer::ANIM_FLY);
 }
 
+// With following off, the first detection switches the range off for good and the bomber stays
+// put; it blows up only when the player reaches its body.
+TEST_F(BomberFlyersTest, BomberWithFollowingOffBlowsOnlyAtItsBody) {
+    auto& bomber = Spawn<ObjectMonsterFlyBomb>("monster-fly-bomb", {0, 0});
+    bomber.m_isFollowPlayer = false;
+    Player& player = Hero({4, 30});
+    Frames(2);
+    MoveTo(player.gameObject(), {4, 0});
+    Step(1.0);
+    EXPECT_EQ(bomber.transform().position(), Vector3(0, 0, 0));
+    EXPECT_FALSE(Range(bomber)->enabled());
+    MoveTo(player.gameObject(), {4, 30});
+    Step(0.5);
+    EXPECT_FALSE(Range(bomber)->enabled()) << "for good";
+    EXPECT_TRUE(HurtSources().empty());
+    MoveTo(player.gameObject(), {0.3f, 0});
+    Step(0.5);
+    EXPECT_EQ(HurtSources().size(), 1u) << "the blast";
+}
+
 }  // namespace

@@ -212,4 +212,26 @@ TEST_F(ChasingFlyersTest, FollowerHurtsAtTheTouchAndForEverySecondOfContact) {
     EXPECT_EQ(hurtTimes.size(), 3u) << "a dying follower hurts nobody";
 }
 
+// A platform that carried the follower hands it back: under its first parent, world place kept,
+// its first scale, and an interpolated body again.
+TEST_F(ChasingFlyersTest, FollowerResetPutsItBackUnderItsFirstParent) {
+    auto& follower = Spawn<ObjectMonsterFollow>("monster-follow", {0, 0});
+    Frames(1);
+    engine::Transform* home = follower.transform().parent();
+    ASSERT_NE(home, nullptr);
+    engine::GameObject& platform = engine::GameObject::Create("platform");
+    platform.transform().SetPosition({3, 1});
+    platform.transform().SetLocalScale({2, 2, 1});
+    auto* body = follower.GetComponent<engine::Rigidbody2D>();
+    follower.transform().SetParent(&platform.transform(), true);
+    body->SetInterpolation(engine::RigidbodyInterpolation2D::None);
+    MoveTo(follower.gameObject(), {4, 1});
+    const Vector3 at = follower.transform().position();
+    follower.Reset();
+    EXPECT_EQ(follower.transform().parent(), home);
+    EXPECT_EQ(follower.transform().position(), at);
+    EXPECT_EQ(follower.transform().localScale(), follower.m_scale);
+    EXPECT_EQ(body->interpolation(), engine::RigidbodyInterpolation2D::Interpolate);
+}
+
 }  // namespace
