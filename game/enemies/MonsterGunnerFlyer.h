@@ -62,7 +62,7 @@ protected:
     void Shoot() override;
     /// Seconds of one pass of the path loop.
     virtual float PassSeconds() const = 0;
-    /// The part hidden at death (none: nothing hides).
+    /// m_body hides at death.
     virtual bool HidesBodyAtDeath() const { return false; }
 
 private:
