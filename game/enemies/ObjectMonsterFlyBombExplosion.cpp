@@ -1,0 +1,44 @@
+#include "game/enemies/ObjectMonsterFlyBombExplosion.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "game/core/GameController.h"
+#include "game/enemies/MonsterFlyer.h"
+#include "game/enemies/ObjectMonsterFlyBomb.h"
+#include "game/frame/SoundManager.h"
+
+namespace game {
+
+namespace {
+constexpr const char* EXPLODE_SOUNDS[] = {"explode_1", "explode_2", "explode_4"};
+}
+
+void ObjectMonsterFlyBombExplosion::Fields(engine::FieldVisitor& v) {
+    v.Field("m_monster", m_monster);
+    v.Field("m_effectExplosion", m_effectExplosion);
+}
+
+void ObjectMonsterFlyBombExplosion::Init(int damage) {
+    m_damage = damage;
+    const engine::Vector3 at = transform().position();
+    if (const engine::GameObject* effect = m_effectExplosion.Get()) {
+        if (engine::GameObject* copy = engine::Instantiate(*effect, transform().parent(), false)) {
+            copy->transform().SetPosition(at);
+            copy->transform().SetLocalScale({BLAST_SCALE, BLAST_SCALE, BLAST_SCALE});
+            copy->transform().SetLocalRotationZ(0.0f);
+            copy->SetActive(true);
+        }
+    }
+    SoundManager::PlaySound3D(EXPLODE_SOUNDS[engine::Random::Range(0, 3)], BLAST_HEARING, false, at);
+    engine::Destroy(&gameObject(), BLAST_SECONDS);
+}
+
+void ObjectMonsterFlyBombExplosion::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (m_isBomb || !MonsterFlyer::LivePlayer(other)) return;
+    m_isBomb = true;
+    GameController::UpdateHealth(-m_damage, DAMAGE_SOURCE, name());
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Collider2D;
+}
+
+namespace game {
+
+class ObjectMonsterFlyBomb;
+
+/// The kamikaze flyer's follow range: a live player entering it (on foot or carried by the
+/// helicopter) switches the range off and starts the chase; the range comes back on when the
+/// chase gives up.
+class ObjectMonsterFlyBombRange final : public engine::Behaviour {
+    ENGINE_COMPONENT(ObjectMonsterFlyBombRange)
+
+    engine::Ref<ObjectMonsterFlyBomb> m_monster;
+    engine::Ref<engine::Collider2D> m_collider;
+
+    void Fields(engine::FieldVisitor& v) override;
+    void Awake() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+    void DetectHelicopter(engine::Collider2D& other);
+};
+
+}  // namespace game
