@@ -67,6 +67,8 @@ constexpr int STRESS_BULLETS = 60;
 constexpr float BULLET_SPEED = 4.0f;
 constexpr int MONSTER_BULLET_LAYER = 13;
 constexpr int IGNORE_HURT_LAYER = 10;
+// Walkers are dropped from above the level's rows, so none starts inside a wall.
+constexpr float DROP_HEIGHT = 8.0f;
 
 std::string Source(const std::string& path) { return std::string(GAME_SOURCE_DIR) + "/" + path; }
 
@@ -279,7 +281,7 @@ public:
         for (int i = 0; i < STRESS_MONSTERS; ++i) {
             GameObject* walker = AssetCatalog::Main().Instantiate("monster-walker", parent);
             if (!walker) continue;
-            const Vector3 at{X(i, STRESS_MONSTERS), -0.5f, 0.0f};
+            const Vector3 at{X(i, STRESS_MONSTERS), DROP_HEIGHT, 0.0f};
             walker->transform().SetPosition(at);
             if (auto* body = walker->GetComponent<Rigidbody2D>()) body->SetPosition({at.x, at.y});
         }
