@@ -271,7 +271,7 @@ void BM_BusiestShippedLevel(benchmark::State& state) {
 // Target: a frame well inside a phone's 16.7 ms, at most 2 ms here.
 BENCHMARK(BM_BusiestShippedLevel)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-/// The stress load placed into an open level: walkers along the start of the level and bullets
+/// The stress load placed into an open level: walkers dropped over its first 40 units and bullets
 /// crossing above them. The player is moved to the layer that monsters and their bullets pass.
 class StressLoad {
 public:
