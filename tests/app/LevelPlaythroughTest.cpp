@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -94,13 +96,30 @@ protected:
         SpriteTable::Clear();
     }
 
+    std::filesystem::path DataDirOf(const ShippedLevel& level) const { return dir / level.name; }
+
     /// A fresh data directory in which the last level finished is the one before `level`.
     std::string FreshDataDirFor(const ShippedLevel& level) {
-        const std::filesystem::path data = dir / level.name;
+        const std::filesystem::path data = DataDirOf(level);
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
         std::ofstream(data / "settings.json") << "{\"map-level\": " << level.index - 1 << "}\n";
         return data.string();
+    }
+
+    /// Runs the game once for each level, a few at a time (each run has its own data directory),
+    /// with the arguments `arguments` gives for it; the runs come back in level order.
+    std::vector<app_tests::GameRun> RunEachLevel(const std::function<std::string(const ShippedLevel&)>& arguments) {
+        constexpr size_t AT_ONCE = 4;
+        std::vector<app_tests::GameRun> runs;
+        for (size_t first = 0; first < levels.size(); first += AT_ONCE) {
+            std::vector<std::future<app_tests::GameRun>> batch;
+            for (size_t i = first; i < std::min(levels.size(), first + AT_ONCE); ++i) {
+                batch.push_back(std::async(std::launch::async, app_tests::RunGame, arguments(levels[i])));
+            }
+            for (auto& run : batch) runs.push_back(run.get());
+        }
+        return runs;
     }
 
     std::filesystem::path dir;
@@ -109,22 +128,28 @@ protected:
 };
 
 TEST_F(LevelPlaythroughTest, EveryShippedLevelIsWonByItsPlaythrough) {
-    for (const ShippedLevel& level : levels) {
+    const auto playthroughOf = [this](const ShippedLevel& level) {
+        return std::filesystem::path(content + "/levels/level-" + level.name + ".play.json");
+    };
+    const std::vector<app_tests::GameRun> runs = RunEachLevel([&](const ShippedLevel& level) {
+        return "--headless --content " + content + " --data-dir " + FreshDataDirFor(level) + " --replay " +
+               playthroughOf(level).string();
+    });
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const ShippedLevel& level = levels[i];
+        const app_tests::GameRun& run = runs[i];
         SCOPED_TRACE("level " + level.name);
-        const std::filesystem::path playthrough = content + "/levels/level-" + level.name + ".play.json";
-        if (!std::filesystem::exists(playthrough)) {
-            ADD_FAILURE() << "level " << level.name << " has no playthrough " << playthrough.string();
+        if (!std::filesystem::exists(playthroughOf(level))) {
+            ADD_FAILURE() << "level " << level.name << " has no playthrough " << playthroughOf(level).string();
             continue;
         }
-        const std::string data = FreshDataDirFor(level);
-        const app_tests::GameRun run = app_tests::RunGame("--headless --content " + content + " --data-dir " + data +
-                                                          " --replay " + playthrough.string());
+        const std::filesystem::path data = DataDirOf(level);
         if (run.status != 0) {
             ADD_FAILURE() << "level " << level.name << ": the run failed with status " << run.status << "\n"
                           << run.output;
             continue;
         }
-        const nlohmann::json stored = ReadJson(std::filesystem::path(data) / "settings.json");
+        const nlohmann::json stored = ReadJson(data / "settings.json");
         ASSERT_TRUE(stored.is_object()) << "level " << level.name << ": settings.json does not read";
         const int mapLevel = stored.value("map-level", -2);
         EXPECT_EQ(mapLevel, level.index) << "level " << level.name
@@ -166,12 +191,15 @@ TEST_F(LevelPlaythroughTest, EveryShippedLevelStartsWithThePlayerAndTheHudInView
         {"the coin board's icon", 36, 145, SpriteTable::Get("icon-coin").color},
         {"the player bar", 300, 100, SpriteTable::Get("panel-dark").color},
     };
-    for (const ShippedLevel& level : levels) {
-        SCOPED_TRACE("level " + level.name);
-        const std::string data = FreshDataDirFor(level);
+    const std::vector<app_tests::GameRun> runs = RunEachLevel([this](const ShippedLevel& level) {
+        return "--screenshot " + (dir / (level.name + ".bmp")).string() + " --frames 360 --content " + content +
+               " --data-dir " + FreshDataDirFor(level);
+    });
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const ShippedLevel& level = levels[i];
+        const app_tests::GameRun& run = runs[i];
         const std::string file = (dir / (level.name + ".bmp")).string();
-        const app_tests::GameRun run =
-            app_tests::RunGame("--screenshot " + file + " --frames 360 --content " + content + " --data-dir " + data);
+        SCOPED_TRACE("level " + level.name);
         if (run.status != 0) {
             ADD_FAILURE() << "level " << level.name << ": the run failed\n" << run.output;
             continue;
