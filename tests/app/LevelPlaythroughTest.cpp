@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,6 @@
 #include <functional>
 #include <future>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -150,7 +150,10 @@ TEST_F(LevelPlaythroughTest, EveryShippedLevelIsWonByItsPlaythrough) {
             continue;
         }
         const nlohmann::json stored = ReadJson(data / "settings.json");
-        ASSERT_TRUE(stored.is_object()) << "level " << level.name << ": settings.json does not read";
+        if (!stored.is_object()) {
+            ADD_FAILURE() << "level " << level.name << ": the stored settings do not read\n" << Tail(run.output);
+            continue;
+        }
         const int mapLevel = stored.value("map-level", -2);
         EXPECT_EQ(mapLevel, level.index) << "level " << level.name
                                          << " was not won by its playthrough (the stored map level)\n"
