@@ -323,6 +323,9 @@ void GameController::CompleteLevel(CompleteAction action) {
     result->oldCoin = MainModel::totalCoin;
     result->mapLevel = level;
     result->coin = MainModel::levelCoin;
+    // Scripted runs (the level playthroughs) read the level's coin count from this line.
+    engine::Log::Info("GameController: level " + std::to_string(level) + " won with " +
+                      std::to_string(MainModel::levelCoin) + " coins picked up");
     MainModel::UpdateKeyTreasure(
         Mathf::ClampToInt(static_cast<int64_t>(MainModel::levelTreasureKeys) - MainModel::keyQuantity));
 

@@ -1,0 +1,229 @@
+// Every shipped level, run through the executable as a player would meet it: its written
+// playthrough must win it, and its first moments must show the player and the HUD.
+//
+// A shipped level is a name of content/config/levels.json whose template "level-NAME" the
+// catalog (content/catalog.json) holds. Its playthrough is content/levels/level-NAME.play.json
+// (the --replay format), replayed headless from a fresh data directory whose settings.json holds
+// only {"map-level": i - 1}, i being the level's index in the list, so the game starts level i.
+// The run wins when it stores "map-level" = i and credits the coins it picked up five-fold.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/GameProcess.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/SpriteTable.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int COIN_RATIO = 5;  // coins credited for each coin picked up
+const std::string COIN_PICKUP = "Sound collect-coin at";
+
+struct ShippedLevel {
+    std::string name;
+    int index = 0;  ///< its place in the level list
+};
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+/// The levels of the list that the catalog can load, in list order.
+std::vector<ShippedLevel> ShippedLevels(const std::string& content) {
+    const nlohmann::json list = ReadJson(content + "/config/levels.json");
+    const nlohmann::json catalog = ReadJson(content + "/catalog.json");
+    std::vector<ShippedLevel> shipped;
+    if (!list.is_object() || !catalog.is_object()) return shipped;
+    const nlohmann::json& names = list["levels"];
+    const nlohmann::json& assets = catalog["assets"];
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string name = names[i].get<std::string>();
+        if (assets.contains("level-" + name)) shipped.push_back({name, static_cast<int>(i)});
+    }
+    return shipped;
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+    return count;
+}
+
+/// The last lines of a run's output: where the run ended up.
+std::string Tail(const std::string& output, int lines = 30) {
+    size_t at = output.size();
+    for (int n = 0; n <= lines && at != std::string::npos && at > 0; ++n) at = output.rfind('\n', at - 1);
+    return at == std::string::npos ? output : output.substr(at + 1);
+}
+
+bool Near(Color a, Color b, float tolerance = 2.5f / 255.0f) {
+    return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
+}
+
+std::string Describe(Color c) {
+    return "(" + std::to_string(std::lround(c.r * 255)) + ", " + std::to_string(std::lround(c.g * 255)) + ", " +
+           std::to_string(std::lround(c.b * 255)) + ")";
+}
+
+}  // namespace
+
+class LevelPlaythroughTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("game-levels-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        const char* root = std::getenv("GAME_SOURCE_DIR");
+        ASSERT_NE(root, nullptr) << "run through ctest";
+        content = std::string(root) + "/content";
+        levels = ShippedLevels(content);
+        ASSERT_FALSE(levels.empty()) << "no level of the list has a template in the catalog";
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir);
+        SpriteTable::Clear();
+    }
+
+    std::filesystem::path DataDirOf(const ShippedLevel& level) const { return dir / level.name; }
+
+    /// A fresh data directory in which the last level finished is the one before `level`.
+    std::string FreshDataDirFor(const ShippedLevel& level) {
+        const std::filesystem::path data = DataDirOf(level);
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "settings.json") << "{\"map-level\": " << level.index - 1 << "}\n";
+        return data.string();
+    }
+
+    /// Runs the game once for each level, a few at a time (each run has its own data directory),
+    /// with the arguments `arguments` gives for it; the runs come back in level order.
+    std::vector<app_tests::GameRun> RunEachLevel(const std::function<std::string(const ShippedLevel&)>& arguments) {
+        constexpr size_t AT_ONCE = 4;
+        std::vector<app_tests::GameRun> runs;
+        for (size_t first = 0; first < levels.size(); first += AT_ONCE) {
+            std::vector<std::future<app_tests::GameRun>> batch;
+            for (size_t i = first; i < std::min(levels.size(), first + AT_ONCE); ++i) {
+                batch.push_back(std::async(std::launch::async, app_tests::RunGame, arguments(levels[i])));
+            }
+            for (auto& run : batch) runs.push_back(run.get());
+        }
+        return runs;
+    }
+
+    std::filesystem::path dir;
+    std::string content;
+    std::vector<ShippedLevel> levels;
+};
+
+TEST_F(LevelPlaythroughTest, EveryShippedLevelIsWonByItsPlaythrough) {
+    const auto playthroughOf = [this](const ShippedLevel& level) {
+        return std::filesystem::path(content + "/levels/level-" + level.name + ".play.json");
+    };
+    const std::vector<app_tests::GameRun> runs = RunEachLevel([&](const ShippedLevel& level) {
+        return "--headless --content " + content + " --data-dir " + FreshDataDirFor(level) + " --replay " +
+               playthroughOf(level).string();
+    });
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const ShippedLevel& level = levels[i];
+        const app_tests::GameRun& run = runs[i];
+        SCOPED_TRACE("level " + level.name);
+        if (!std::filesystem::exists(playthroughOf(level))) {
+            ADD_FAILURE() << "level " << level.name << " has no playthrough " << playthroughOf(level).string();
+            continue;
+        }
+        const std::filesystem::path data = DataDirOf(level);
+        if (run.status != 0) {
+            ADD_FAILURE() << "level " << level.name << ": the run failed with status " << run.status << "\n"
+                          << run.output;
+            continue;
+        }
+        const nlohmann::json stored = ReadJson(data / "settings.json");
+        if (!stored.is_object()) {
+            ADD_FAILURE() << "level " << level.name << ": the stored settings do not read\n" << Tail(run.output);
+            continue;
+        }
+        const int mapLevel = stored.value("map-level", -2);
+        EXPECT_EQ(mapLevel, level.index) << "level " << level.name
+                                         << " was not won by its playthrough (the stored map level)\n"
+                                         << Tail(run.output);
+        // The log counts map levels from 1.
+        const std::string won = "GameController: level " + std::to_string(level.index + 1) + " won with ";
+        const size_t at = run.output.find(won);
+        if (at == std::string::npos) {
+            ADD_FAILURE() << "level " << level.name << " was not won by its playthrough (no win in the log)\n"
+                          << Tail(run.output);
+            continue;
+        }
+        const int coins = std::atoi(run.output.c_str() + at + won.size());
+        EXPECT_GT(coins, 0) << "level " << level.name << ": the playthrough picks up no coin";
+        // Every pick-up in the level sounds once and is worth at least one coin (a monster's coin
+        // is worth more); the home screen's count-up that follows sounds the same.
+        const std::string inLevel = run.output.substr(0, run.output.find("Scene Home at frame"));
+        EXPECT_GE(coins, Count(inLevel, COIN_PICKUP)) << "level " << level.name;
+        EXPECT_EQ(stored.value("user-coin", -1), coins * COIN_RATIO)
+            << "level " << level.name << ": " << coins << " coins picked up";
+    }
+}
+
+// Each level's start at 1280 x 720 once the iris has opened: the player in the middle of the
+// view (the camera follows it) and the HUD's avatar, health bar and coin board where it puts
+// them.
+TEST_F(LevelPlaythroughTest, EveryShippedLevelStartsWithThePlayerAndTheHudInView) {
+    ASSERT_TRUE(SpriteTable::LoadFile(content + "/sprites.json"));
+    const Color player = SpriteTable::Get("player").color;
+    struct Probe {
+        const char* what;
+        int x, y;
+        Color expected;
+    };
+    const Probe hud[] = {
+        {"the avatar of the current skin", 40, 50, SpriteTable::Get("avatar-1").color},
+        {"the full health bar", 250, 50, SpriteTable::Get("bar-health").color},
+        {"the coin board's icon", 36, 145, SpriteTable::Get("icon-coin").color},
+        {"the player bar", 300, 100, SpriteTable::Get("panel-dark").color},
+    };
+    const std::vector<app_tests::GameRun> runs = RunEachLevel([this](const ShippedLevel& level) {
+        return "--screenshot " + (dir / (level.name + ".bmp")).string() + " --frames 360 --content " + content +
+               " --data-dir " + FreshDataDirFor(level);
+    });
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const ShippedLevel& level = levels[i];
+        const app_tests::GameRun& run = runs[i];
+        const std::string file = (dir / (level.name + ".bmp")).string();
+        SCOPED_TRACE("level " + level.name);
+        if (run.status != 0) {
+            ADD_FAILURE() << "level " << level.name << ": the run failed\n" << run.output;
+            continue;
+        }
+        EXPECT_NE(run.output.find("level_name, " + level.name + "]"), std::string::npos)
+            << "level " << level.name << " did not start\n"
+            << run.output;
+        const PixelBuffer shot = PixelBuffer::LoadBmp(file);
+        ASSERT_EQ(shot.width(), 1280);
+        ASSERT_EQ(shot.height(), 720);
+        // The player's body, 0.8 x 1.3 units (about 56 x 94 pixels) around (640, 417): most of
+        // the box inside it shows the body's colour (its label and outline take the rest).
+        int playerPixels = 0;
+        for (int y = 380; y < 455; ++y) {
+            for (int x = 618; x < 662; ++x) playerPixels += Near(shot.At(x, y), player) ? 1 : 0;
+        }
+        EXPECT_GT(playerPixels, 44 * 75 / 2) << "level " << level.name << ": the player is not in the middle";
+        for (const Probe& p : hud) {
+            const Color got = shot.At(p.x, p.y);
+            EXPECT_TRUE(Near(got, p.expected)) << "level " << level.name << ", " << p.what << ": got " << Describe(got)
+                                               << ", wanted " << Describe(p.expected);
+        }
+    }
+}
