@@ -12,22 +12,7 @@ using namespace enemies_test;
 
 namespace {
 
-class MonsterPrefabsTest : public EnemyTest {
-public:
-    MonsterPrefabsTest() {
-        engine::RenderModule::RegisterComponents();
-        engine::AnimationModule::RegisterComponents();
-        engine::Physics2D::RegisterComponents();
-        GameComponents::RegisterAll();
-        engine::Physics2D::LoadLayerConfig(SourceDir() + "/content/config/layers.json");
-        engine::SpriteTable::LoadFile(SourceDir() + "/content/sprites.json");
-        EXPECT_TRUE(engine::AssetCatalog::Main().Load(SourceDir() + "/content/catalog.json"));
-    }
-    ~MonsterPrefabsTest() override {
-        engine::AssetCatalog::Main().Clear();
-        engine::SpriteTable::Clear();
-    }
-};
+class MonsterPrefabsTest : public ShippedContentTest {};
 
 // The shipped walker walks a floor of the ground layer, dies to its hit points through its bar,
 // and leaves its 2 coins worth 5 each in the level.
