@@ -107,6 +107,8 @@ engine::Routine ObjectMonsterMoveFlatShooter::ISetUp() {
     m_eyeState = EyeState::Known;
     m_targetObject = {};
     m_bodyState = IsZero(m_speedWalk) ? BodyState::Idle : BodyState::Walk;
+    // Switched off while firing, it would otherwise patrol with its x still frozen.
+    SetFrozen(false);
     Subscribe();
     if (engine::SkeletonAnimation* skeleton = spine.Get()) {
         m_boneAimShoot = skeleton->FindBoneRef(BONE_AIM);

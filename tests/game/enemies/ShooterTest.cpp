@@ -298,6 +298,12 @@ TEST_F(ShooterTest, SetUpAndFireCycleStartOnceHoweverOftenItIsEnabled) {
     EXPECT_EQ(Bullets().size(), 2u);
     Step(shooter.m_timeShoot + attack);
     EXPECT_EQ(Bullets().size(), 4u);
+
+    shooter.SetEnabled(false);
+    shooter.SetEnabled(true);
+    Frames(ObjectMonsterMoveFlatShooter::SET_UP_FRAMES + 1);
+    EXPECT_EQ(shooter.m_bodyState, Body::Walk);
+    EXPECT_FALSE(FrozenX(shooter)) << "switched off while firing, it patrols again";
 }
 
 // The aim bone eases 30 % of the way to the target each physics step.
