@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Renderer.h"
 #include "game/core/GameController.h"
+#include "game/enemies/LevelBounds.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/SoundManager.h"
 
@@ -79,6 +80,8 @@ void MonsterTimedBullet::LateUpdate() {
         transform().SetLocalScale({m_baseScale.x, m_lastPos.y < y ? -m_baseScale.y : m_baseScale.y, 1.0f});
     }
     m_lastPos = transform().position();
+    // Past the level's bounds it can never hit anything again.
+    if (!LevelBounds::Contains({m_lastPos.x, m_lastPos.y})) engine::Destroy(&gameObject());
 }
 
 bool MonsterTimedBullet::IsTerrain(const std::string& tag) const {

@@ -19,8 +19,8 @@ namespace game {
 /// along x (code 0) or y (code 1), its place recomputed from the elapsed game time each late
 /// frame, or it is thrown once as a physics body (code 2). It explodes on its terrain, hurts the
 /// player with its own name as the damage source, and ends 2/3 s after exploding. A bullet that
-/// hits nothing ends after LIFETIME seconds. The kinds differ in the tags they explode on and in
-/// their hearing distance.
+/// hits nothing ends after LIFETIME seconds or once it leaves the level's bounds. The kinds differ in the tags they
+/// explode on and in their hearing distance.
 class MonsterTimedBullet : public engine::Behaviour {
 public:
     static constexpr float EXPLOSION_SECONDS = 0.6666667f;

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Renderer.h"
 #include "game/core/GameController.h"
+#include "game/enemies/LevelBounds.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/SoundManager.h"
 
@@ -79,6 +80,12 @@ engine::Vector2 ObjectBulletParabol::m_velocity() const {
 
 void ObjectBulletParabol::FixedUpdate() {
     if (m_dead) return;
+    const engine::Vector3 at = transform().position();
+    if (!LevelBounds::Contains({at.x, at.y})) {
+        // Fallen out of the level: nothing left to hit.
+        engine::Destroy(&gameObject());
+        return;
+    }
     const engine::Vector2 v = m_velocity();
     if (v.x == 0.0f && v.y == 0.0f) return;
     const float aim = std::atan2(v.y, v.x) * RAD_TO_DEG;

@@ -14,7 +14,8 @@ namespace game {
 
 /// The bosses' rocket: launched at 45 degrees toward a target point, it falls under the world's
 /// gravity and turns along its flight at up to 800 degrees a second; it explodes once, on the
-/// player (hurting, with its own name as the source), the terrain or a player's shot.
+/// player (hurting, with its own name as the source), the terrain or a player's shot. One that
+/// misses ends after LIFETIME seconds or once it falls out of the level's bounds.
 class ObjectBulletParabol final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectBulletParabol)
 

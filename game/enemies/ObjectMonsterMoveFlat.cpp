@@ -81,14 +81,15 @@ void ObjectMonsterMoveFlat::FixedUpdate() {
     }
 }
 
-bool ObjectMonsterMoveFlat::ShouldTurn() const {
-    const engine::BoxCollider2D* box = m_collider.Get();
+bool ObjectMonsterMoveFlat::ShouldTurn() const { return BlockedAhead(m_collider.Get(), m_direction, m_wallLayer); }
+
+bool ObjectMonsterMoveFlat::BlockedAhead(const engine::BoxCollider2D* box, int direction, int wallLayer) {
     if (!box) return false;
     const engine::Bounds2D bounds = box->bounds();
     const engine::Vector2 c = bounds.center;
     const engine::Vector2 e = bounds.extents;
-    const float dir = m_direction == 1 ? 1.0f : -1.0f;
-    const auto mask = static_cast<uint32_t>(m_wallLayer);
+    const float dir = direction == 1 ? 1.0f : -1.0f;
+    const auto mask = static_cast<uint32_t>(wallLayer);
     if (engine::Physics2D::Raycast({c.x, c.y - WALL_RAY_DROP}, {dir, 0.0f}, e.x + RAY_MARGIN, mask)) return true;
     return !engine::Physics2D::Raycast({c.x + dir * e.x, c.y}, {0.0f, -1.0f}, e.y + RAY_MARGIN, mask);
 }

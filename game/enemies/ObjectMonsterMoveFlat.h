@@ -73,6 +73,11 @@ class ObjectMonsterMoveFlat : public ObjectBase {
                              engine::Rigidbody2D* body, engine::GameObject* bodyPart, const engine::GameObject* effect,
                              float effectScale);
 
+    /// The ground monsters' turn test for a box walking in `direction` (-1 or 1): a wall ahead
+    /// (a ray from WALL_RAY_DROP below its centre) or no ground under its leading edge, on the
+    /// layers of `wallLayer`. False without a box.
+    static bool BlockedAhead(const engine::BoxCollider2D* box, int direction, int wallLayer);
+
 private:
     /// The walker would turn: a wall ahead, or no ground under its leading edge.
     bool ShouldTurn() const;

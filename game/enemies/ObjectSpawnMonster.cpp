@@ -5,6 +5,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/core/GameController.h"
@@ -51,16 +52,32 @@ void ObjectSpawnMonster::Active() {
     if (m_active) return;
     m_active = true;
     StartCoroutine(ISpawn());
-    std::vector<engine::Ref<engine::GameObject>> watched;
-    for (const MonsterSpawned& row : _monsters) watched.push_back(row.objectMonster);
-    CoroutineHelper::NewCoroutine(IWatchEnd(std::move(watched), m_keyTrigger));
+    m_watched = std::make_shared<Watched>();
+    for (const MonsterSpawned& row : _monsters) m_watched->push_back(row.objectMonster);
+    CoroutineHelper::NewCoroutine(IWatchEnd(m_watched, m_keyTrigger));
     TrackingManager::IngameAction(m_keyTrigger);
 }
 
 bool ObjectSpawnMonster::AnyMonsterLeft() const {
+    if (m_watched) return Sweep(*m_watched);
     for (const MonsterSpawned& row : _monsters)
         if (row.objectMonster) return true;
     return false;
+}
+
+bool ObjectSpawnMonster::Sweep(Watched& watched) {
+    bool left = false;
+    // Offspring found here are appended and looked at in the same pass.
+    for (size_t i = 0; i < watched.size(); ++i) {
+        const engine::GameObject* m = watched[i].Get();
+        if (!m) continue;
+        left = true;
+        const auto* split = m->GetComponent<MonsterRebornExtension>();
+        if (!split) continue;
+        for (const auto& child : split->m_monsters)
+            if (child && std::find(watched.begin(), watched.end(), child) == watched.end()) watched.push_back(child);
+    }
+    return left;
 }
 
 engine::Routine ObjectSpawnMonster::ISpawn() {
@@ -100,22 +117,15 @@ engine::Routine ObjectSpawnMonster::ISpawnRow(MonsterSpawned row) {
     if (ObjectBase* again = base.Get()) again->SetEnabled(true);
 }
 
-engine::Routine ObjectSpawnMonster::IWatchEnd(std::vector<engine::Ref<engine::GameObject>> monsters, std::string key) {
-    for (;;) {
-        bool left = false;
-        const size_t watched = monsters.size();
-        for (size_t i = 0; i < watched; ++i) {
-            engine::GameObject* m = monsters[i].Get();
-            if (!m) continue;
-            left = true;
-            // A splitting monster's offspring count too: the key waits for them as well.
-            if (const auto* split = m->GetComponent<MonsterRebornExtension>()) {
-                for (const auto& child : split->m_monsters)
-                    if (std::find(monsters.begin(), monsters.end(), child) == monsters.end()) monsters.push_back(child);
-            }
+// The key is checked once a second, but offspring are looked for every frame: a monster that
+// splits and goes between two checks still hands its offspring over.
+engine::Routine ObjectSpawnMonster::IWatchEnd(std::shared_ptr<Watched> watched, std::string key) {
+    while (Sweep(*watched)) {
+        const float next = engine::Time::time + WATCH_INTERVAL;
+        while (engine::Time::time < next) {
+            co_await engine::NextFrame();
+            Sweep(*watched);
         }
-        if (!left) break;
-        co_await engine::WaitSeconds(WATCH_INTERVAL);
     }
     GameController::DoTrigger(key, true);
 }

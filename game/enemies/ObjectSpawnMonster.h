@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,13 +44,23 @@ class ObjectSpawnMonster final : public engine::Behaviour {
     /// Starts spawning, once.
     void Active();
     void AdjustRange();
-    /// True while any row's monster object still exists (hidden, alive or dying).
+    /// True while any monster the spawner brought in still exists (hidden, alive or dying):
+    /// its rows' monsters and, once they split, their offspring.
     bool AnyMonsterLeft() const;
+
+    /// The objects a spawner waits for: its rows' monsters, and the offspring of those that split
+    /// as they are found. Shared by the spawner and its end watch, which outlives it.
+    using Watched = std::vector<engine::Ref<engine::GameObject>>;
+    /// Adds the offspring of every watched monster that will split; true while any watched object
+    /// exists.
+    static bool Sweep(Watched& watched);
 
 private:
     engine::Routine ISpawn();
     engine::Routine ISpawnRow(MonsterSpawned row);
-    static engine::Routine IWatchEnd(std::vector<engine::Ref<engine::GameObject>> monsters, std::string key);
+    static engine::Routine IWatchEnd(std::shared_ptr<Watched> watched, std::string key);
+
+    std::shared_ptr<Watched> m_watched;
 };
 
 }  // namespace game

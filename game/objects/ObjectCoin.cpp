@@ -101,15 +101,17 @@ void ObjectCoin::PlayPickupBurst(engine::GameObject* effect, engine::Transform& 
 }
 
 void ObjectCoin::RiseLabel(engine::GameObject* label, int quantity, engine::Transform& coin) {
+    RiseText(label, "+" + std::to_string(quantity * GameConstant::COIN_RATIO), LABEL_RISE, coin);
+}
+
+void ObjectCoin::RiseText(engine::GameObject* label, const std::string& text, float rise, engine::Transform& coin) {
     if (!label) return;
-    if (auto* text = label->GetComponent<engine::TextMesh>()) {
-        text->SetText("+" + std::to_string(quantity * GameConstant::COIN_RATIO));
-    }
+    if (auto* mesh = label->GetComponent<engine::TextMesh>()) mesh->SetText(text);
     label->SetActive(true);
     label->transform().SetParent(coin.parent(), true);
     label->transform().SetLocalRotationZ(0.0f);
     engine::Ref<engine::GameObject> ref(label);
-    engine::TransformTweens::DOMoveY(label->transform(), coin.position().y + LABEL_RISE, LABEL_TIME).OnComplete([ref] {
+    engine::TransformTweens::DOMoveY(label->transform(), coin.position().y + rise, LABEL_TIME).OnComplete([ref] {
         if (!ref) return;
         engine::TextMesh* text = ref->GetComponent<engine::TextMesh>();
         const engine::Color start = text ? text->color() : engine::Color();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/CancellationTokenSource.h"
@@ -45,6 +46,8 @@ class ObjectCoin final : public engine::Behaviour {
     /// and the "+amount" `label` rising and fading out.
     static void PlayPickupBurst(engine::GameObject* effect, engine::Transform& coin);
     static void RiseLabel(engine::GameObject* label, int quantity, engine::Transform& coin);
+    /// The rising label with its own text and height (shards show their count as it is).
+    static void RiseText(engine::GameObject* label, const std::string& text, float rise, engine::Transform& coin);
 
 private:
     engine::Routine IMagnet();

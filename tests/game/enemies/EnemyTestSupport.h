@@ -6,8 +6,13 @@
 #include <string>
 
 #include "../objects/ObjectTestSupport.h"
+#include "engine/anim/AnimationModule.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteTable.h"
 #include "engine/render/TextMesh.h"
+#include "game/GameComponents.h"
 #include "game/analytics_kit/QELTTracking.h"
 #include "game/analytics_kit/TrackingImpl.h"
 #include "game/enemies/CoinMonster.h"
@@ -130,6 +135,35 @@ public:
 
 private:
     std::string m_kitDir;
+};
+
+/// The enemy test bed with the shipped content: every component registered, the layer table,
+/// the sprites and the catalog loaded, so the shipped monster templates can be made.
+class ShippedContentTest : public EnemyTest {
+public:
+    ShippedContentTest() {
+        engine::RenderModule::RegisterComponents();
+        engine::AnimationModule::RegisterComponents();
+        engine::Physics2D::RegisterComponents();
+        game::GameComponents::RegisterAll();
+        engine::Physics2D::LoadLayerConfig(SourceDir() + "/content/config/layers.json");
+        engine::SpriteTable::LoadFile(SourceDir() + "/content/sprites.json");
+        EXPECT_TRUE(engine::AssetCatalog::Main().Load(SourceDir() + "/content/catalog.json"));
+    }
+    ~ShippedContentTest() override {
+        engine::AssetCatalog::Main().Clear();
+        engine::SpriteTable::Clear();
+    }
+
+    /// A shipped template placed at `at` (its body moved there too).
+    static engine::GameObject& Make(const std::string& address, Vector2 at) {
+        engine::GameObject* go = engine::AssetCatalog::Main().Instantiate(address);
+        EXPECT_NE(go, nullptr) << address;
+        if (!go) return engine::GameObject::Create("missing-" + address);
+        go->transform().SetPosition(at);
+        if (auto* body = go->GetComponent<engine::Rigidbody2D>()) body->SetPosition(at);
+        return *go;
+    }
 };
 
 }  // namespace enemies_test

@@ -1,6 +1,9 @@
 #include "EnemyTestSupport.h"
 #include "game/enemies/CoinDropEffect.h"
 #include "game/enemies/DropCoins.h"
+#include "game/enemies/DropShards.h"
+#include "game/frame/MainModel.h"
+#include "game/objects/ObjectPet.h"
 
 using namespace game;
 using namespace enemies_test;
@@ -90,6 +93,67 @@ TEST_F(FountainTest, LeavingTheLevelCreditsNothingMore) {
     engine::Destroy(&fountain.gameObject());
     Frames(1);
     EXPECT_EQ(MainModel::levelCoin, 0);
+}
+
+// A shard: a body with a solid box, its burst and its text, worth `quantity`.
+class ShardTest : public EnemyTest {
+public:
+    static DropShards& Shard(Vector2 at, int quantity = 1) {
+        engine::GameObject& go = engine::GameObject::Create("shard");
+        go.SetActive(false);
+        go.tag = "shard";
+        go.transform().SetPosition(at);
+        go.AddComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+        go.AddComponent<engine::BoxCollider2D>()->SetSize({0.4f, 0.4f});
+        auto* shard = go.AddComponent<DropShards>();
+        shard->m_quantity = quantity;
+        engine::GameObject& text = engine::GameObject::Create("label", &go.transform());
+        text.AddComponent<engine::TextMesh>();
+        text.SetActive(false);
+        shard->m_text = text;
+        go.SetActive(true);
+        return *shard;
+    }
+    static std::string Label(const DropShards& shard) {
+        const engine::TextMesh* text = shard.m_text ? shard.m_text->GetComponent<engine::TextMesh>() : nullptr;
+        return text ? text->text() : std::string();
+    }
+};
+
+// Left alone, a shard collects itself when the chest's time is up, showing its count as it is.
+TEST_F(ShardTest, ShardCollectsItselfWhenItsTimeIsUpAndShowsItsCount) {
+    DropShards& shard = Shard({0, 0}, 3);
+    engine::Ref<engine::GameObject> alive(shard.gameObject());
+    engine::Ref<engine::GameObject> label(*shard.m_text);
+    ASSERT_TRUE(shard.gameObject().SendMessage("SetTime", engine::MessageArg(2.0f)));
+    Step(1.9);
+    EXPECT_TRUE(alive);
+    EXPECT_EQ(MainModel::shards, 0);
+    Step(0.2);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(MainModel::shards, 3);
+    ASSERT_TRUE(label) << "the text outlives the shard while it rises";
+    EXPECT_EQ(label->GetComponent<engine::TextMesh>()->text(), "+3");
+    EXPECT_TRUE(label->activeSelf());
+}
+
+// The player takes it by touch, a pet only with its magnet on; a touch and the timer together
+// credit it once.
+TEST_F(ShardTest, PlayerOrMagnetPetTakesItOnceEvenWithItsTimerRunning) {
+    DropShards& shard = Shard({0, 0}, 2);
+    engine::Ref<engine::GameObject> alive(shard.gameObject());
+    engine::GameObject& pet = Zone("pet", {0, 0});
+    pet.tag = "pet";
+    pet.AddComponent<ObjectPet>();
+    Frames(3);
+    EXPECT_TRUE(alive) << "a pet without its magnet passes by";
+    shard.SetTime(0.0f);
+    Hero({0, 0});
+    shard.DoTrigger();  // a touch and the timer in the same step, before the player's contact
+    shard.DoTrigger();
+    Step(0.3);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(MainModel::shards, 2) << "credited once";
 }
 
 }  // namespace

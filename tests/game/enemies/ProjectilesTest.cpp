@@ -3,6 +3,7 @@
 #include "EnemyTestSupport.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "game/enemies/LevelBounds.h"
 #include "game/enemies/ObjectBulletParabol.h"
 #include "game/enemies/ObjectMonsterBullet.h"
 #include "game/enemies/ObjectMonsterFireBullet.h"
@@ -252,6 +253,37 @@ TEST_F(ProjectilesTest, StraightBulletFliesItsRangeOrEndsAtItsFirstContact) {
     shot.Init(12, {-1, 0}, 10.0f);
     Step(0.5);
     EXPECT_EQ(HurtSources(), (std::vector<std::string>{"boss-shot/"}));
+}
+
+// A missed shot of any kind ends once it leaves the level's ground by the margin.
+TEST_F(ProjectilesTest, MissedBulletsEndOutsideTheLevelBounds) {
+    Block("floor", {0, -1}, {20, 1});  // the level spans x -10 .. 10
+    LevelBounds::Forget();
+    const float edge = 10.0f + LevelBounds::MARGIN;
+    EXPECT_TRUE(LevelBounds::Contains({edge - 0.5f, 0}));
+    EXPECT_FALSE(LevelBounds::Contains({edge + 0.5f, 0}));
+    EXPECT_FALSE(LevelBounds::Contains({0, -1.5f - LevelBounds::MARGIN - 0.5f}));
+
+    engine::Transform& point = ShootPoint(-1.0f);  // a mirrored firer shoots toward +x
+    point.SetPosition({0, 0});
+    auto& fire = Bullet<ObjectMonsterFireBullet>(point, "fire");
+    fire.Init(5, 20.0f, 0, "", false);
+    engine::Ref<engine::GameObject> fireAlive(fire.gameObject());
+
+    engine::GameObject& go = engine::GameObject::Create("rocket");
+    go.AddComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+    go.AddComponent<engine::CircleCollider2D>()->SetRadius(0.1f);
+    auto* rocket = go.AddComponent<ObjectBulletParabol>();
+    rocket->m_rigidbody = go.GetComponent<engine::Rigidbody2D>();
+    Frames(1);
+    rocket->m_rigidbody->SetVelocity({0, -20});  // falls out of the level's bottom
+    engine::Ref<engine::GameObject> rocketAlive(go);
+
+    Step((edge - 1.0f) / 20.0f);
+    EXPECT_TRUE(fireAlive) << "still inside the grown bounds";
+    Step(0.2);
+    EXPECT_FALSE(fireAlive);
+    EXPECT_FALSE(rocketAlive);
 }
 
 }  // namespace

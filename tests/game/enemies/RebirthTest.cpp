@@ -3,6 +3,7 @@
 #include "game/enemies/MonsterRebornExtension.h"
 #include "game/enemies/ObjectMonsterExecuteDeath.h"
 #include "game/enemies/ObjectSpawnMonster.h"
+#include "game/enemies/ObjectSpawnQueue.h"
 
 using namespace game;
 using namespace enemies_test;
@@ -109,6 +110,134 @@ TEST_F(RebirthTest, ExecuteDeathKillsOnItsKeyOnce) {
     GameController::DoTrigger("key_explosion", false);
     EXPECT_TRUE(walker.isDead());
     EXPECT_TRUE(execute->m_opened);
+}
+
+// Enabled twice it still listens once; disabled it does not listen at all.
+TEST_F(RebirthTest, ExecuteDeathHoldsOneSubscriptionOnlyWhileEnabled) {
+    const size_t before = GameController::triggerEvent.Count();
+    ObjectMonsterMoveFlat& walker = Walker({0, 0}, 0.0f);
+    walker.gameObject().SetActive(false);
+    auto* execute = walker.gameObject().AddComponent<ObjectMonsterExecuteDeath>();
+    walker.gameObject().SetActive(true);
+    EXPECT_EQ(GameController::triggerEvent.Count(), before + 1);
+    execute->SetEnabled(false);
+    execute->SetEnabled(true);
+    execute->OnEnable();  // a stray second enabling adds nothing either
+    EXPECT_EQ(GameController::triggerEvent.Count(), before + 1);
+    Frames(1);
+    execute->SetEnabled(false);
+    EXPECT_EQ(GameController::triggerEvent.Count(), before);
+    GameController::DoTrigger("key_explosion", true);
+    EXPECT_FALSE(walker.isDead()) << "a disabled trigger does not kill";
+    execute->SetEnabled(true);
+    GameController::DoTrigger("key_explosion", true);
+    EXPECT_TRUE(walker.isDead());
+    walker.gameObject().SetActive(false);
+    EXPECT_EQ(GameController::triggerEvent.Count(), before);
+}
+
+// A monster brought in by a spawner prepares its offspring while its skeleton still grows in;
+// they are released at the full skeleton size even without a reborn animation.
+TEST_F(RebirthTest, OffspringOfAMonsterGrownInBySpawnerAppearAtFullSize) {
+    engine::Transform& root = engine::GameObject::Create("level").transform();
+    ObjectMonsterMoveFlat& walker = Splitter({0, 0}, 2, &root);
+    walker.gameObject().SetActive(false);  // hidden before its first frame, as a spawner's row
+    walker.spine = &Spine(walker.gameObject(), "monster-walker");
+    const Vector3 full(0.8f, 0.8f, 1.0f);
+    walker.spine->transform().SetLocalScale(full);
+    engine::GameObject& go = engine::GameObject::Create("spawner", &root);
+    auto* spawner = go.AddComponent<ObjectSpawnMonster>();
+    MonsterSpawned row;
+    row.objectMonster = walker.gameObject();
+    spawner->_monsters.push_back(row);
+    Frames(1);
+    spawner->Active();
+    Step(ObjectSpawnMonster::EFFECT_LEAD + 0.05);
+    auto* split = walker.GetComponent<MonsterRebornExtension>();
+    ASSERT_EQ(split->m_monsters.size(), 2u);
+    std::vector<engine::Ref<engine::GameObject>> offspring = split->m_monsters;
+    for (const auto& child : offspring) {
+        const auto* base = child->GetComponent<ObjectMonsterMoveFlat>();
+        ASSERT_TRUE(base->spine);
+        ASSERT_LT(base->spine->transform().localScale().x, 0.4f) << "copied while tiny";
+    }
+    Step(1.0);
+    walker.Hurt(1000);
+    Step(walker.spine->skeletonData()->FindAnimation("dead")->duration() + 0.2);
+    for (const auto& child : offspring) {
+        ASSERT_TRUE(child);
+        ASSERT_TRUE(child->activeSelf());
+        const Vector3 s = child->GetComponent<ObjectMonsterMoveFlat>()->spine->transform().localScale();
+        EXPECT_NEAR(s.x, full.x, 1e-4f);
+        EXPECT_NEAR(s.y, full.y, 1e-4f);
+    }
+}
+
+// A monster that is made, splits and goes between two of the end watch's checks still hands
+// its offspring over: the key waits for them.
+TEST_F(RebirthTest, SpawnerKeyWaitsForOffspringOfAMonsterGoneBetweenTwoChecks) {
+    engine::Transform& root = engine::GameObject::Create("level").transform();
+    ObjectMonsterMoveFlat& walker = Splitter({0, 0}, 1, &root);
+    walker.gameObject().SetActive(false);
+    engine::GameObject& go = engine::GameObject::Create("spawner", &root);
+    auto* spawner = go.AddComponent<ObjectSpawnMonster>();
+    spawner->m_keyTrigger = "room";
+    MonsterSpawned row;
+    row.objectMonster = walker.gameObject();
+    spawner->_monsters.push_back(row);
+    Frames(1);
+    spawner->Active();
+    Step(ObjectSpawnMonster::EFFECT_LEAD + 0.06);
+    ASSERT_EQ(walker.GetComponent<MonsterRebornExtension>()->m_monsters.size(), 1u);
+    walker.Hurt(1000);  // gone 0.1 s later, before the watch's next check
+    Step(2.5);
+    ASSERT_EQ(ActiveWalkers().size(), 1u);
+    EXPECT_TRUE(hub.triggers.empty()) << "the offspring still lives";
+    ActiveWalkers()[0]->Hurt(1000);
+    Step(2.5);
+    EXPECT_EQ(hub.triggers, (std::vector<std::pair<std::string, bool>>{{"room", true}}));
+}
+
+// A queue moves on to its next spawner only when the offspring of the first one's monsters are
+// gone too.
+TEST_F(RebirthTest, QueueWaitsForTheOffspringOfItsSpawnersMonsters) {
+    engine::Transform& root = engine::GameObject::Create("level").transform();
+    ObjectMonsterMoveFlat& splitter = Splitter({-5, 0}, 1, &root);
+    splitter.gameObject().SetActive(false);
+    ObjectMonsterMoveFlat& later = Walker({5, 0}, 0.0f, "later");
+    later.gameObject().SetActive(false);
+    later.transform().SetParent(&root, true);
+    std::vector<ObjectSpawnMonster*> spawners;
+    for (ObjectMonsterMoveFlat* m : {&splitter, &later}) {
+        engine::GameObject& go = engine::GameObject::Create("spawner", &root);
+        go.transform().SetPosition({40, 0});
+        auto* spawner = go.AddComponent<ObjectSpawnMonster>();
+        MonsterSpawned row;
+        row.objectMonster = m->gameObject();
+        spawner->_monsters.push_back(row);
+        spawners.push_back(spawner);
+    }
+    engine::GameObject& go = engine::GameObject::Create("queue");
+    go.SetActive(false);
+    auto* zone = go.AddComponent<engine::CircleCollider2D>();
+    zone->SetRadius(1.0f);
+    zone->SetIsTrigger(true);
+    auto* queue = go.AddComponent<ObjectSpawnQueue>();
+    queue->m_keyTrigger = "queue";
+    queue->m_queue = {spawners[0]->gameObject(), spawners[1]->gameObject()};
+    go.SetActive(true);
+    Frames(1);
+    Hero({0, 0});
+    Frames(2);
+    ASSERT_TRUE(spawners[0]->m_active);
+    Step(1.2);
+    splitter.Hurt(1000);
+    Step(0.5);
+    ASSERT_EQ(ActiveWalkers().size(), 1u) << "the offspring is out";
+    EXPECT_FALSE(spawners[1]->m_active) << "the offspring still lives";
+    ActiveWalkers()[0]->Hurt(1000);
+    Step(0.3);
+    EXPECT_TRUE(spawners[1]->m_active);
 }
 
 }  // namespace
