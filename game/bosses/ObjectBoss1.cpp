@@ -106,6 +106,9 @@ void ObjectBoss1::ResetState() {
 }
 
 engine::Routine ObjectBoss1::StartBoss() {
+    // A restart in mid-jump has killed the jump: the fight starts again on the ground.
+    const engine::Vector3 at = transform().position();
+    if (at.y != m_baseY) transform().SetPosition({at.x, m_baseY, at.z});
     m_state = State::Idle;
     PlayAnimation(0, animIdle, true);
     m_countRocket = 0;

@@ -251,6 +251,22 @@ TEST_F(Boss1Test, ReviveRestartsTheFightAndEndsAGrowl) {
     EXPECT_TRUE(boss.m_readyPower) << "the full gauge brings the growl at the landing";
 }
 
+// A second play start in mid-jump kills the jump: the boss is back on its ground, lands nowhere
+// and starts its fight again from there.
+TEST_F(Boss1Test, RestartInMidJumpPutsTheBossBackOnItsGround) {
+    ObjectBoss1& boss = Arena();
+    IntroAndPlay(boss);
+    Step(2.0 + 1.6 + 0.5 + 0.7);
+    ASSERT_GT(boss.transform().position().y, 5.0f);
+    const float x = boss.transform().position().x;
+    GameController::ReadyPlay();
+    EXPECT_FLOAT_EQ(boss.transform().position().y, 1.5f);
+    Step(1.5);
+    EXPECT_FLOAT_EQ(boss.transform().position().x, x) << "the killed jump moves it no more";
+    EXPECT_TRUE(Calls("ShakeCameraCustomLoop(3.5, 0.3)").empty()) << "and never lands";
+    EXPECT_EQ(boss.m_state, State::Idle);
+}
+
 // The shot flies along the boss's facing at its speed from game time, hurts the player once with
 // the boss's source and its own name, and a player's shot destroys it.
 TEST_F(Boss1Test, ShotFliesAlongTheFacingAndHurtsOnce) {

@@ -99,7 +99,8 @@ TEST_F(BossPartsTest, SpawnerPreparesItsBatchInTurnAtOneNode) {
         EXPECT_EQ(row.objectMonster->transform().parent(), spawner.transform().parent());
         EXPECT_FLOAT_EQ(row.effectSize, 1.0f);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"A(Clone)", "B(Clone)", "A(Clone)", "B(Clone)", "A(Clone)", "B(Clone)"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"A(Clone)", "B(Clone)", "A(Clone)", "B(Clone)", "A(Clone)", "B(Clone)"}));
     const Vector3 node = spawner.m_monsters[0].objectMonster->transform().position();
     EXPECT_TRUE(std::abs(node.x) == 3.0f) << "one of the group's nodes";
     for (int i = 1; i < 5; ++i) EXPECT_EQ(spawner.m_monsters[i].objectMonster->transform().position().x, node.x);
