@@ -140,6 +140,32 @@ TEST_F(Boss1Test, FullGaugeBringsTheGrowlDuringWhichHitsAreIgnored) {
     EXPECT_EQ(boss.m_state, State::Fire) << "the fight goes on with a volley";
 }
 
+// Angry, a gauge filled during the rocket pair brings the growl right after the pair; filled
+// after it, the boss jumps first and growls at the landing.
+TEST_F(Boss1Test, AngryGrowlComesAfterTheRocketPairOnlyWhenTheGaugeIsFullThen) {
+    struct Case {
+        double fillAt;  // seconds after play start
+        bool growlBeforeJump;
+    };
+    for (const Case& c : {Case{3.0, true}, Case{4.7, false}}) {
+        calls.clear();
+        ObjectBoss1& boss = Arena();
+        boss.m_power = 70.0f;
+        IntroAndPlay(boss);
+        boss.Hurt(50);  // angry from the start: two rocket volleys of 1.2 s after the 2 s wait
+        Step(c.fillAt);
+        boss.Hurt(20);
+        Step(2.0 + 2.4 + 0.1 - c.fillAt);
+        EXPECT_EQ(boss.m_readyPower, c.growlBeforeJump) << "filled at " << c.fillAt;
+        Step(0.5);
+        EXPECT_EQ(Calls("ShakeCameraCustomLoop(2.5, 0.5)").empty(), c.growlBeforeJump) << "the jump";
+        Step(1.5);
+        EXPECT_TRUE(boss.m_readyPower || c.growlBeforeJump) << "the landing checks the gauge again";
+        engine::DestroyImmediate(&boss.gameObject());
+        for (auto* rocket : Live<game::ObjectBoss1BulletRocket>()) engine::DestroyImmediate(&rocket->gameObject());
+    }
+}
+
 // A threshold at or below 0 is no gauge: nothing is reported (no division by 0) and the growl
 // never comes.
 TEST_F(Boss1Test, NoGaugeWithoutAPositiveThreshold) {

@@ -109,6 +109,25 @@ TEST_F(BossBaseTest, RestartingTheFightNeverRunsTwoChains) {
     EXPECT_EQ(shotsAfterRestart, 2u) << "at 1 s into the volley two shots are out";
 }
 
+// A destroyed boss hears the hub no more: no intro, no fight, no offer applied.
+TEST_F(BossBaseTest, DestroyedBossLeavesTheHub) {
+    Floor();
+    Hero({-6, 0.65f});
+    ObjectBoss1& boss = Boss({4, 1.5f});
+    Frames(1);
+    game::BossBoostItem& offer = boss.itemDamage;
+    offer.ratio = 2;
+    engine::DestroyImmediate(&boss.gameObject());
+    calls.clear();
+    GameController::Ready();
+    GameController::ReadyPlay();
+    GameController::StopPlayer(false);
+    GameController::loadSavePointEvent.Invoke(std::nullopt);
+    Step(6.0);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(Live<game::ObjectBoss1BulletShoot>().empty());
+}
+
 TEST_F(BossBaseTest, PlayStartWithoutAPlayerStartsNothing) {
     Floor();
     ObjectBoss1& boss = Boss({4, 1.5f});
