@@ -324,6 +324,16 @@ TEST_F(Boss1Test, ShotFliesAlongTheFacingAndHurtsOnce) {
     Step(0.2);
     EXPECT_TRUE(second->GetComponent<game::ObjectBoss1BulletShoot>()->m_dead) << "shot down";
     EXPECT_EQ(HurtSources().size(), 1u);
+
+    // One that meets nothing ends with its "fx_enemi" animation (4 s in the content).
+    engine::GameObject* third = engine::Instantiate(*boss.m_bulletShoot, {2.4f, 6, 0}, 0, nullptr);
+    third->SetActive(true);
+    third->GetComponent<game::ObjectBoss1BulletShoot>()->Init(7, 5.0f, 0, {2.4f, 6}, &boss.spine->transform(), false);
+    engine::Ref<engine::GameObject> lone(*third);
+    Step(3.9);
+    EXPECT_TRUE(lone);
+    Step(0.2);
+    EXPECT_FALSE(lone);
 }
 
 TEST_F(Boss1Test, RocketTurnsTowardItsTargetAndHurtsWithItsOwnName) {
