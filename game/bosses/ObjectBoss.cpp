@@ -1,0 +1,230 @@
+#include "game/bosses/ObjectBoss.h"
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/TrackEntry.h"
+#include "engine/anim/TransformTweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Wait.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/GameController.h"
+#include "game/core/Player.h"
+#include "game/frame/CoroutineHelper.h"
+#include "game/frame/MainModel.h"
+#include "game/frame/SoundManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* START_SOUND = "boss_start";
+
+// The time scale from before the slow motion; the slow motion and the boss's destruction put it
+// back only while the scale is still the slow motion's own, so that a pause (or the offline
+// pause) opened meanwhile holds.
+float g_timeScaleBefore = 1.0f;
+
+void EndSlowMotion(float ratio) {
+    if (engine::Time::timeScale == ratio) engine::Time::timeScale = g_timeScaleBefore;
+}
+
+}  // namespace
+
+ObjectBoss::ObjectBoss() { useImpactSound = true; }
+
+void ObjectBoss::Fields(engine::FieldVisitor& v) {
+    ObjectBase::Fields(v);
+    v.Field("bossDamage", bossDamage);
+    v.Field("timeStun", timeStun);
+    v.Field("beginZoom", beginZoom);
+    v.Field("timeZoom", timeZoom);
+    v.Field("baseZoom", baseZoom);
+    v.Field("slowMotionRatio", slowMotionRatio);
+    v.Field("durationSlowMotion", durationSlowMotion);
+    v.Field("animIdle", animIdle);
+    v.Field("animWin", animWin);
+    v.Field("keyExecute", keyExecute);
+    v.Field("itemDamage", itemDamage);
+    v.Field("itemHealth", itemHealth);
+    v.Field("virtualCamera", virtualCamera);
+    v.Field("avatar", avatar);
+    v.Field("effectStun", effectStun);
+    v.Field("effectDead", effectDead);
+}
+
+void ObjectBoss::Awake() {
+    ObjectBase::Awake();
+    GameController::readyEvent.Add(this, &ObjectBoss::OnReady);
+    GameController::useBoostItemEvent.Add(this, &ObjectBoss::OnUseBoostItem);
+    GameController::readyPlayEvent.Add(this, &ObjectBoss::OnReadyPlay);
+    GameController::stopPlayerEvent.Add(this, &ObjectBoss::OnFinish);
+    GameController::loadSavePointEvent.Add(this, &ObjectBoss::OnResetSavePoint);
+    ignoreHit = true;
+}
+
+void ObjectBoss::OnDestroy() {
+    ObjectBase::OnDestroy();
+    GameController::readyEvent.Remove(this, &ObjectBoss::OnReady);
+    GameController::useBoostItemEvent.Remove(this, &ObjectBoss::OnUseBoostItem);
+    GameController::readyPlayEvent.Remove(this, &ObjectBoss::OnReadyPlay);
+    GameController::stopPlayerEvent.Remove(this, &ObjectBoss::OnFinish);
+    GameController::loadSavePointEvent.Remove(this, &ObjectBoss::OnResetSavePoint);
+    StopFight();
+    StopAllCoroutines();
+    if (slowMotion) EndSlowMotion(slowMotionRatio);
+}
+
+void ObjectBoss::Start() {
+    GameController::ActiveCoin(false);
+    player = engine::GameObject::FindObjectOfType<Player>();
+    Init();
+}
+
+// ---- Intro -------------------------------------------------------------------------------------
+
+void ObjectBoss::OnReady() {
+    GameController::BeginBoss(transform().position());
+    GameController::ZoomCamera(beginZoom, timeZoom);
+    StartCoroutine(WaitBegin());
+}
+
+engine::Routine ObjectBoss::WaitBegin() {
+    if (engine::GameObject* camera = virtualCamera.Get()) camera->SetActive(true);
+    co_await engine::WaitSeconds(timeZoom);
+
+    GameController::ActiveWarningBoss(true);
+    GameController::UpdateBossHp(1.0f);
+    float introLength = 0.0f;
+    if (engine::SkeletonAnimation* skeleton = spine.Get()) {
+        skeleton->gameObject().SetActive(true);
+        skeleton->m_updateWhenInvisible = engine::SkeletonUpdateMode::FullUpdate;
+        if (engine::TrackEntry* intro = PlayAnimation(0, animWin, false)) {
+            intro->event.Add(this, &ObjectBoss::OnAnimStartEvent);
+            intro->complete.Add(this, &ObjectBoss::OnAnimCompleteEvent);
+            introLength = intro->duration();
+        }
+    }
+    SoundManager::PlaySound(START_SOUND);
+    co_await engine::WaitSeconds(introLength);
+
+    PlayAnimation(0, animIdle, true);
+    GameController::ZoomCamera(baseZoom, timeZoom);
+    co_await engine::WaitSeconds(timeZoom);
+
+    GameController::ActiveBoss(avatar.Get(), itemDamage.active || itemHealth.active);
+    if (engine::GameObject* camera = virtualCamera.Get()) camera->SetActive(false);
+    GameController::ActiveBoostItem(&itemDamage);
+    GameController::ActiveBoostItem(&itemHealth);
+}
+
+void ObjectBoss::OnAnimCompleteEvent(engine::TrackEntry& entry) {
+    if (entry.animationName() != animWin) return;
+    if (engine::SkeletonAnimation* skeleton = spine.Get())
+        skeleton->m_updateWhenInvisible = engine::SkeletonUpdateMode::EverythingButMesh;
+}
+
+void ObjectBoss::OnAnimStartEvent(engine::TrackEntry&, const engine::SkeletonEvent&) {}
+
+// ---- Play --------------------------------------------------------------------------------------
+
+void ObjectBoss::OnReadyPlay() {
+    if (!player) return;
+    RestartFight();
+}
+
+void ObjectBoss::OnResetSavePoint(std::optional<engine::Vector2>) {}
+
+void ObjectBoss::OnFinish(bool) {}
+
+engine::Routine ObjectBoss::StartBoss() { co_await engine::NextFrame(); }
+
+void ObjectBoss::RestartFight() {
+    StopFight();
+    StartFight(StartBoss());
+}
+
+engine::CoroutineHandle ObjectBoss::StartFight(engine::Routine routine) {
+    return StartCoroutine(std::move(routine), m_fight.Token());
+}
+
+void ObjectBoss::StopFight() {
+    m_fight.Cancel();
+    m_fight = engine::CancellationTokenSource();
+    engine::TransformTweens::DOKill(transform());
+}
+
+void ObjectBoss::OnUseBoostItem(engine::Object* item) {
+    if (item == &itemDamage) {
+        bootDamageRatio = itemDamage.ratio != 0 ? static_cast<float>(itemDamage.ratio) : 1.0f;
+    } else if (item == &itemHealth) {
+        if (itemHealth.ratio != 0) bossDamage /= itemHealth.ratio;
+    }
+}
+
+// ---- Death -------------------------------------------------------------------------------------
+
+void ObjectBoss::Dead() {
+    if (m_deathRun) return;
+    m_deathRun = true;
+    ObjectBase::Dead();
+    GameController::HideUIBoss();
+    GameController::UpdatePoint(MainModel::remainPoint, std::nullopt, 0);
+    CoroutineHelper::NewCoroutine(IShakeCamera());
+    CoroutineHelper::NewCoroutine(SlowMotion());
+    ExecuteDeath();
+    CreateEffectDead();
+}
+
+engine::Routine ObjectBoss::IShakeCamera() { return RunDeathShakes(); }
+
+engine::Routine ObjectBoss::RunDeathShakes() {
+    GameController::ShakeCameraCustomLoop(4.0f, 0.3f);
+    co_await engine::WaitRealSeconds(SHAKE_GAP_REAL_SECONDS);
+    GameController::ShakeCameraCustomLoop(6.0f, 0.2f);
+}
+
+engine::Routine ObjectBoss::SlowMotion() {
+    slowMotion = true;
+    g_timeScaleBefore = engine::Time::timeScale;
+    engine::Time::timeScale = slowMotionRatio;
+    return RunSlowMotion(this, slowMotionRatio, durationSlowMotion);
+}
+
+engine::Routine ObjectBoss::RunSlowMotion(engine::Ref<ObjectBoss> boss, float ratio, double seconds) {
+    co_await engine::WaitRealSeconds(seconds);
+    EndSlowMotion(ratio);
+    if (ObjectBoss* self = boss.Get()) self->slowMotion = false;
+}
+
+void ObjectBoss::ExecuteDeath() {
+    if (!keyExecute.empty()) GameController::DoTrigger(keyExecute, true);
+}
+
+void ObjectBoss::CreateEffectDead() {
+    engine::GameObject* effect = effectDead.Get();
+    if (!effect) return;
+    effect->SetActive(true);
+    effect->transform().SetParent(transform().parent(), false);
+    const engine::Vector3 at = transform().localPosition();
+    effect->transform().SetLocalPosition({at.x, at.y + EFFECT_DEAD_HEIGHT, 0.0f});
+}
+
+// ---- Helpers -----------------------------------------------------------------------------------
+
+float ObjectBoss::AnimationLength(const std::string& name) const {
+    const engine::SkeletonAnimation* skeleton = spine.Get();
+    const engine::SkeletonData* data = skeleton ? skeleton->skeletonData() : nullptr;
+    const engine::SkeletalAnimation* animation = data ? data->FindAnimation(name) : nullptr;
+    return animation ? animation->duration() : 0.0f;
+}
+
+engine::TrackEntry* ObjectBoss::PlayAnimation(int track, const std::string& name, bool loop) {
+    engine::SkeletonAnimation* skeleton = spine.Get();
+    if (!skeleton) return nullptr;
+    if (!skeleton->valid()) skeleton->Initialize();
+    engine::AnimationState* state = skeleton->state();
+    return state ? state->SetAnimation(track, name, loop) : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/CancellationTokenSource.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+#include "game/bosses/BossBoostItem.h"
+#include "game/core/ObjectBase.h"
+
+namespace engine {
+class GameObject;
+class SkeletonAnimation;
+class SpriteRenderer;
+class TrackEntry;
+struct SkeletonEvent;
+}  // namespace engine
+
+namespace game {
+
+class Player;
+
+/// The base of the bosses that close the boss levels of the main map. It joins the boss to the
+/// gameplay hub, runs the intro (zoom, warning, intro animation, full boss bar, the boost
+/// offers), applies the offers taken, starts the fight when play starts and carries the shared
+/// half of the death (boss UI hidden, points cleared, shakes and slow motion, the exit key, the
+/// death effect). A concrete boss supplies Init, its fight (StartBoss), its hurt step, its stop
+/// and revive reactions and the rest of its death.
+///
+/// The fight runs as timed sequences started with StartFight; StopFight ends all of them and
+/// the tweens of the boss's transform, and every restart of the fight (a second play start, a
+/// revive) stops the running fight first, so an attack chain never runs twice.
+class ObjectBoss : public ObjectBase {
+    ENGINE_COMPONENT(ObjectBoss)
+
+    static constexpr float EFFECT_DEAD_HEIGHT = 0.7f;
+    static constexpr double SHAKE_GAP_REAL_SECONDS = 2.0;
+
+    ObjectBoss();
+
+    // Editor fields.
+    /// Damage of contact and most attacks; divided by a taken health offer's ratio.
+    int bossDamage = 50;
+    float timeStun = 5.0f;
+    /// Camera zoom during the intro, seconds of each intro zoom and wait, zoom after it.
+    float beginZoom = 0.7f;
+    float timeZoom = 1.0f;
+    float baseZoom = 1.0f;
+    /// Engine time scale during the death slow motion, and its length in real seconds.
+    float slowMotionRatio = 0.25f;
+    float durationSlowMotion = 3.0f;
+    std::string animIdle = "idle";
+    /// The intro animation.
+    std::string animWin = "attack_4";
+    /// Trigger key raised (on) at death; none when empty.
+    std::string keyExecute;
+    BossBoostItem itemDamage{BoostOffer::Kind::Damage};
+    BossBoostItem itemHealth{BoostOffer::Kind::Health};
+    engine::Ref<engine::GameObject> virtualCamera;
+    engine::Ref<engine::SpriteRenderer> avatar;
+    engine::Ref<engine::GameObject> effectStun;
+    engine::Ref<engine::GameObject> effectDead;
+
+    engine::Ref<Player> player;
+    /// Multiplier of every hit the boss takes (the damage offer).
+    float bootDamageRatio = 1.0f;
+    /// True while the death slow motion runs.
+    bool slowMotion = false;
+
+    void Fields(engine::FieldVisitor& v) override;
+    void Awake() override;
+    void OnDestroy() override;
+    void Start() override;
+    /// The shared half of the death; runs once.
+    void Dead() override;
+
+    virtual void OnResetSavePoint(std::optional<engine::Vector2> position);
+    virtual void OnFinish(bool isFinish);
+    /// Play starts: the fight (re)starts when the player is known.
+    virtual void OnReadyPlay();
+    /// The opening mask has finished: the intro begins.
+    virtual void OnReady();
+    virtual void Init() {}
+    virtual void OnAnimStartEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& event);
+    virtual engine::Routine StartBoss();
+    virtual void CreateEffectDead();
+    /// The death slow motion, to be run on the shared sequence host.
+    virtual engine::Routine SlowMotion();
+    /// The two death shakes, to be run on the shared sequence host.
+    virtual engine::Routine IShakeCamera();
+    virtual void ExecuteDeath();
+
+    void OnUseBoostItem(engine::Object* item);
+    engine::Routine WaitBegin();
+    void OnAnimCompleteEvent(engine::TrackEntry& entry);
+
+    /// Length in seconds of an animation of the boss's skeleton (0 when it has none).
+    float AnimationLength(const std::string& name) const;
+    /// Plays an animation on a track of the boss's skeleton; nullptr without one.
+    engine::TrackEntry* PlayAnimation(int track, const std::string& name, bool loop);
+    /// True while a fight sequence started with StartFight may still run.
+    bool fighting() const { return !m_fight.IsCancellationRequested(); }
+
+protected:
+    /// Starts a sequence of the fight; StopFight ends it.
+    engine::CoroutineHandle StartFight(engine::Routine routine);
+    /// Ends every fight sequence and the tweens of the boss's transform.
+    void StopFight();
+    /// Stops the running fight and starts StartBoss anew.
+    void RestartFight();
+
+private:
+    /// The slow motion's body: it outlives the boss, so it holds the boss only by a Ref.
+    static engine::Routine RunSlowMotion(engine::Ref<ObjectBoss> boss, float ratio, double seconds);
+    static engine::Routine RunDeathShakes();
+
+    engine::CancellationTokenSource m_fight;
+    bool m_deathRun = false;
+};
+
+}  // namespace game

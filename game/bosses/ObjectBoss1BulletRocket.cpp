@@ -1,0 +1,110 @@
+#include "game/bosses/ObjectBoss1BulletRocket.h"
+
+#include <cmath>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Wait.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Renderer.h"
+#include "game/core/GameController.h"
+#include "game/frame/GameConstant.h"
+#include "game/frame/SoundManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float DEG_TO_RAD = 0.017453292519943295f;
+
+}  // namespace
+
+void ObjectBoss1BulletRocket::Fields(engine::FieldVisitor& v) {
+    v.Field("m_spine", m_spine);
+    v.Field("m_effectExplosion", m_effectExplosion);
+    v.Field("m_rigidbody2D", m_rigidbody2D);
+    v.Field("m_effectTrailBullet", m_effectTrailBullet);
+}
+
+void ObjectBoss1BulletRocket::Start() { StartCoroutine(ILifetime()); }
+
+void ObjectBoss1BulletRocket::Init(int damage, float bulletSpeed, engine::Vector2 shootPoint,
+                                   engine::Vector2 pointTarget, bool soundDefault) {
+    m_dead = false;
+    m_damage = damage;
+    m_bulletSpeed = bulletSpeed;
+    transform().SetPosition({shootPoint.x, shootPoint.y, 0.0f});
+    if (engine::Rigidbody2D* body = m_rigidbody2D.Get()) body->SetPosition(shootPoint);
+    m_pointTarget = {pointTarget.x, pointTarget.y, 0.0f};
+    if (soundDefault) SoundManager::PlaySound3D("rocket_fire", 100.0f, false, shootPoint);
+}
+
+float ObjectBoss1BulletRocket::TurnRate(engine::Vector2 up, engine::Vector2 dir) {
+    return -TURN_RATE * (dir.x * up.y - dir.y * up.x);
+}
+
+void ObjectBoss1BulletRocket::FixedUpdate() {
+    engine::Rigidbody2D* body = m_rigidbody2D.Get();
+    if (m_dead || !body) return;
+    const engine::Vector2 from = body->position();
+    engine::Vector2 dir(m_pointTarget.x - from.x, m_pointTarget.y - from.y);
+    const float length = dir.magnitude();
+    dir = length < DIRECTION_EPSILON ? engine::Vector2(0, 0) : dir * (1.0f / length);
+    const float angle = transform().rotationZ() * DEG_TO_RAD;
+    const engine::Vector2 up(-std::sin(angle), std::cos(angle));
+    body->SetAngularVelocity(TurnRate(up, dir));
+    body->SetVelocity(up * m_bulletSpeed);
+}
+
+void ObjectBoss1BulletRocket::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    const engine::Collider2D* other = collision.collider();
+    if (!other || m_dead) return;
+    const std::string& tag = other->gameObject().tag;
+    if (tag == GameConstant::TAG_PLAYER) {
+        StartDestroy();
+        GameController::UpdateHealth(-m_damage, name(), "");
+    } else if (tag == GameConstant::TAG_GROUND || tag == GameConstant::TAG_WALL ||
+               tag == GameConstant::TAG_OBJECT_BOX) {
+        StartDestroy();
+    }
+}
+
+void ObjectBoss1BulletRocket::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!m_dead && other.CompareTag(GameConstant::TAG_PLAYER_BULLET)) StartDestroy();
+}
+
+void ObjectBoss1BulletRocket::StartDestroy() {
+    if (m_dead) return;
+    StopAllCoroutines();
+    m_dead = true;
+    if (engine::Rigidbody2D* body = m_rigidbody2D.Get()) body->SetSimulated(false);
+    if (engine::SkeletonAnimation* skeleton = m_spine.Get()) {
+        skeleton->SetMeshVisible(false);
+        if (auto* picture = skeleton->GetComponent<engine::Renderer>()) picture->SetEnabled(false);
+    }
+    StartCoroutine(IStartExplosion());
+    if (auto* collider = GetComponent<engine::Collider2D>()) {
+        collider->SetIsTrigger(true);
+        collider->SetEnabled(false);
+    }
+    if (engine::GameObject* trail = m_effectTrailBullet.Get()) trail->SetActive(false);
+}
+
+engine::Routine ObjectBoss1BulletRocket::IStartExplosion() {
+    const engine::Vector3 at = transform().position();
+    SoundManager::PlaySound3D("rocket_impact", 200.0f, false, {at.x, at.y});
+    if (engine::GameObject* effect = m_effectExplosion.Get()) effect->SetActive(true);
+    co_await engine::WaitSeconds(EXPLOSION_SECONDS);
+    engine::Destroy(&gameObject());
+}
+
+engine::Routine ObjectBoss1BulletRocket::ILifetime() {
+    co_await engine::WaitSeconds(LIFETIME);
+    if (!m_dead) engine::Destroy(&gameObject());
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "BossTestSupport.h"
+#include "engine/anim/AnimationModule.h"
+#include "engine/anim/SkeletalAnimation.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/SpriteTable.h"
+#include "game/GameComponents.h"
+
+namespace bosses_test {
+namespace {
+
+using game::ObjectBoss1;
+
+class BossPrefabTest : public BossTest {
+public:
+    BossPrefabTest() {
+        engine::RenderModule::RegisterComponents();
+        engine::AnimationModule::RegisterComponents();
+        engine::Physics2D::RegisterComponents();
+        game::GameComponents::RegisterAll();
+        engine::Physics2D::LoadLayerConfig(SourceDir() + "/content/config/layers.json");
+        engine::SpriteTable::LoadFile(SourceDir() + "/content/sprites.json");
+        EXPECT_TRUE(engine::AssetCatalog::Main().Load(SourceDir() + "/content/catalog.json"));
+    }
+    ~BossPrefabTest() override {
+        engine::AssetCatalog::Main().Clear();
+        engine::SpriteTable::Clear();
+    }
+
+    static size_t Events(const engine::SkeletonData& data, const char* animation) {
+        const engine::SkeletalAnimation* found = data.FindAnimation(animation);
+        if (!found) return 0;
+        size_t n = 0;
+        for (const auto& event : found->events()) n += event.name == "attack" ? 1 : 0;
+        return n;
+    }
+};
+
+// The shipped boss: its skeleton has the guns and every animation the fight plays, with one
+// "attack" event per projectile; on the level's layers its shots reach a player standing in
+// front of it, and it dies through its bar and is gone when "dead" completes.
+TEST_F(BossPrefabTest, ShippedBossIsWiredToFightAndDie) {
+    Block("floor", {0, -0.5f}, {60, 1});
+    game::Player& hero = Hero({-4, 0.65f});
+    hero.gameObject().layer = 9;
+    engine::GameObject* go = engine::AssetCatalog::Main().Instantiate("boss-1");
+    ASSERT_NE(go, nullptr);
+    go->transform().SetPosition({4, 1.5f});
+    auto* boss = go->GetComponent<ObjectBoss1>();
+    ASSERT_NE(boss, nullptr);
+    Frames(1);
+    ASSERT_TRUE(boss->spine && boss->spine->valid());
+    const engine::SkeletonData& data = *boss->spine->skeletonData();
+    for (const char* bone : {ObjectBoss1::BONE_SHOOT_LEFT, ObjectBoss1::BONE_SHOOT_RIGHT, ObjectBoss1::BONE_ROCKET_LEFT,
+                             ObjectBoss1::BONE_ROCKET_RIGHT})
+        EXPECT_GE(data.FindBoneIndex(bone), 0) << bone;
+    for (const char* animation : {"idle", "hit", "dead", "attack_3_1"})
+        EXPECT_NE(data.FindAnimation(animation), nullptr) << animation;
+    EXPECT_EQ(Events(data, "attack_4"), 1u);
+    EXPECT_EQ(Events(data, "attack_2"), 3u);
+    EXPECT_EQ(Events(data, "attack_1"), 2u);
+    EXPECT_EQ(Events(data, "attack_2_parapol"), 2u);
+    ASSERT_TRUE(boss->m_bulletShoot && boss->m_bulletRocket && boss->m_bulletParabol);
+    ASSERT_TRUE(boss->m_trailLeft && boss->m_trailRight && boss->healthProgress);
+    EXPECT_EQ(boss->m_trailLeft->GetComponent<game::ObjectBoss1Trail>()->_dusts.size(), 3u);
+    EXPECT_EQ(boss->m_trailLeft->GetComponent<game::ObjectBoss1Trail>()->m_boss.Get(), boss);
+
+    IntroAndPlay(*boss);
+    Step(4.5);  // 2 s, then the right gun's shot at 0.8 s flies 6 units at 6 a second
+    EXPECT_FALSE(HurtSources().empty()) << "a shot of the first volley reached the player";
+    for (const std::string& source : HurtSources()) EXPECT_EQ(source, "5-object-boss-1/bullet-shoot(Clone)");
+
+    engine::Ref<engine::GameObject> alive(*go);
+    boss->Hurt(boss->health);
+    EXPECT_TRUE(boss->deathDeclared()) << "the bar's redraw declared the death";
+    Step(8.0);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(Calls("HideUIBoss").size(), 1u);
+    EXPECT_EQ(Texts("DoTrigger"), (std::vector<std::string>{"DoTrigger(boss-1-dead, true)"}));
+}
+
+}  // namespace
+}  // namespace bosses_test

@@ -1,0 +1,220 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../enemies/EnemyTestSupport.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/bosses/ObjectBoss1.h"
+#include "game/bosses/ObjectBoss1BulletRocket.h"
+#include "game/bosses/ObjectBoss1BulletShoot.h"
+#include "game/bosses/ObjectBoss1Dust.h"
+#include "game/bosses/ObjectBoss1Trail.h"
+#include "game/core/GameController.h"
+#include "game/enemies/ObjectBulletParabol.h"
+#include "game/frame/CoroutineHelper.h"
+
+namespace bosses_test {
+
+using engine::Vector2;
+using engine::Vector3;
+
+/// One call into the hub, with the game time and the real time it came at.
+struct HubCall {
+    std::string text;
+    float time = 0.0f;
+    float realTime = 0.0f;
+};
+
+/// The enemy test bed (real physics, the kit recording the player's hurts) with every boss
+/// event of the gameplay hub recorded as text, in order, with its time.
+class BossTest : public enemies_test::EnemyTest {
+public:
+    BossTest() {
+        using game::GameController;
+        engine::Time::timeScale = 1.0f;
+        game::CoroutineHelper::m_go.Reset();
+        On(GameController::beginBossEvent, [this](Vector3 p) { Log("BeginBoss", p.x, p.y); });
+        On(GameController::zoomCameraEvent, [this](float r, float t) { Log("ZoomCamera", r, t); });
+        On(GameController::activeWarningBossEvent, [this](bool a) { Log("ActiveWarningBoss", a); });
+        On(GameController::updateBossHpEvent, [this](float hp) { Log("UpdateBossHp", hp); });
+        On(GameController::activeBossEvent,
+           [this](engine::Component* avatar, bool item) { Log("ActiveBoss", avatar != nullptr, item); });
+        On(GameController::activeBoostItemEvent, [this](engine::Object* item) {
+            const auto* offer = dynamic_cast<const game::BoostOffer*>(item);
+            Log("ActiveBoostItem", offer ? static_cast<int>(offer->kind) : -1);
+        });
+        On(GameController::hideBossEvent, [this] { Log("HideUIBoss"); });
+        On(GameController::updatePointEvent,
+           [this](int value, std::optional<Vector3> at, int dir) { Log("UpdatePoint", value, at.has_value(), dir); });
+        On(GameController::shakeCameraCustomLoopEvent,
+           [this](float f, float t) { Log("ShakeCameraCustomLoop", f, t); });
+        On(GameController::shakeCameraEvent, [this] { Log("ShakeCamera"); });
+        On(GameController::triggerEvent, [this](const std::string& key, bool on) { Log("DoTrigger", key, on); });
+        On(GameController::activeCoinEvent, [this](bool on) { Log("ActiveCoin", on); });
+        On(GameController::activeMagnetEvent, [this] { Log("ActiveMagnet"); });
+        On(GameController::updateProgressBossPowerEvent, [this](float p) { Log("UpdateProgressBossPower", p); });
+    }
+    ~BossTest() override {
+        engine::Time::timeScale = 1.0f;
+        game::CoroutineHelper::m_go.Reset();
+    }
+
+    std::vector<HubCall> calls;
+
+    /// The calls whose text starts with `prefix`.
+    std::vector<HubCall> Calls(const std::string& prefix) const {
+        std::vector<HubCall> out;
+        for (const HubCall& call : calls)
+            if (call.text.rfind(prefix, 0) == 0) out.push_back(call);
+        return out;
+    }
+    std::vector<std::string> Texts(const std::string& prefix = "") const {
+        std::vector<std::string> out;
+        for (const HubCall& call : Calls(prefix)) out.push_back(call.text);
+        return out;
+    }
+
+    /// A floor of the wall layer, its top at y = 0.
+    engine::GameObject& Floor() { return Block("floor", {0, -0.5f}, {60, 1}); }
+
+    /// Boss 1 as its template has it: a kinematic body with a trigger box, the skeleton of the
+    /// content (hidden until the intro) with its body sprite, two trails of three dusts each and
+    /// the three projectile templates. Its origin stands at `at`.
+    game::ObjectBoss1& Boss(Vector2 at, bool withBar = false) {
+        engine::GameObject& go = engine::GameObject::Create("boss");
+        go.SetActive(false);
+        go.tag = "monster";
+        go.layer = MONSTER_LAYER;
+        go.transform().SetPosition(at);
+        go.AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+        auto* box = go.AddComponent<engine::BoxCollider2D>();
+        box->SetSize({2.6f, 3.0f});
+        box->SetIsTrigger(true);
+        auto* boss = go.AddComponent<game::ObjectBoss1>();
+        boss->health = 100;
+        boss->coin = 0;
+        boss->m_collider = box;
+        boss->m_angryHpRatio = 0.5f;
+        boss->m_power = 0.0f;
+        engine::SkeletonAnimation& skeleton = Spine(go, "boss-1");
+        skeleton.gameObject().SetActive(false);
+        engine::GameObject& body = engine::GameObject::Create("body", &skeleton.transform());
+        boss->avatar = body.AddComponent<engine::SpriteRenderer>();
+        boss->m_body = &body;
+        boss->spine = &skeleton;
+        if (withBar) boss->healthProgress = &HealthBar(go);
+        boss->m_trailLeft = &Trail(go, *boss, "trail-left", -1.0f);
+        boss->m_trailRight = &Trail(go, *boss, "trail-right", 1.0f);
+        boss->m_bulletShoot = &ShotTemplate(go);
+        boss->m_bulletRocket = &RocketTemplate(go);
+        boss->m_bulletParabol = &ParabolTemplate(go);
+        engine::GameObject& ghost = engine::GameObject::Create("ghost", &go.transform());
+        ghost.SetActive(false);
+        boss->m_skeletonGhost = &ghost;
+        engine::GameObject& effect = engine::GameObject::Create("effect-dead", &go.transform());
+        effect.SetActive(false);
+        boss->effectDead = &effect;
+        go.SetActive(true);
+        return *boss;
+    }
+
+    /// Runs the intro to its end and starts play as the HUD does without an offer.
+    void IntroAndPlay(game::ObjectBoss1& boss) {
+        game::GameController::Ready();
+        Step(1.0 + boss.AnimationLength(boss.animWin) + 1.0 + 0.05);
+        game::GameController::ReadyPlay();
+    }
+
+    /// The live copies of a projectile kind.
+    template <class T>
+    static std::vector<T*> Live() {
+        return engine::GameObject::FindObjectsOfType<T>();
+    }
+
+    static constexpr int MONSTER_LAYER = 11;
+    static constexpr int DUST_LAYER = 13;
+
+private:
+    template <class... A>
+    void Log(const std::string& name, const A&... args) {
+        std::ostringstream text;
+        text << name << "(";
+        int i = 0;
+        ((text << (i++ ? ", " : "") << std::boolalpha << args), ...);
+        text << ")";
+        calls.push_back({text.str(), engine::Time::time, engine::Time::unscaledTime});
+    }
+
+    static engine::GameObject& Trail(engine::GameObject& boss, game::ObjectBoss1& owner, const std::string& name,
+                                     float side) {
+        engine::GameObject& go = engine::GameObject::Create(name, &boss.transform());
+        go.SetActive(false);
+        go.transform().SetLocalPosition({0, -1.1f, 0});
+        auto* trail = go.AddComponent<game::ObjectBoss1Trail>();
+        trail->m_boss = &owner;
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject& dust = engine::GameObject::Create(name + "-dust-" + std::to_string(i), &go.transform());
+            dust.SetActive(false);
+            dust.layer = DUST_LAYER;
+            dust.transform().SetLocalPosition({side * (0.6f + 0.9f * static_cast<float>(i)), 0, 0});
+            auto* box = dust.AddComponent<engine::BoxCollider2D>();
+            box->SetSize({0.9f, 0.8f});
+            box->SetIsTrigger(true);
+            dust.AddComponent<game::ObjectBoss1Dust>()->_collider = box;
+            trail->_dusts.push_back(&dust);
+        }
+        return go;
+    }
+
+    static engine::GameObject& ShotTemplate(engine::GameObject& boss) {
+        engine::GameObject& go = engine::GameObject::Create("shot", &boss.transform());
+        go.SetActive(false);
+        go.layer = MONSTER_LAYER;
+        auto* body = go.AddComponent<engine::Rigidbody2D>();
+        body->SetGravityScale(0);
+        go.AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 0.3f});
+        auto* shot = go.AddComponent<game::ObjectBoss1BulletShoot>();
+        auto* skeleton = go.AddComponent<engine::SkeletonAnimation>();
+        skeleton->m_skeletonDataName = "boss-1-shot";
+        skeleton->m_animationName = "fx_enemi";
+        skeleton->m_loop = false;
+        shot->m_spine = skeleton;
+        engine::GameObject& blast = engine::GameObject::Create("explosion", &go.transform());
+        blast.SetActive(false);
+        shot->m_effectExplosion = &blast;
+        return go;
+    }
+
+    static engine::GameObject& RocketTemplate(engine::GameObject& boss) {
+        engine::GameObject& go = engine::GameObject::Create("rocket", &boss.transform());
+        go.SetActive(false);
+        go.layer = MONSTER_LAYER;
+        auto* body = go.AddComponent<engine::Rigidbody2D>();
+        body->SetGravityScale(0);
+        go.AddComponent<engine::BoxCollider2D>()->SetSize({0.25f, 0.6f});
+        auto* rocket = go.AddComponent<game::ObjectBoss1BulletRocket>();
+        rocket->m_rigidbody2D = body;
+        return go;
+    }
+
+    static engine::GameObject& ParabolTemplate(engine::GameObject& boss) {
+        engine::GameObject& go = engine::GameObject::Create("parabol", &boss.transform());
+        go.SetActive(false);
+        go.layer = MONSTER_LAYER;
+        auto* body = go.AddComponent<engine::Rigidbody2D>();
+        go.AddComponent<engine::BoxCollider2D>()->SetSize({0.6f, 0.25f});
+        go.AddComponent<game::ObjectBulletParabol>()->m_rigidbody = body;
+        return go;
+    }
+};
+
+}  // namespace bosses_test
