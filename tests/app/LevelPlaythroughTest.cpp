@@ -179,7 +179,8 @@ TEST_F(LevelPlaythroughTest, EveryShippedLevelIsWonByItsPlaythrough) {
 
 // Each level's start at 1280 x 720 once the iris has opened: the player in the middle of the
 // view (the camera follows it) and the HUD's avatar, health bar and coin board where it puts
-// them.
+// them. A boss level starts with the boss's intro and its boost offer: its shot is taken once the
+// offer is closed, and its HUD shows the boss's bar where the coin board would be.
 TEST_F(LevelPlaythroughTest, EveryShippedLevelStartsWithThePlayerAndTheHudInView) {
     ASSERT_TRUE(SpriteTable::LoadFile(content + "/sprites.json"));
     const Color player = SpriteTable::Get("player").color;
@@ -194,8 +195,14 @@ TEST_F(LevelPlaythroughTest, EveryShippedLevelStartsWithThePlayerAndTheHudInView
         {"the coin board's icon", 36, 145, SpriteTable::Get("icon-coin").color},
         {"the player bar", 300, 100, SpriteTable::Get("panel-dark").color},
     };
-    const std::vector<app_tests::GameRun> runs = RunEachLevel([this](const ShippedLevel& level) {
-        return "--screenshot " + (dir / (level.name + ".bmp")).string() + " --frames 360 --content " + content +
+    constexpr size_t COIN_BOARD = 2;
+    const Probe bossBar{"the boss's full bar", 660, 40, SpriteTable::Get("bar-boss").color};
+    auto isBoss = [](const ShippedLevel& level) { return level.name.find("boss") != std::string::npos; };
+    const std::vector<app_tests::GameRun> runs = RunEachLevel([this, &isBoss](const ShippedLevel& level) {
+        const std::string frames =
+            isBoss(level) ? " --frames 480 --press 450:level-root/mode-normal/canvas/panel-boost-items/button-close"
+                          : " --frames 360";
+        return "--screenshot " + (dir / (level.name + ".bmp")).string() + frames + " --content " + content +
                " --data-dir " + FreshDataDirFor(level);
     });
     for (size_t i = 0; i < levels.size(); ++i) {
@@ -220,7 +227,9 @@ TEST_F(LevelPlaythroughTest, EveryShippedLevelStartsWithThePlayerAndTheHudInView
             for (int x = 618; x < 662; ++x) playerPixels += Near(shot.At(x, y), player) ? 1 : 0;
         }
         EXPECT_GT(playerPixels, 44 * 75 / 2) << "level " << level.name << ": the player is not in the middle";
-        for (const Probe& p : hud) {
+        std::vector<Probe> probes(std::begin(hud), std::end(hud));
+        if (isBoss(level)) probes[COIN_BOARD] = bossBar;
+        for (const Probe& p : probes) {
             const Color got = shot.At(p.x, p.y);
             EXPECT_TRUE(Near(got, p.expected)) << "level " << level.name << ", " << p.what << ": got " << Describe(got)
                                                << ", wanted " << Describe(p.expected);
