@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "app/GameProcess.h"
+#include "app/PixelProbe.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/SpriteTable.h"
 
 using namespace engine;
+
+using app_tests::Describe;
+using app_tests::Near;
 
 namespace {
 
@@ -22,15 +26,6 @@ using RunResult = app_tests::GameRun;
 
 // Runs the game with arguments, capturing what it prints.
 RunResult Game(const std::string& arguments) { return app_tests::RunGame(arguments); }
-
-bool Near(Color a, Color b, float tolerance = 2.5f / 255.0f) {
-    return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
-}
-
-std::string Describe(Color c) {
-    return "(" + std::to_string(std::lround(c.r * 255)) + ", " + std::to_string(std::lround(c.g * 255)) + ", " +
-           std::to_string(std::lround(c.b * 255)) + ")";
-}
 
 }  // namespace
 

@@ -21,10 +21,14 @@
 #include <vector>
 
 #include "app/GameProcess.h"
+#include "app/PixelProbe.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/SpriteTable.h"
 
 using namespace engine;
+
+using app_tests::Describe;
+using app_tests::Near;
 
 namespace {
 
@@ -67,15 +71,6 @@ std::string Tail(const std::string& output, int lines = 30) {
     size_t at = output.size();
     for (int n = 0; n <= lines && at != std::string::npos && at > 0; ++n) at = output.rfind('\n', at - 1);
     return at == std::string::npos ? output : output.substr(at + 1);
-}
-
-bool Near(Color a, Color b, float tolerance = 2.5f / 255.0f) {
-    return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
-}
-
-std::string Describe(Color c) {
-    return "(" + std::to_string(std::lround(c.r * 255)) + ", " + std::to_string(std::lround(c.g * 255)) + ", " +
-           std::to_string(std::lround(c.b * 255)) + ")";
 }
 
 }  // namespace
