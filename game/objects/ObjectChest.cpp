@@ -87,8 +87,9 @@ engine::Routine ObjectChest::ILoot() {
     co_await engine::WaitSeconds(timeDelay);
     if (m_typeChest == TypeChest::Shard) {
         ThrowShards();
+    } else if (dropCoinsEvent.Count() > 0) {
+        dropCoinsEvent.Invoke(m_quantity, m_pieceCoin);
     } else {
-        // The coin fountain comes with the coin drops of the monsters, which are not in the tree yet.
         engine::Log::Warning("ObjectChest: " + name() + " has no coin fountain for " + std::to_string(m_quantity) +
                              " coins");
     }

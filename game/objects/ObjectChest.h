@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 
@@ -15,9 +16,9 @@ class SkeletonAnimation;
 
 namespace game {
 
-/// The loot chest: falls until it lands, is shot open and releases its loot: a throw of weapon
-/// shards, or a skin that the player picks up (the coin fountain of coin chests comes with the
-/// monsters' coin drops).
+/// The loot chest: falls until it lands, is shot open and releases its loot: a coin fountain, a
+/// throw of weapon shards, or a skin that the player picks up. The fountain is a component of the
+/// monsters' coin drops on the chest's object; the chest asks for it through dropCoinsEvent.
 ///
 /// Its hit points are counted here until the damageable base of monsters and bosses is in the
 /// tree; Hurt is the entry the player's bullets use. A skin chest never unlocks a skin the
@@ -64,6 +65,9 @@ class ObjectChest final : public engine::Behaviour {
     bool m_opened = false;
     /// Landed.
     bool m_isTrigger = false;
+    /// Raised by a coin chest's loot step with its coins and the coins per pick-up; the coin
+    /// fountain on the chest answers it.
+    engine::Event<int, int> dropCoinsEvent;
 
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;

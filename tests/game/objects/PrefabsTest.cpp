@@ -7,6 +7,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteTable.h"
+#include "game/GameComponents.h"
 #include "game/frame/GameFrame.h"
 #include "game/objects/LevelObjects.h"
 #include "game/objects/ObjectActiveElevatorPath.h"
@@ -28,6 +29,8 @@ public:
         engine::Physics2D::RegisterComponents();
         GameFrame::RegisterComponents();
         LevelObjects::RegisterComponents();
+        // The chest carries its coin fountain, a component of the monsters' coin drops.
+        GameComponents::RegisterAll();
         engine::Physics2D::LoadLayerConfig(SourceDir() + "/content/config/layers.json");
         engine::SpriteTable::LoadFile(SourceDir() + "/content/sprites.json");
         EXPECT_TRUE(engine::AssetCatalog::Main().Load(SourceDir() + "/content/catalog.json"));
