@@ -39,6 +39,8 @@ void ObjectMonsterMoveUpDown::Start() {
     engine::Transform* body = m_monster.Get();
     if (!body) return;
     m_startPosY = body->localPosition().y;
+    if (const engine::SpriteRenderer* line = m_line.Get())
+        m_lineTop = line->transform().localPosition().y + line->size().y / 2.0f;
     engine::TransformTweens::DOLocalMoveY(*body, m_startPosY - m_range, m_moveTime)
         .SetEase(engine::Ease::OutQuad)
         .SetLoops(-1, engine::LoopType::Yoyo)
@@ -51,7 +53,11 @@ void ObjectMonsterMoveUpDown::UpdateLine() {
     engine::SpriteRenderer* line = m_line.Get();
     const engine::Transform* body = m_monster.Get();
     if (!line || !body) return;
-    line->SetSize({line->size().x, std::abs(body->localPosition().y - m_startPosY) + 1.0f});
+    const float height = std::abs(body->localPosition().y - m_startPosY) + 1.0f;
+    line->SetSize({line->size().x, height});
+    // Sprites are drawn about their centre: the thread's top stays at the anchor as it grows.
+    engine::Transform& t = line->transform();
+    t.SetLocalPosition({t.localPosition().x, m_lineTop - height / 2.0f, t.localPosition().z});
 }
 
 void ObjectMonsterMoveUpDown::OnDestroy() {

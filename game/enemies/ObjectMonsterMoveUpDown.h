@@ -37,6 +37,8 @@ class ObjectMonsterMoveUpDown final : public engine::Behaviour {
 
 private:
     void UpdateLine();
+    /// Local y of the thread's top, where the anchor holds it.
+    float m_lineTop = 0.0f;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "ShippedMonsterTest.h"
+#include "game/core/PlayerBullet.h"
 #include "game/enemies/CoinDropEffect.h"
 #include "game/objects/ObjectChest.h"
 
@@ -33,7 +34,7 @@ public:
 TEST_F(ChestFountainTest, CoinChestThrowsItsPiecesAndCreditsThem) {
     ObjectChest& chest = CoinChest(300, 100);
     engine::Ref<engine::GameObject> alive(chest.gameObject());
-    chest.Hurt(chest.currentHealth);
+    chest.Hurt(chest.currentHp());
     ASSERT_TRUE(chest.m_opened);
     Step(1.04);
     EXPECT_EQ(FountainCoins(), 0u);
@@ -58,13 +59,39 @@ TEST_F(ChestFountainTest, EveryCoinIsCreditedWhateverTheFrameRate) {
         MainModel::levelCoin = 0;
         ObjectChest& chest = CoinChest(200, 1);
         engine::Ref<engine::GameObject> alive(chest.gameObject());
-        chest.Hurt(chest.currentHealth);
+        chest.Hurt(chest.currentHp());
         for (int i = 0; i < static_cast<int>(6.0f / frame) && alive; ++i) harness.Frame(frame);
         EXPECT_FALSE(alive) << frame;
         harness.Frame(frame);
         EXPECT_EQ(MainModel::levelCoin, 200) << "at frames of " << frame << " s";
         EXPECT_EQ(FountainCoins(), 0u);
     }
+}
+
+// The player's shots find the shipped chest: each costs it hit points, and the last opens it.
+TEST_F(ChestFountainTest, PlayerShotsOpenTheShippedChest) {
+    ObjectChest& chest = CoinChest(100, 50);
+    ASSERT_EQ(chest.currentHp(), chest.m_health);
+    WeaponInfo weapon;
+    weapon.id = 1;
+    weapon.damage = chest.m_health / 2;
+    weapon.moveSpeed = 20.0f;
+    weapon.range = 10.0f;
+    weapon.rays = 1;
+    weapon.bulletSize = 1.0f;
+    weapon.effectSize = 1.0f;
+    for (int shot = 1; shot <= 2; ++shot) {
+        engine::GameObject* made = engine::AssetCatalog::Main().Instantiate("player-bullet");
+        ASSERT_NE(made, nullptr);
+        made->transform().SetPosition({-4, chest.transform().position().y, 0});
+        made->GetComponent<PlayerBullet>()->Init({1, 0}, weapon);
+        engine::Physics2D::SyncTransforms();
+        Step(0.4);
+        EXPECT_EQ(chest.currentHp(), chest.m_health - shot * weapon.damage) << "shot " << shot;
+    }
+    EXPECT_TRUE(chest.m_opened);
+    Step(2.8);
+    EXPECT_EQ(MainModel::levelCoin, 100);
 }
 
 }  // namespace
