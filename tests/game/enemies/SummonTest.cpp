@@ -2,6 +2,9 @@
 #include <cmath>
 
 #include "ShippedMonsterTest.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/TrackEntry.h"
 #include "game/enemies/ObjectMonsterMoveFlatSummon.h"
 #include "game/enemies/ObjectMonsterSummon.h"
 
@@ -25,6 +28,7 @@ public:
         slime->m_speed = 0.0f;
         slime->m_maximumSummon = maximum;
         slime->m_timeNextSummon = cooldown;
+        slime->m_timeSummon = -cooldown;  // as its creation step sets it
         go.GetComponent<ObjectMonsterSummon>()->m_quantity = quantity;
         return *slime;
     }
@@ -91,6 +95,25 @@ TEST_F(SummonTest, ARefusedSummonDoesNotLockTheSlime) {
     EXPECT_EQ(slime.m_countSummon, 1) << "refused while summoning";
     Step(0.6);
     EXPECT_EQ(slime.m_countSummon, 2) << "summons again once the first summon ends";
+}
+
+// The hurt reaction gives back "idle" while the slime summons and "run" after it.
+TEST_F(SummonTest, AHitRestoresIdleDuringTheSummonAndRunAfterIt) {
+    ObjectMonsterMoveFlatSummon& slime = Slime({0, 0}, 2, 1, 10.0f);
+    Frames(2);
+    game::Player& player = Hero({3, -0.1f});
+    Step(2.1);
+    ASSERT_TRUE(slime.m_isSummon);
+    MoveTo(player.gameObject(), {40, -0.1f});
+    slime.Hurt(1);
+    ASSERT_EQ(slime.spine->state()->GetCurrent(0)->animationName(), "hit");
+    Step(0.4);
+    EXPECT_EQ(slime.spine->state()->GetCurrent(0)->animationName(), "idle");
+    Step(2.0);
+    ASSERT_FALSE(slime.m_isSummon);
+    slime.Hurt(1);
+    Step(0.4);
+    EXPECT_EQ(slime.spine->state()->GetCurrent(0)->animationName(), "run");
 }
 
 TEST_F(SummonTest, TheRangeIgnoresThePlayerForTwoSecondsAfterItIsEnabled) {
