@@ -26,6 +26,7 @@ constexpr float DIRECTION_EPSILON = 1e-5f;
 }  // namespace
 
 void ObjectChest::Fields(engine::FieldVisitor& v) {
+    ObjectBase::Fields(v);
     v.Field("m_typeChest", m_typeChest);
     v.Field("m_skin", m_skin);
     v.Field("m_quantity", m_quantity);
@@ -38,15 +39,19 @@ void ObjectChest::Fields(engine::FieldVisitor& v) {
     v.Field("m_objectSkin", m_objectSkin);
     v.Field("m_objectShard", m_objectShard);
     v.Field("m_audioOpen", m_audioOpen);
-    v.Field("spine", spine);
 }
 
 void ObjectChest::Awake() {
     health = m_health;
-    currentHealth = health;
+    useImpactSound = true;
+    ObjectBase::Awake();
+    currentHealth = currentHp();
 }
 
-void ObjectChest::OnDestroy() { engine::TransformTweens::DOKill(transform()); }
+void ObjectChest::OnDestroy() {
+    ObjectBase::OnDestroy();
+    engine::TransformTweens::DOKill(transform());
+}
 
 void ObjectChest::OnCollisionEnter2D(const engine::Collision2D& collision) {
     const engine::GameObject* other = collision.gameObject();
@@ -61,11 +66,11 @@ void ObjectChest::OnCollisionEnter2D(const engine::Collision2D& collision) {
 }
 
 void ObjectChest::Hurt(int damage) {
-    if (m_opened || currentHealth <= 0) return;
-    currentHealth = std::max(0, currentHealth - damage);
-    SoundManager::PlaySound3D("weapon_impact_success", 5.0f, false, transform().position());
-    StartCoroutine(IHurt());
-    if (currentHealth <= 0) Dead();
+    if (m_opened) return;
+    ObjectBase::Hurt(damage);
+    currentHealth = currentHp();
+    // The bar opens it; a chest made without one opens all the same.
+    if (isDead()) Dead();
 }
 
 engine::Routine ObjectChest::IHurt() { co_await engine::NextFrame(); }
@@ -87,8 +92,9 @@ engine::Routine ObjectChest::ILoot() {
     co_await engine::WaitSeconds(timeDelay);
     if (m_typeChest == TypeChest::Shard) {
         ThrowShards();
+    } else if (dropCoinsEvent.Count() > 0) {
+        dropCoinsEvent.Invoke(m_quantity, m_pieceCoin);
     } else {
-        // The coin fountain comes with the coin drops of the monsters, which are not in the tree yet.
         engine::Log::Warning("ObjectChest: " + name() + " has no coin fountain for " + std::to_string(m_quantity) +
                              " coins");
     }

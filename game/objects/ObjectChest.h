@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "game/core/ObjectBase.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -15,14 +16,15 @@ class SkeletonAnimation;
 
 namespace game {
 
-/// The loot chest: falls until it lands, is shot open and releases its loot: a throw of weapon
-/// shards, or a skin that the player picks up (the coin fountain of coin chests comes with the
-/// monsters' coin drops).
+/// The loot chest: falls until it lands, is shot open like a monster and releases its loot: a
+/// coin fountain, a throw of weapon shards, or a skin that the player picks up. The fountain is a
+/// component of the monsters' coin drops on the chest's object; the chest asks for it through
+/// dropCoinsEvent.
 ///
-/// Its hit points are counted here until the damageable base of monsters and bosses is in the
-/// tree; Hurt is the entry the player's bullets use. A skin chest never unlocks a skin the
-/// player owns already (it is still selected).
-class ObjectChest final : public engine::Behaviour {
+/// Its hit points and bar are the damageable base's; its hurt reaction is a one-frame wait and
+/// its death tells the challenge mode nothing. It opens at 0 hit points also without a bar. A
+/// skin chest never unlocks a skin the player owns already (it is still selected).
+class ObjectChest final : public ObjectBase {
     ENGINE_COMPONENT(ObjectChest)
 
     enum class TypeChest { Coin = 0, Skin = 1, Shard = 2 };
@@ -57,13 +59,14 @@ class ObjectChest final : public engine::Behaviour {
     /// The shard pick-up a shard chest throws.
     engine::Ref<engine::GameObject> m_objectShard;
     std::string m_audioOpen;
-    /// The chest's drawing, with "open".
-    engine::Ref<engine::SkeletonAnimation> spine;
-    int health = 100;
+    /// Hit points left, as after the last hit.
     int currentHealth = 100;
     bool m_opened = false;
     /// Landed.
     bool m_isTrigger = false;
+    /// Raised by a coin chest's loot step with its coins and the coins per pick-up; the coin
+    /// fountain on the chest answers it.
+    engine::Event<int, int> dropCoinsEvent;
 
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
@@ -72,9 +75,9 @@ class ObjectChest final : public engine::Behaviour {
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
     /// A hit of `damage`; at 0 hit points the chest opens.
-    void Hurt(int damage);
-    void Dead();
-    engine::Routine IHurt();
+    void Hurt(int damage) override;
+    void Dead() override;
+    engine::Routine IHurt() override;
     /// Unlocks the skin for nothing unless it is owned already, then selects it.
     static void GrantSkin(int skin);
     /// Where a shard goes for a random point v inside the unit circle: mirrored into the upper

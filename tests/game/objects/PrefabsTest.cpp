@@ -29,7 +29,8 @@ public:
         engine::Physics2D::RegisterComponents();
         GameFrame::RegisterComponents();
         LevelObjects::RegisterComponents();
-        // Shipped prefabs may hold parts of higher layers (the chest's shard is an enemies pick-up).
+        // Shipped prefabs may hold parts of higher layers (the chest's shard and its coin fountain
+        // come from the monsters' drops).
         GameComponents::RegisterAll();
         engine::Physics2D::LoadLayerConfig(SourceDir() + "/content/config/layers.json");
         engine::SpriteTable::LoadFile(SourceDir() + "/content/sprites.json");

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "game/core/ObjectBase.h"
+
+namespace engine {
+class BoxCollider2D;
+class CapsuleCollider2D;
+class Rigidbody2D;
+class SkeletonAnimation;
+}  // namespace engine
+
+namespace game {
+
+/// What the two stick fighters share: patrolling a stretch of m_rangeMoveAuto around the start
+/// at half speed (or standing when it is 0), chasing the player at full speed while he is in the
+/// follow box, facing where they go, and the half-speed hurt reaction. The fighters add their
+/// attacks.
+class StickFighter : public ObjectBase {
+public:
+    enum class State { Idle = 0, Run = 1, Attack = 2, Hit = 3 };
+
+    static constexpr const char* ANIM_IDLE = "idle";
+    static constexpr const char* ANIM_RUN = "run";
+    static constexpr const char* ANIM_HIT = "hit";
+    static constexpr float MIN_SPEED = 0.01f;
+    static constexpr float TRACK_MIX = 0.1f;
+
+    int m_healthReduce = 20;
+    float m_moveSpeed = 5.0f;
+    float m_rangeMoveAuto = 10.0f;
+    float m_rangeFollow = 5.0f;
+    float m_rangeAttack = 2.0f;
+    engine::Ref<engine::SkeletonAnimation> m_spine;
+    /// Not used.
+    engine::Ref<engine::GameObject> m_effectDead;
+    engine::Ref<engine::Rigidbody2D> m_rigidbody;
+    engine::Ref<engine::CapsuleCollider2D> m_body;
+    engine::Ref<engine::BoxCollider2D> m_boxFollow;
+    engine::Ref<engine::BoxCollider2D> m_boxAttack;
+
+    State m_state = State::Idle;
+    engine::Vector3 m_baseScale;
+    engine::Vector3 m_basePos;
+    int m_direction = 1;
+    bool m_movingRight = true;
+    float m_baseSpeed = 0.0f;
+
+    void Fields(engine::FieldVisitor& v) override;
+    void Awake() override;
+    void Update() override;
+
+    void DOSlowSpeed() override;
+    void DoResumeSpeed() override;
+
+    /// Back to patrolling (or standing), once per change.
+    void Idle();
+    /// Chases toward `direction` unless attacking.
+    void Move(int direction);
+    bool IsDead() const { return isDead(); }
+    int GetDamage() const { return m_healthReduce; }
+    /// Editing aids: size the follow and attack boxes from their ranges.
+    void UpdateFollow();
+    void UpdateAttack();
+
+protected:
+    StickFighter() = default;
+    /// The looping animation of the patrol.
+    virtual const char* PatrolAnimation() const { return ANIM_RUN; }
+    /// Faces `direction` while alive.
+    void Face(int direction);
+    void PlayLoop(int track, const char* animation);
+    void FreezeX(bool freeze);
+    /// The body capsule goes at death: its own object, or the capsule alone when it sits on the
+    /// fighter's object.
+    void HideBody();
+    /// Track 1 back to empty.
+    void ClearAttackTrack();
+};
+
+}  // namespace game
