@@ -7,6 +7,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteTable.h"
+#include "game/GameComponents.h"
 #include "game/frame/GameFrame.h"
 #include "game/objects/LevelObjects.h"
 #include "game/objects/ObjectActiveElevatorPath.h"
@@ -28,6 +29,8 @@ public:
         engine::Physics2D::RegisterComponents();
         GameFrame::RegisterComponents();
         LevelObjects::RegisterComponents();
+        // Prefabs use the core's effects too (a spike's shatter is the death burst).
+        GameComponents::RegisterAll();
         engine::Physics2D::LoadLayerConfig(SourceDir() + "/content/config/layers.json");
         engine::SpriteTable::LoadFile(SourceDir() + "/content/sprites.json");
         EXPECT_TRUE(engine::AssetCatalog::Main().Load(SourceDir() + "/content/catalog.json"));
@@ -88,6 +91,16 @@ TEST_F(PrefabsTest, EveryObjectPrefabBuildsWithItsComponentAndKnownLooks) {
         {"cloud", "ObjectCloud"},
         {"box", "ObjectBox"},
         {"box-push", "ObjectBox"},
+        {"island", "ObjectIsland"},
+        {"rotate", "ObjectRotate"},
+        {"mace", "ObjectMace"},
+        {"laser", "ObjectLaser"},
+        {"flax-fall", "ObjectFlaxFall"},
+        {"fan", "ObjectFan"},
+        {"springs", "ObjectSprings"},
+        {"transfer-port", "ObjectTransferPort"},
+        {"teleport-gate-key", "ObjectTeleportGateWithKey"},
+        {"platform-catcher", "PlatformCatcher"},
     };
     for (const auto& [address, type] : prefabs) {
         SCOPED_TRACE(address);
