@@ -60,7 +60,6 @@ void ObjectTeleportGateWithKey::ActiveLight(bool active) {
     engine::SpriteRenderer* light = m_light.Get();
     if (!light) return;
     if (!active) {
-        if (!m_isLightActive) return;
         m_isLightActive = false;
         if (m_lightSequence) m_lightSequence->Kill();
         engine::Tweens::Kill(*light);

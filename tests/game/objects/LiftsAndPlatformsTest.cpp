@@ -390,11 +390,6 @@ TEST_F(PathBoxTest, PathPlatformCarriesABoxAndResetsItOnLeaving) {
 
 namespace {
 
-/// Stands in for the walking follower monster of the enemies, known to the movers by its name.
-class ObjectMonsterFollow final : public engine::Behaviour {
-    ENGINE_COMPONENT(ObjectMonsterFollow)
-};
-
 class PathMonsterTest : public ObjectTest {
 public:
     /// A walking body tagged as a follower, with or without the follower component.

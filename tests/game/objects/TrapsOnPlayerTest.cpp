@@ -1,4 +1,4 @@
-#include "HurtRecorder.h"
+#include "KitEventLog.h"
 #include "ShippedPlayerSupport.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/TrackEntry.h"
@@ -35,7 +35,7 @@ public:
     std::vector<double> shakes;
 
 private:
-    HurtRecorder m_hurts;
+    KitEventLog m_hurts;
 };
 
 std::string TrackName(engine::SkeletonAnimation* spine) {

@@ -1,4 +1,4 @@
-#include "HurtRecorder.h"
+#include "KitEventLog.h"
 #include "ObjectTestSupport.h"
 #include "engine/anim/Tweens.h"
 #include "game/objects/ObjecPillar.h"
@@ -20,7 +20,7 @@ public:
     std::vector<Hurt> Hurts() const { return m_hurts.Hurts(); }
 
 private:
-    HurtRecorder m_hurts;
+    KitEventLog m_hurts;
 };
 
 TEST_F(TrapsTest, EachTrapHurtsOnEveryEntryWithItsSourceIdentifier) {

@@ -17,10 +17,11 @@ namespace objects_test {
 /// One "PLAYER_HURT": (feature name, in-level name, hp).
 using Hurt = std::tuple<std::string, std::string, int64_t>;
 
-/// The player's hurts as the analytics kit receives them, in a kit of its own for the test.
-class HurtRecorder {
+/// The events the analytics kit receives (the player's hurts above all), in a kit of its own for
+/// the test.
+class KitEventLog {
 public:
-    HurtRecorder() {
+    KitEventLog() {
         std::string pattern = (std::filesystem::temp_directory_path() / "traps-XXXXXX").string();
         m_kitDir = mkdtemp(pattern.data());
         game::analytics::QELTTracking::ResetStatics();
@@ -34,13 +35,13 @@ public:
         game::analytics::QELTTracking::UseHost(host);
         game::analytics::QELTTracking::Init();
     }
-    ~HurtRecorder() {
+    ~KitEventLog() {
         game::analytics::QELTTracking::ResetStatics();
         game::analytics::QELTTracking::UseHost(std::nullopt);
         std::filesystem::remove_all(m_kitDir);
     }
-    HurtRecorder(const HurtRecorder&) = delete;
-    HurtRecorder& operator=(const HurtRecorder&) = delete;
+    KitEventLog(const KitEventLog&) = delete;
+    KitEventLog& operator=(const KitEventLog&) = delete;
 
     std::vector<Hurt> Hurts() const {
         std::vector<Hurt> out;
@@ -50,6 +51,22 @@ public:
             const game::analytics::QELTMap& params = record.Find("params")->AsMap();
             out.emplace_back(params.Find("feature_name")->AsString(), params.Find("str_value")->AsString(),
                              params.Find("hp")->AsInt());
+        }
+        return out;
+    }
+
+    /// The value of `key` in each event named `event`, as text.
+    std::vector<std::string> Params(const std::string& event, const std::string& key) const {
+        std::vector<std::string> out;
+        for (const auto& item : game::analytics::QELTTracking::Core()->Queue()) {
+            const game::analytics::QELTMap& record = item->AsMap();
+            if (record.Find("event_name")->AsString() != event) continue;
+            const auto* value = record.Find("params")->AsMap().Find(key);
+            if (!value) {
+                out.emplace_back("<missing>");
+            } else {
+                out.push_back(value->IsString() ? value->AsString() : std::to_string(value->AsInt()));
+            }
         }
         return out;
     }
