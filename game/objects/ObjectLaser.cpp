@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameController.h"
 #include "game/frame/MainModel.h"
@@ -53,6 +54,11 @@ void ObjectLaser::OnDestroy() {
 
 void ObjectLaser::Start() {
     m_currentState = State::On;
+    if (m_endPoints.size() < m_lines.size()) {
+        engine::Log::Warning("ObjectLaser: '" + gameObject().name + "' has " + std::to_string(m_lines.size()) +
+                             " beams and " + std::to_string(m_endPoints.size()) +
+                             " end points; the beams without one stay dark");
+    }
     const engine::Transform* start = m_startPoint.Get();
     for (size_t i = 0; i < m_lines.size(); ++i) {
         engine::SpriteRenderer* line = m_lines[i].Get();
@@ -95,7 +101,12 @@ engine::Routine ObjectLaser::ISwitch() {
 }
 
 void ObjectLaser::StartRotation() {
-    if (m_lockRotate || m_timeRotate <= 0.0f) return;
+    if (m_lockRotate) return;
+    if (m_timeRotate <= 0.0f) {
+        engine::Log::Warning("ObjectLaser: '" + gameObject().name +
+                             "' needs a positive rotation time; it does not turn");
+        return;
+    }
     engine::Transform& self = transform();
     if (!m_useLimits) {
         engine::TransformTweens::DORotate(self, m_clockwise ? -360.0f : 360.0f, m_timeRotate,

@@ -9,6 +9,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Log.h"
 #include "game/core/GameController.h"
 
 namespace game {
@@ -67,7 +68,11 @@ void ObjectRotate::Play() {
         running->timeScale = 1.0f;
         return;
     }
-    if (m_timeRotate <= 0.0f) return;
+    if (m_timeRotate <= 0.0f) {
+        engine::Log::Warning("ObjectRotate: '" + gameObject().name +
+                             "' needs a positive rotation time; it does not turn");
+        return;
+    }
     if (m_useLimits) {
         BuildLimited();
     } else {

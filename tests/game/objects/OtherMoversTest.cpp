@@ -3,6 +3,8 @@
 #include "ObjectTestSupport.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Mathf.h"
+#include "engine/platform/LogCapture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/CharacterController2D.h"
 #include "game/core/InputController.h"
 #include "game/objects/ObjectBox.h"
@@ -10,6 +12,7 @@
 #include "game/objects/ObjectCloud.h"
 #include "game/objects/ObjectCloudTop.h"
 #include "game/objects/ObjectIsland.h"
+#include "game/objects/ObjectLaser.h"
 #include "game/objects/ObjectRotate.h"
 
 using namespace game;
@@ -323,6 +326,60 @@ TEST_F(RotateTest, KeyStartsAndPausesOrWithInversionTurnsItBack) {
     GameController::DoTrigger("swing", true);
     Step(0.5);
     EXPECT_NEAR(Angle(swing), 22.5f, 2.0f) << "running backwards from halfway";
+}
+
+}  // namespace
+
+namespace {
+
+class TurningConfigurationTest : public ObjectTest {};
+
+TEST_F(TurningConfigurationTest, ZeroTurnTimesAndMissingEndPointsAreLoggedOnceAndNothingTurnsOrBreaks) {
+    struct Case {
+        const char* what;
+        bool laser;
+        float time;
+        int beams, endPoints;
+    };
+    for (const Case c :
+         {Case{"rotator without time", false, 0.0f, 0, 0}, Case{"laser spinning without time", true, 0.0f, 1, 1},
+          Case{"laser with a beam short of an end point", true, 1.0f, 2, 1}}) {
+        SCOPED_TRACE(c.what);
+        engine::LogCapture log;
+        auto& go = engine::GameObject::Create("turner");
+        go.SetActive(false);
+        if (c.laser) {
+            auto* laser = go.AddComponent<ObjectLaser>();
+            laser->m_useLimits = false;
+            laser->m_timeRotate = c.time;
+            laser->m_switchState = ObjectLaser::SwitchTime::None;
+            laser->m_startPoint = &engine::GameObject::Create("centre", &go.transform()).transform();
+            for (int i = 0; i < c.beams; ++i) {
+                auto& beam = engine::GameObject::Create("beam", &go.transform());
+                laser->m_lines.emplace_back(beam.AddComponent<engine::SpriteRenderer>());
+            }
+            for (int i = 0; i < c.endPoints; ++i) {
+                auto& end = engine::GameObject::Create("muzzle", &go.transform());
+                end.transform().SetLocalPosition({0.5f, 0, 0});
+                laser->m_endPoints.emplace_back(&end.transform());
+            }
+        } else {
+            auto* rotate = go.AddComponent<ObjectRotate>();
+            rotate->m_useLimits = false;
+            rotate->m_timeRotate = c.time;
+        }
+        go.SetActive(true);
+        Step(1.0);
+        EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
+        if (c.time <= 0.0f) {
+            EXPECT_FLOAT_EQ(go.transform().rotationZ(), 0.0f) << "it does not turn";
+            EXPECT_FALSE(std::isnan(go.transform().rotationZ()));
+        } else {
+            EXPECT_NE(go.transform().rotationZ(), 0.0f) << "the laser still turns, with its dark beam";
+        }
+        engine::Destroy(&go);
+        Frames(1);
+    }
 }
 
 }  // namespace
