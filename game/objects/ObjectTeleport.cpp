@@ -48,7 +48,7 @@ void ObjectTeleport::OnReceive(const std::string& key, ObjectTeleport* sender, e
     engine::Ref<engine::GameObject> bodyRef(body);
     PortalArrival::Arrive(*body, show->position(), direction, direction * velocity.magnitude(), 0.0f,
                           [self, bodyRef, from] {
-                              if (self) self->EndGrowth(bodyRef, from);
+                              if (self && bodyRef) PortalArrival::Settle(*self, *bodyRef, from.Get());
                           });
 }
 
@@ -56,19 +56,10 @@ bool ObjectTeleport::InSafeZone(const engine::GameObject& body) const {
     return PortalArrival::InZone(body, m_safeZone.Get());
 }
 
-void ObjectTeleport::EndGrowth(engine::Ref<engine::GameObject> body, engine::Ref<ObjectTeleport> sender) {
-    engine::GameObject* object = body.Get();
-    if (!object) {
-        std::erase_if(m_growingObj, [](const auto& ref) { return !ref; });
-        return;
-    }
-    if (InSafeZone(*object)) {
-        if (!Ignores(*object)) m_ignoreObj.emplace_back(object);
-    } else {
-        RemoveIgnore(*object);
-    }
-    if (ObjectTeleport* from = sender.Get(); from && !from->InSafeZone(*object)) from->RemoveIgnore(*object);
-    PortalArrival::Remove(m_growingObj, *object);
+void ObjectTeleport::AddIgnore(engine::GameObject& body) {
+    if (!Ignores(body)) m_ignoreObj.emplace_back(&body);
 }
+
+void ObjectTeleport::StopGrowing(const engine::GameObject& body) { PortalArrival::Remove(m_growingObj, body); }
 
 }  // namespace game

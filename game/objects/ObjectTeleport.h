@@ -38,11 +38,15 @@ class ObjectTeleport final : public engine::Behaviour {
     void RemoveIgnore(engine::GameObject& body);
     bool Ignores(const engine::GameObject& body) const;
     bool IsGrowing(const engine::GameObject& body) const;
+    /// The body's bounds meet this portal's safe zone.
+    bool InSafeZone(const engine::GameObject& body) const;
+    /// Puts the body on the ignore list, once.
+    void AddIgnore(engine::GameObject& body);
+    /// Takes the body (and every destroyed one) off the growing list.
+    void StopGrowing(const engine::GameObject& body);
 
 private:
     void OnReceive(const std::string& key, ObjectTeleport* sender, engine::GameObject* body, engine::Vector2 velocity);
-    void EndGrowth(engine::Ref<engine::GameObject> body, engine::Ref<ObjectTeleport> sender);
-    bool InSafeZone(const engine::GameObject& body) const;
 
     std::vector<engine::Ref<engine::GameObject>> m_ignoreObj;
     std::vector<engine::Ref<engine::GameObject>> m_growingObj;

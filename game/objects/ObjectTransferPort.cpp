@@ -70,7 +70,7 @@ engine::Routine ObjectTransferPort::IHandOver(engine::Ref<engine::GameObject> bo
         engine::Ref<ObjectTransferPort> self(this);
         PortalArrival::Arrive(*traveller, show->position(), direction, direction * velocity.magnitude(), GROW_DELAY,
                               [self, body, sender] {
-                                  if (self) self->EndGrowth(body, sender);
+                                  if (self && body) PortalArrival::Settle(*self, *body, sender.Get());
                               });
     }
     co_await engine::WaitSeconds(SHOW_TIME);
@@ -86,19 +86,10 @@ bool ObjectTransferPort::InSafeZone(const engine::GameObject& body) const {
     return PortalArrival::InZone(body, m_safeZone.Get());
 }
 
-void ObjectTransferPort::EndGrowth(engine::Ref<engine::GameObject> body, engine::Ref<ObjectTransferPort> sender) {
-    engine::GameObject* object = body.Get();
-    if (!object) {
-        std::erase_if(m_growingObj, [](const auto& ref) { return !ref; });
-        return;
-    }
-    if (InSafeZone(*object)) {
-        if (!Ignores(*object)) m_ignoreObj.emplace_back(object);
-    } else {
-        RemoveIgnore(*object);
-    }
-    if (ObjectTransferPort* from = sender.Get(); from && !from->InSafeZone(*object)) from->RemoveIgnore(*object);
-    PortalArrival::Remove(m_growingObj, *object);
+void ObjectTransferPort::AddIgnore(engine::GameObject& body) {
+    if (!Ignores(body)) m_ignoreObj.emplace_back(&body);
 }
+
+void ObjectTransferPort::StopGrowing(const engine::GameObject& body) { PortalArrival::Remove(m_growingObj, body); }
 
 }  // namespace game

@@ -39,6 +39,18 @@ public:
     static bool Contains(const std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject& body);
     /// Removes `body` and every destroyed entry.
     static void Remove(std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject& body);
+    /// The end of a body's growth at `receiver`: it stays ignored there while it is inside the
+    /// receiver's safe zone, and by the sender only while it is inside the sender's.
+    template <class Portal>
+    static void Settle(Portal& receiver, engine::GameObject& body, Portal* sender) {
+        if (receiver.InSafeZone(body)) {
+            receiver.AddIgnore(body);
+        } else {
+            receiver.RemoveIgnore(body);
+        }
+        if (sender && !sender->InSafeZone(body)) sender->RemoveIgnore(body);
+        receiver.StopGrowing(body);
+    }
     /// True when one of the object's components has the type name `type`.
     static bool HasComponentNamed(const engine::GameObject& body, std::string_view type);
 };
