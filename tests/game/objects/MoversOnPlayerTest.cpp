@@ -2,6 +2,8 @@
 #include "game/objects/MovingPlatform.h"
 #include "game/objects/ObjectElevatorPath.h"
 #include "game/objects/ObjectIsland.h"
+#include "game/objects/ObjectTeleportGateWithKey.h"
+#include "game/objects/ObjectTransferPort.h"
 #include "game/objects/PlatformCatcher.h"
 
 using namespace game;
@@ -78,6 +80,34 @@ TEST_F(MoversOnPlayerTest, ThePlayerStandingOnAShippedMoverRidesItAndIsPutBackWh
         engine::Destroy(&player.gameObject());
         Frames(1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MoversOnPlayerTest, ShippedWavePortalsAndKeyGateHandTheShippedPlayerOn) {
+    engine::GameObject& from = Place("transfer-port", {0, 1});
+    engine::GameObject& to = Place("transfer-port", {20, 1});
+    from.GetComponent<ObjectTransferPort>()->m_publicKey = "wave-2";
+    to.GetComponent<ObjectTransferPort>()->m_privateKey = "wave-2";
+    engine::GameObject& gate = Place("teleport-gate-key", {30, 1.3f});
+    gate.GetComponent<ObjectTeleportGateWithKey>()->m_key = "room-1";
+    Player& player = SpawnPlayer(-10);
+
+    Put(player, {0, GROUND_TOP + 0.7f});
+    Step(1.3);
+    EXPECT_NEAR(player.transform().position().x, 21.3f + 0.4f, 0.3f) << "out beside the receiving port";
+    EXPECT_FLOAT_EQ(player.transform().localScale().y, 1.0f);
+    EXPECT_TRUE(to.GetComponent<ObjectTransferPort>()->m_opened);
+
+    GameController::DoTrigger("room-1", true);
+    Step(1.2);
+    Put(player, {30, GROUND_TOP + 0.7f});
+    Frames(3);
+    ASSERT_EQ(hub.doorWins.size(), 1u) << "the open gate sends him to its finish point";
+    EXPECT_NEAR(hub.doorWins[0].first.x, 30.0f, 0.01f);
+    EXPECT_NEAR(hub.doorWins[0].first.y, 0.7f, 0.01f);
 }
 
 }  // namespace
