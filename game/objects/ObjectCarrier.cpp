@@ -1,5 +1,7 @@
 #include "game/objects/ObjectCarrier.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -23,6 +25,31 @@ void ObjectCarrier::Release(Player& player) {
     if (auto* body = player.GetComponent<engine::Rigidbody2D>()) {
         body->SetInterpolation(engine::RigidbodyInterpolation2D::Interpolate);
     }
+}
+
+ObjectCarrier::MonsterHome& ObjectCarrier::HomeOf(engine::Transform& rider) {
+    std::erase_if(s_monsterHomes, [](const MonsterHome& home) { return !home.body; });
+    auto found = std::find_if(s_monsterHomes.begin(), s_monsterHomes.end(),
+                              [&](const MonsterHome& home) { return home.body.Get() == &rider; });
+    if (found != s_monsterHomes.end()) return *found;
+    return s_monsterHomes.emplace_back(MonsterHome{&rider, rider.parent(), rider.localScale()});
+}
+
+void ObjectCarrier::CarryMonster(engine::Transform& rider, engine::Transform& carrier) {
+    const MonsterHome& home = HomeOf(rider);
+    if (rider.parent() != home.parent.Get()) return;
+    Carry(rider, carrier);
+}
+
+bool ObjectCarrier::ReleaseMonster(engine::Transform& rider, const engine::Transform& carrier) {
+    if (rider.parent() != &carrier) return false;
+    const MonsterHome& home = HomeOf(rider);
+    rider.SetParent(home.parent.Get(), true);
+    rider.SetLocalScale(home.scale);
+    if (auto* body = rider.gameObject().GetComponent<engine::Rigidbody2D>()) {
+        body->SetInterpolation(engine::RigidbodyInterpolation2D::Interpolate);
+    }
+    return true;
 }
 
 }  // namespace game

@@ -7,8 +7,10 @@
 #include "engine/physics/Collider2D.h"
 #include "game/core/GameController.h"
 #include "game/core/Player.h"
+#include "game/frame/GameConstant.h"
 #include "game/objects/ObjectBoxChild.h"
 #include "game/objects/ObjectCarrier.h"
+#include "game/objects/PortalArrival.h"
 
 namespace game {
 
@@ -16,6 +18,13 @@ namespace {
 Player* PlayerOf(engine::Collider2D& collider) {
     if (collider.gameObject().tag != "Player") return nullptr;
     return collider.GetComponent<Player>();
+}
+
+/// A walking follower monster (its component lives in a higher layer and is known by name).
+bool IsWalkingMonster(const engine::Collider2D& collider) {
+    const engine::GameObject& body = collider.gameObject();
+    return body.tag == GameConstant::TAG_MONSTER_MOVE_GROUND &&
+           PortalArrival::HasComponentNamed(body, "ObjectMonsterFollow");
 }
 
 /// The top zone of a box whose body is this collider's.
@@ -75,6 +84,10 @@ void ObjectElevatorPath::UpdatePath(engine::Vector3 value, int index) {
 }
 
 void ObjectElevatorPath::OnTriggerStay2D(engine::Collider2D& other) {
+    if (IsWalkingMonster(other)) {
+        ObjectCarrier::CarryMonster(other.transform(), transform());
+        return;
+    }
     if (ObjectBoxChild* box = BoxOf(other)) {
         engine::Transform& body = other.transform();
         if (body.parent() == box->parent.Get()) ObjectCarrier::Carry(body, transform());
@@ -87,6 +100,10 @@ void ObjectElevatorPath::OnTriggerStay2D(engine::Collider2D& other) {
 }
 
 void ObjectElevatorPath::OnTriggerExit2D(engine::Collider2D& other) {
+    if (IsWalkingMonster(other)) {
+        ObjectCarrier::ReleaseMonster(other.transform(), transform());
+        return;
+    }
     if (ObjectBoxChild* box = BoxOf(other)) {
         if (other.transform().parent() == &transform()) box->Reset();
         return;

@@ -11,7 +11,7 @@
 namespace game {
 
 /// A platform that follows its path forward when its key turns true and back when it turns
-/// false, carrying the player and the boxes standing in its zone.
+/// false, carrying the player, the boxes and the walking follower monsters standing in its zone.
 class ObjectElevatorPath final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectElevatorPath)
 

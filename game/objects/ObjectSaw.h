@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -7,13 +8,14 @@
 #include "engine/core/Vector3.h"
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 
 /// A saw blade running along a path forever: around it when closed, back and forth otherwise.
-/// Its child zones (`ObjectSawChild`) hurt the player.
+/// Its child zones (`ObjectSawChild`) hurt the player; its looping sound rides the blade.
 class ObjectSaw final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectSaw)
 
@@ -23,7 +25,11 @@ class ObjectSaw final : public engine::Behaviour {
     /// Seconds for one run of the path.
     float m_moveTime = 4.0f;
     int m_healthReduce = 20;
+    /// Hearing distance of its sound.
+    float m_distance = 10.0f;
     engine::Ref<engine::Transform> m_saw;
+    /// The sound clip looped on the blade.
+    std::string m_audioSaw;
 
     void Fields(engine::FieldVisitor& v) override;
     void Start() override;
@@ -32,6 +38,11 @@ class ObjectSaw final : public engine::Behaviour {
     int GetDamage() const { return m_healthReduce; }
     const std::vector<engine::Vector3>& GetPath() const { return m_path; }
     void UpdatePath(engine::Vector3 point, int index);
+    /// The looping sound's player, while it plays.
+    engine::GameObject* sound() const { return m_sound.Get(); }
+
+private:
+    engine::Ref<engine::GameObject> m_sound;
 };
 
 }  // namespace game

@@ -15,9 +15,9 @@ class Transform;
 
 namespace game {
 
-/// A paired portal: the player entering it is sent to every other portal whose private key is
-/// this one's public key, appears there growing from nothing beside the exit point, and keeps
-/// its speed along the exit direction.
+/// A paired portal: a traveller (the player, a box or a walking follower monster) entering it is
+/// sent to every other portal whose private key is this one's public key, appears there growing
+/// from nothing beside the exit point, and keeps its speed along the exit direction.
 class ObjectTeleport final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectTeleport)
 
@@ -38,14 +38,15 @@ class ObjectTeleport final : public engine::Behaviour {
     void RemoveIgnore(engine::GameObject& body);
     bool Ignores(const engine::GameObject& body) const;
     bool IsGrowing(const engine::GameObject& body) const;
+    /// The body's bounds meet this portal's safe zone.
+    bool InSafeZone(const engine::GameObject& body) const;
+    /// Puts the body on the ignore list, once.
+    void AddIgnore(engine::GameObject& body);
+    /// Takes the body (and every destroyed one) off the growing list.
+    void StopGrowing(const engine::GameObject& body);
 
 private:
     void OnReceive(const std::string& key, ObjectTeleport* sender, engine::GameObject* body, engine::Vector2 velocity);
-    void EndGrowth(engine::Ref<engine::GameObject> body, engine::Ref<ObjectTeleport> sender);
-    engine::Vector2 ExitDirection() const;
-    bool InSafeZone(engine::GameObject& body) const;
-    static bool Contains(const std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject& body);
-    static void Remove(std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject& body);
 
     std::vector<engine::Ref<engine::GameObject>> m_ignoreObj;
     std::vector<engine::Ref<engine::GameObject>> m_growingObj;

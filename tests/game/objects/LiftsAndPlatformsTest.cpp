@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "ObjectTestSupport.h"
+#include "engine/anim/Tweens.h"
 #include "engine/platform/LogCapture.h"
 #include "game/objects/MovingPlatform.h"
 #include "game/objects/MovingPlatformByKey.h"
@@ -381,6 +384,88 @@ TEST_F(PathBoxTest, PathPlatformCarriesABoxAndResetsItOnLeaving) {
     MoveTo(box, {30, 0});
     Frames(3);
     EXPECT_EQ(box.transform().parent(), nullptr) << "back under its own parent";
+}
+
+}  // namespace
+
+namespace {
+
+class PathMonsterTest : public ObjectTest {
+public:
+    /// A walking body tagged as a follower, with or without the follower component.
+    static engine::GameObject& Monster(const std::string& name, Vector2 at, bool follower,
+                                       engine::Transform* home = nullptr) {
+        engine::GameObject& go = PlaceBody(name, "monster-move-ground", at, {0.8f, 0.8f});
+        if (home) go.transform().SetParent(home, true);
+        go.transform().SetLocalScale({-1.5f, 1.5f, 1});
+        if (follower) go.AddComponent<ObjectMonsterFollow>();
+        return go;
+    }
+};
+
+TEST_F(PathMonsterTest, PathPlatformCarriesAWalkingFollowerAndPutsItBackAsItWas) {
+    auto& home = engine::GameObject::Create("monsters");
+    ObjectElevatorPath& platform = PathPlatform({{0, 0, 0}, {6, 0, 0}}, 2);
+    engine::GameObject& follower = Monster("follower", {0, 0}, true, &home.transform());
+    engine::GameObject& jumper = Monster("jumper", {0.5f, 0}, false, &home.transform());
+    auto* body = follower.GetComponent<engine::Rigidbody2D>();
+    Frames(3);
+    EXPECT_EQ(follower.transform().parent(), &platform.transform());
+    EXPECT_EQ(body->interpolation(), engine::RigidbodyInterpolation2D::None);
+    EXPECT_EQ(jumper.transform().parent(), &home.transform()) << "only the walking follower rides";
+    engine::Destroy(&jumper);
+    Frames(1);
+
+    const float offset = follower.transform().position().x - platform.transform().position().x;
+    GameController::DoTrigger("path", true);
+    Step(2.2);
+    EXPECT_NEAR(platform.transform().position().x, 6.0f, 0.05f);
+    EXPECT_NEAR(follower.transform().position().x, 6.0f + offset, 0.2f) << "carried to the end";
+    follower.transform().SetLocalScale({0.5f, 0.5f, 1});
+    MoveTo(follower, {30, 0});
+    Frames(3);
+    EXPECT_EQ(follower.transform().parent(), &home.transform()) << "back under its usual parent";
+    EXPECT_EQ(follower.transform().localScale(), Vector3(-1.5f, 1.5f, 1)) << "at its usual scale";
+    EXPECT_EQ(body->interpolation(), engine::RigidbodyInterpolation2D::Interpolate);
+}
+
+TEST_F(PathMonsterTest, FollowerUnderAnotherMoverIsNotTakenOver) {
+    auto& home = engine::GameObject::Create("monsters");
+    auto& other = engine::GameObject::Create("other-mover");
+    ObjectElevatorPath& platform = PathPlatform({{0, 0, 0}, {6, 0, 0}}, 2);
+    engine::GameObject& follower = Monster("follower", {0, 0}, true, &home.transform());
+    Frames(3);
+    ASSERT_EQ(follower.transform().parent(), &platform.transform()) << "its usual parent is the one it had";
+    follower.transform().SetParent(&other.transform(), true);
+    Frames(3);
+    EXPECT_EQ(follower.transform().parent(), &other.transform()) << "not under its usual parent: left alone";
+    MoveTo(follower, {30, 0});
+    Frames(3);
+    EXPECT_EQ(follower.transform().parent(), &other.transform()) << "not the path's child: not released by it";
+}
+
+TEST_F(ElevatorTest, LiftWithoutTimeOrTravelLogsAndStaysWhereItIs) {
+    struct Case {
+        const char* what;
+        float time, height;
+    };
+    for (const Case c :
+         {Case{"zero time", 0.0f, 4.0f}, Case{"negative time", -2.0f, 4.0f}, Case{"no travel", 4.0f, 1.1f}}) {
+        SCOPED_TRACE(c.what);
+        ObjectElevator& lift = Lift(false);
+        lift.m_time = c.time;
+        lift.m_height = c.height;
+        Frames(1);
+        engine::LogCapture log;
+        GameController::DoTrigger("lift", true);
+        Step(1.0);
+        EXPECT_FLOAT_EQ(FloorY(lift), 0.5f) << "it does not move";
+        EXPECT_FALSE(std::isnan(lift.m_floor->position().y));
+        EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
+        EXPECT_EQ(engine::Tweens::TotalActiveTweens(), 0) << "no tween with a division by zero in it";
+        engine::Destroy(&lift.gameObject());
+        Frames(1);
+    }
 }
 
 }  // namespace

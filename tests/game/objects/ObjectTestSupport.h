@@ -12,6 +12,7 @@
 
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -33,6 +34,12 @@ using engine::Vector2;
 using engine::Vector3;
 using game::QuitGameReason;
 using game::TargetType;
+
+/// Stands in for the walking follower monster of the enemies, which level objects know by its
+/// component's name.
+class ObjectMonsterFollow final : public engine::Behaviour {
+    ENGINE_COMPONENT(ObjectMonsterFollow)
+};
 
 /// What the gameplay hub carried while a test ran.
 struct HubLog {

@@ -29,8 +29,8 @@ public:
         engine::Physics2D::RegisterComponents();
         GameFrame::RegisterComponents();
         LevelObjects::RegisterComponents();
-        // Shipped prefabs may hold parts of higher layers (the chest's shard and its coin fountain
-        // come from the monsters' drops).
+        // Shipped prefabs may hold parts of other layers: the chest's shard and its coin fountain
+        // come from the monsters' drops, a spike's shatter is the core's death burst.
         GameComponents::RegisterAll();
         engine::Physics2D::LoadLayerConfig(SourceDir() + "/content/config/layers.json");
         engine::SpriteTable::LoadFile(SourceDir() + "/content/sprites.json");
@@ -92,6 +92,16 @@ TEST_F(PrefabsTest, EveryObjectPrefabBuildsWithItsComponentAndKnownLooks) {
         {"cloud", "ObjectCloud"},
         {"box", "ObjectBox"},
         {"box-push", "ObjectBox"},
+        {"island", "ObjectIsland"},
+        {"rotate", "ObjectRotate"},
+        {"mace", "ObjectMace"},
+        {"laser", "ObjectLaser"},
+        {"flax-fall", "ObjectFlaxFall"},
+        {"fan", "ObjectFan"},
+        {"springs", "ObjectSprings"},
+        {"transfer-port", "ObjectTransferPort"},
+        {"teleport-gate-key", "ObjectTeleportGateWithKey"},
+        {"platform-catcher", "PlatformCatcher"},
     };
     for (const auto& [address, type] : prefabs) {
         SCOPED_TRACE(address);

@@ -1,10 +1,6 @@
-#include <filesystem>
-#include <memory>
-
+#include "KitEventLog.h"
 #include "ObjectTestSupport.h"
 #include "engine/anim/Tweens.h"
-#include "game/analytics_kit/QELTTracking.h"
-#include "game/analytics_kit/TrackingImpl.h"
 #include "game/objects/ObjecPillar.h"
 #include "game/objects/ObjectFlax.h"
 #include "game/objects/ObjectFlaxChild.h"
@@ -19,45 +15,13 @@ namespace {
 /// The traps' hits as the analytics kit receives them.
 class TrapsTest : public ObjectTest {
 public:
-    TrapsTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "traps-XXXXXX").string();
-        m_kitDir = mkdtemp(pattern.data());
-        analytics::QELTTracking::ResetStatics();
-        analytics::QELTHost host;
-        host.dataDir = m_kitDir;
-        host.platform = "Linux";
-        host.appVersion = "1.0.0";
-        host.executor = [](std::function<void()>) {};
-        host.uplink = std::make_shared<analytics::QELTUplink>();
-        host.errors = std::make_shared<analytics::QELTErrorReporter>();
-        analytics::QELTTracking::UseHost(host);
-        analytics::QELTTracking::Init();
-        MainModel::health = 100;
-    }
-    ~TrapsTest() override {
-        analytics::QELTTracking::ResetStatics();
-        analytics::QELTTracking::UseHost(std::nullopt);
-        std::filesystem::remove_all(m_kitDir);
-    }
+    TrapsTest() { MainModel::health = 100; }
 
-    /// Each "PLAYER_HURT" as (feature name, in-level name, hp).
-    std::vector<std::tuple<std::string, std::string, int64_t>> Hurts() const {
-        std::vector<std::tuple<std::string, std::string, int64_t>> out;
-        for (const auto& item : analytics::QELTTracking::Core()->Queue()) {
-            const analytics::QELTMap& record = item->AsMap();
-            if (record.Find("event_name")->AsString() != "PLAYER_HURT") continue;
-            const analytics::QELTMap& params = record.Find("params")->AsMap();
-            out.emplace_back(params.Find("feature_name")->AsString(), params.Find("str_value")->AsString(),
-                             params.Find("hp")->AsInt());
-        }
-        return out;
-    }
+    std::vector<Hurt> Hurts() const { return m_hurts.Hurts(); }
 
 private:
-    std::string m_kitDir;
+    KitEventLog m_hurts;
 };
-
-using Hurt = std::tuple<std::string, std::string, int64_t>;
 
 TEST_F(TrapsTest, EachTrapHurtsOnEveryEntryWithItsSourceIdentifier) {
     Player& player = PlacePlayer({50, 0});
