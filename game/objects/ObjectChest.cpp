@@ -26,6 +26,7 @@ constexpr float DIRECTION_EPSILON = 1e-5f;
 }  // namespace
 
 void ObjectChest::Fields(engine::FieldVisitor& v) {
+    ObjectBase::Fields(v);
     v.Field("m_typeChest", m_typeChest);
     v.Field("m_skin", m_skin);
     v.Field("m_quantity", m_quantity);
@@ -38,15 +39,18 @@ void ObjectChest::Fields(engine::FieldVisitor& v) {
     v.Field("m_objectSkin", m_objectSkin);
     v.Field("m_objectShard", m_objectShard);
     v.Field("m_audioOpen", m_audioOpen);
-    v.Field("spine", spine);
 }
 
 void ObjectChest::Awake() {
     health = m_health;
-    currentHealth = health;
+    useImpactSound = true;
+    ObjectBase::Awake();
 }
 
-void ObjectChest::OnDestroy() { engine::TransformTweens::DOKill(transform()); }
+void ObjectChest::OnDestroy() {
+    ObjectBase::OnDestroy();
+    engine::TransformTweens::DOKill(transform());
+}
 
 void ObjectChest::OnCollisionEnter2D(const engine::Collision2D& collision) {
     const engine::GameObject* other = collision.gameObject();
@@ -58,14 +62,6 @@ void ObjectChest::OnCollisionEnter2D(const engine::Collision2D& collision) {
     m_isTrigger = true;
     if (m_rigidbody2D) m_rigidbody2D->SetBodyType(engine::RigidbodyType2D::Static);
     if (m_boxCollider) m_boxCollider->SetIsTrigger(true);
-}
-
-void ObjectChest::Hurt(int damage) {
-    if (m_opened || currentHealth <= 0) return;
-    currentHealth = std::max(0, currentHealth - damage);
-    SoundManager::PlaySound3D("weapon_impact_success", 5.0f, false, transform().position());
-    StartCoroutine(IHurt());
-    if (currentHealth <= 0) Dead();
 }
 
 engine::Routine ObjectChest::IHurt() { co_await engine::NextFrame(); }

@@ -6,6 +6,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "game/core/ObjectBase.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -15,14 +16,13 @@ class SkeletonAnimation;
 
 namespace game {
 
-/// The loot chest: falls until it lands, is shot open and releases its loot: a throw of weapon
-/// shards, or a skin that the player picks up (the coin fountain of coin chests comes with the
-/// monsters' coin drops).
-///
-/// Its hit points are counted here until the damageable base of monsters and bosses is in the
-/// tree; Hurt is the entry the player's bullets use. A skin chest never unlocks a skin the
-/// player owns already (it is still selected).
-class ObjectChest final : public engine::Behaviour {
+/// The loot chest: falls until it lands, is shot open like a monster (it is a damageable
+/// object: the player's bullets hurt it and its health bar declares its death) and releases its
+/// loot: a throw of weapon shards, or a skin that the player picks up (the coin fountain of coin
+/// chests comes with the monsters' coin drops). Its hurt reaction is a frame's wait: no "hit"
+/// animation and no slow-down. A skin chest never unlocks a skin the player owns already (it is
+/// still selected).
+class ObjectChest final : public ObjectBase {
     ENGINE_COMPONENT(ObjectChest)
 
     enum class TypeChest { Coin = 0, Skin = 1, Shard = 2 };
@@ -57,10 +57,6 @@ class ObjectChest final : public engine::Behaviour {
     /// The shard pick-up a shard chest throws.
     engine::Ref<engine::GameObject> m_objectShard;
     std::string m_audioOpen;
-    /// The chest's drawing, with "open".
-    engine::Ref<engine::SkeletonAnimation> spine;
-    int health = 100;
-    int currentHealth = 100;
     bool m_opened = false;
     /// Landed.
     bool m_isTrigger = false;
@@ -71,10 +67,9 @@ class ObjectChest final : public engine::Behaviour {
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
-    /// A hit of `damage`; at 0 hit points the chest opens.
-    void Hurt(int damage);
-    void Dead();
-    engine::Routine IHurt();
+    /// Opens the chest, once; the base's death (the challenge mode's kill) is not told.
+    void Dead() override;
+    engine::Routine IHurt() override;
     /// Unlocks the skin for nothing unless it is owned already, then selects it.
     static void GrantSkin(int skin);
     /// Where a shard goes for a random point v inside the unit circle: mirrored into the upper

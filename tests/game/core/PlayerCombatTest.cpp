@@ -30,6 +30,7 @@
 #include "game/core/Player.h"
 #include "game/core/PlayerBullet.h"
 #include "game/core/PlayerTarget.h"
+#include "game/frame/BoostOffer.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/GameFrame.h"
 #include "game/frame/MainModel.h"
@@ -43,6 +44,15 @@ using engine::Vector2;
 namespace {
 
 constexpr float STANDING_Y = -0.85f;
+
+// A boss's offer as it reaches the hub: an engine object that is also the plain record.
+struct Offer final : BoostOffer, engine::Object {
+    explicit Offer(BoostOffer::Kind k) {
+        kind = k;
+        ratio = 2;
+        active = true;
+    }
+};
 
 // The shipped player and bullets on a flat ground with the shipped weapon records, and
 // damageable targets made on the monster layer.
@@ -85,6 +95,7 @@ protected:
         engine::AudioClipTable::Main().Clear();
         GameController::onUpdateAmmoWeaponEvent.Clear();
         GameController::finishEvent.Clear();
+        GameController::readyPlayEvent.Clear();
         ConfigLoader::instance.Reset();
         MainModel::ResetState();
         TrackingManager::ResetStatics();
@@ -358,4 +369,54 @@ TEST_F(PlayerCombatTest, WeaponsWithoutRateSpeedOrRangeAreNamedAndGetUsableValue
     int named = 0;
     for (const auto& entry : log.Entries()) named += entry.message.find("Weapon 'Broken'") != std::string::npos;
     EXPECT_EQ(named, 2);
+}
+
+TEST_F(PlayerCombatTest, BossBoostsTakenShowTwoAndAHalfSecondsEachDamageFirstThenTheFightStarts) {
+    struct Case {
+        bool damage;
+        bool health;
+        double fightAt;  // seconds after the panel closes
+    };
+    for (const Case c :
+         {Case{false, false, 0.0}, Case{true, false, 2.5}, Case{false, true, 2.5}, Case{true, true, 5.0}}) {
+        SCOPED_TRACE(testing::Message() << "damage " << c.damage << ", health " << c.health);
+        Player& p = SpawnPlayer();
+        engine::GameObject* damageFx = p.m_effectBoostDamage.Get();
+        engine::GameObject* healthFx = p.m_effectBoostHealth.Get();
+        ASSERT_TRUE(damageFx && healthFx);
+        const engine::ObjectId damageId = damageFx->id();
+        const engine::ObjectId healthId = healthFx->id();
+        int fights = 0;
+        GameController::readyPlayEvent.AddCallback(effects, [&] { ++fights; });
+        Offer damage(BoostOffer::Kind::Damage);
+        Offer health(BoostOffer::Kind::Health);
+        engine::Object notAnOffer;
+        GameController::UseBoostItem(&notAnOffer);
+        if (c.health) GameController::UseBoostItem(&health);
+        if (c.damage) GameController::UseBoostItem(&damage);
+        GameController::BoostItem();
+        if (c.fightAt == 0.0) {
+            EXPECT_EQ(fights, 1) << "nothing taken: the fight starts at once";
+            EXPECT_FALSE(damageFx->activeSelf());
+            EXPECT_FALSE(healthFx->activeSelf());
+        } else {
+            harness.Step(1.0);
+            EXPECT_EQ(damageFx->activeSelf(), c.damage) << "the damage boost shows first";
+            EXPECT_EQ(healthFx->activeSelf(), !c.damage && c.health);
+            harness.Step(c.fightAt - 1.1);
+            EXPECT_EQ(fights, 0);
+            if (c.damage && c.health) {
+                EXPECT_TRUE(healthFx->activeSelf()) << "then the health boost";
+            }
+            harness.Step(0.2);
+            EXPECT_EQ(fights, 1);
+            EXPECT_FALSE(engine::Object::IsAlive(damageId));
+            EXPECT_FALSE(engine::Object::IsAlive(healthId));
+        }
+        harness.Step(3.0);
+        EXPECT_EQ(fights, 1);
+        GameController::readyPlayEvent.Clear();
+        engine::Destroy(&p.gameObject());
+        harness.Frames(1);
+    }
 }

@@ -142,6 +142,7 @@ TEST_F(LevelExitsTest, KeyedExitTakesAPlayerWithItsKeyAndOpensTheCage) {
     EXPECT_TRUE(cage->m_complete) << "read at its start: this level has no stars";
 
     Player& player = PlacePlayer({10, 0});
+    player.animWin = "win_3";
     Frames(3);
     EXPECT_TRUE(hub.doorWins.empty()) << "not without its key";
     MoveTo(player.gameObject(), {-5, 0});
@@ -152,8 +153,11 @@ TEST_F(LevelExitsTest, KeyedExitTakesAPlayerWithItsKeyAndOpensTheCage) {
     ASSERT_EQ(hub.doorWins.size(), 1u);
     EXPECT_EQ(hub.doorWins[0].first, Vector2(9, 0));
     EXPECT_EQ(hub.doorWins[0].second, Vector2(9, 0));
+    EXPECT_TRUE(player.m_openDoorToStop) << "the walk-in ends at the cage";
+    EXPECT_EQ(cage->m_animWin, "win_3") << "the captive cheers with the player's win animation";
 
     GameController::PlayerInHome(&player);
+    EXPECT_TRUE(player.m_lock) << "the player takes the door-opening pose";
     Step(1.35);
     EXPECT_FALSE(MainModel::HasKey("cage")) << "the held key is handed over";
     Step(0.55);
