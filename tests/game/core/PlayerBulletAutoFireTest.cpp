@@ -16,15 +16,19 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/File.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/UiModule.h"
+#include "game/core/AimingLine.h"
 #include "game/core/ChainShootTarget.h"
+#include "game/core/GameController.h"
 #include "game/core/ObjectBase.h"
 #include "game/core/PlatformerCore.h"
 #include "game/core/PlayerBulletAutoFire.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/GameFrame.h"
 #include "game/frame/MainModel.h"
+#include "game/modes/autofire/AutoFireController.h"
 #include "game/modes/autofire/AutoFireModel.h"
 
 using namespace game;
@@ -221,4 +225,28 @@ TEST_F(PlayerBulletAutoFireTest, ABulletThatMeetsNothingEndsAfterFiveSecondsWith
     harness.Step(0.3);
     EXPECT_FALSE(engine::Object::IsAlive(id));
     EXPECT_EQ(near.currentHp(), 1000 - 25) << "the impact effect's area hurts what is near";
+}
+
+TEST_F(PlayerBulletAutoFireTest, TheLaserSightFollowsTheGunAndHidesWhileThePlayerIsStopped) {
+    auto& sight = engine::GameObject::CreateDormant("sight");
+    auto* line = sight.AddComponent<engine::SpriteRenderer>();
+    line->SetSize({1.0f, 0.05f});
+    auto* aiming = sight.AddComponent<AimingLine>();
+    aiming->m_distance = 6.0f;
+    aiming->m_direction = AimingLine::Direction::Left;
+    aiming->m_line = engine::Ref<engine::SpriteRenderer>(line);
+    sight.WakeDormant();
+    EXPECT_EQ(line->size(), Vector2(6.0f, 0.05f));
+    EXPECT_EQ(sight.transform().localScale(), engine::Vector3(-1.0f, 1.0f, 1.0f));
+
+    AutoFireController::UpdateLaserGun({2.0f, 3.0f, 5.0f}, 30.0f);
+    EXPECT_EQ(sight.transform().position(), engine::Vector3(2.0f, 3.0f, 0.0f));
+    EXPECT_NEAR(sight.transform().rotationZ(), 30.0f, 1e-4f);
+    GameController::StopPlayer(true);
+    EXPECT_FALSE(line->enabled());
+    GameController::ResumePlayer();
+    EXPECT_TRUE(line->enabled());
+    engine::Destroy(&sight);
+    harness.Frames(1);
+    AutoFireController::UpdateLaserGun({9.0f, 9.0f, 0.0f}, 0.0f);  // nothing listens any more
 }
