@@ -29,6 +29,7 @@
 #include "game/core/PlatformerCore.h"
 #include "game/core/Player.h"
 #include "game/core/PlayerBullet.h"
+#include "game/core/PlayerBulletAutoFire.h"
 #include "game/core/PlayerTarget.h"
 #include "game/frame/BoostOffer.h"
 #include "game/frame/ConfigLoader.h"
@@ -36,6 +37,7 @@
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
 #include "game/frame/StateParam.h"
+#include "game/modes/autofire/AutoFireModel.h"
 #include "game/services/TrackingManager.h"
 
 using namespace game;
@@ -419,4 +421,36 @@ TEST_F(PlayerCombatTest, BossBoostsTakenShowTwoAndAHalfSecondsEachDamageFirstThe
         engine::Destroy(&p.gameObject());
         harness.Frames(1);
     }
+}
+
+TEST_F(PlayerCombatTest, AutoFireShotsAreAutoFireBulletsWithTheShotsShareAndTheAimTarget) {
+    struct Case {
+        float doubleShot;
+        size_t bullets;
+        int damage;  // of weapon 1's 12
+    };
+    for (const Case c : {Case{0.0f, 1, 12}, Case{1.0f, 2, 9}}) {
+        SCOPED_TRACE(c.doubleShot);
+        AutoFireModel::booster[static_cast<int>(BoosterType::DoubleShot)] = c.doubleShot;
+        Player& p = SpawnPlayer();
+        p.m_bulletSample = "player-bullet-auto-fire";
+        ObjectBase& target = Target(4.0f, -0.8f, 1000);
+        harness.Step(0.2);
+        ASSERT_EQ(p.m_aimTargetObject.Get(), &target);
+        p.CreateAutoFireBullet(*config->games.GetWeapon(1));
+        std::vector<PlayerBulletAutoFire*> shots;
+        for (auto* o : engine::GameObject::FindActiveObjects())
+            if (auto* shot = o->GetComponent<PlayerBulletAutoFire>()) shots.push_back(shot);
+        ASSERT_EQ(shots.size(), c.bullets);
+        for (PlayerBulletAutoFire* shot : shots) {
+            EXPECT_EQ(shot->damage, c.damage);
+            EXPECT_EQ(shot->currTarget.Get(), &target.transform());
+        }
+        harness.Step(1.0);
+        EXPECT_EQ(target.currentHp(), 1000 - c.damage * static_cast<int>(c.bullets));
+        engine::Destroy(&target.gameObject());
+        engine::Destroy(&p.gameObject());
+        harness.Frames(1);
+    }
+    AutoFireModel::booster.clear();
 }
