@@ -11,6 +11,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "game/core/BulletObstacles.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/SoundManager.h"
@@ -72,10 +73,10 @@ void BulletDummy::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (engine::Collider2D* other = collision.collider()) OnHit(*other);
 }
 
-// Hidden-tile areas let it through; anything else bursts it.
+// The hidden tiles of an open secret area let it through; anything else bursts it.
 void BulletDummy::OnHit(engine::Collider2D& other) {
     if (!m_hasWeapon || m_done) return;
-    if (other.CompareTag(GameConstant::TAG_GROUND_HIDDEN)) return;
+    if (BulletObstacles::IsOpenHiddenTile(other)) return;
     Burst();
     const GameConfigObject* config = Config();
     const std::string clip = config ? config->GetBulletClipExplosion(m_info.id) : std::string();

@@ -1,6 +1,8 @@
 #include "game/core/ChangePlayer.h"
 
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/TransformTweens.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -13,7 +15,8 @@
 namespace game {
 
 void ChangePlayer::Fields(engine::FieldVisitor& v) {
-    v.Field("type", type);
+    // A template's "type" key names the component, so the button's member travels as "m_type".
+    v.Field("m_type", type);
     v.Field("avatar", avatar);
     v.Field("countdownImage", countdownImage);
     v.Field("timeText", timeText);
@@ -113,6 +116,34 @@ void ChangePlayer::PlayEffect() {
     flash->gameObject().SetActive(true);
     if (flash->state()) flash->state()->SetAnimation(0, "animation", false);
     StartCoroutine(IHideFx());
+}
+
+void ChangePlayer::MoveLocal(engine::Vector3 position) {
+    engine::TransformTweens::DOLocalMove(transform(), position, MOVE_SECONDS);
+}
+
+void ChangePlayer::MoveLocalWithEffect(engine::Vector3 start, engine::Vector3 end) {
+    transform().SetLocalPosition(start);
+    FadeImage(avatar.Get(), 0.0f, 1.0f);
+    FadeImage(countdownImage.Get(), 0.0f, 0.5f);
+    FadeImage(buttonImage.Get(), 0.0f, 1.0f);
+    MoveLocal(end);
+}
+
+// The image turns to alpha `from` at once, then to `to` over MOVE_SECONDS.
+void ChangePlayer::FadeImage(engine::Image* image, float from, float to) {
+    if (!image) return;
+    engine::Tweens::Kill(*image);
+    engine::Color color = image->color();
+    color.a = from;
+    image->SetColor(color);
+    engine::Ref<engine::Image> target(image);
+    engine::Tweens::Virtual(from, to, MOVE_SECONDS, [target](float a) {
+        if (!target) return;
+        engine::Color c = target->color();
+        c.a = a;
+        target->SetColor(c);
+    }).SetTarget(*image);
 }
 
 engine::Routine ChangePlayer::IHideFx() {

@@ -45,11 +45,17 @@ class ChangePlayer final : public engine::Behaviour {
     void PlayEffect();
     void SetCanSwap(bool swap) { canSwap = swap; }
     engine::Image* GetAvatar() const { return avatar.Get(); }
+    /// Moves the button to a local position in MOVE_SECONDS.
+    void MoveLocal(engine::Vector3 position);
+    /// Places the button at `start` with its images see-through, then moves it to `end` in
+    /// MOVE_SECONDS while the avatar and the button fade in and the countdown fill to half.
+    void MoveLocalWithEffect(engine::Vector3 start, engine::Vector3 end);
     void OnStop(bool isFinish);
     void OnResume();
 
 private:
     void SetFlag(bool inUse) const;
+    static void FadeImage(engine::Image* image, float from, float to);
     void ShowAvatar();
     engine::Routine ICountdown();
     engine::Routine IHideFx();

@@ -26,6 +26,8 @@
 #include "game/core/InputController.h"
 #include "game/core/ObjectBase.h"
 #include "game/core/PlayerBullet.h"
+#include "game/core/PlayerBulletAutoFire.h"
+#include "game/frame/BoostOffer.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/DecimalText.h"
 #include "game/frame/GameConstant.h"
@@ -860,8 +862,6 @@ void Player::PlayFireClip(int weapon) {
     if (!clip.empty()) SoundManager::PlaySound3D(clip, SOUND_DISTANCE, false, Position2D());
 }
 
-// The auto-fire mode's own bullet is not part of this game yet: its shots fly as player bullets
-// whose damage carries the shot's percentage.
 void Player::CreateAutoFireBullet(const WeaponInfo& weapon) {
     const engine::Vector2 base = Direction2D(m_centerRootWorldPosition(), m_target());
     const float angle = std::atan2(base.y, base.x) * engine::Mathf::RAD_2_DEG;
@@ -878,35 +878,35 @@ engine::Routine Player::IShootWithBooster(WeaponInfo weapon, float angle, int co
     }
 }
 
-namespace {
-
-WeaponInfo WithPercent(WeaponInfo weapon, int percent) {
-    weapon.damage = weapon.damage * percent / 100;
-    return weapon;
+// The auto-fire mode's template carries the auto-fire bullet; a level whose template carries
+// the plain player bullet still fires, with the shot's percentage taken off the damage.
+void Player::InitAutoFireShot(engine::GameObject* bullet, engine::Vector2 direction, const WeaponInfo& weapon,
+                              int percent) {
+    if (!bullet) return;
+    if (auto* shot = bullet->GetComponent<PlayerBulletAutoFire>()) {
+        shot->Init(weapon, percent, m_aimTargetObject.Get());
+    } else if (auto* flight = bullet->GetComponent<PlayerBullet>()) {
+        WeaponInfo share = weapon;
+        share.damage = weapon.damage * percent / 100;
+        flight->Init(direction, share);
+    }
 }
-
-}  // namespace
 
 void Player::MainRayShoot(const WeaponInfo& weapon, float angle) {
     const int extra = static_cast<int>(AutoFireModel::GetBooster(BoosterType::DoubleShot));
-    const WeaponInfo shot = WithPercent(weapon, extra > 0 ? 75 : 100);
+    const int percent = extra > 0 ? 75 : 100;
     const float radians = (angle + 90.0f) * engine::Mathf::DEG_2_RAD;
     const engine::Vector3 up{std::cos(radians), std::sin(radians), 0.0f};
     for (float s : ParallelOffsets(extra)) {
         engine::Vector2 direction;
-        engine::GameObject* bullet = MakeBullet(angle, up * s, direction);
-        if (PlayerBullet* flight = bullet ? bullet->GetComponent<PlayerBullet>() : nullptr)
-            flight->Init(direction, shot);
+        InitAutoFireShot(MakeBullet(angle, up * s, direction), direction, weapon, percent);
     }
 }
 
 void Player::OtherRayShoot(const WeaponInfo& weapon, float angle) {
-    const WeaponInfo shot = WithPercent(weapon, 50);
     for (float a : SpreadAngles(angle, static_cast<int>(AutoFireModel::GetBooster(BoosterType::SpreadShot)))) {
         engine::Vector2 direction;
-        engine::GameObject* bullet = MakeBullet(a, engine::Vector3::zero(), direction);
-        if (PlayerBullet* flight = bullet ? bullet->GetComponent<PlayerBullet>() : nullptr)
-            flight->Init(direction, shot);
+        InitAutoFireShot(MakeBullet(a, engine::Vector3::zero(), direction), direction, weapon, 50);
     }
 }
 
@@ -943,9 +943,16 @@ void Player::OnActiveMagnet() {
     SetAnimatorBool(StateParam::IS_MAGNET, true);
 }
 
-// The boss boost panel's items carry no type of their own in this game yet; the panel marks
-// nothing and closing it resumes play at once.
-void Player::OnUseBoostItem(engine::Object*) {}
+// The boss's offers are engine objects that are also a BoostOffer; anything else marks nothing.
+void Player::OnUseBoostItem(engine::Object* item) {
+    const auto* offer = dynamic_cast<const BoostOffer*>(item);
+    if (!offer) return;
+    if (offer->kind == BoostOffer::Kind::Damage) {
+        m_boostDamage = true;
+    } else {
+        m_boostHealth = true;
+    }
+}
 
 void Player::OnBoostItem() {
     Lock();

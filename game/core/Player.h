@@ -261,6 +261,7 @@ private:
     engine::Routine IWaitingHelicopterFinish(float duration, CompleteAction action);
     void MainRayShoot(const WeaponInfo& weapon, float angle);
     void OtherRayShoot(const WeaponInfo& weapon, float angle);
+    void InitAutoFireShot(engine::GameObject* bullet, engine::Vector2 direction, const WeaponInfo& weapon, int percent);
     engine::GameObject* MakeBullet(float angle, engine::Vector3 offset, engine::Vector2& direction);
     void PlayFireClip(int weapon);
     void DestroyBoostEffect();

@@ -8,10 +8,12 @@
 #include "engine/core/Mathf.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/platform/Log.h"
+#include "game/core/BulletObstacles.h"
 #include "game/core/GameController.h"
 #include "game/core/ObjectBase.h"
 #include "game/core/PlayerBulletExplosion.h"
 #include "game/frame/ConfigLoader.h"
+#include "game/frame/GameConstant.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/SoundManager.h"
 
@@ -103,6 +105,8 @@ void PlayerBullet::OnTriggerEnter2D(engine::Collider2D& other) {
             return;
         }
     }
+    if (BulletObstacles::BreakDoor(other, m_damage)) GameController::ShakeCameraCustomLoop(SHAKE_FORCE, SHAKE_SECONDS);
+    if (BulletObstacles::IsOpenHiddenTile(other)) return;
     Collide();
     const GameConfigObject* config = Config();
     const std::string clip = config ? config->GetBulletClipExplosion(m_info.id) : std::string();

@@ -5,8 +5,10 @@
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "game/core/BulletObstacles.h"
 #include "game/core/ObjectBase.h"
 #include "game/core/Player.h"
+#include "game/frame/GameConstant.h"
 
 namespace game {
 
@@ -116,16 +118,23 @@ void PlayerTarget::CheckMonster() {
     owner->UpdateTarget(candidate);
 }
 
-// Ground blocks the view. Hidden tiles only let the view through while their secret area is
-// open, which no tile of this game reports yet: any ground hit blocks.
+// Ground blocks the view. The hidden tiles of an open secret area let it through, unless other
+// ground lies on the same ray.
 bool PlayerTarget::LineOfSight(const ObjectBase& candidate) const {
     const Player* owner = player.Get();
     const engine::Vector2 d = Flat(candidate.transform().position()) - Flat(owner->transform().position());
     const engine::Vector2 origin = Flat(owner->GetGunHead(d));
     const float length = (CenterOf(candidate) - origin).magnitude();
-    const engine::RaycastHit2D hit =
-        engine::Physics2D::Raycast(origin, d.normalized(), length, static_cast<uint32_t>(m_groundLayer));
-    return !hit;
+    const auto mask = static_cast<uint32_t>(m_groundLayer);
+    const engine::RaycastHit2D hit = engine::Physics2D::Raycast(origin, d.normalized(), length, mask);
+    if (!hit) return true;
+    const engine::Collider2D* first = hit.collider.Get();
+    if (!first || !BulletObstacles::IsOpenHiddenTile(*first)) return false;
+    for (const engine::RaycastHit2D& each : engine::Physics2D::RaycastAll(origin, d.normalized(), length, mask)) {
+        const engine::Collider2D* other = each.collider.Get();
+        if (other && !other->CompareTag(GameConstant::TAG_GROUND_HIDDEN)) return false;
+    }
+    return true;
 }
 
 }  // namespace game

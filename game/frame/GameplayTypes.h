@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
+
 namespace game {
 
 /// Why a level scene ends; Back, Fail and Win lead home, Restart, Skip and Next replay the level scene.
@@ -13,6 +15,10 @@ enum class TargetType { Star = 0, Ball = 1 };
 
 /// Which team swap button was pressed.
 enum class SwapButton { p1 = 0, p2 = 1 };
+inline engine::EnumNameTable EnumNamesOf(SwapButton) {
+    static constexpr engine::EnumName names[] = {{"p1", SwapButton::p1}, {"p2", SwapButton::p2}};
+    return {names};
+}
 
 /// The on-screen button the tutorial hand points at.
 enum class HandTutorialPos { None = 0, Right = 1, Left = 2, Jump = 3, Shoot = 4, Team = 5 };

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/BulletObstacles.h"
 #include "game/frame/SoundManager.h"
 #include "game/objects/ObjectAnimation.h"
 
@@ -25,6 +26,8 @@ void ObjectDoorHealth::Fields(engine::FieldVisitor& v) {
     v.Field("_collider", _collider);
     v.Field("m_audio", m_audio);
 }
+
+void ObjectDoorHealth::Awake() { BulletObstacles::SetBreakDoor(&ObjectDoorHealth::BreakAt); }
 
 void ObjectDoorHealth::Start() {
     _isBroken = false;
@@ -53,6 +56,13 @@ void ObjectDoorHealth::Broken(int damage) {
     // Last, because a door without its drawing completes "pha" at once and switches itself off.
     const std::string reaction = _isBroken ? "pha" : "hit";
     ObjectAnimation::Play(_spine.Get(), reaction, false, *this, [this, reaction] { OnAnimationComplete(reaction); });
+}
+
+bool ObjectDoorHealth::BreakAt(engine::Collider2D& collider, int damage) {
+    ObjectDoorHealth* door = collider.GetComponentInParent<ObjectDoorHealth>();
+    if (!door) return false;
+    door->Broken(damage);
+    return true;
 }
 
 void ObjectDoorHealth::UpdateHealthProgress() {

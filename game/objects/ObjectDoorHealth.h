@@ -39,6 +39,7 @@ class ObjectDoorHealth final : public engine::Behaviour {
     engine::CoroutineHandle _hpTimer;
 
     void Fields(engine::FieldVisitor& v) override;
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -47,6 +48,9 @@ class ObjectDoorHealth final : public engine::Behaviour {
     void Dead();
     void UpdateHealthProgress();
     engine::Routine IHideHp();
+
+    /// A bullet's hit on the collider: its door, if it has one, takes the damage.
+    static bool BreakAt(engine::Collider2D& collider, int damage);
 
 private:
     void ShowBar(bool show);

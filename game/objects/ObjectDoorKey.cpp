@@ -36,10 +36,13 @@ void ObjectDoorKey::OnDestroy() {
 
 void ObjectDoorKey::OnTriggerStay2D(engine::Collider2D& other) {
     if (m_stop || m_trigger || !MainModel::HasKey(m_key) || !other.CompareTag(GameConstant::TAG_PLAYER)) return;
-    if (!other.GetComponent<Player>()) return;
-    // The player's own lock and door pose come with its controller; the door waits the pose.
+    Player* player = other.GetComponent<Player>();
+    if (!player) return;
+    // The door waits out the player's opening pose before it asks for the key.
+    player->Lock();
+    const float pose = player->OpenDoor();
     m_trigger = true;
-    StartCoroutine(WaitingOpen(OPEN_DOOR_TIME));
+    StartCoroutine(WaitingOpen(pose));
 }
 
 engine::Routine ObjectDoorKey::WaitingOpen(float time) {

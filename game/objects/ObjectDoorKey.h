@@ -17,8 +17,6 @@ namespace game {
 class ObjectDoorKey final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectDoorKey)
 
-    /// Seconds of the player's door-opening pose.
-    static constexpr float OPEN_DOOR_TIME = 1.3f;
     /// Local y the halves move to, and the seconds they take.
     static constexpr float HALF_OPEN_Y = 2.5f;
     static constexpr float HALF_OPEN_TIME = 0.5f;

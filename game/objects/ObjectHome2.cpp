@@ -56,20 +56,24 @@ void ObjectHome2::OnLevelLoaded() {
 
 void ObjectHome2::OnTriggerStay2D(engine::Collider2D& other) {
     if (m_trigger || !m_complete || !MainModel::HasKey(m_key) || !other.CompareTag(GameConstant::TAG_PLAYER)) return;
-    if (!other.GetComponent<Player>()) return;
-    // The player's lock, stop and win animation come with its controller; the exit stops the
-    // walk-in at its own point by handing the same point twice.
+    Player* player = other.GetComponent<Player>();
+    if (!player) return;
+    // Stopped, the player's walk-in ends at the cage, which hands it the same point twice.
+    player->Lock();
+    player->Stop();
+    m_animWin = player->animWin;
     m_trigger = true;
     const engine::Vector2 at = ObjectExitParts::PointOf(m_startFinishPont, transform());
     GameController::DoorWin(at, at);
 }
 
-void ObjectHome2::OnPlayerInHome(Player* /*player*/) {
-    if (m_trigger) StartCoroutine(IHandOverKey());
+void ObjectHome2::OnPlayerInHome(Player* player) {
+    if (!m_trigger || !player) return;
+    StartCoroutine(IHandOverKey(player->OpenDoor()));
 }
 
-engine::Routine ObjectHome2::IHandOverKey() {
-    co_await engine::WaitSeconds(OPEN_DOOR_TIME);
+engine::Routine ObjectHome2::IHandOverKey(float pose) {
+    co_await engine::WaitSeconds(pose);
     const engine::Vector2 at = ObjectExitParts::PointOf(m_startFinishPont, transform());
     GameController::ActiveKey(m_key, {at.x, at.y + KEY_HEIGHT});
 }

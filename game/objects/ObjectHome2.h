@@ -23,8 +23,6 @@ class Player;
 class ObjectHome2 final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectHome2)
 
-    /// Seconds of the player's door-opening pose before the key is handed over.
-    static constexpr float OPEN_DOOR_TIME = 1.3f;
     /// Height above the stop point where the key flies to.
     static constexpr float KEY_HEIGHT = 1.5f;
 
@@ -58,7 +56,8 @@ class ObjectHome2 final : public engine::Behaviour {
     void OnPlayerInHome(Player* player);
 
 private:
-    engine::Routine IHandOverKey();
+    /// Hands the key over once the player's door-opening pose of `pose` seconds is done.
+    engine::Routine IHandOverKey(float pose);
     void OpenCage();
 };
 

@@ -17,6 +17,9 @@ class ObjectSwitchChild final : public engine::Behaviour {
 
     /// The player on this body when its collider is the player's solid body collider.
     static Player* PlayerBody(const engine::Collider2D* collider);
+    /// The player whose body collider this is: its object is marked with PlayerChild and it
+    /// is the collider the player's controller moves. The arm carries only this one.
+    static Player* MarkedPlayerBody(const engine::Collider2D* collider);
 
 private:
     engine::Ref<Player> m_rider;

@@ -29,12 +29,15 @@
 #include "game/core/PlatformerCore.h"
 #include "game/core/Player.h"
 #include "game/core/PlayerBullet.h"
+#include "game/core/PlayerBulletAutoFire.h"
 #include "game/core/PlayerTarget.h"
+#include "game/frame/BoostOffer.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/GameFrame.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
 #include "game/frame/StateParam.h"
+#include "game/modes/autofire/AutoFireModel.h"
 #include "game/services/TrackingManager.h"
 
 using namespace game;
@@ -43,6 +46,15 @@ using engine::Vector2;
 namespace {
 
 constexpr float STANDING_Y = -0.85f;
+
+// A boss's offer as it reaches the hub: an engine object that is also the plain record.
+struct Offer final : BoostOffer, engine::Object {
+    explicit Offer(BoostOffer::Kind k) {
+        kind = k;
+        ratio = 2;
+        active = true;
+    }
+};
 
 // The shipped player and bullets on a flat ground with the shipped weapon records, and
 // damageable targets made on the monster layer.
@@ -85,6 +97,7 @@ protected:
         engine::AudioClipTable::Main().Clear();
         GameController::onUpdateAmmoWeaponEvent.Clear();
         GameController::finishEvent.Clear();
+        GameController::readyPlayEvent.Clear();
         ConfigLoader::instance.Reset();
         MainModel::ResetState();
         TrackingManager::ResetStatics();
@@ -358,4 +371,86 @@ TEST_F(PlayerCombatTest, WeaponsWithoutRateSpeedOrRangeAreNamedAndGetUsableValue
     int named = 0;
     for (const auto& entry : log.Entries()) named += entry.message.find("Weapon 'Broken'") != std::string::npos;
     EXPECT_EQ(named, 2);
+}
+
+TEST_F(PlayerCombatTest, BossBoostsTakenShowTwoAndAHalfSecondsEachDamageFirstThenTheFightStarts) {
+    struct Case {
+        bool damage;
+        bool health;
+        double fightAt;  // seconds after the panel closes
+    };
+    for (const Case c :
+         {Case{false, false, 0.0}, Case{true, false, 2.5}, Case{false, true, 2.5}, Case{true, true, 5.0}}) {
+        SCOPED_TRACE(testing::Message() << "damage " << c.damage << ", health " << c.health);
+        Player& p = SpawnPlayer();
+        engine::GameObject* damageFx = p.m_effectBoostDamage.Get();
+        engine::GameObject* healthFx = p.m_effectBoostHealth.Get();
+        ASSERT_TRUE(damageFx && healthFx);
+        const engine::ObjectId damageId = damageFx->id();
+        const engine::ObjectId healthId = healthFx->id();
+        int fights = 0;
+        GameController::readyPlayEvent.AddCallback(effects, [&] { ++fights; });
+        Offer damage(BoostOffer::Kind::Damage);
+        Offer health(BoostOffer::Kind::Health);
+        engine::Object notAnOffer;
+        GameController::UseBoostItem(&notAnOffer);
+        if (c.health) GameController::UseBoostItem(&health);
+        if (c.damage) GameController::UseBoostItem(&damage);
+        GameController::BoostItem();
+        if (c.fightAt == 0.0) {
+            EXPECT_EQ(fights, 1) << "nothing taken: the fight starts at once";
+            EXPECT_FALSE(damageFx->activeSelf());
+            EXPECT_FALSE(healthFx->activeSelf());
+        } else {
+            harness.Step(1.0);
+            EXPECT_EQ(damageFx->activeSelf(), c.damage) << "the damage boost shows first";
+            EXPECT_EQ(healthFx->activeSelf(), !c.damage && c.health);
+            harness.Step(c.fightAt - 1.1);
+            EXPECT_EQ(fights, 0);
+            if (c.damage && c.health) {
+                EXPECT_TRUE(healthFx->activeSelf()) << "then the health boost";
+            }
+            harness.Step(0.2);
+            EXPECT_EQ(fights, 1);
+            EXPECT_FALSE(engine::Object::IsAlive(damageId));
+            EXPECT_FALSE(engine::Object::IsAlive(healthId));
+        }
+        harness.Step(3.0);
+        EXPECT_EQ(fights, 1);
+        GameController::readyPlayEvent.Clear();
+        engine::Destroy(&p.gameObject());
+        harness.Frames(1);
+    }
+}
+
+TEST_F(PlayerCombatTest, AutoFireShotsAreAutoFireBulletsWithTheShotsShareAndTheAimTarget) {
+    struct Case {
+        float doubleShot;
+        size_t bullets;
+        int damage;  // of weapon 1's 12
+    };
+    for (const Case c : {Case{0.0f, 1, 12}, Case{1.0f, 2, 9}}) {
+        SCOPED_TRACE(c.doubleShot);
+        AutoFireModel::booster[static_cast<int>(BoosterType::DoubleShot)] = c.doubleShot;
+        Player& p = SpawnPlayer();
+        p.m_bulletSample = "player-bullet-auto-fire";
+        ObjectBase& target = Target(4.0f, -0.8f, 1000);
+        harness.Step(0.2);
+        ASSERT_EQ(p.m_aimTargetObject.Get(), &target);
+        p.CreateAutoFireBullet(*config->games.GetWeapon(1));
+        std::vector<PlayerBulletAutoFire*> shots;
+        for (auto* o : engine::GameObject::FindActiveObjects())
+            if (auto* shot = o->GetComponent<PlayerBulletAutoFire>()) shots.push_back(shot);
+        ASSERT_EQ(shots.size(), c.bullets);
+        for (PlayerBulletAutoFire* shot : shots) {
+            EXPECT_EQ(shot->damage, c.damage);
+            EXPECT_EQ(shot->currTarget.Get(), &target.transform());
+        }
+        harness.Step(1.0);
+        EXPECT_EQ(target.currentHp(), 1000 - c.damage * static_cast<int>(c.bullets));
+        engine::Destroy(&target.gameObject());
+        engine::Destroy(&p.gameObject());
+        harness.Frames(1);
+    }
+    AutoFireModel::booster.clear();
 }

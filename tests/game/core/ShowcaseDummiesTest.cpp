@@ -16,6 +16,7 @@
 #include "engine/testing/Harness.h"
 #include "game/GameComponents.h"
 #include "game/core/BulletDummy.h"
+#include "game/core/BulletObstacles.h"
 #include "game/core/PlayerDummy.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/MainModel.h"
@@ -77,7 +78,7 @@ protected:
     engine::GameObject* effects = nullptr;
 };
 
-TEST_F(ShowcaseDummiesTest, ABulletFliesItsRangeAndVanishesOrBurstsOnAnythingButHiddenTiles) {
+TEST_F(ShowcaseDummiesTest, ABulletFliesItsRangeAndVanishesOrBurstsOnAnythingButOpenHiddenTiles) {
     BulletDummy* silent = Bullet(Weapon(1, 0, 0.0f), 5.0f);
     engine::Ref<engine::GameObject> silentRef(silent->gameObject());
     harness.Step(0.25);
@@ -85,14 +86,25 @@ TEST_F(ShowcaseDummiesTest, ABulletFliesItsRangeAndVanishesOrBurstsOnAnythingBut
     harness.Step(0.3);
     EXPECT_FALSE(silentRef.Get()) << "the end of its range";
 
-    BulletDummy* stopped = Bullet(Weapon(1, 0, 1.0f), 5.0f);
-    engine::Ref<engine::GameObject> stoppedRef(stopped->gameObject());
+    // The secret area's overlay answers whether its tiles are open; here a flag stands in for it.
+    static bool areaOpen = false;
+    game::BulletObstacles::SetHiddenOpen([](const engine::Collider2D&) { return areaOpen; });
     engine::GameObject& hidden = engine::GameObject::Create("hidden-tiles");
     hidden.tag = "ground-hidden";
     auto* hiddenCollider = hidden.AddComponent<engine::BoxCollider2D>();
+    BulletDummy* closed = Bullet(Weapon(1, 0, 1.0f), 5.0f);
+    engine::Ref<engine::GameObject> closedRef(closed->gameObject());
+    closed->OnTriggerEnter2D(*hiddenCollider);
+    harness.Frames(1);
+    EXPECT_FALSE(closedRef.Get()) << "the tiles of a closed secret area burst it";
+
+    areaOpen = true;
+    BulletDummy* stopped = Bullet(Weapon(1, 0, 1.0f), 5.0f);
+    engine::Ref<engine::GameObject> stoppedRef(stopped->gameObject());
     stopped->OnTriggerEnter2D(*hiddenCollider);
     harness.Frames(1);
-    EXPECT_TRUE(stoppedRef.Get()) << "hidden tiles let it through";
+    game::BulletObstacles::SetHiddenOpen(nullptr);
+    ASSERT_TRUE(stoppedRef.Get()) << "open hidden tiles let it through";
     engine::GameObject& wall = engine::GameObject::Create("wall");
     wall.tag = "ground";
     stopped->OnTriggerEnter2D(*wall.AddComponent<engine::BoxCollider2D>());

@@ -5,16 +5,23 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/AnimationModule.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/assets/JsonRecord.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/File.h"
+#include "engine/render/RenderModule.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiModule.h"
 #include "game/core/ChangePlayer.h"
 #include "game/core/GameController.h"
+#include "game/core/PlatformerCore.h"
 #include "game/core/Team.h"
 #include "game/frame/ConfigLoader.h"
+#include "game/frame/GameFrame.h"
 #include "game/frame/MainController.h"
 #include "game/frame/MainModel.h"
 
@@ -125,4 +132,54 @@ TEST_F(TeamSwapTest, TheFirstLevelHidesThePanelUntilATeamIsTriedThere) {
     EXPECT_TRUE(hand.activeSelf());
     EXPECT_EQ(team.p1->currentWeapon, 10);
     EXPECT_EQ(team.p2->currentWeapon, 14);
+}
+
+TEST_F(TeamSwapTest, AButtonMovedWithTheEffectStartsSeeThroughAndFadesInOnItsWay) {
+    Team& team = Panel(1);
+    ChangePlayer& p1 = *team.p1;
+    auto& portrait = engine::GameObject::Create("avatar", &p1.transform());
+    p1.avatar = engine::Ref<engine::Image>(portrait.AddComponent<engine::Image>());
+    p1.MoveLocalWithEffect({-200, 0, 0}, {0, 100, 0});
+    EXPECT_EQ(p1.transform().localPosition(), engine::Vector3(-200, 0, 0));
+    EXPECT_FLOAT_EQ(p1.buttonImage->color().a, 0.0f);
+    EXPECT_FLOAT_EQ(p1.avatar->color().a, 0.0f);
+    EXPECT_FLOAT_EQ(p1.countdownImage->color().a, 0.0f);
+    harness.Step(0.25);
+    const engine::Vector3 halfway = p1.transform().localPosition();
+    EXPECT_GT(halfway.x, -200.0f);
+    EXPECT_LT(halfway.x, 0.0f);
+    harness.Step(0.35);
+    EXPECT_EQ(p1.transform().localPosition(), engine::Vector3(0, 100, 0));
+    EXPECT_FLOAT_EQ(p1.buttonImage->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(p1.avatar->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(p1.countdownImage->color().a, 0.5f);
+    p1.MoveLocal({50, 50, 0});
+    harness.Step(0.6);
+    EXPECT_EQ(p1.transform().localPosition(), engine::Vector3(50, 50, 0));
+}
+
+TEST(ShippedTeamPanelTest, TheControlsCarryBothSwapButtonsOfTheTeam) {
+    engine::Harness harness;
+    MainModel::ResetState();
+    engine::UiModule::RegisterComponents();
+    engine::RenderModule::RegisterComponents();
+    engine::AnimationModule::RegisterComponents();
+    GameFrame::RegisterComponents();
+    PlatformerCore::RegisterComponents();
+    const std::string root = std::getenv("GAME_SOURCE_DIR");
+    ASSERT_TRUE(engine::AssetCatalog::Main().Load(root + "/content/catalog.json"));
+    engine::GameObject* input = engine::AssetCatalog::Main().Instantiate("panel-input");
+    ASSERT_NE(input, nullptr);
+    auto* team = input->GetComponentInChildren<Team>(true);
+    ASSERT_NE(team, nullptr);
+    ASSERT_TRUE(team->p1 && team->p2);
+    EXPECT_EQ(team->p1->type, SwapButton::p1);
+    EXPECT_EQ(team->p2->type, SwapButton::p2);
+    for (ChangePlayer* button : {team->p1.Get(), team->p2.Get()}) {
+        EXPECT_TRUE(button->avatar && button->countdownImage) << button->name();
+        EXPECT_NE(button->GetComponent<engine::Button>(), nullptr) << button->name();
+    }
+    engine::Destroy(input);
+    engine::AssetCatalog::Main().Clear();
+    MainModel::ResetState();
 }

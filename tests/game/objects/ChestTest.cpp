@@ -1,4 +1,5 @@
 #include "ObjectTestSupport.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/objects/ObjectChest.h"
 
 using namespace game;
@@ -20,6 +21,11 @@ public:
         component->m_rigidbody2D = body;
         component->m_boxCollider = box;
         component->m_health = 50;
+        // The damageable base declares the death through the chest's bar.
+        auto& bar = engine::GameObject::Create("hp", &chest.transform());
+        engine::GameObject::Create("hp-progress-white", &bar.transform()).AddComponent<engine::SpriteRenderer>();
+        component->healthProgress =
+            engine::GameObject::Create("hp-progress", &bar.transform()).AddComponent<engine::SpriteRenderer>();
         chest.SetActive(true);
         return *component;
     }
@@ -54,7 +60,7 @@ TEST_F(ChestTest, ShardChestOpensOnceAndThrowsItsShardsUpwardThenGoes) {
     EXPECT_TRUE(chest.m_opened);
     EXPECT_FALSE(chest.m_boxCollider->enabled());
     chest.Hurt(30);  // an opened chest takes no more
-    EXPECT_EQ(chest.currentHealth, 0);
+    EXPECT_EQ(chest.currentHp(), 0);
     Step(1.05);
     EXPECT_TRUE(engine::GameObject::FindGameObjectsWithTag("shard").empty());
     Step(0.1);

@@ -137,11 +137,13 @@ TEST_F(LevelExitsTest, KeyedExitTakesAPlayerWithItsKeyAndOpensTheCage) {
     cage->m_key = "cage";
     cage->m_startFinishPont = stop.transform();
     cage->m_door = Spine(exit, "object-home2");
+    cage->m_skinSpine = Spine(stop, "player");
     exit.SetActive(true);
     Frames(1);
     EXPECT_TRUE(cage->m_complete) << "read at its start: this level has no stars";
 
     Player& player = PlacePlayer({10, 0});
+    player.animWin = "win1";
     Frames(3);
     EXPECT_TRUE(hub.doorWins.empty()) << "not without its key";
     MoveTo(player.gameObject(), {-5, 0});
@@ -152,8 +154,11 @@ TEST_F(LevelExitsTest, KeyedExitTakesAPlayerWithItsKeyAndOpensTheCage) {
     ASSERT_EQ(hub.doorWins.size(), 1u);
     EXPECT_EQ(hub.doorWins[0].first, Vector2(9, 0));
     EXPECT_EQ(hub.doorWins[0].second, Vector2(9, 0));
+    EXPECT_TRUE(player.m_openDoorToStop) << "the walk-in ends at the cage";
+    EXPECT_EQ(cage->m_animWin, "win1");
 
     GameController::PlayerInHome(&player);
+    EXPECT_TRUE(player.m_lock) << "the player takes the door-opening pose";
     Step(1.35);
     EXPECT_FALSE(MainModel::HasKey("cage")) << "the held key is handed over";
     Step(0.55);
@@ -161,6 +166,7 @@ TEST_F(LevelExitsTest, KeyedExitTakesAPlayerWithItsKeyAndOpensTheCage) {
     EXPECT_EQ(hub.playerWins, 0);
     Step(0.85);
     EXPECT_EQ(hub.playerWins, 1) << "when \"dead\" completes";
+    EXPECT_EQ(cage->m_skinSpine->animationName(), "win1") << "the captive cheers with the player's win animation";
 }
 
 TEST_F(LevelExitsTest, HelicopterBoardsALandedPlayerAlongItsPathAndRaisesTheWinAfterTheSecondPoint) {

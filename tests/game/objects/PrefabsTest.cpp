@@ -78,6 +78,7 @@ TEST_F(PrefabsTest, EveryObjectPrefabBuildsWithItsComponentAndKnownLooks) {
         {"level-label", "ObjectLevel"},
         {"dummy", "ObjectDummy"},
         {"tile-ground", "ObjectTileGround"},
+        {"tile-hidden", "ObjectTileHidden"},
         {"wood", "ObjectWood"},
         {"moving-platform", "MovingPlatform"},
         {"moving-platform-keyed", "ObjectActiveElevatorPath"},

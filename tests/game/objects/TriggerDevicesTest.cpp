@@ -1,5 +1,7 @@
 #include "ObjectTestSupport.h"
 #include "engine/core/Engine.h"
+#include "game/core/CharacterController2D.h"
+#include "game/core/PlayerChild.h"
 #include "game/objects/ObjectSwitch.h"
 #include "game/objects/ObjectSwitchChild.h"
 #include "game/objects/ObjectSwitchPress.h"
@@ -154,6 +156,12 @@ TEST_F(TriggerDevicesTest, ArmCarriesThePlayerWhileHeStandsOnIt) {
     arm.AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
     arm.AddComponent<engine::BoxCollider2D>()->SetSize({4, 0.5f});
     arm.AddComponent<ObjectSwitchChild>();
+    Frames(3);
+    EXPECT_EQ(player.transform().parent(), &root.transform()) << "a body not marked as the player's rides nothing";
+
+    // Marked as the player's body collider, as the shipped player is.
+    player.m_controller = player.gameObject().AddComponent<CharacterController2D>();
+    player.gameObject().AddComponent<PlayerChild>()->player = player;
     Frames(3);
     EXPECT_EQ(player.transform().parent(), &arm.transform());
     EXPECT_EQ(player.GetComponent<engine::Rigidbody2D>()->interpolation(), engine::RigidbodyInterpolation2D::None);
