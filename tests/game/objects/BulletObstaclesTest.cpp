@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/UiModule.h"
+#include "game/GameComponents.h"
 #include "game/core/ObjectBase.h"
 #include "game/core/PlatformerCore.h"
 #include "game/core/Player.h"
@@ -59,6 +60,8 @@ protected:
         GameFrame::RegisterComponents();
         PlatformerCore::RegisterComponents();
         LevelObjects::RegisterComponents();
+        // The shipped chest carries its coin fountain, a part of the monsters' coin drops.
+        GameComponents::RegisterAll();
         const char* root = std::getenv("GAME_SOURCE_DIR");
         ASSERT_NE(root, nullptr);
         engine::Physics2D::Install();
