@@ -154,6 +154,8 @@ public:
     // Hub handlers.
     void OnLevelLoaded();
     void OnTargetUpdate(TargetType type);
+    void StartPlay();
+    void StartPlayWithoutGoal();
     void OnShowRevive(int time);
     void OnActiveBoss(engine::Component* avatar, bool activeItem);
     void OnBuffHeart(engine::Vector2 savePoint);
@@ -245,6 +247,8 @@ private:
     bool m_lockUpdateMask = false;
     int m_keyQuantity = 0;
     int m_maxPoint = 0;
+    /// Set once this scene has raised the start of play.
+    bool m_playStarted = false;
     engine::Vector3 m_startPosNoVideo;
     bool m_showSpinUI = false;
     engine::Ref<engine::Tween> m_coinTween;
