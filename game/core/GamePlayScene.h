@@ -154,8 +154,6 @@ public:
     // Hub handlers.
     void OnLevelLoaded();
     void OnTargetUpdate(TargetType type);
-    void StartPlay();
-    void StartPlayWithoutGoal();
     void OnShowRevive(int time);
     void OnActiveBoss(engine::Component* avatar, bool activeItem);
     void OnBuffHeart(engine::Vector2 savePoint);
@@ -228,6 +226,10 @@ private:
     bool PauseButtonAllowed() const;
     void ShowAvatar(int skin);
     void ShowBossBar(engine::Component* avatar);
+    /// Raises the start of play (input shown, cameras and coins live).
+    void StartPlay();
+    /// At the end of the opening: starts play in a level that has nothing to collect.
+    void StartPlayWithoutGoal();
     void KillHudTweens();
     void ShowTreasureKeys(int value);
     void FlyTreasureKey(engine::Image& slot, engine::Vector3 startPos, int direction);
