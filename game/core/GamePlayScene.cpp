@@ -31,6 +31,7 @@
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/GameExtension.h"
 #include "game/frame/GameUtils.h"
+#include "game/frame/LevelConfig.h"
 #include "game/frame/MainController.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/ModeType.h"
@@ -277,7 +278,22 @@ void GamePlayScene::CheckInternet() {
 void GamePlayScene::OnTargetUpdate(TargetType) {
     const engine::GameObject* bossBar = m_bossBar.Get();
     if (bossBar && bossBar->activeSelf()) return;
+    StartPlay();
+}
+
+void GamePlayScene::StartPlay() {
+    m_playStarted = true;
     GameController::ReadyPlay();
+}
+
+void GamePlayScene::StartPlayWithoutGoal() {
+    if (m_playStarted || m_maxPoint > 0) return;
+    // A boss level starts play when its fight begins.
+    const LevelConfig* config = LevelConfig::instance.Get();
+    if (config && config->IsBossLevel(MainModel::mapLevel)) return;
+    const engine::GameObject* bossBar = m_bossBar.Get();
+    if (bossBar && bossBar->activeSelf()) return;
+    StartPlay();
 }
 
 void GamePlayScene::OnActiveBoss(engine::Component* avatar, bool activeItem) {
@@ -286,7 +302,7 @@ void GamePlayScene::OnActiveBoss(engine::Component* avatar, bool activeItem) {
     ShowBossBar(avatar);
     if (PanelBoostItems* boost = m_panelBoostItems.Get()) boost->gameObject().SetActive(activeItem);
     // With an offer, play starts when the offer closes.
-    if (!activeItem) GameController::ReadyPlay();
+    if (!activeItem) StartPlay();
 }
 
 void GamePlayScene::OnPauseAllProcess(bool pause) {
@@ -625,6 +641,9 @@ void GamePlayScene::FlyTreasureKey(engine::Image& slot, engine::Vector3 startPos
 }
 
 void GamePlayScene::OnReady() {
+    // Goals announce themselves at their first frame, long before the opening ends; a level
+    // with none would otherwise never hand the player the controls.
+    StartPlayWithoutGoal();
     engine::CanvasGroup* row = m_objectTreasureKeys.Get();
     if (!row) return;
     row->SetAlpha(0.0f);

@@ -226,6 +226,10 @@ private:
     bool PauseButtonAllowed() const;
     void ShowAvatar(int skin);
     void ShowBossBar(engine::Component* avatar);
+    /// Raises the start of play (input shown, cameras and coins live).
+    void StartPlay();
+    /// At the end of the opening: starts play in a level that has nothing to collect.
+    void StartPlayWithoutGoal();
     void KillHudTweens();
     void ShowTreasureKeys(int value);
     void FlyTreasureKey(engine::Image& slot, engine::Vector3 startPos, int direction);
@@ -245,6 +249,8 @@ private:
     bool m_lockUpdateMask = false;
     int m_keyQuantity = 0;
     int m_maxPoint = 0;
+    /// Set once this scene has raised the start of play.
+    bool m_playStarted = false;
     engine::Vector3 m_startPosNoVideo;
     bool m_showSpinUI = false;
     engine::Ref<engine::Tween> m_coinTween;

@@ -1,5 +1,7 @@
 #include "game/objects/ObjectStar.h"
 
+#include <optional>
+
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/GameController.h"
@@ -20,6 +22,8 @@ void ObjectStar::OnTriggerEnter2D(engine::Collider2D& other) {
     if (m_stop || !other.CompareTag(GameConstant::TAG_PLAYER) || !other.GetComponent<Player>()) return;
     SoundManager::PlaySound("collect-item");
     m_stop = true;
+    // One point fewer to collect: the HUD's counter and the exits follow the hub's count.
+    GameController::UpdatePoint(1, std::nullopt, 0);
     engine::Destroy(&gameObject());
 }
 

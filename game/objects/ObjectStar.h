@@ -5,8 +5,9 @@
 
 namespace game {
 
-/// A star, the goal of most levels: announces the goal kind at its first frame and vanishes at
-/// the player's touch. The points themselves are counted by the hub from the "star" tag.
+/// A star, the goal of most levels: announces the goal kind at its first frame and, at the
+/// player's touch, takes one point off the hub's count (which started from the "star" tags) and
+/// vanishes.
 class ObjectStar final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectStar)
 
