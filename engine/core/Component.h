@@ -66,6 +66,9 @@ public:
     void Messages(std::string name, void (C::*method)());
     template <class C, class A>
     void Messages(std::string name, void (C::*method)(A));
+    /// The same for an operation that takes the argument as sent, whatever it holds (or none).
+    template <class C>
+    void Messages(std::string name, void (C::*method)(const MessageArg&));
     /// Runs the named operation on this component if it answers to it; false when it does not.
     /// `error` is set when it answers but the argument does not fit.
     bool ReceiveMessage(std::string_view name, const MessageArg& arg, std::string& error);
@@ -138,6 +141,14 @@ void Component::Messages(std::string name, void (C::*method)(A)) {
             return false;
         }
         (static_cast<C&>(self).*method)(value);
+        return true;
+    });
+}
+
+template <class C>
+void Component::Messages(std::string name, void (C::*method)(const MessageArg&)) {
+    AddMessage(std::move(name), [method](Component& self, const MessageArg& arg, std::string&) {
+        (static_cast<C&>(self).*method)(arg);
         return true;
     });
 }
