@@ -26,11 +26,9 @@
 #include "engine/ui/UiModule.h"
 #include "game/GameComponents.h"
 #include "game/core/ObjectBase.h"
-#include "game/core/PlatformerCore.h"
 #include "game/core/Player.h"
 #include "game/core/PlayerBullet.h"
 #include "game/frame/ConfigLoader.h"
-#include "game/frame/GameFrame.h"
 #include "game/frame/MainModel.h"
 
 namespace {
@@ -60,8 +58,6 @@ struct Fight {
         engine::RenderModule::RegisterComponents();
         engine::AnimationModule::RegisterComponents();
         engine::Physics2D::RegisterComponents();
-        GameFrame::RegisterComponents();
-        PlatformerCore::RegisterComponents();
         GameComponents::RegisterAll();
         const std::string content = GAME_CONTENT_DIR;
         engine::Physics2D::Install();

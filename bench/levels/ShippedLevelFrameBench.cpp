@@ -47,9 +47,7 @@
 #include "engine/ui/UiModule.h"
 #include "game/GameComponents.h"
 #include "game/core/GamePlayScene.h"
-#include "game/core/PlatformerCore.h"
 #include "game/enemies/ObjectMonsterFireBullet.h"
-#include "game/frame/GameFrame.h"
 #include "game/frame/LevelConfig.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
@@ -100,10 +98,8 @@ public:
         UiModule::RegisterComponents();
         AudioModule::RegisterComponents();
         AnimationModule::RegisterComponents();
-        game::GameFrame::RegisterComponents();
         RenderModule::RegisterComponents();
         Physics2D::RegisterComponents();
-        game::PlatformerCore::RegisterComponents();
         game::GameComponents::RegisterAll();
         Physics2D::LoadLayerConfig(Source("content/config/layers.json"));
         AssetCatalog::Main().Load(Source("content/catalog.json"));
