@@ -16,10 +16,10 @@
 #include "engine/core/Vector2.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/core/ExplosionEffect.h"
 #include "game/core/GameController.h"
 #include "game/core/Player.h"
 #include "game/enemies/DropCoinMonster.h"
+#include "game/enemies/MonsterDeathBlast.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/SoundManager.h"
 
@@ -30,7 +30,6 @@ namespace {
 constexpr const char* DIE_SOUNDS[] = {"enemy_die_1", "enemy_die_2", "enemy_die_3"};
 constexpr const char* EXPLODE_SOUNDS[] = {"explode_1", "explode_2", "explode_4"};
 constexpr float DESTROY_AFTER_DEATH = 0.1f;
-constexpr float EXPLOSION_SECONDS = 2.0f;
 // Shorter directions give no move: the flyer has arrived.
 constexpr float MIN_DIRECTION = 0.00001f;
 
@@ -196,17 +195,7 @@ void MonsterFlyer::FlyerDeath(const DeathValues& values) {
     m_dead = true;
     if (values.stopBody) values.stopBody->SetSimulated(false);
     if (values.hideBody && m_body) m_body->SetActive(false);
-    if (const engine::GameObject* effect = m_effectDead.Get()) {
-        if (engine::GameObject* blast = engine::Instantiate(*effect, self.parent(), false)) {
-            blast->transform().SetPosition(center ? center->position() : self.position());
-            blast->SetActive(true);
-            if (auto* explosion = blast->GetComponent<ExplosionEffect>()) {
-                const float s = m_scaleEffectDead * self.localScale().x;
-                explosion->Init({s, s, s});
-            }
-            engine::Destroy(blast, EXPLOSION_SECONDS);
-        }
-    }
+    MonsterDeathBlast::Place(*this, m_effectDead.Get(), m_scaleEffectDead);
     if (values.shakeAtOnce) GameController::ShakeCameraCustomLoop(1.0f, 0.2f);
     const float length = PlayAnimation(ANIM_DEAD, false);
     StartCoroutine(IBlastLater(self.position(), length / 3.0f, values.explodeDistance, values.shakeWithBlast));

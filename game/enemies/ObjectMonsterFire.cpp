@@ -12,10 +12,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/core/ExplosionEffect.h"
 #include "game/core/GameController.h"
 #include "game/core/Player.h"
 #include "game/enemies/DropCoinMonster.h"
+#include "game/enemies/MonsterDeathBlast.h"
 #include "game/enemies/ObjectMonsterFireBullet.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/SoundManager.h"
@@ -29,7 +29,6 @@ constexpr const char* EXPLODE_SOUNDS[] = {"explode_1", "explode_2", "explode_4"}
 constexpr float DIE_DISTANCE = 50.0f;
 constexpr float EXPLODE_DISTANCE = 100.0f;
 constexpr float DESTROY_AFTER_DEATH = 0.1f;
-constexpr float EXPLOSION_SECONDS = 2.0f;
 
 }  // namespace
 
@@ -147,27 +146,13 @@ void ObjectMonsterFire::Dead() {
     if (DropCoinMonster* coins = m_dropCoinMonster.Get()) coins->Drop(coin);
     if (engine::GameObject* part = m_body.Get()) part->SetActive(false);
     if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetEnabled(false);
-    InitEffectDead();
+    MonsterDeathBlast::Place(*this, m_effectDead.Get(), m_scaleEffectDead);
     float length = 0.0f;
     if (engine::AnimationState* state = spine ? spine->state() : nullptr) {
         if (engine::TrackEntry* dead = state->SetAnimation(0, ANIM_DEAD, false)) length = dead->duration();
     }
     StartCoroutine(OnDead(length / 3.0f));
     engine::Destroy(&gameObject(), length + DESTROY_AFTER_DEATH);
-}
-
-void ObjectMonsterFire::InitEffectDead() {
-    const engine::GameObject* effect = m_effectDead.Get();
-    if (!effect) return;
-    engine::GameObject* blast = engine::Instantiate(*effect, transform().parent(), false);
-    if (!blast) return;
-    blast->transform().SetPosition(center ? center->position() : transform().position());
-    blast->SetActive(true);
-    if (auto* explosion = blast->GetComponent<ExplosionEffect>()) {
-        const float s = m_scaleEffectDead * transform().localScale().x;
-        explosion->Init({s, s, s});
-    }
-    engine::Destroy(blast, EXPLOSION_SECONDS);
 }
 
 engine::Routine ObjectMonsterFire::OnDead(float time) {

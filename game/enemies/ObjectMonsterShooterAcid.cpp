@@ -15,8 +15,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/core/ExplosionEffect.h"
 #include "game/core/ItemExtension.h"
+#include "game/enemies/MonsterDeathBlast.h"
 #include "game/enemies/ObjectMonsterShooterBullet.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/MainModel.h"
@@ -32,7 +32,6 @@ constexpr const char* DIE_SOUNDS[] = {"enemy_die_1", "enemy_die_2", "enemy_die_3
 constexpr const char* EXPLODE_SOUNDS[] = {"explode_1", "explode_2", "explode_4"};
 constexpr float STOPPED_EXPLODE_DISTANCE = 50.0f;
 constexpr float DESTROY_AFTER_BLAST = 0.1f;
-constexpr float EXPLOSION_SECONDS = 2.0f;
 constexpr float ZERO_AIM = 0.00001f;
 constexpr int TRACK_HIT = 2;
 constexpr float HIT_MIX_OUT = 0.1f;
@@ -279,27 +278,13 @@ void ObjectMonsterShooterAcid::Dead() {
     if (engine::BoxCollider2D* box = m_collider.Get()) box->SetEnabled(false);
     if (engine::Rigidbody2D* body = m_rigidbody.Get()) body->SetSimulated(false);
     if (engine::GameObject* part = m_body.Get()) part->SetActive(false);
-    InitEffectDead();
+    MonsterDeathBlast::Place(*this, m_effectDead.Get(), m_scaleEffectDead);
     float length = 0.0f;
     if (engine::AnimationState* state = spine ? spine->state() : nullptr) {
         if (engine::TrackEntry* dead = state->SetAnimation(0, ANIM_DEAD, false)) length = dead->duration();
     }
     StartCoroutine(OnDead(length / 3.0f));
     engine::Destroy(&gameObject(), length / 3.0f + DESTROY_AFTER_BLAST);
-}
-
-void ObjectMonsterShooterAcid::InitEffectDead() {
-    const engine::GameObject* effect = m_effectDead.Get();
-    if (!effect) return;
-    engine::GameObject* blast = engine::Instantiate(*effect, transform().parent(), false);
-    if (!blast) return;
-    blast->transform().SetPosition(center ? center->position() : transform().position());
-    blast->SetActive(true);
-    if (auto* explosion = blast->GetComponent<ExplosionEffect>()) {
-        const float s = m_scaleEffectDead * transform().localScale().x;
-        explosion->Init({s, s, s});
-    }
-    engine::Destroy(blast, EXPLOSION_SECONDS);
 }
 
 engine::Routine ObjectMonsterShooterAcid::OnDead(float time) {
@@ -316,7 +301,7 @@ void ObjectMonsterShooterAcid::OnKillMonster() {
     if (m_stop && IgnoresKillWhenStopped()) return;
     m_stop = true;
     if (auto* items = GetComponent<ItemExtension>()) items->Stop(true);
-    InitEffectDead();
+    MonsterDeathBlast::Place(*this, m_effectDead.Get(), m_scaleEffectDead);
     Dead();
 }
 
