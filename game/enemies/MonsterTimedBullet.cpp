@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "game/core/GameController.h"
 #include "game/enemies/LevelBounds.h"
+#include "game/enemies/ShotImpact.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/SoundManager.h"
 
@@ -84,9 +85,7 @@ void MonsterTimedBullet::LateUpdate() {
     if (!LevelBounds::Contains({m_lastPos.x, m_lastPos.y})) engine::Destroy(&gameObject());
 }
 
-bool MonsterTimedBullet::IsTerrain(const std::string& tag) const {
-    return tag == GameConstant::TAG_GROUND || tag == GameConstant::TAG_WALL || tag == GameConstant::TAG_OBJECT_BOX;
-}
+bool MonsterTimedBullet::IsTerrain(const std::string& tag) const { return ShotImpact::IsTerrain(tag); }
 
 void MonsterTimedBullet::OnCollisionEnter2D(const engine::Collision2D& collision) {
     const engine::Collider2D* other = collision.collider();
