@@ -137,23 +137,31 @@ private:
     std::string m_kitDir;
 };
 
-/// The enemy test bed with the shipped content: every component registered, the layer table,
-/// the sprites and the catalog loaded, so the shipped monster templates can be made.
-class ShippedContentTest : public EnemyTest {
-public:
-    ShippedContentTest() {
+/// The shipped content, for as long as it lives: every component registered, the layer table,
+/// the sprites and the catalog loaded (and the sprites and catalog cleared again at its end).
+struct ShippedContent {
+    ShippedContent() {
+        const std::string root = objects_test::ObjectTest::SourceDir();
         engine::RenderModule::RegisterComponents();
         engine::AnimationModule::RegisterComponents();
         engine::Physics2D::RegisterComponents();
         game::GameComponents::RegisterAll();
-        engine::Physics2D::LoadLayerConfig(SourceDir() + "/content/config/layers.json");
-        engine::SpriteTable::LoadFile(SourceDir() + "/content/sprites.json");
-        EXPECT_TRUE(engine::AssetCatalog::Main().Load(SourceDir() + "/content/catalog.json"));
+        engine::Physics2D::LoadLayerConfig(root + "/content/config/layers.json");
+        engine::SpriteTable::LoadFile(root + "/content/sprites.json");
+        EXPECT_TRUE(engine::AssetCatalog::Main().Load(root + "/content/catalog.json"));
     }
-    ~ShippedContentTest() override {
+    ~ShippedContent() {
         engine::AssetCatalog::Main().Clear();
         engine::SpriteTable::Clear();
     }
+    ShippedContent(const ShippedContent&) = delete;
+    ShippedContent& operator=(const ShippedContent&) = delete;
+};
+
+/// The enemy test bed with the shipped content, so the shipped monster templates can be made.
+class ShippedContentTest : public EnemyTest {
+public:
+    ShippedContent content;
 
     /// A shipped template placed at `at` (its body moved there too).
     static engine::GameObject& Make(const std::string& address, Vector2 at) {
