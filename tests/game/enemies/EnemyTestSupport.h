@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "../objects/KitEventLog.h"
 #include "../objects/ObjectTestSupport.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/assets/AssetCatalog.h"
@@ -31,26 +32,6 @@ constexpr int WALL_LAYER = 8;
 /// damage source there) and a mortal player with full health.
 class EnemyTest : public objects_test::ObjectTest {
 public:
-    EnemyTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "enemies-XXXXXX").string();
-        m_kitDir = mkdtemp(pattern.data());
-        game::analytics::QELTTracking::ResetStatics();
-        game::analytics::QELTHost host;
-        host.dataDir = m_kitDir;
-        host.platform = "Linux";
-        host.appVersion = "1.0.0";
-        host.executor = [](std::function<void()>) {};
-        host.uplink = std::make_shared<game::analytics::QELTUplink>();
-        host.errors = std::make_shared<game::analytics::QELTErrorReporter>();
-        game::analytics::QELTTracking::UseHost(host);
-        game::analytics::QELTTracking::Init();
-    }
-    ~EnemyTest() override {
-        game::analytics::QELTTracking::ResetStatics();
-        game::analytics::QELTTracking::UseHost(std::nullopt);
-        std::filesystem::remove_all(m_kitDir);
-    }
-
     game::Player& Hero(Vector2 at) {
         game::Player& player = PlacePlayer(at);
         game::MainModel::currentPlayer = &player;
@@ -134,7 +115,7 @@ public:
     }
 
 private:
-    std::string m_kitDir;
+    objects_test::KitEventLog m_kit;
 };
 
 /// The shipped content, for as long as it lives: every component registered, the layer table,
