@@ -10,7 +10,6 @@
 #include "engine/anim/TransformTweens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
@@ -20,15 +19,13 @@
 #include "game/core/Player.h"
 #include "game/enemies/DropCoinMonster.h"
 #include "game/enemies/MonsterDeathBlast.h"
+#include "game/enemies/MonsterDeathSounds.h"
 #include "game/frame/GameConstant.h"
-#include "game/frame/SoundManager.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* DIE_SOUNDS[] = {"enemy_die_1", "enemy_die_2", "enemy_die_3"};
-constexpr const char* EXPLODE_SOUNDS[] = {"explode_1", "explode_2", "explode_4"};
 constexpr float DESTROY_AFTER_DEATH = 0.1f;
 // Shorter directions give no move: the flyer has arrived.
 constexpr float MIN_DIRECTION = 0.00001f;
@@ -188,7 +185,7 @@ void MonsterFlyer::FlyerDeath(const DeathValues& values) {
     m_deathRun = true;
     if (values.baseDeath) ObjectBase::Dead();
     engine::Transform& self = transform();
-    SoundManager::PlaySound3D(DIE_SOUNDS[engine::Random::Range(0, 3)], values.dieDistance, false, self.position());
+    MonsterDeathSounds::PlayDie(values.dieDistance, self.position());
     StopAllCoroutines();
     if (values.coins) values.coins->Drop(coin);
     engine::TransformTweens::DOKill(self);
@@ -204,7 +201,7 @@ void MonsterFlyer::FlyerDeath(const DeathValues& values) {
 
 engine::Routine MonsterFlyer::IBlastLater(engine::Vector3 at, float delay, float distance, bool shake) {
     co_await engine::WaitSeconds(delay);
-    SoundManager::PlaySound3D(EXPLODE_SOUNDS[engine::Random::Range(0, 3)], distance, false, at);
+    MonsterDeathSounds::PlayExplode(distance, at);
     if (shake) GameController::ShakeCameraCustomLoop(1.0f, 0.2f);
 }
 

@@ -8,7 +8,6 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -16,16 +15,14 @@
 #include "game/core/Player.h"
 #include "game/enemies/DropCoinMonster.h"
 #include "game/enemies/MonsterDeathBlast.h"
+#include "game/enemies/MonsterDeathSounds.h"
 #include "game/enemies/ObjectMonsterFireBullet.h"
 #include "game/frame/GameConstant.h"
-#include "game/frame/SoundManager.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* DIE_SOUNDS[] = {"enemy_die_1", "enemy_die_2", "enemy_die_3"};
-constexpr const char* EXPLODE_SOUNDS[] = {"explode_1", "explode_2", "explode_4"};
 constexpr float DIE_DISTANCE = 50.0f;
 constexpr float EXPLODE_DISTANCE = 100.0f;
 constexpr float DESTROY_AFTER_DEATH = 0.1f;
@@ -141,7 +138,7 @@ void ObjectMonsterFire::Dead() {
     StopAllCoroutines();
     ObjectBase::Dead();
     engine::Transform& self = transform();
-    SoundManager::PlaySound3D(DIE_SOUNDS[engine::Random::Range(0, 3)], DIE_DISTANCE, false, self.position());
+    MonsterDeathSounds::PlayDie(DIE_DISTANCE, self.position());
     m_dead = true;
     if (DropCoinMonster* coins = m_dropCoinMonster.Get()) coins->Drop(coin);
     if (engine::GameObject* part = m_body.Get()) part->SetActive(false);
@@ -157,8 +154,7 @@ void ObjectMonsterFire::Dead() {
 
 engine::Routine ObjectMonsterFire::OnDead(float time) {
     co_await engine::WaitSeconds(time);
-    SoundManager::PlaySound3D(EXPLODE_SOUNDS[engine::Random::Range(0, 3)], EXPLODE_DISTANCE, false,
-                              transform().position());
+    MonsterDeathSounds::PlayExplode(EXPLODE_DISTANCE, transform().position());
     GameController::ShakeCameraCustomLoop(1.0f, 0.2f);
 }
 

@@ -7,7 +7,6 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -16,15 +15,13 @@
 #include "game/core/GameController.h"
 #include "game/enemies/DropCoinMonster.h"
 #include "game/enemies/MonsterDeathBlast.h"
+#include "game/enemies/MonsterDeathSounds.h"
 #include "game/frame/GameConstant.h"
-#include "game/frame/SoundManager.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* DIE_SOUNDS[] = {"enemy_die_1", "enemy_die_2", "enemy_die_3"};
-constexpr const char* EXPLODE_SOUNDS[] = {"explode_1", "explode_2", "explode_4"};
 constexpr float DIE_DISTANCE = 50.0f;
 constexpr float EXPLODE_DISTANCE = 100.0f;
 constexpr float DESTROY_AFTER_DEATH = 0.1f;
@@ -35,7 +32,7 @@ bool IsZero(engine::Vector3 v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0
 
 engine::Routine IExplodeLater(engine::Vector3 at, float delay) {
     co_await engine::WaitSeconds(delay);
-    SoundManager::PlaySound3D(EXPLODE_SOUNDS[engine::Random::Range(0, 3)], EXPLODE_DISTANCE, false, at);
+    MonsterDeathSounds::PlayExplode(EXPLODE_DISTANCE, at);
     GameController::ShakeCameraCustomLoop(1.0f, 0.2f);
 }
 
@@ -111,7 +108,7 @@ void ObjectMonsterMoveFlat::TypicalDeath(ObjectBase& monster, DropCoinMonster* c
                                          const engine::GameObject* effect, float effectScale) {
     monster.ObjectBase::Dead();
     engine::Transform& self = monster.transform();
-    SoundManager::PlaySound3D(DIE_SOUNDS[engine::Random::Range(0, 3)], DIE_DISTANCE, false, self.position());
+    MonsterDeathSounds::PlayDie(DIE_DISTANCE, self.position());
     if (coins) coins->Drop(monster.coin);
     if (collider) collider->SetEnabled(false);
     if (body) body->SetSimulated(false);

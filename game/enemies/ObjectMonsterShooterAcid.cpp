@@ -10,17 +10,16 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/ItemExtension.h"
 #include "game/enemies/MonsterDeathBlast.h"
+#include "game/enemies/MonsterDeathSounds.h"
 #include "game/enemies/ObjectMonsterShooterBullet.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/MainModel.h"
-#include "game/frame/SoundManager.h"
 #include "game/modes/helicopter/HelicopterController.h"
 #include "game/modes/moto/MotoController.h"
 
@@ -28,8 +27,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* DIE_SOUNDS[] = {"enemy_die_1", "enemy_die_2", "enemy_die_3"};
-constexpr const char* EXPLODE_SOUNDS[] = {"explode_1", "explode_2", "explode_4"};
 constexpr float STOPPED_EXPLODE_DISTANCE = 50.0f;
 constexpr float DESTROY_AFTER_BLAST = 0.1f;
 constexpr float ZERO_AIM = 0.00001f;
@@ -274,7 +271,7 @@ float ObjectMonsterShooterAcid::DieDistance() const { return m_stop ? 0.0f : sta
 void ObjectMonsterShooterAcid::Dead() {
     if (m_dying) return;
     m_dying = true;
-    SoundManager::PlaySound3D(DIE_SOUNDS[engine::Random::Range(0, 3)], DieDistance(), false, transform().position());
+    MonsterDeathSounds::PlayDie(DieDistance(), transform().position());
     if (engine::BoxCollider2D* box = m_collider.Get()) box->SetEnabled(false);
     if (engine::Rigidbody2D* body = m_rigidbody.Get()) body->SetSimulated(false);
     if (engine::GameObject* part = m_body.Get()) part->SetActive(false);
@@ -290,7 +287,7 @@ void ObjectMonsterShooterAcid::Dead() {
 engine::Routine ObjectMonsterShooterAcid::OnDead(float time) {
     co_await engine::WaitSeconds(time);
     const float distance = m_stop ? STOPPED_EXPLODE_DISTANCE : static_cast<float>(MAX_VOLUME);
-    SoundManager::PlaySound3D(EXPLODE_SOUNDS[engine::Random::Range(0, 3)], distance, false, transform().position());
+    MonsterDeathSounds::PlayExplode(distance, transform().position());
 }
 
 // ---- The vehicle hubs --------------------------------------------------------------------------
