@@ -38,7 +38,6 @@
 #include "engine/ui/UiModule.h"
 #include "game/GameComponents.h"
 #include "game/analytics_kit/QELTTracking.h"
-#include "game/core/PlatformerCore.h"
 #include "game/frame/EncryptedBundleProvider.h"
 #include "game/frame/GameFrame.h"
 #include "game/frame/MainController.h"
@@ -66,7 +65,6 @@ void LoadContent(const std::string& folder) {
 bool StartGame(int argc, char** argv, const std::string& contentDir) {
     sdk::StandInSettings::Load(argc, argv, engine::Application::DataPath());
     game::GameComponents::RegisterAll();
-    game::PlatformerCore::RegisterComponents();  // with the animator state behaviours
     game::GameFrame::ConnectServices();
     game::GameServices::ConnectFrame();
     engine::AnimationModule::RegisterComponents();

@@ -7,10 +7,10 @@
 // Target: combat_us <= 300 on one core.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <string>
 #include <vector>
 
+#include "bench/support/ThreadClock.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/JsonRecord.h"
@@ -26,11 +26,9 @@
 #include "engine/ui/UiModule.h"
 #include "game/GameComponents.h"
 #include "game/core/ObjectBase.h"
-#include "game/core/PlatformerCore.h"
 #include "game/core/Player.h"
 #include "game/core/PlayerBullet.h"
 #include "game/frame/ConfigLoader.h"
-#include "game/frame/GameFrame.h"
 #include "game/frame/MainModel.h"
 
 namespace {
@@ -40,12 +38,6 @@ using namespace game;
 constexpr int TARGETS = 100;
 constexpr int BULLETS = 60;
 constexpr float FRAME = 1.0f / 60.0f;
-
-double ThreadMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
 
 struct Fight {
     engine::Harness harness;
@@ -60,8 +52,6 @@ struct Fight {
         engine::RenderModule::RegisterComponents();
         engine::AnimationModule::RegisterComponents();
         engine::Physics2D::RegisterComponents();
-        GameFrame::RegisterComponents();
-        PlatformerCore::RegisterComponents();
         GameComponents::RegisterAll();
         const std::string content = GAME_CONTENT_DIR;
         engine::Physics2D::Install();
@@ -119,10 +109,10 @@ struct Fight {
 double FrameMicros(Fight& fight, bool busy, int frames) {
     double total = 0.0;
     for (int i = 0; i < frames; ++i) {
-        const double start = ThreadMicros();
+        const double start = bench_support::ThreadClock::Micros();
         if (busy) fight.KeepBulletsFlying();
         fight.harness.Frame(FRAME);
-        total += ThreadMicros() - start;
+        total += bench_support::ThreadClock::Micros() - start;
     }
     return total / frames;
 }

@@ -8,9 +8,10 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <ctime>
 #include <vector>
 
+#include "bench/support/SideBySideTimes.h"
+#include "bench/support/ThreadClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -272,12 +273,6 @@ void BM_EnemyFrame(benchmark::State& state) {
 // Targets: 30 + 20 at most 0.25 ms a frame, 100 + 60 at most 1 ms.
 BENCHMARK(BM_EnemyFrame)->Args({30, 20})->Args({100, 60})->Unit(benchmark::kMicrosecond);
 
-double ThreadSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
 // Both levels stepped in turn in one loop, so they see the same machine state; "ratio" is the
 // median of the engine's frame time over bare Box2D's (the target is at most 1.5).
 void BM_EnemySideBySide(benchmark::State& state) {
@@ -285,25 +280,19 @@ void BM_EnemySideBySide(benchmark::State& state) {
     const int bullets = static_cast<int>(state.range(1));
     BareLevel bare(monsters, bullets);
     EngineLevel engineLevel(monsters, bullets);
-    double bareSeconds = 0.0, engineSeconds = 0.0;
-    std::vector<double> ratios;
+    bench_support::SideBySideTimes times;
     for (auto _ : state) {
-        const double t0 = ThreadSeconds();
+        const double t0 = bench_support::ThreadClock::Seconds();
         bare.Frame();
-        const double t1 = ThreadSeconds();
+        const double t1 = bench_support::ThreadClock::Seconds();
         engineLevel.Frame();
-        const double t2 = ThreadSeconds();
-        bareSeconds += t1 - t0;
-        engineSeconds += t2 - t1;
-        if (t1 > t0) ratios.push_back((t2 - t1) / (t1 - t0));
+        const double t2 = bench_support::ThreadClock::Seconds();
+        times.Add(t1 - t0, t2 - t1);
         state.SetIterationTime(t2 - t0);
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["box2d_us"] = bareSeconds / n * 1e6;
-    state.counters["engine_us"] = engineSeconds / n * 1e6;
     state.counters["sensor_contacts"] = static_cast<double>(bare.stays()) / (n + 10.0);
-    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
-    state.counters["ratio"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
+    times.Report(state);
 }
 BENCHMARK(BM_EnemySideBySide)
     ->Args({30, 20})

@@ -18,7 +18,6 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <ctime>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -26,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/SideBySideTimes.h"
+#include "bench/support/ThreadClock.h"
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/assets/AssetCatalog.h"
@@ -47,9 +48,7 @@
 #include "engine/ui/UiModule.h"
 #include "game/GameComponents.h"
 #include "game/core/GamePlayScene.h"
-#include "game/core/PlatformerCore.h"
 #include "game/enemies/ObjectMonsterFireBullet.h"
-#include "game/frame/GameFrame.h"
 #include "game/frame/LevelConfig.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
@@ -71,12 +70,6 @@ constexpr int IGNORE_HURT_LAYER = 10;
 constexpr float DROP_HEIGHT = 8.0f;
 
 std::string Source(const std::string& path) { return std::string(GAME_SOURCE_DIR) + "/" + path; }
-
-double ThreadSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
 
 /// The levels of the shipped level list that the catalog can build.
 std::vector<std::string> ShippedLevels() {
@@ -100,10 +93,8 @@ public:
         UiModule::RegisterComponents();
         AudioModule::RegisterComponents();
         AnimationModule::RegisterComponents();
-        game::GameFrame::RegisterComponents();
         RenderModule::RegisterComponents();
         Physics2D::RegisterComponents();
-        game::PlatformerCore::RegisterComponents();
         game::GameComponents::RegisterAll();
         Physics2D::LoadLayerConfig(Source("content/config/layers.json"));
         AssetCatalog::Main().Load(Source("content/catalog.json"));
@@ -235,27 +226,20 @@ const std::string& BusiestLevel() {
 void RunSideBySide(benchmark::State& state, PlayedLevel& level, const std::function<void()>& afterFrame) {
     RawCopy raw;
     raw.CopyFrom(level.world());
-    double rawSeconds = 0.0, engineSeconds = 0.0;
-    std::vector<double> ratios;
+    bench_support::SideBySideTimes times;
     int frame = 0;
     for (auto _ : state) {
         if (++frame % COPY_EVERY == 0) raw.CopyFrom(level.world());
-        const double t0 = ThreadSeconds();
+        const double t0 = bench_support::ThreadClock::Seconds();
         raw.Step();
-        const double t1 = ThreadSeconds();
+        const double t1 = bench_support::ThreadClock::Seconds();
         level.Frame();
-        const double t2 = ThreadSeconds();
+        const double t2 = bench_support::ThreadClock::Seconds();
         if (afterFrame) afterFrame();
-        rawSeconds += t1 - t0;
-        engineSeconds += t2 - t1;
-        if (t1 > t0) ratios.push_back((t2 - t1) / (t1 - t0));
+        times.Add(t1 - t0, t2 - t1);
         state.SetIterationTime(t2 - t1);
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["engine_us"] = engineSeconds / n * 1e6;
-    state.counters["box2d_us"] = rawSeconds / n * 1e6;
-    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
-    state.counters["ratio"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
+    times.Report(state);
     state.counters["bodies"] = level.world().GetBodyCount();
     state.counters["fixtures"] = FixtureCount(level.world());
 }

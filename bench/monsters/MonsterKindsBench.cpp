@@ -8,9 +8,9 @@
 // Target: monsters_us <= 1000 at 48 monsters on one core (a phone frame is 16.7 ms).
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <string>
 
+#include "bench/support/ThreadClock.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Engine.h"
@@ -35,12 +35,6 @@ constexpr float GROUP_WIDTH = 40.0f;
 const char* const KINDS[] = {
     "monster-turret-acid", "monster-turret-double-gun", "monster-turret-robot", "monster-fire",
     "monster-slime",       "monster-stick-1",           "monster-stick-2",      "monster-static"};
-
-double ThreadMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
 
 struct Fight {
     engine::Harness harness{engine::Harness::Options{.frameSeconds = FRAME}};
@@ -99,9 +93,9 @@ struct Fight {
         for (int i = 0; i < frames; ++i) {
             // The players never die: the hub ignores hurts of a dead player, so the fight would stop.
             game::MainModel::health = game::MainModel::S_MAX_HEALTH;
-            const double start = ThreadMicros();
+            const double start = bench_support::ThreadClock::Micros();
             harness.Frame(FRAME);
-            total += ThreadMicros() - start;
+            total += bench_support::ThreadClock::Micros() - start;
         }
         return total / frames;
     }

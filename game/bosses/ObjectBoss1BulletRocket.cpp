@@ -10,8 +10,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Renderer.h"
 #include "game/core/GameController.h"
+#include "game/enemies/ShotImpact.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/SoundManager.h"
 
@@ -61,16 +61,11 @@ void ObjectBoss1BulletRocket::FixedUpdate() {
 }
 
 void ObjectBoss1BulletRocket::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    const engine::Collider2D* other = collision.collider();
-    if (!other || m_dead) return;
-    const std::string& tag = other->gameObject().tag;
-    if (tag == GameConstant::TAG_PLAYER) {
-        StartDestroy();
-        GameController::UpdateHealth(-m_damage, name(), "");
-    } else if (tag == GameConstant::TAG_GROUND || tag == GameConstant::TAG_WALL ||
-               tag == GameConstant::TAG_OBJECT_BOX) {
-        StartDestroy();
-    }
+    if (m_dead) return;
+    const ShotImpact::Hit hit = ShotImpact::Of(collision);
+    if (hit == ShotImpact::Hit::Nothing) return;
+    StartDestroy();
+    if (hit == ShotImpact::Hit::Player) GameController::UpdateHealth(-m_damage, name(), "");
 }
 
 void ObjectBoss1BulletRocket::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -82,24 +77,11 @@ void ObjectBoss1BulletRocket::StartDestroy() {
     StopAllCoroutines();
     m_dead = true;
     if (engine::Rigidbody2D* body = m_rigidbody2D.Get()) body->SetSimulated(false);
-    if (engine::SkeletonAnimation* skeleton = m_spine.Get()) {
-        skeleton->SetMeshVisible(false);
-        if (auto* picture = skeleton->GetComponent<engine::Renderer>()) picture->SetEnabled(false);
-    }
-    StartCoroutine(IStartExplosion());
-    if (auto* collider = GetComponent<engine::Collider2D>()) {
-        collider->SetIsTrigger(true);
-        collider->SetEnabled(false);
-    }
+    ShotImpact::HideSkeleton(m_spine.Get(), true);
+    StartCoroutine(ShotImpact::IExplode(*this, m_effectExplosion.Get(), EXPLOSION_SECONDS, ShotImpact::ROCKET_IMPACT,
+                                        ShotImpact::ROCKET_IMPACT_HEARING));
+    ShotImpact::SwitchOff(GetComponent<engine::Collider2D>());
     if (engine::GameObject* trail = m_effectTrailBullet.Get()) trail->SetActive(false);
-}
-
-engine::Routine ObjectBoss1BulletRocket::IStartExplosion() {
-    const engine::Vector3 at = transform().position();
-    SoundManager::PlaySound3D("rocket_impact", 200.0f, false, {at.x, at.y});
-    if (engine::GameObject* effect = m_effectExplosion.Get()) effect->SetActive(true);
-    co_await engine::WaitSeconds(EXPLOSION_SECONDS);
-    engine::Destroy(&gameObject());
 }
 
 engine::Routine ObjectBoss1BulletRocket::ILifetime() {

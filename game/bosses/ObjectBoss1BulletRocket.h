@@ -49,7 +49,6 @@ class ObjectBoss1BulletRocket final : public engine::Behaviour {
     static float TurnRate(engine::Vector2 up, engine::Vector2 dir);
 
 private:
-    engine::Routine IStartExplosion();
     engine::Routine ILifetime();
 };
 

@@ -6,11 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Wait.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/render/Renderer.h"
 #include "game/core/GameController.h"
+#include "game/enemies/ShotImpact.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/SoundManager.h"
 
@@ -85,16 +84,11 @@ void ObjectBoss1BulletShoot::LateUpdate() {
 }
 
 void ObjectBoss1BulletShoot::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    const engine::Collider2D* other = collision.collider();
-    if (!other || m_dead) return;
-    const std::string& tag = other->gameObject().tag;
-    if (tag == GameConstant::TAG_PLAYER) {
-        StartDestroy();
-        GameController::UpdateHealth(-m_damage, DAMAGE_SOURCE, name());
-    } else if (tag == GameConstant::TAG_GROUND || tag == GameConstant::TAG_WALL ||
-               tag == GameConstant::TAG_OBJECT_BOX) {
-        StartDestroy();
-    }
+    if (m_dead) return;
+    const ShotImpact::Hit hit = ShotImpact::Of(collision);
+    if (hit == ShotImpact::Hit::Nothing) return;
+    StartDestroy();
+    if (hit == ShotImpact::Hit::Player) GameController::UpdateHealth(-m_damage, DAMAGE_SOURCE, name());
 }
 
 void ObjectBoss1BulletShoot::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -107,21 +101,9 @@ void ObjectBoss1BulletShoot::StartDestroy() {
     SoundManager::PlaySound3D("object-bullet", 50.0f, false, {at.x, at.y});
     StopAllCoroutines();
     m_dead = true;
-    if (engine::SkeletonAnimation* skeleton = m_spine.Get()) {
-        skeleton->SetMeshVisible(false);
-        if (auto* picture = skeleton->GetComponent<engine::Renderer>()) picture->SetEnabled(false);
-    }
-    StartCoroutine(IStartExplosion());
-    if (auto* collider = GetComponent<engine::Collider2D>()) {
-        collider->SetIsTrigger(true);
-        collider->SetEnabled(false);
-    }
-}
-
-engine::Routine ObjectBoss1BulletShoot::IStartExplosion() {
-    if (engine::GameObject* effect = m_effectExplosion.Get()) effect->SetActive(true);
-    co_await engine::WaitSeconds(EXPLOSION_SECONDS);
-    engine::Destroy(&gameObject());
+    ShotImpact::HideSkeleton(m_spine.Get(), true);
+    StartCoroutine(ShotImpact::IExplode(*this, m_effectExplosion.Get(), EXPLOSION_SECONDS));
+    ShotImpact::SwitchOff(GetComponent<engine::Collider2D>());
 }
 
 }  // namespace game

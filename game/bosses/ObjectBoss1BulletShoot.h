@@ -54,7 +54,6 @@ class ObjectBoss1BulletShoot final : public engine::Behaviour {
 
 private:
     void OnAnimComplete(engine::TrackEntry& entry);
-    engine::Routine IStartExplosion();
 
     bool m_subscribed = false;
 };

@@ -4,12 +4,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Wait.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Renderer.h"
 #include "game/core/GameController.h"
+#include "game/enemies/ShotImpact.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/SoundManager.h"
 
@@ -37,39 +36,24 @@ void ObjectBossBulletRocket::Init(int damage) {
 }
 
 void ObjectBossBulletRocket::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    const engine::Collider2D* other = collision.collider();
-    if (m_dead || !other) return;
-    const std::string& tag = other->gameObject().tag;
-    if (tag == GameConstant::TAG_PLAYER) {
-        StartDestroy();
-        GameController::UpdateHealth(-m_damage, name(), "");
-    } else if (tag == GameConstant::TAG_GROUND || tag == GameConstant::TAG_WALL ||
-               tag == GameConstant::TAG_OBJECT_BOX) {
-        StartDestroy();
-    }
+    if (m_dead) return;
+    const ShotImpact::Hit hit = ShotImpact::Of(collision);
+    if (hit == ShotImpact::Hit::Nothing) return;
+    StartDestroy();
+    if (hit == ShotImpact::Hit::Player) GameController::UpdateHealth(-m_damage, name(), "");
 }
 
 void ObjectBossBulletRocket::StartDestroy() {
     if (m_dead) return;
     m_dead = true;
     if (engine::GameObject* sound = m_soundDrop.Get()) engine::Destroy(sound);
-    if (engine::SkeletonAnimation* skeleton = m_spine.Get()) {
-        skeleton->SetMeshVisible(false);
-        if (auto* picture = skeleton->GetComponent<engine::Renderer>()) picture->SetEnabled(false);
-    }
+    ShotImpact::HideSkeleton(m_spine.Get(), true);
     if (engine::GameObject* trail = m_effectTrail.Get()) trail->SetActive(false);
     if (engine::Rigidbody2D* body = m_rigidbody.Get()) body->SetSimulated(false);
     if (engine::BoxCollider2D* box = m_collider.Get()) box->SetEnabled(false);
-    StartCoroutine(IStartExplosion());
+    StartCoroutine(ShotImpact::IExplode(*this, m_explosion.Get(), EXPLOSION_SECONDS, ShotImpact::ROCKET_IMPACT,
+                                        ShotImpact::ROCKET_IMPACT_HEARING));
     GameController::ShakeCamera();
-}
-
-engine::Routine ObjectBossBulletRocket::IStartExplosion() {
-    const engine::Vector3 at = transform().position();
-    SoundManager::PlaySound3D("rocket_impact", 200.0f, false, {at.x, at.y});
-    if (engine::GameObject* effect = m_explosion.Get()) effect->SetActive(true);
-    co_await engine::WaitSeconds(EXPLOSION_SECONDS);
-    engine::Destroy(&gameObject());
 }
 
 }  // namespace game

@@ -39,9 +39,6 @@ class ObjectBossBulletRocket final : public engine::Behaviour {
 
     void Init(int damage);
     void StartDestroy();
-
-private:
-    engine::Routine IStartExplosion();
 };
 
 }  // namespace game

@@ -10,27 +10,23 @@
 #include "engine/anim/TransformTweens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/core/ExplosionEffect.h"
 #include "game/core/GameController.h"
 #include "game/core/Player.h"
 #include "game/enemies/DropCoinMonster.h"
+#include "game/enemies/MonsterDeathBlast.h"
+#include "game/enemies/MonsterDeathSounds.h"
 #include "game/frame/GameConstant.h"
-#include "game/frame/SoundManager.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* DIE_SOUNDS[] = {"enemy_die_1", "enemy_die_2", "enemy_die_3"};
-constexpr const char* EXPLODE_SOUNDS[] = {"explode_1", "explode_2", "explode_4"};
 constexpr float DESTROY_AFTER_DEATH = 0.1f;
-constexpr float EXPLOSION_SECONDS = 2.0f;
 // Shorter directions give no move: the flyer has arrived.
 constexpr float MIN_DIRECTION = 0.00001f;
 
@@ -189,24 +185,14 @@ void MonsterFlyer::FlyerDeath(const DeathValues& values) {
     m_deathRun = true;
     if (values.baseDeath) ObjectBase::Dead();
     engine::Transform& self = transform();
-    SoundManager::PlaySound3D(DIE_SOUNDS[engine::Random::Range(0, 3)], values.dieDistance, false, self.position());
+    MonsterDeathSounds::PlayDie(values.dieDistance, self.position());
     StopAllCoroutines();
     if (values.coins) values.coins->Drop(coin);
     engine::TransformTweens::DOKill(self);
     m_dead = true;
     if (values.stopBody) values.stopBody->SetSimulated(false);
     if (values.hideBody && m_body) m_body->SetActive(false);
-    if (const engine::GameObject* effect = m_effectDead.Get()) {
-        if (engine::GameObject* blast = engine::Instantiate(*effect, self.parent(), false)) {
-            blast->transform().SetPosition(center ? center->position() : self.position());
-            blast->SetActive(true);
-            if (auto* explosion = blast->GetComponent<ExplosionEffect>()) {
-                const float s = m_scaleEffectDead * self.localScale().x;
-                explosion->Init({s, s, s});
-            }
-            engine::Destroy(blast, EXPLOSION_SECONDS);
-        }
-    }
+    MonsterDeathBlast::Place(*this, m_effectDead.Get(), m_scaleEffectDead);
     if (values.shakeAtOnce) GameController::ShakeCameraCustomLoop(1.0f, 0.2f);
     const float length = PlayAnimation(ANIM_DEAD, false);
     StartCoroutine(IBlastLater(self.position(), length / 3.0f, values.explodeDistance, values.shakeWithBlast));
@@ -215,7 +201,7 @@ void MonsterFlyer::FlyerDeath(const DeathValues& values) {
 
 engine::Routine MonsterFlyer::IBlastLater(engine::Vector3 at, float delay, float distance, bool shake) {
     co_await engine::WaitSeconds(delay);
-    SoundManager::PlaySound3D(EXPLODE_SOUNDS[engine::Random::Range(0, 3)], distance, false, at);
+    MonsterDeathSounds::PlayExplode(distance, at);
     if (shake) GameController::ShakeCameraCustomLoop(1.0f, 0.2f);
 }
 

@@ -5,26 +5,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "game/core/ItemExtension.h"
 #include "game/core/Player.h"
 #include "game/enemies/ObjectMonsterFlyBullet.h"
-#include "game/modes/helicopter/HelicopterController.h"
-#include "game/modes/moto/MotoController.h"
 
 namespace game {
 
 MonsterGunnerFlyer::MonsterGunnerFlyer() { m_healthReduce = 0; }
 
 void MonsterGunnerFlyer::Fields(engine::FieldVisitor& v) {
-    MonsterFlyer::Fields(v);
+    MonsterVehicleFlyer::Fields(v);
     v.Field("m_colliderRange", m_colliderRange);
     v.Field("m_bulletSpeed", m_bulletSpeed);
     v.Field("m_bulletDamage", m_bulletDamage);
     v.Field("m_timeShoot", m_timeShoot);
     v.Field("m_direction", m_direction);
     v.Field("m_bullet", m_bullet);
-    v.Field("m_rigidbody", m_rigidbody);
     v.Field("m_isFollowPlayer", m_isFollowPlayer);
     v.Field("m_range", m_range);
     v.Field("m_speedFollowPlayer", m_speedFollowPlayer);
@@ -37,8 +32,6 @@ void MonsterGunnerFlyer::Awake() {
     Messages("UpdateSpeed", &MonsterGunnerFlyer::UpdateSpeed);
 }
 
-void MonsterGunnerFlyer::Start() { m_stop = false; }
-
 void MonsterGunnerFlyer::OnEnable() { StartCoroutine(IDelayStart()); }
 
 void MonsterGunnerFlyer::OnDisable() { UnsubscribeAnimation(); }
@@ -48,27 +41,13 @@ void MonsterGunnerFlyer::OnDisable() { UnsubscribeAnimation(); }
 // only one fire cycle ever runs: a second enabling would double the shots and deaths.
 engine::Routine MonsterGunnerFlyer::IDelayStart() {
     co_await engine::WaitFrames(2);
-    if (!m_hubSubscribed) {
-        m_hubSubscribed = true;
-        HelicopterController::onKillMonsterEvent.Add(this, &MonsterGunnerFlyer::OnKillMonster);
-        MotoController::onKillMonsterEvent.Add(this, &MonsterGunnerFlyer::OnKillMonster);
-        HelicopterController::onStopAllMonsterEvent.Add(this, &MonsterGunnerFlyer::OnStopMonster);
-        MotoController::onStopAllMonsterEvent.Add(this, &MonsterGunnerFlyer::OnStopMonster);
-    }
+    ListenToVehicles();
     SubscribeAnimation();
     // A switched-off object lost its fire cycle; it comes back alone.
     if (m_timeShoot > 0.0f && FireGoesOn()) StartFireCycle();
     if (m_loopsStarted) co_return;
     m_loopsStarted = true;
     StartPathLoop(PassSeconds());
-}
-
-void MonsterGunnerFlyer::OnDestroy() {
-    MonsterFlyer::OnDestroy();
-    HelicopterController::onKillMonsterEvent.Remove(this, &MonsterGunnerFlyer::OnKillMonster);
-    MotoController::onKillMonsterEvent.Remove(this, &MonsterGunnerFlyer::OnKillMonster);
-    HelicopterController::onStopAllMonsterEvent.Remove(this, &MonsterGunnerFlyer::OnStopMonster);
-    MotoController::onStopAllMonsterEvent.Remove(this, &MonsterGunnerFlyer::OnStopMonster);
 }
 
 void MonsterGunnerFlyer::Update() {
@@ -113,35 +92,8 @@ engine::Routine MonsterGunnerFlyer::IFollow(engine::Ref<Player> player, std::fun
     if (onRestart) onRestart();
 }
 
-void MonsterGunnerFlyer::StopDrops() {
-    if (auto* items = GetComponent<ItemExtension>()) items->Stop(true);
-}
-
-void MonsterGunnerFlyer::OnKillMonster() {
-    if (IsDead()) return;
-    m_stop = true;
-    StopDrops();
-    Dead();
-}
-
-void MonsterGunnerFlyer::OnStopMonster() {
-    m_stop = true;
+void MonsterGunnerFlyer::DisableRanges() {
     if (engine::CircleCollider2D* circle = m_colliderRange.Get()) circle->SetEnabled(false);
-    StopDrops();
-    StopAllCoroutines();
-    PlayAnimation(ANIM_FLY, true);
-}
-
-void MonsterGunnerFlyer::Dead() {
-    if (m_dead) return;
-    DeathValues values;
-    values.baseDeath = false;
-    values.dieDistance = m_stop ? 0.0f : MAX_VOLUME;
-    values.explodeDistance = m_stop ? 50.0f : 100.0f;
-    values.stopBody = m_rigidbody.Get();
-    values.hideBody = HidesBodyAtDeath();
-    values.shakeWithBlast = false;
-    FlyerDeath(values);
 }
 
 }  // namespace game

@@ -12,9 +12,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Renderer.h"
 #include "game/core/GameController.h"
 #include "game/enemies/LevelBounds.h"
+#include "game/enemies/ShotImpact.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/SoundManager.h"
 
@@ -84,9 +84,7 @@ void MonsterTimedBullet::LateUpdate() {
     if (!LevelBounds::Contains({m_lastPos.x, m_lastPos.y})) engine::Destroy(&gameObject());
 }
 
-bool MonsterTimedBullet::IsTerrain(const std::string& tag) const {
-    return tag == GameConstant::TAG_GROUND || tag == GameConstant::TAG_WALL || tag == GameConstant::TAG_OBJECT_BOX;
-}
+bool MonsterTimedBullet::IsTerrain(const std::string& tag) const { return ShotImpact::IsTerrain(tag); }
 
 void MonsterTimedBullet::OnCollisionEnter2D(const engine::Collision2D& collision) {
     const engine::Collider2D* other = collision.collider();
@@ -111,23 +109,12 @@ void MonsterTimedBullet::StartDestroy() {
     SoundManager::PlaySound3D("object-bullet", HearingDistance(), false, transform().position());
     StopAllCoroutines();
     m_dead = true;
-    if (engine::SkeletonAnimation* spine = m_spine.Get()) {
-        if (auto* picture = spine->GetComponent<engine::Renderer>()) picture->SetEnabled(false);
-    }
-    StartCoroutine(IStartExplosion());
-    if (auto* collider = GetComponent<engine::Collider2D>()) {
-        collider->SetIsTrigger(true);
-        collider->SetEnabled(false);
-    }
+    ShotImpact::HideSkeleton(m_spine.Get(), false);
+    StartCoroutine(ShotImpact::IExplode(*this, m_effectExplosion.Get(), EXPLOSION_SECONDS));
+    ShotImpact::SwitchOff(GetComponent<engine::Collider2D>());
     if (m_direction == 2) {
         if (engine::Rigidbody2D* body = _rigidBody.Get()) body->SetSimulated(false);
     }
-}
-
-engine::Routine MonsterTimedBullet::IStartExplosion() {
-    if (engine::GameObject* effect = m_effectExplosion.Get()) effect->SetActive(true);
-    co_await engine::WaitSeconds(EXPLOSION_SECONDS);
-    engine::Destroy(&gameObject());
 }
 
 engine::Routine MonsterTimedBullet::ILifetime() {

@@ -63,7 +63,6 @@ protected:
     void HitPlayer();
 
 private:
-    engine::Routine IStartExplosion();
     engine::Routine ILifetime();
     int m_completeToken = 0;
 };

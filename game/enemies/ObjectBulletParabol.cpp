@@ -11,9 +11,9 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Renderer.h"
 #include "game/core/GameController.h"
 #include "game/enemies/LevelBounds.h"
+#include "game/enemies/ShotImpact.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/SoundManager.h"
 
@@ -96,16 +96,11 @@ void ObjectBulletParabol::FixedUpdate() {
 }
 
 void ObjectBulletParabol::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    const engine::Collider2D* other = collision.collider();
-    if (!other || m_dead) return;
-    const std::string& tag = other->gameObject().tag;
-    if (tag == GameConstant::TAG_PLAYER) {
-        StartDestroy();
-        GameController::UpdateHealth(-m_damage, name(), "");
-    } else if (tag == GameConstant::TAG_GROUND || tag == GameConstant::TAG_WALL ||
-               tag == GameConstant::TAG_OBJECT_BOX) {
-        StartDestroy();
-    }
+    if (m_dead) return;
+    const ShotImpact::Hit hit = ShotImpact::Of(collision);
+    if (hit == ShotImpact::Hit::Nothing) return;
+    StartDestroy();
+    if (hit == ShotImpact::Hit::Player) GameController::UpdateHealth(-m_damage, name(), "");
 }
 
 void ObjectBulletParabol::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -116,23 +111,12 @@ void ObjectBulletParabol::StartDestroy() {
     if (m_dead) return;
     StopAllCoroutines();
     m_dead = true;
-    if (engine::SkeletonAnimation* spine = m_spine.Get()) {
-        if (auto* picture = spine->GetComponent<engine::Renderer>()) picture->SetEnabled(false);
-    }
-    StartCoroutine(IStartExplosion());
-    if (engine::Collider2D* collider = m_collider.Get()) {
-        collider->SetIsTrigger(true);
-        collider->SetEnabled(false);
-    }
+    ShotImpact::HideSkeleton(m_spine.Get(), false);
+    StartCoroutine(ShotImpact::IExplode(*this, m_effectExplosion.Get(), EXPLOSION_SECONDS, ShotImpact::ROCKET_IMPACT,
+                                        ShotImpact::ROCKET_IMPACT_HEARING));
+    ShotImpact::SwitchOff(m_collider.Get());
     if (engine::Rigidbody2D* body = m_rigidbody.Get()) body->SetSimulated(false);
     if (engine::GameObject* trail = m_effectTrailBullet.Get()) trail->SetActive(false);
-}
-
-engine::Routine ObjectBulletParabol::IStartExplosion() {
-    SoundManager::PlaySound3D("rocket_impact", 200.0f, false, transform().position());
-    if (engine::GameObject* effect = m_effectExplosion.Get()) effect->SetActive(true);
-    co_await engine::WaitSeconds(EXPLOSION_SECONDS);
-    engine::Destroy(&gameObject());
 }
 
 engine::Routine ObjectBulletParabol::ILifetime() {

@@ -49,7 +49,6 @@ class ObjectBulletParabol final : public engine::Behaviour {
     void StartDestroy();
 
 private:
-    engine::Routine IStartExplosion();
     engine::Routine ILifetime();
 };
 

@@ -8,28 +8,24 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/core/ExplosionEffect.h"
 #include "game/core/GameController.h"
 #include "game/core/Player.h"
 #include "game/enemies/DropCoinMonster.h"
+#include "game/enemies/MonsterDeathBlast.h"
+#include "game/enemies/MonsterDeathSounds.h"
 #include "game/enemies/ObjectMonsterFireBullet.h"
 #include "game/frame/GameConstant.h"
-#include "game/frame/SoundManager.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* DIE_SOUNDS[] = {"enemy_die_1", "enemy_die_2", "enemy_die_3"};
-constexpr const char* EXPLODE_SOUNDS[] = {"explode_1", "explode_2", "explode_4"};
 constexpr float DIE_DISTANCE = 50.0f;
 constexpr float EXPLODE_DISTANCE = 100.0f;
 constexpr float DESTROY_AFTER_DEATH = 0.1f;
-constexpr float EXPLOSION_SECONDS = 2.0f;
 
 }  // namespace
 
@@ -142,12 +138,12 @@ void ObjectMonsterFire::Dead() {
     StopAllCoroutines();
     ObjectBase::Dead();
     engine::Transform& self = transform();
-    SoundManager::PlaySound3D(DIE_SOUNDS[engine::Random::Range(0, 3)], DIE_DISTANCE, false, self.position());
+    MonsterDeathSounds::PlayDie(DIE_DISTANCE, self.position());
     m_dead = true;
     if (DropCoinMonster* coins = m_dropCoinMonster.Get()) coins->Drop(coin);
     if (engine::GameObject* part = m_body.Get()) part->SetActive(false);
     if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetEnabled(false);
-    InitEffectDead();
+    MonsterDeathBlast::Place(*this, m_effectDead.Get(), m_scaleEffectDead);
     float length = 0.0f;
     if (engine::AnimationState* state = spine ? spine->state() : nullptr) {
         if (engine::TrackEntry* dead = state->SetAnimation(0, ANIM_DEAD, false)) length = dead->duration();
@@ -156,24 +152,9 @@ void ObjectMonsterFire::Dead() {
     engine::Destroy(&gameObject(), length + DESTROY_AFTER_DEATH);
 }
 
-void ObjectMonsterFire::InitEffectDead() {
-    const engine::GameObject* effect = m_effectDead.Get();
-    if (!effect) return;
-    engine::GameObject* blast = engine::Instantiate(*effect, transform().parent(), false);
-    if (!blast) return;
-    blast->transform().SetPosition(center ? center->position() : transform().position());
-    blast->SetActive(true);
-    if (auto* explosion = blast->GetComponent<ExplosionEffect>()) {
-        const float s = m_scaleEffectDead * transform().localScale().x;
-        explosion->Init({s, s, s});
-    }
-    engine::Destroy(blast, EXPLOSION_SECONDS);
-}
-
 engine::Routine ObjectMonsterFire::OnDead(float time) {
     co_await engine::WaitSeconds(time);
-    SoundManager::PlaySound3D(EXPLODE_SOUNDS[engine::Random::Range(0, 3)], EXPLODE_DISTANCE, false,
-                              transform().position());
+    MonsterDeathSounds::PlayExplode(EXPLODE_DISTANCE, transform().position());
     GameController::ShakeCameraCustomLoop(1.0f, 0.2f);
 }
 

@@ -61,7 +61,6 @@ class ObjectMonsterFire final : public ObjectBase {
     void OnAnimEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& e);
     void OnAnimComplete(engine::TrackEntry& entry);
     void Shoot();
-    void InitEffectDead();
 
 private:
     engine::Routine IDelayStart();

@@ -9,21 +9,16 @@
 #include "engine/anim/TransformTweens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/GameController.h"
+#include "game/enemies/MonsterDeathSounds.h"
 #include "game/enemies/MonsterFlyer.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/SoundManager.h"
 
 namespace game {
-
-namespace {
-constexpr const char* DIE_SOUNDS[] = {"enemy_die_1", "enemy_die_2", "enemy_die_3"};
-constexpr const char* EXPLODE_SOUNDS[] = {"explode_1", "explode_2", "explode_4"};
-}  // namespace
 
 void ObjectMonsterFly1::Fields(engine::FieldVisitor& v) {
     v.Field("m_path", m_path);
@@ -78,7 +73,7 @@ void ObjectMonsterFly1::Splash() {
 
 void ObjectMonsterFly1::Dead(int direction) {
     if (m_dead) return;
-    SoundManager::PlaySound3D(DIE_SOUNDS[engine::Random::Range(0, 3)], 1.0f, false, transform().position());
+    MonsterDeathSounds::PlayDie(1.0f, transform().position());
     m_dead = true;
     engine::TransformTweens::DOKill(transform());
     if (m_body) m_body->SetActive(false);
@@ -110,7 +105,7 @@ void ObjectMonsterFly1::Land() {
 
 void ObjectMonsterFly1::OnDead(engine::TrackEntry&) {
     const engine::Vector3 at = m_body ? m_body->transform().position() : transform().position();
-    SoundManager::PlaySound3D(EXPLODE_SOUNDS[engine::Random::Range(0, 3)], 10.0f, false, at);
+    MonsterDeathSounds::PlayExplode(10.0f, at);
     if (const engine::GameObject* effect = m_effectDead.Get()) {
         if (engine::GameObject* copy = engine::Instantiate(*effect, transform().parent(), false)) {
             copy->transform().SetPosition(at);

@@ -6,20 +6,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "game/core/ItemExtension.h"
 #include "game/core/Player.h"
 #include "game/enemies/ObjectMonsterFlyBombExplosion.h"
-#include "game/modes/helicopter/HelicopterController.h"
-#include "game/modes/moto/MotoController.h"
 
 namespace game {
 
 void ObjectMonsterFlyBomb::Fields(engine::FieldVisitor& v) {
-    MonsterFlyer::Fields(v);
+    MonsterVehicleFlyer::Fields(v);
     v.Field("m_colliderRangeFollow", m_colliderRangeFollow);
     v.Field("m_colliderRangeBomb", m_colliderRangeBomb);
-    v.Field("m_rigidbody", m_rigidbody);
     v.Field("m_isFollowPlayer", m_isFollowPlayer);
     v.Field("m_rangeBomb", m_rangeBomb);
     v.Field("m_rangeFollow", m_rangeFollow);
@@ -32,20 +27,7 @@ void ObjectMonsterFlyBomb::Awake() {
     m_moveTweener.Reset();
     m_baseSpeed = m_speedFollowPlayer;
     Messages("ActiveSuicideBombing", &ObjectMonsterFlyBomb::ActiveSuicideBombing);
-    HelicopterController::onKillMonsterEvent.Add(this, &ObjectMonsterFlyBomb::OnKillMonster);
-    MotoController::onKillMonsterEvent.Add(this, &ObjectMonsterFlyBomb::OnKillMonster);
-    HelicopterController::onStopAllMonsterEvent.Add(this, &ObjectMonsterFlyBomb::OnStopMonster);
-    MotoController::onStopAllMonsterEvent.Add(this, &ObjectMonsterFlyBomb::OnStopMonster);
-}
-
-void ObjectMonsterFlyBomb::Start() { m_stop = false; }
-
-void ObjectMonsterFlyBomb::OnDestroy() {
-    MonsterFlyer::OnDestroy();
-    HelicopterController::onKillMonsterEvent.Remove(this, &ObjectMonsterFlyBomb::OnKillMonster);
-    MotoController::onKillMonsterEvent.Remove(this, &ObjectMonsterFlyBomb::OnKillMonster);
-    HelicopterController::onStopAllMonsterEvent.Remove(this, &ObjectMonsterFlyBomb::OnStopMonster);
-    MotoController::onStopAllMonsterEvent.Remove(this, &ObjectMonsterFlyBomb::OnStopMonster);
+    ListenToVehicles();
 }
 
 void ObjectMonsterFlyBomb::AdjustRangeFollow() {
@@ -98,35 +80,9 @@ engine::Routine ObjectMonsterFlyBomb::ISuicide() {
     engine::Destroy(&gameObject(), VANISH_SECONDS);
 }
 
-void ObjectMonsterFlyBomb::StopDrops() {
-    if (auto* items = GetComponent<ItemExtension>()) items->Stop(true);
-}
-
-void ObjectMonsterFlyBomb::OnKillMonster() {
-    if (IsDead()) return;
-    m_stop = true;
-    StopDrops();
-    Dead();
-}
-
-void ObjectMonsterFlyBomb::OnStopMonster() {
-    m_stop = true;
+void ObjectMonsterFlyBomb::DisableRanges() {
     if (engine::CircleCollider2D* circle = m_colliderRangeBomb.Get()) circle->SetEnabled(false);
     if (engine::CircleCollider2D* circle = m_colliderRangeFollow.Get()) circle->SetEnabled(false);
-    StopDrops();
-    StopAllCoroutines();
-    PlayAnimation(ANIM_FLY, true);
-}
-
-void ObjectMonsterFlyBomb::Dead() {
-    if (m_dead) return;
-    DeathValues values;
-    values.baseDeath = false;
-    values.dieDistance = m_stop ? 0.0f : MAX_VOLUME;
-    values.explodeDistance = m_stop ? 50.0f : 100.0f;
-    values.stopBody = m_rigidbody.Get();
-    values.shakeWithBlast = false;
-    FlyerDeath(values);
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/core/Ref.h"
-#include "game/enemies/MonsterFlyer.h"
+#include "game/enemies/MonsterVehicleFlyer.h"
 
 namespace engine {
 class CircleCollider2D;
@@ -18,33 +18,25 @@ class ObjectMonsterFlyBombExplosion;
 /// it flinches ("hit") and blows up: the blast hurts the player once and the bomber vanishes
 /// half a second later, leaving nothing. Shot down, it dies like the gunner flyers. The vehicle
 /// hubs kill or stop it.
-class ObjectMonsterFlyBomb final : public MonsterFlyer {
+class ObjectMonsterFlyBomb final : public MonsterVehicleFlyer {
     ENGINE_COMPONENT(ObjectMonsterFlyBomb)
 
     static constexpr const char* ANIM_HIT = "hit";
-    /// Hearing distance of the death sounds.
-    static constexpr float MAX_VOLUME = 100.0f;
     /// The bomber is gone this long after its blast.
     static constexpr float VANISH_SECONDS = 0.5f;
 
     engine::Ref<engine::CircleCollider2D> m_colliderRangeFollow;
     engine::Ref<engine::CircleCollider2D> m_colliderRangeBomb;
-    engine::Ref<engine::Rigidbody2D> m_rigidbody;
     bool m_isFollowPlayer = false;
     float m_rangeBomb = 0.0f;
     float m_rangeFollow = 0.0f;
     float m_speedFollowPlayer = 2.5f;
     /// The blast part, inactive until the explosion.
     engine::Ref<ObjectMonsterFlyBombExplosion> m_bombExplosion;
-    /// Set by the explosion and by the vehicle hubs' events.
-    bool m_stop = false;
     float m_baseSpeed = 0.0f;
 
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
-    void Dead() override;
 
     /// Starts the chase of `player`; onRestart runs when the chase gives up.
     void Follow(Player* player, std::function<void()> onRestart);
@@ -52,13 +44,13 @@ class ObjectMonsterFlyBomb final : public MonsterFlyer {
     void ActiveSuicideBombing();
     void AdjustRangeFollow();
     void AdjustRangeBomb();
-    void OnKillMonster();
-    void OnStopMonster();
+
+protected:
+    void DisableRanges() override;
 
 private:
     engine::Routine IFollowPlayer(engine::Ref<Player> player, std::function<void()> onRestart);
     engine::Routine ISuicide();
-    void StopDrops();
 
     bool m_suicideStarted = false;
 };

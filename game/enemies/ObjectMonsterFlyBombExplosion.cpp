@@ -2,18 +2,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "game/core/GameController.h"
+#include "game/enemies/MonsterDeathSounds.h"
 #include "game/enemies/MonsterFlyer.h"
 #include "game/enemies/ObjectMonsterFlyBomb.h"
-#include "game/frame/SoundManager.h"
 
 namespace game {
-
-namespace {
-constexpr const char* EXPLODE_SOUNDS[] = {"explode_1", "explode_2", "explode_4"};
-}
 
 void ObjectMonsterFlyBombExplosion::Fields(engine::FieldVisitor& v) {
     v.Field("m_monster", m_monster);
@@ -31,7 +26,7 @@ void ObjectMonsterFlyBombExplosion::Init(int damage) {
             copy->SetActive(true);
         }
     }
-    SoundManager::PlaySound3D(EXPLODE_SOUNDS[engine::Random::Range(0, 3)], BLAST_HEARING, false, at);
+    MonsterDeathSounds::PlayExplode(BLAST_HEARING, at);
     engine::Destroy(&gameObject(), BLAST_SECONDS);
 }
 

@@ -7,7 +7,6 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -17,14 +16,12 @@
 #include "game/core/CoinEffect.h"
 #include "game/core/GameController.h"
 #include "game/core/Player.h"
+#include "game/enemies/MonsterDeathSounds.h"
 #include "game/enemies/MonsterFlyer.h"
-#include "game/frame/SoundManager.h"
 
 namespace game {
 
 namespace {
-constexpr const char* DIE_SOUNDS[] = {"enemy_die_1", "enemy_die_2", "enemy_die_3"};
-constexpr const char* EXPLODE_SOUNDS[] = {"explode_1", "explode_2", "explode_4"};
 constexpr const char* ANIM_DEAD = "dead";
 constexpr float DESTROY_AFTER_DEATH = 0.1f;
 }  // namespace
@@ -101,7 +98,7 @@ void ObjectMonsterFollow::Dead() {
     ObjectBase::Dead();
     if (m_timer.valid()) StopCoroutine(m_timer);
     m_timer = {};
-    SoundManager::PlaySound3D(DIE_SOUNDS[engine::Random::Range(0, 3)], 1.0f, false, transform().position());
+    MonsterDeathSounds::PlayDie(1.0f, transform().position());
     if (coinEffect) {
         engine::Transform* holder = parent ? parent.Get() : transform().parent();
         coinEffect->Init(m_coin, holder ? *holder : transform());
@@ -119,7 +116,7 @@ void ObjectMonsterFollow::Dead() {
 }
 
 void ObjectMonsterFollow::OnDead(engine::TrackEntry&) {
-    SoundManager::PlaySound3D(EXPLODE_SOUNDS[engine::Random::Range(0, 3)], 10.0f, false, transform().position());
+    MonsterDeathSounds::PlayExplode(10.0f, transform().position());
     if (const engine::GameObject* effect = m_effectDead.Get()) {
         if (engine::GameObject* copy = engine::Instantiate(*effect, transform().parent(), false)) {
             copy->transform().SetPosition(center ? center->position() : transform().position());

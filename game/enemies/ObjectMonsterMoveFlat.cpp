@@ -7,36 +7,32 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/core/ExplosionEffect.h"
 #include "game/core/GameController.h"
 #include "game/enemies/DropCoinMonster.h"
+#include "game/enemies/MonsterDeathBlast.h"
+#include "game/enemies/MonsterDeathSounds.h"
 #include "game/frame/GameConstant.h"
-#include "game/frame/SoundManager.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* DIE_SOUNDS[] = {"enemy_die_1", "enemy_die_2", "enemy_die_3"};
-constexpr const char* EXPLODE_SOUNDS[] = {"explode_1", "explode_2", "explode_4"};
 constexpr float DIE_DISTANCE = 50.0f;
 constexpr float EXPLODE_DISTANCE = 100.0f;
 constexpr float DESTROY_AFTER_DEATH = 0.1f;
 constexpr const char* ANIM_DEAD = "dead";
-constexpr float EXPLOSION_SECONDS = 2.0f;
 
 // A zero scale is exactly zero: the base scale was never set.
 bool IsZero(engine::Vector3 v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 
 engine::Routine IExplodeLater(engine::Vector3 at, float delay) {
     co_await engine::WaitSeconds(delay);
-    SoundManager::PlaySound3D(EXPLODE_SOUNDS[engine::Random::Range(0, 3)], EXPLODE_DISTANCE, false, at);
+    MonsterDeathSounds::PlayExplode(EXPLODE_DISTANCE, at);
     GameController::ShakeCameraCustomLoop(1.0f, 0.2f);
 }
 
@@ -112,24 +108,12 @@ void ObjectMonsterMoveFlat::TypicalDeath(ObjectBase& monster, DropCoinMonster* c
                                          const engine::GameObject* effect, float effectScale) {
     monster.ObjectBase::Dead();
     engine::Transform& self = monster.transform();
-    SoundManager::PlaySound3D(DIE_SOUNDS[engine::Random::Range(0, 3)], DIE_DISTANCE, false, self.position());
+    MonsterDeathSounds::PlayDie(DIE_DISTANCE, self.position());
     if (coins) coins->Drop(monster.coin);
     if (collider) collider->SetEnabled(false);
     if (body) body->SetSimulated(false);
     if (bodyPart) bodyPart->SetActive(false);
-    if (effect) {
-        if (engine::GameObject* blast = engine::Instantiate(*effect, self.parent(), false)) {
-            blast->transform().SetPosition(monster.center ? monster.center->position() : self.position());
-            // Templates are kept as inactive parts of the monster.
-            blast->SetActive(true);
-            if (auto* explosion = blast->GetComponent<ExplosionEffect>()) {
-                const float s = effectScale * self.localScale().x;
-                explosion->Init({s, s, s});
-            }
-            // The explosion outlives the monster, but not by long.
-            engine::Destroy(blast, EXPLOSION_SECONDS);
-        }
-    }
+    MonsterDeathBlast::Place(monster, effect, effectScale);
     float length = 0.0f;
     if (engine::AnimationState* state = monster.spine ? monster.spine->state() : nullptr) {
         if (engine::TrackEntry* dead = state->SetAnimation(0, ANIM_DEAD, false)) length = dead->duration();

@@ -5,22 +5,19 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/GameController.h"
 #include "game/core/Player.h"
 #include "game/enemies/MonsterCoinText.h"
+#include "game/enemies/MonsterDeathSounds.h"
 #include "game/enemies/ObjectMonsterMoveUpDown.h"
 #include "game/frame/GameConstant.h"
-#include "game/frame/SoundManager.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* DIE_SOUNDS[] = {"enemy_die_1", "enemy_die_2", "enemy_die_3"};
-constexpr const char* EXPLODE_SOUNDS[] = {"explode_1", "explode_2", "explode_4"};
 constexpr float DIE_DISTANCE = 1.0f;
 constexpr float EXPLODE_DISTANCE = 10.0f;
 constexpr float DESTROY_AFTER_DEATH = 0.1f;
@@ -50,7 +47,7 @@ void ObjectMonsterMoveUpDownChild::Dead() {
     if (m_deathRun) return;
     m_deathRun = true;
     ObjectBase::Dead();
-    SoundManager::PlaySound3D(DIE_SOUNDS[engine::Random::Range(0, 3)], DIE_DISTANCE, false, transform().position());
+    MonsterDeathSounds::PlayDie(DIE_DISTANCE, transform().position());
     ObjectMonsterMoveUpDown* monster = m_monster.Get();
     MonsterCoinText::Give(*this, monster ? monster->transform().parent() : transform().parent());
     if (monster) {
@@ -71,8 +68,7 @@ void ObjectMonsterMoveUpDownChild::Dead() {
 // When "dead" ends: the blast sound, the explosion at the body and a camera shake.
 engine::Routine ObjectMonsterMoveUpDownChild::IBlastAfter(float delay) {
     co_await engine::WaitSeconds(delay);
-    SoundManager::PlaySound3D(EXPLODE_SOUNDS[engine::Random::Range(0, 3)], EXPLODE_DISTANCE, false,
-                              transform().position());
+    MonsterDeathSounds::PlayExplode(EXPLODE_DISTANCE, transform().position());
     if (const engine::GameObject* effect = m_effectDead.Get()) {
         if (engine::GameObject* blast = engine::Instantiate(*effect, transform().parent(), false)) {
             blast->transform().SetPosition(center ? center->position() : transform().position());

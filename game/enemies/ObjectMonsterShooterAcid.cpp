@@ -10,17 +10,16 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/core/ExplosionEffect.h"
 #include "game/core/ItemExtension.h"
+#include "game/enemies/MonsterDeathBlast.h"
+#include "game/enemies/MonsterDeathSounds.h"
 #include "game/enemies/ObjectMonsterShooterBullet.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/MainModel.h"
-#include "game/frame/SoundManager.h"
 #include "game/modes/helicopter/HelicopterController.h"
 #include "game/modes/moto/MotoController.h"
 
@@ -28,11 +27,8 @@ namespace game {
 
 namespace {
 
-constexpr const char* DIE_SOUNDS[] = {"enemy_die_1", "enemy_die_2", "enemy_die_3"};
-constexpr const char* EXPLODE_SOUNDS[] = {"explode_1", "explode_2", "explode_4"};
 constexpr float STOPPED_EXPLODE_DISTANCE = 50.0f;
 constexpr float DESTROY_AFTER_BLAST = 0.1f;
-constexpr float EXPLOSION_SECONDS = 2.0f;
 constexpr float ZERO_AIM = 0.00001f;
 constexpr int TRACK_HIT = 2;
 constexpr float HIT_MIX_OUT = 0.1f;
@@ -275,11 +271,11 @@ float ObjectMonsterShooterAcid::DieDistance() const { return m_stop ? 0.0f : sta
 void ObjectMonsterShooterAcid::Dead() {
     if (m_dying) return;
     m_dying = true;
-    SoundManager::PlaySound3D(DIE_SOUNDS[engine::Random::Range(0, 3)], DieDistance(), false, transform().position());
+    MonsterDeathSounds::PlayDie(DieDistance(), transform().position());
     if (engine::BoxCollider2D* box = m_collider.Get()) box->SetEnabled(false);
     if (engine::Rigidbody2D* body = m_rigidbody.Get()) body->SetSimulated(false);
     if (engine::GameObject* part = m_body.Get()) part->SetActive(false);
-    InitEffectDead();
+    MonsterDeathBlast::Place(*this, m_effectDead.Get(), m_scaleEffectDead);
     float length = 0.0f;
     if (engine::AnimationState* state = spine ? spine->state() : nullptr) {
         if (engine::TrackEntry* dead = state->SetAnimation(0, ANIM_DEAD, false)) length = dead->duration();
@@ -288,24 +284,10 @@ void ObjectMonsterShooterAcid::Dead() {
     engine::Destroy(&gameObject(), length / 3.0f + DESTROY_AFTER_BLAST);
 }
 
-void ObjectMonsterShooterAcid::InitEffectDead() {
-    const engine::GameObject* effect = m_effectDead.Get();
-    if (!effect) return;
-    engine::GameObject* blast = engine::Instantiate(*effect, transform().parent(), false);
-    if (!blast) return;
-    blast->transform().SetPosition(center ? center->position() : transform().position());
-    blast->SetActive(true);
-    if (auto* explosion = blast->GetComponent<ExplosionEffect>()) {
-        const float s = m_scaleEffectDead * transform().localScale().x;
-        explosion->Init({s, s, s});
-    }
-    engine::Destroy(blast, EXPLOSION_SECONDS);
-}
-
 engine::Routine ObjectMonsterShooterAcid::OnDead(float time) {
     co_await engine::WaitSeconds(time);
     const float distance = m_stop ? STOPPED_EXPLODE_DISTANCE : static_cast<float>(MAX_VOLUME);
-    SoundManager::PlaySound3D(EXPLODE_SOUNDS[engine::Random::Range(0, 3)], distance, false, transform().position());
+    MonsterDeathSounds::PlayExplode(distance, transform().position());
 }
 
 // ---- The vehicle hubs --------------------------------------------------------------------------
@@ -316,7 +298,7 @@ void ObjectMonsterShooterAcid::OnKillMonster() {
     if (m_stop && IgnoresKillWhenStopped()) return;
     m_stop = true;
     if (auto* items = GetComponent<ItemExtension>()) items->Stop(true);
-    InitEffectDead();
+    MonsterDeathBlast::Place(*this, m_effectDead.Get(), m_scaleEffectDead);
     Dead();
 }
 

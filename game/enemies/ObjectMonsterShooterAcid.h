@@ -103,7 +103,6 @@ public:
     /// Eases the aim bone toward a world point.
     void AimTarget(engine::Vector2 aimTargetPos);
     void UpdateTargetDirection(const engine::Transform& target);
-    void InitEffectDead();
 
     /// The aim bone was found on the skeleton.
     bool isReadyAim() const;

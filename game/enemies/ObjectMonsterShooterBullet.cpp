@@ -9,8 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Renderer.h"
 #include "game/core/GameController.h"
+#include "game/enemies/ShotImpact.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/SoundManager.h"
 #include "game/modes/helicopter/HelicopterController.h"
@@ -61,20 +61,9 @@ void ObjectMonsterShooterBullet::StartDestroy() {
     SoundManager::PlaySound3D("object-bullet", HEARING_DISTANCE, false, transform().position());
     StopAllCoroutines();
     m_active = false;
-    if (engine::SkeletonAnimation* spine = m_spine.Get()) {
-        if (auto* picture = spine->GetComponent<engine::Renderer>()) picture->SetEnabled(false);
-    }
-    StartCoroutine(IStartExplosion());
-    if (auto* collider = GetComponent<engine::Collider2D>()) {
-        collider->SetIsTrigger(true);
-        collider->SetEnabled(false);
-    }
-}
-
-engine::Routine ObjectMonsterShooterBullet::IStartExplosion() {
-    if (engine::GameObject* effect = m_effect.Get()) effect->SetActive(true);
-    co_await engine::WaitSeconds(EXPLOSION_SECONDS);
-    engine::Destroy(&gameObject());
+    ShotImpact::HideSkeleton(m_spine.Get(), false);
+    StartCoroutine(ShotImpact::IExplode(*this, m_effect.Get(), EXPLOSION_SECONDS));
+    ShotImpact::SwitchOff(GetComponent<engine::Collider2D>());
 }
 
 engine::Routine ObjectMonsterShooterBullet::ILifetime() {

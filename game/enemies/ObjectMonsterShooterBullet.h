@@ -40,7 +40,6 @@ class ObjectMonsterShooterBullet final : public engine::Behaviour {
     void OnKillBullet();
 
 private:
-    engine::Routine IStartExplosion();
     engine::Routine ILifetime();
     bool m_subscribed = false;
 };

@@ -3,22 +3,19 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PointEffector2D.h"
 #include "game/core/GameController.h"
 #include "game/core/Player.h"
 #include "game/enemies/MonsterCoinText.h"
+#include "game/enemies/MonsterDeathSounds.h"
 #include "game/frame/GameConstant.h"
-#include "game/frame/SoundManager.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* DIE_SOUNDS[] = {"enemy_die_1", "enemy_die_2", "enemy_die_3"};
-constexpr const char* EXPLODE_SOUNDS[] = {"explode_1", "explode_2", "explode_4"};
 constexpr float DIE_DISTANCE = 1.0f;
 constexpr float BLOOD_DISTANCE = 10.0f;
 constexpr float EFFECT_SECONDS = 1.0f;
@@ -43,7 +40,7 @@ void ObjectMonsterStatic::OnTriggerEnter2D(engine::Collider2D& other) {
 void ObjectMonsterStatic::Dead() {
     if (m_dead) return;
     ObjectBase::Dead();
-    SoundManager::PlaySound3D(DIE_SOUNDS[engine::Random::Range(0, 3)], DIE_DISTANCE, false, transform().position());
+    MonsterDeathSounds::PlayDie(DIE_DISTANCE, transform().position());
     m_dead = true;
     if (auto* field = GetComponent<engine::PointEffector2D>()) field->SetEnabled(false);
     if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetEnabled(false);
@@ -60,8 +57,7 @@ void ObjectMonsterStatic::Dead() {
 }
 
 void ObjectMonsterStatic::InitEffectBlood() {
-    SoundManager::PlaySound3D(EXPLODE_SOUNDS[engine::Random::Range(0, 3)], BLOOD_DISTANCE, false,
-                              transform().position());
+    MonsterDeathSounds::PlayExplode(BLOOD_DISTANCE, transform().position());
     if (m_effectBlood.empty()) return;
     engine::GameObject* blood = engine::AssetCatalog::Main().Instantiate(m_effectBlood, transform().parent());
     if (!blood) return;

@@ -34,7 +34,6 @@ class ObjectStick1 final : public StickFighter {
 
     void Fields(engine::FieldVisitor& v) override;
     void Start() override;
-    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
     void Dead() override;
 
@@ -45,6 +44,9 @@ class ObjectStick1 final : public StickFighter {
     /// The player left the attack box: the swings stop.
     void StopSwing();
 
+protected:
+    const char* DamageSource() const override { return DAMAGE_SOURCE; }
+
 private:
     void OnComplete(engine::TrackEntry& entry);
     void OnEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& e);
@@ -52,7 +54,6 @@ private:
     engine::Routine IFadeOut(float time);
     void SetStaff(bool live);
     engine::CoroutineHandle m_swing;
-    bool m_deathRun = false;
 };
 
 }  // namespace game

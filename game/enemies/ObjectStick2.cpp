@@ -12,11 +12,7 @@
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/core/GameController.h"
-#include "game/core/Player.h"
-#include "game/enemies/MonsterCoinText.h"
 #include "game/enemies/ObjectMonsterFireBullet.h"
-#include "game/frame/GameConstant.h"
 #include "game/frame/HurtFlashEffect.h"
 #include "game/frame/SoundManager.h"
 
@@ -100,19 +96,8 @@ void ObjectStick2::LeaveRange() {
 
 void ObjectStick2::StopAttack() { LeaveRange(); }
 
-void ObjectStick2::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    const engine::Collider2D* other = collision.collider();
-    if (!other || isDead() || !other->CompareTag(GameConstant::TAG_PLAYER) || !other->GetComponent<Player>()) return;
-    GameController::UpdateHealth(-m_healthReduce, DAMAGE_SOURCE, name());
-}
-
 void ObjectStick2::Dead() {
-    if (m_deathRun) return;
-    m_deathRun = true;
-    ObjectBase::Dead();
-    MonsterCoinText::Give(*this, transform().parent());
-    HideBody();
-    if (engine::Rigidbody2D* body = m_rigidbody.Get()) body->SetSimulated(false);
+    if (!StartDeath()) return;
     StopAllCoroutines();
     SoundManager::PlaySound3D("ball-hurt-enemi", SOUND_DISTANCE, false, transform().position());
     ClearAttackTrack();

@@ -41,7 +41,6 @@ class ObjectStick2 final : public StickFighter {
 
     void Fields(engine::FieldVisitor& v) override;
     void Start() override;
-    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
     void Dead() override;
 
@@ -54,13 +53,13 @@ class ObjectStick2 final : public StickFighter {
 
 protected:
     const char* PatrolAnimation() const override { return ANIM_WALK; }
+    const char* DamageSource() const override { return DAMAGE_SOURCE; }
 
 private:
     void OnComplete(engine::TrackEntry& entry);
     void FireOne();
     engine::Routine IPause();
     engine::Routine IFadeOut();
-    bool m_deathRun = false;
 };
 
 }  // namespace game

@@ -8,7 +8,13 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/GameController.h"
+#include "game/core/Player.h"
+#include "game/enemies/MonsterCoinText.h"
+#include "game/frame/GameConstant.h"
 
 namespace game {
 
@@ -99,6 +105,22 @@ void StickFighter::FreezeX(bool freeze) {
 
 void StickFighter::ClearAttackTrack() {
     if (engine::AnimationState* state = m_spine ? m_spine->state() : nullptr) state->SetEmptyAnimation(1, TRACK_MIX);
+}
+
+void StickFighter::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    const engine::Collider2D* other = collision.collider();
+    if (!other || isDead() || !other->CompareTag(GameConstant::TAG_PLAYER) || !other->GetComponent<Player>()) return;
+    GameController::UpdateHealth(-m_healthReduce, DamageSource(), name());
+}
+
+bool StickFighter::StartDeath() {
+    if (m_deathRun) return false;
+    m_deathRun = true;
+    ObjectBase::Dead();
+    MonsterCoinText::Give(*this, transform().parent());
+    HideBody();
+    if (engine::Rigidbody2D* body = m_rigidbody.Get()) body->SetSimulated(false);
+    return true;
 }
 
 void StickFighter::HideBody() {

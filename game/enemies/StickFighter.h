@@ -50,6 +50,8 @@ public:
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void Update() override;
+    /// A live player walking into the fighter is hurt by m_healthReduce.
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
     void DOSlowSpeed() override;
     void DoResumeSpeed() override;
@@ -68,6 +70,11 @@ protected:
     StickFighter() = default;
     /// The looping animation of the patrol.
     virtual const char* PatrolAnimation() const { return ANIM_RUN; }
+    /// The source the player's hurts name.
+    virtual const char* DamageSource() const = 0;
+    /// The start every fighter's death shares, once: the base death, the coin text, the body
+    /// capsule gone and the body no longer simulated. False when the death already ran.
+    bool StartDeath();
     /// Faces `direction` while alive.
     void Face(int direction);
     void PlayLoop(int track, const char* animation);
@@ -77,6 +84,9 @@ protected:
     void HideBody();
     /// Track 1 back to empty.
     void ClearAttackTrack();
+
+private:
+    bool m_deathRun = false;
 };
 
 }  // namespace game

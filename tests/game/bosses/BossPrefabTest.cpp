@@ -1,11 +1,7 @@
 #include "BossTestSupport.h"
-#include "engine/anim/AnimationModule.h"
 #include "engine/anim/SkeletalAnimation.h"
 #include "engine/assets/AssetCatalog.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/render/RenderModule.h"
 #include "engine/render/SpriteTable.h"
-#include "game/GameComponents.h"
 
 namespace bosses_test {
 namespace {
@@ -14,19 +10,7 @@ using game::ObjectBoss1;
 
 class BossPrefabTest : public BossTest {
 public:
-    BossPrefabTest() {
-        engine::RenderModule::RegisterComponents();
-        engine::AnimationModule::RegisterComponents();
-        engine::Physics2D::RegisterComponents();
-        game::GameComponents::RegisterAll();
-        engine::Physics2D::LoadLayerConfig(SourceDir() + "/content/config/layers.json");
-        engine::SpriteTable::LoadFile(SourceDir() + "/content/sprites.json");
-        EXPECT_TRUE(engine::AssetCatalog::Main().Load(SourceDir() + "/content/catalog.json"));
-    }
-    ~BossPrefabTest() override {
-        engine::AssetCatalog::Main().Clear();
-        engine::SpriteTable::Clear();
-    }
+    enemies_test::ShippedContent content;
 
     static size_t Events(const engine::SkeletonData& data, const char* animation) {
         const engine::SkeletalAnimation* found = data.FindAnimation(animation);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "../objects/KitEventLog.h"
 #include "../objects/ObjectTestSupport.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/assets/AssetCatalog.h"
@@ -31,26 +32,6 @@ constexpr int WALL_LAYER = 8;
 /// damage source there) and a mortal player with full health.
 class EnemyTest : public objects_test::ObjectTest {
 public:
-    EnemyTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "enemies-XXXXXX").string();
-        m_kitDir = mkdtemp(pattern.data());
-        game::analytics::QELTTracking::ResetStatics();
-        game::analytics::QELTHost host;
-        host.dataDir = m_kitDir;
-        host.platform = "Linux";
-        host.appVersion = "1.0.0";
-        host.executor = [](std::function<void()>) {};
-        host.uplink = std::make_shared<game::analytics::QELTUplink>();
-        host.errors = std::make_shared<game::analytics::QELTErrorReporter>();
-        game::analytics::QELTTracking::UseHost(host);
-        game::analytics::QELTTracking::Init();
-    }
-    ~EnemyTest() override {
-        game::analytics::QELTTracking::ResetStatics();
-        game::analytics::QELTTracking::UseHost(std::nullopt);
-        std::filesystem::remove_all(m_kitDir);
-    }
-
     game::Player& Hero(Vector2 at) {
         game::Player& player = PlacePlayer(at);
         game::MainModel::currentPlayer = &player;
@@ -134,26 +115,34 @@ public:
     }
 
 private:
-    std::string m_kitDir;
+    objects_test::KitEventLog m_kit;
 };
 
-/// The enemy test bed with the shipped content: every component registered, the layer table,
-/// the sprites and the catalog loaded, so the shipped monster templates can be made.
-class ShippedContentTest : public EnemyTest {
-public:
-    ShippedContentTest() {
+/// The shipped content, for as long as it lives: every component registered, the layer table,
+/// the sprites and the catalog loaded (and the sprites and catalog cleared again at its end).
+struct ShippedContent {
+    ShippedContent() {
+        const std::string root = objects_test::ObjectTest::SourceDir();
         engine::RenderModule::RegisterComponents();
         engine::AnimationModule::RegisterComponents();
         engine::Physics2D::RegisterComponents();
         game::GameComponents::RegisterAll();
-        engine::Physics2D::LoadLayerConfig(SourceDir() + "/content/config/layers.json");
-        engine::SpriteTable::LoadFile(SourceDir() + "/content/sprites.json");
-        EXPECT_TRUE(engine::AssetCatalog::Main().Load(SourceDir() + "/content/catalog.json"));
+        engine::Physics2D::LoadLayerConfig(root + "/content/config/layers.json");
+        engine::SpriteTable::LoadFile(root + "/content/sprites.json");
+        EXPECT_TRUE(engine::AssetCatalog::Main().Load(root + "/content/catalog.json"));
     }
-    ~ShippedContentTest() override {
+    ~ShippedContent() {
         engine::AssetCatalog::Main().Clear();
         engine::SpriteTable::Clear();
     }
+    ShippedContent(const ShippedContent&) = delete;
+    ShippedContent& operator=(const ShippedContent&) = delete;
+};
+
+/// The enemy test bed with the shipped content, so the shipped monster templates can be made.
+class ShippedContentTest : public EnemyTest {
+public:
+    ShippedContent content;
 
     /// A shipped template placed at `at` (its body moved there too).
     static engine::GameObject& Make(const std::string& address, Vector2 at) {

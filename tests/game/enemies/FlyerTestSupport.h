@@ -4,40 +4,25 @@
 #include <vector>
 
 #include "EnemyTestSupport.h"
-#include "engine/anim/AnimationModule.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/RenderModule.h"
 #include "engine/render/SpriteTable.h"
-#include "game/GameComponents.h"
 #include "game/core/ExplosionEffect.h"
 
 namespace enemies_test {
 
 /// Flyers from the shipped prefabs, in a level object (their drops need a parent), with a player
 /// whose every hurt counts (no invulnerability window between hits) and the camera shakes heard.
-class FlyerTest : public EnemyTest {
+class FlyerTest : public ShippedContentTest {
 public:
     FlyerTest() {
-        engine::RenderModule::RegisterComponents();
-        engine::AnimationModule::RegisterComponents();
-        engine::Physics2D::RegisterComponents();
-        game::GameComponents::RegisterAll();
-        engine::Physics2D::LoadLayerConfig(SourceDir() + "/content/config/layers.json");
-        engine::SpriteTable::LoadFile(SourceDir() + "/content/sprites.json");
-        EXPECT_TRUE(engine::AssetCatalog::Main().Load(SourceDir() + "/content/catalog.json"));
         m_level = &engine::GameObject::Create("level");
         On(game::GameController::shakeCameraCustomLoopEvent,
            [this](float, float) { shakes.push_back(engine::Time::time); });
         On(game::GameController::updateHealthEvent, [this](float, bool) { hurtTimes.push_back(engine::Time::time); });
     }
-    ~FlyerTest() override {
-        engine::AssetCatalog::Main().Clear();
-        engine::SpriteTable::Clear();
-    }
-
     /// Times of the camera shakes and of the player's hurts.
     std::vector<float> shakes;
     std::vector<float> hurtTimes;

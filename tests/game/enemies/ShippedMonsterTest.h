@@ -4,43 +4,17 @@
 #include <vector>
 
 #include "EnemyTestSupport.h"
-#include "engine/anim/AnimationModule.h"
-#include "engine/assets/AssetCatalog.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/render/RenderModule.h"
-#include "engine/render/SpriteTable.h"
-#include "game/GameComponents.h"
 
 namespace enemies_test {
 
-/// The enemy test bed with the shipped content loaded: every component, the layers, the looks and
-/// the catalog, so a test can place a shipped monster by its address.
-class ShippedMonsterTest : public EnemyTest {
+/// The enemy test bed with the shipped content loaded, so a test can place a shipped monster by
+/// its address; the game quits (back) before the content goes.
+class ShippedMonsterTest : public ShippedContentTest {
 public:
-    ShippedMonsterTest() {
-        engine::RenderModule::RegisterComponents();
-        engine::AnimationModule::RegisterComponents();
-        engine::Physics2D::RegisterComponents();
-        game::GameComponents::RegisterAll();
-        engine::Physics2D::LoadLayerConfig(SourceDir() + "/content/config/layers.json");
-        engine::SpriteTable::LoadFile(SourceDir() + "/content/sprites.json");
-        EXPECT_TRUE(engine::AssetCatalog::Main().Load(SourceDir() + "/content/catalog.json"));
-    }
-    ~ShippedMonsterTest() override {
-        game::GameController::quitEvent.Invoke(game::QuitGameReason::Back);
-        engine::AssetCatalog::Main().Clear();
-        engine::SpriteTable::Clear();
-    }
+    ~ShippedMonsterTest() override { game::GameController::quitEvent.Invoke(game::QuitGameReason::Back); }
 
     /// A copy of the shipped template `address` at `at`, its body placed there too.
-    static engine::GameObject& Place(const std::string& address, Vector2 at) {
-        engine::GameObject* go = engine::AssetCatalog::Main().Instantiate(address);
-        EXPECT_NE(go, nullptr) << address;
-        if (!go) return engine::GameObject::Create("missing-" + address);
-        go->transform().SetPosition(at);
-        if (auto* body = go->GetComponent<engine::Rigidbody2D>()) body->SetPosition(at);
-        return *go;
-    }
+    static engine::GameObject& Place(const std::string& address, Vector2 at) { return Make(address, at); }
 
     /// Live objects tagged `tag` that carry a T.
     template <class T>

@@ -14,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/StateMachineBehaviourRegistry.h"
 #include "engine/core/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "game/core/PlatformerCore.h"
+#include "game/core/StateMachineHandler.h"
 #include "game/frame/GameFrame.h"
 #include "game/services/GameServices.h"
 
@@ -186,7 +188,47 @@ std::vector<std::string> DeclaredComponents(const std::string& text) {
     return names;
 }
 
+// The animator state behaviours a header declares: classes at namespace level deriving from
+// engine::StateMachineBehaviour, which controller data names by their class name.
+std::vector<std::string> DeclaredStateBehaviours(const std::string& text) {
+    static const std::regex declaration(
+        "(^|\n)(class|struct) ([A-Za-z0-9_]+)( final)? : public "
+        "engine::StateMachineBehaviour[ \n{]");
+    std::vector<std::string> names;
+    for (std::sregex_iterator it(text.begin(), text.end(), declaration), end; it != end; ++it)
+        names.push_back((*it)[3].str());
+    return names;
+}
+
 }  // namespace
+
+TEST(GameComponentsCheck, TheScanFindsTheStateBehavioursAtNamespaceLevel) {
+    const std::string text =
+        "class Relay final : public engine::StateMachineBehaviour {\n};\n"
+        "class Lever : public engine::Behaviour {\n"
+        "    class Hidden : public engine::StateMachineBehaviour {\n    };\n};\n"
+        "struct Echo : public engine::StateMachineBehaviour {\n};\n";
+    EXPECT_EQ(DeclaredStateBehaviours(text), (std::vector<std::string>{"Relay", "Echo"}));
+}
+
+TEST_F(GameLayers, EveryStateBehaviourOfTheGameIsRegistered) {
+    game::GameComponents::RegisterAll();
+    std::vector<std::string> missing;
+    size_t declared = 0;
+    for (const fs::path& file : Sources(SourceRoot() / "game")) {
+        if (file.extension() != ".h") continue;
+        for (const std::string& name : DeclaredStateBehaviours(ReadFile(file))) {
+            ++declared;
+            if (!engine::StateMachineBehaviourRegistry::Has(name))
+                missing.push_back(name + " (" + fs::relative(file, SourceRoot()).generic_string() + ")");
+        }
+    }
+    EXPECT_GE(declared, 1u) << "the scan finds the character animators' StateMachineHandler";
+    EXPECT_TRUE(missing.empty()) << "state behaviours no animator controller can name:" << Lines(missing);
+    // The name made by the list is the class the controller data means.
+    const auto made = engine::StateMachineBehaviourRegistry::Create("StateMachineHandler");
+    EXPECT_NE(dynamic_cast<game::StateMachineHandler*>(made.get()), nullptr);
+}
 
 TEST(GameComponentsCheck, TheScanFindsTheTypesAtNamespaceLevel) {
     const std::string text =
