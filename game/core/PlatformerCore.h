@@ -7,8 +7,9 @@ class PlatformerCore {
 public:
     PlatformerCore() = delete;
 
-    /// Registers the component types declared in the headers of the core and of the modes'
-    /// models and hubs (WaveChallenge), which level and mode templates name by type.
+    /// Registers the component types and animator state behaviours declared in the headers of the
+    /// core and of the modes' models and hubs (WaveChallenge), which level and mode templates and
+    /// animator controllers name by type.
     static void RegisterComponents();
 };
 
