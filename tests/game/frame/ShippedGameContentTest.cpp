@@ -1,6 +1,11 @@
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "FrameFixture.h"
 #include "GameComponents.h"
@@ -109,6 +114,37 @@ TEST_F(ShippedGameContentTest, TheLoadingSceneIsWiredAndCarriesTheShippedRecords
     EXPECT_EQ(levels->levelStart, expected["levelStart"].get<int>());
     EXPECT_EQ(levels->loadFromCache, expected["loadFromCache"].get<bool>());
     EXPECT_NE(game::GameAssetManager::api.Get(), nullptr);
+}
+
+// A name given twice in one object of a content file (two sprites, sounds or catalog entries of
+// one name, as parallel additions to a shared table make) silently lets the later one win.
+TEST(ShippedContentFilesTest, NoObjectGivesAKeyTwice) {
+    const std::filesystem::path content = std::filesystem::path(std::getenv("GAME_SOURCE_DIR")) / "content";
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(content)) {
+        if (entry.path().extension() != ".json") continue;
+        ++files;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        std::vector<std::set<std::string>> open;
+        std::vector<std::string> twice;
+        const nlohmann::json::parser_callback_t check = [&](int, nlohmann::json::parse_event_t event,
+                                                            nlohmann::json& parsed) {
+            using Event = nlohmann::json::parse_event_t;
+            if (event == Event::object_start) open.emplace_back();
+            if (event == Event::object_end && !open.empty()) open.pop_back();
+            if (event == Event::key && !open.empty() && !open.back().insert(parsed.get<std::string>()).second)
+                twice.push_back(parsed.get<std::string>());
+            return true;
+        };
+        const nlohmann::json parsed = nlohmann::json::parse(text.str(), check, false);
+        EXPECT_FALSE(parsed.is_discarded()) << entry.path() << " does not parse";
+        std::string names;
+        for (const std::string& name : twice) names += " \"" + name + "\"";
+        EXPECT_TRUE(twice.empty()) << entry.path() << " gives a key twice:" << names;
+    }
+    EXPECT_GT(files, 100);
 }
 
 }  // namespace
