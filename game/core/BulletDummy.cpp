@@ -18,19 +18,10 @@
 
 namespace game {
 
-namespace {
-
-const GameConfigObject* Config() {
-    ConfigLoader* config = ConfigLoader::instance.Get();
-    return config ? &config->games : nullptr;
-}
-
-}  // namespace
-
 void BulletDummy::Init(engine::Vector2 direction, float range, const WeaponInfo& info) {
     m_info = info;
     m_hasWeapon = true;
-    const GameConfigObject* config = Config();
+    const GameConfigObject* config = ConfigLoader::Games();
     const std::string look = config ? config->GetBulletTemplate(info.id) : std::string();
     if (!look.empty()) {
         if (engine::GameObject* shape = engine::AssetCatalog::Main().Instantiate(look, &transform())) {
@@ -78,7 +69,7 @@ void BulletDummy::OnHit(engine::Collider2D& other) {
     if (!m_hasWeapon || m_done) return;
     if (BulletObstacles::IsOpenHiddenTile(other)) return;
     Burst();
-    const GameConfigObject* config = Config();
+    const GameConfigObject* config = ConfigLoader::Games();
     const std::string clip = config ? config->GetBulletClipExplosion(m_info.id) : std::string();
     if (!clip.empty()) {
         const engine::Vector3 at = transform().position();
@@ -89,7 +80,7 @@ void BulletDummy::OnHit(engine::Collider2D& other) {
 void BulletDummy::Burst() {
     if (m_done) return;
     m_done = true;
-    const GameConfigObject* config = Config();
+    const GameConfigObject* config = ConfigLoader::Games();
     const std::string effect = config ? config->GetBulletEffect(m_info.id) : std::string();
     if (!effect.empty()) {
         if (engine::GameObject* made = engine::AssetCatalog::Main().Instantiate(effect, transform().parent())) {

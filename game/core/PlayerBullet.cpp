@@ -21,11 +21,6 @@ namespace game {
 
 namespace {
 
-const GameConfigObject* Config() {
-    ConfigLoader* config = ConfigLoader::instance.Get();
-    return config ? &config->games : nullptr;
-}
-
 engine::GameObject* Make(const std::string& address, engine::Transform* under) {
     if (address.empty()) return nullptr;
     std::string error;
@@ -61,7 +56,7 @@ void PlayerBullet::Init(engine::Vector2 direction, const WeaponInfo& info) {
 
 // The weapon's look is a child; its circle, when it has one, sizes the bullet's own trigger.
 void PlayerBullet::AttachLook() {
-    const GameConfigObject* config = Config();
+    const GameConfigObject* config = ConfigLoader::Games();
     if (!config) return;
     engine::GameObject* look = Make(config->GetBulletTemplate(m_info.id), &transform());
     if (!look) return;
@@ -108,7 +103,7 @@ void PlayerBullet::OnTriggerEnter2D(engine::Collider2D& other) {
     if (BulletObstacles::BreakDoor(other, m_damage)) GameController::ShakeCameraCustomLoop(SHAKE_FORCE, SHAKE_SECONDS);
     if (BulletObstacles::IsOpenHiddenTile(other)) return;
     Collide();
-    const GameConfigObject* config = Config();
+    const GameConfigObject* config = ConfigLoader::Games();
     const std::string clip = config ? config->GetBulletClipExplosion(m_info.id) : std::string();
     if (!clip.empty()) {
         const engine::Vector3 at = transform().position();
@@ -119,7 +114,7 @@ void PlayerBullet::OnTriggerEnter2D(engine::Collider2D& other) {
 void PlayerBullet::Collide() {
     if (m_exploded) return;
     m_exploded = true;
-    const GameConfigObject* config = Config();
+    const GameConfigObject* config = ConfigLoader::Games();
     if (engine::GameObject* effect =
             config ? Make(config->GetBulletEffect(m_info.id), transform().parent()) : nullptr) {
         effect->transform().SetPosition(transform().position());

@@ -23,11 +23,6 @@ namespace game {
 
 namespace {
 
-const GameConfigObject* Config() {
-    ConfigLoader* config = ConfigLoader::instance.Get();
-    return config ? &config->games : nullptr;
-}
-
 engine::GameObject* Make(const std::string& address, engine::Transform* under) {
     if (address.empty()) return nullptr;
     std::string error;
@@ -67,7 +62,7 @@ void PlayerBulletAutoFire::Init(const WeaponInfo& info, int percentDamage, Objec
 
 // The weapon's look is a child; its circle, when it has one, sizes the bullet's own trigger.
 void PlayerBulletAutoFire::AttachLook() {
-    const GameConfigObject* config = Config();
+    const GameConfigObject* config = ConfigLoader::Games();
     engine::GameObject* look = config ? Make(config->GetBulletPrefab(m_weaponInfo.id), &transform()) : nullptr;
     if (!look) return;
     look->transform().SetLocalPosition(engine::Vector3::zero());
@@ -153,7 +148,7 @@ void PlayerBulletAutoFire::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void PlayerBulletAutoFire::Impact() {
     Collide();
-    const GameConfigObject* config = Config();
+    const GameConfigObject* config = ConfigLoader::Games();
     const std::string clip = config ? config->GetBulletClipExplosion(m_weaponInfo.id) : std::string();
     if (clip.empty()) return;
     const engine::Vector3 at = transform().position();
@@ -164,7 +159,7 @@ void PlayerBulletAutoFire::Impact() {
 void PlayerBulletAutoFire::Collide() {
     if (m_exploded) return;
     m_exploded = true;
-    const GameConfigObject* config = Config();
+    const GameConfigObject* config = ConfigLoader::Games();
     if (engine::GameObject* effect =
             config ? Make(config->GetBulletEffect(m_weaponInfo.id), transform().parent()) : nullptr) {
         effect->transform().SetPosition(transform().position());

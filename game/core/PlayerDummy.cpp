@@ -33,11 +33,6 @@ constexpr float QUEUE_DELAY = 0.2f;
 constexpr float AIM_FADE = 0.5f;
 constexpr float FIRE_CLEAR_MIX = 0.2f;
 
-const GameConfigObject* Config() {
-    ConfigLoader* config = ConfigLoader::instance.Get();
-    return config ? &config->games : nullptr;
-}
-
 void Queue(engine::TrackEntry* entry) {
     if (entry) entry->attachmentThreshold = 1.0f;
 }
@@ -124,7 +119,7 @@ void PlayerDummy::MoveCrosshair() {
 // ---- Firing ----------------------------------------------------------------------------------
 
 void PlayerDummy::StartFireCycle() {
-    const GameConfigObject* config = Config();
+    const GameConfigObject* config = ConfigLoader::Games();
     const std::optional<WeaponInfo> weapon = config ? config->GetWeapon(WeaponId()) : std::nullopt;
     engine::SkeletonAnimation* spine = m_spine.Get();
     if (!weapon || !spine || !spine->state() || weapon->fireSpeed <= 0.0f) return;
@@ -171,7 +166,7 @@ engine::Vector3 PlayerDummy::GunPosition() const {
 }
 
 void PlayerDummy::Shoot() {
-    const GameConfigObject* config = Config();
+    const GameConfigObject* config = ConfigLoader::Games();
     const std::optional<WeaponInfo> weapon = config ? config->GetWeapon(WeaponId()) : std::nullopt;
     engine::Transform* target = m_aimTarget.Get();
     if (!weapon || !target) return;

@@ -2,6 +2,11 @@
 
 namespace game {
 
+const GameConfigObject* ConfigLoader::Games() {
+    ConfigLoader* loader = instance.Get();
+    return loader ? &loader->games : nullptr;
+}
+
 void ConfigLoader::Awake() {
     if (!instance) instance = this;
 }

@@ -17,6 +17,8 @@ class ConfigLoader : public engine::Component {
 
     /// The configuration holder everyone reads; empty until one is created.
     static inline engine::Ref<ConfigLoader> instance;
+    /// The game configuration of `instance`, or nullptr while there is none.
+    static const GameConfigObject* Games();
 
     GameConfigObject games;
     ChallengeConfigObject challenges;

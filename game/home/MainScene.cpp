@@ -1170,11 +1170,6 @@ void Dress(const engine::Ref<engine::SkeletonGraphic>& character, int skin, cons
         GameExtension::SetMixSkin(*graphic, DecimalText::FromInt(skin), weapon);
 }
 
-const GameConfigObject* Games() {
-    ConfigLoader* loader = ConfigLoader::instance.Get();
-    return loader ? &loader->games : nullptr;
-}
-
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* t = text.Get()) t->SetText(value);
 }
@@ -1184,7 +1179,7 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
 void MainScene::OnChangeSkin(int /*oldSkin*/, int newSkin) {
     StartCoroutine(DelayLoadSkin(newSkin));
     if (engine::Image* avatar = m_avatar.Get())
-        if (const GameConfigObject* games = Games()) avatar->SetSprite(games->GetPlayerAvatar(newSkin));
+        if (const GameConfigObject* games = ConfigLoader::Games()) avatar->SetSprite(games->GetPlayerAvatar(newSkin));
 }
 
 engine::Routine MainScene::DelayLoadSkin(int skin) {
@@ -1206,7 +1201,7 @@ void MainScene::OnTrySkin(int skin) {
 }
 
 void MainScene::OnUpdateTeam(int team) {
-    const GameConfigObject* games = Games();
+    const GameConfigObject* games = ConfigLoader::Games();
     std::optional<TeamInfo> info = games ? games->GetTeam(team) : std::nullopt;
     if (!info) {
         engine::Log::Warning("MainScene: no team " + std::to_string(team) + " to show");
@@ -1240,7 +1235,7 @@ void MainScene::InitBossInfo(int mapLevel) {
     const int current = levels->GetRealLevelIndex(mapLevel);
     const int next = levels->GetNextBossLevel();
     const int first = levels->GetLastBossLevel();
-    const GameConfigObject* games = Games();
+    const GameConfigObject* games = ConfigLoader::Games();
     const std::string avatar = games ? games->GetBossChallengeAvatar(levels->GetNextBossName()) : std::string();
     if (engine::Image* boss = m_bossAvatar.Get()) {
         boss->SetSprite(avatar);
