@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimationModule.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/JsonRecord.h"
 #include "engine/audio/AudioClipTable.h"
@@ -15,18 +14,15 @@
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/File.h"
-#include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/UiModule.h"
 #include "game/core/AimingLine.h"
 #include "game/core/ChainShootTarget.h"
 #include "game/core/GameController.h"
 #include "game/core/ObjectBase.h"
-#include "game/core/PlatformerCore.h"
 #include "game/core/PlayerBulletAutoFire.h"
 #include "game/frame/ConfigLoader.h"
-#include "game/frame/GameFrame.h"
+#include "game/frame/GameComponents.h"
 #include "game/frame/MainModel.h"
 #include "game/modes/autofire/AutoFireController.h"
 #include "game/modes/autofire/AutoFireModel.h"
@@ -45,18 +41,12 @@ protected:
     void SetUp() override {
         MainModel::ResetState();
         AutoFireModel::booster.clear();
-        engine::UiModule::RegisterComponents();
-        engine::RenderModule::RegisterComponents();
-        engine::AnimationModule::RegisterComponents();
-        engine::Physics2D::RegisterComponents();
-        GameFrame::RegisterComponents();
-        PlatformerCore::RegisterComponents();
+        // Shipped prefabs name components of every folder.
+        game_tests::RegisterGameComponents();
         const char* root = std::getenv("GAME_SOURCE_DIR");
         ASSERT_NE(root, nullptr);
         engine::Physics2D::Install();
-        ASSERT_TRUE(engine::Physics2D::LoadLayerConfig(std::string(root) + "/content/config/layers.json"));
-        ASSERT_TRUE(engine::AssetCatalog::Main().Load(std::string(root) + "/content/catalog.json"));
-        ASSERT_TRUE(engine::AudioClipTable::Main().Load(std::string(root) + "/content/audio.json"));
+        ASSERT_NO_FATAL_FAILURE(game_tests::LoadShippedTables());
         auto& holder = engine::GameObject::Create("config");
         auto* config = holder.AddComponent<ConfigLoader>();
         std::string text;

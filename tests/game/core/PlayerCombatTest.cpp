@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimationModule.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/JsonRecord.h"
@@ -19,21 +18,17 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/File.h"
 #include "engine/platform/LogCapture.h"
-#include "engine/render/RenderModule.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/UiModule.h"
-#include "game/GameComponents.h"
 #include "game/core/GameController.h"
 #include "game/core/InputController.h"
 #include "game/core/ObjectBase.h"
-#include "game/core/PlatformerCore.h"
 #include "game/core/Player.h"
 #include "game/core/PlayerBullet.h"
 #include "game/core/PlayerBulletAutoFire.h"
 #include "game/core/PlayerTarget.h"
 #include "game/frame/BoostOffer.h"
 #include "game/frame/ConfigLoader.h"
-#include "game/frame/GameFrame.h"
+#include "game/frame/GameComponents.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
 #include "game/frame/StateParam.h"
@@ -66,19 +61,12 @@ protected:
         TrackingManager::ResetStatics();
         MainModel::maxHealth = 100;
         MainModel::health = 100;
-        engine::UiModule::RegisterComponents();
-        engine::RenderModule::RegisterComponents();
-        engine::AnimationModule::RegisterComponents();
-        engine::Physics2D::RegisterComponents();
-        GameFrame::RegisterComponents();
-        PlatformerCore::RegisterComponents();
-        game::GameComponents::RegisterAll();
+        // Shipped prefabs name components of every folder.
+        game_tests::RegisterGameComponents();
         const char* root = std::getenv("GAME_SOURCE_DIR");
         ASSERT_NE(root, nullptr);
         engine::Physics2D::Install();
-        ASSERT_TRUE(engine::Physics2D::LoadLayerConfig(std::string(root) + "/content/config/layers.json"));
-        ASSERT_TRUE(engine::AssetCatalog::Main().Load(std::string(root) + "/content/catalog.json"));
-        ASSERT_TRUE(engine::AudioClipTable::Main().Load(std::string(root) + "/content/audio.json"));
+        ASSERT_NO_FATAL_FAILURE(game_tests::LoadShippedTables());
         auto& holder = engine::GameObject::Create("config");
         config = holder.AddComponent<ConfigLoader>();
         std::string text;

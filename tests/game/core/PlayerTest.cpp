@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/anim/AnimationModule.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Attachment.h"
 #include "engine/anim/Skeleton.h"
@@ -29,20 +28,16 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/File.h"
 #include "engine/platform/LogCapture.h"
-#include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/UiModule.h"
-#include "game/GameComponents.h"
 #include "game/core/CharacterController2D.h"
 #include "game/core/EffectDead.h"
 #include "game/core/EffectJump.h"
 #include "game/core/GameController.h"
 #include "game/core/InputController.h"
-#include "game/core/PlatformerCore.h"
 #include "game/core/Player.h"
 #include "game/frame/ConfigLoader.h"
-#include "game/frame/GameFrame.h"
+#include "game/frame/GameComponents.h"
 #include "game/frame/MainController.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
@@ -64,20 +59,10 @@ protected:
         TrackingManager::ResetStatics();
         MainModel::maxHealth = 100;
         MainModel::health = 100;
-        engine::UiModule::RegisterComponents();
-        engine::RenderModule::RegisterComponents();
-        engine::AnimationModule::RegisterComponents();
-        engine::Physics2D::RegisterComponents();
-        GameFrame::RegisterComponents();
-        PlatformerCore::RegisterComponents();
-        // Shipped levels and prefabs also name the level objects.
-        game::GameComponents::RegisterAll();
-        const char* root = std::getenv("GAME_SOURCE_DIR");
-        ASSERT_NE(root, nullptr);
+        // Shipped prefabs name components of every folder.
+        game_tests::RegisterGameComponents();
         engine::Physics2D::Install();
-        ASSERT_TRUE(engine::Physics2D::LoadLayerConfig(std::string(root) + "/content/config/layers.json"));
-        ASSERT_TRUE(engine::AssetCatalog::Main().Load(std::string(root) + "/content/catalog.json"));
-        ASSERT_TRUE(engine::AudioClipTable::Main().Load(std::string(root) + "/content/audio.json"));
+        ASSERT_NO_FATAL_FAILURE(game_tests::LoadShippedTables());
 
         listener = &engine::GameObject::Create("listener");
         Record(GameController::stopPlayerEvent, [this](bool finish) { stops.push_back({engine::Time::time, finish}); });

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/anim/AnimationModule.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/JsonRecord.h"
 #include "engine/audio/AudioClipTable.h"
@@ -15,21 +14,16 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/File.h"
-#include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/UiModule.h"
-#include "game/GameComponents.h"
 #include "game/core/ObjectBase.h"
-#include "game/core/PlatformerCore.h"
 #include "game/core/Player.h"
 #include "game/core/PlayerBullet.h"
 #include "game/core/PlayerBulletAutoFire.h"
 #include "game/frame/ConfigLoader.h"
-#include "game/frame/GameFrame.h"
+#include "game/frame/GameComponents.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
-#include "game/objects/LevelObjects.h"
 #include "game/objects/ObjectChest.h"
 #include "game/objects/ObjectDoorHealth.h"
 #include "game/objects/ObjectTileHidden.h"
@@ -53,21 +47,12 @@ protected:
         TrackingManager::ResetStatics();
         MainModel::maxHealth = 100;
         MainModel::health = 100;
-        engine::UiModule::RegisterComponents();
-        engine::RenderModule::RegisterComponents();
-        engine::AnimationModule::RegisterComponents();
-        engine::Physics2D::RegisterComponents();
-        GameFrame::RegisterComponents();
-        PlatformerCore::RegisterComponents();
-        LevelObjects::RegisterComponents();
-        // The shipped chest carries its coin fountain, a part of the monsters' coin drops.
-        GameComponents::RegisterAll();
+        // Shipped prefabs name components of every folder (the chest carries the monsters' coin fountain).
+        game_tests::RegisterGameComponents();
         const char* root = std::getenv("GAME_SOURCE_DIR");
         ASSERT_NE(root, nullptr);
         engine::Physics2D::Install();
-        ASSERT_TRUE(engine::Physics2D::LoadLayerConfig(std::string(root) + "/content/config/layers.json"));
-        ASSERT_TRUE(engine::AssetCatalog::Main().Load(std::string(root) + "/content/catalog.json"));
-        ASSERT_TRUE(engine::AudioClipTable::Main().Load(std::string(root) + "/content/audio.json"));
+        ASSERT_NO_FATAL_FAILURE(game_tests::LoadShippedTables());
         auto& holder = engine::GameObject::Create("config");
         auto* config = holder.AddComponent<ConfigLoader>();
         std::string text;
