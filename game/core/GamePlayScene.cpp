@@ -194,14 +194,19 @@ void GamePlayScene::OnLevelLoaded() {
     ShowMask();
 }
 
-void GamePlayScene::ShowMask() {
+engine::GameObject* GamePlayScene::FindPlayer() const {
     Player* player = engine::GameObject::FindObjectOfType<Player>();
+    return player ? &player->gameObject() : nullptr;
+}
+
+void GamePlayScene::ShowMask() {
+    engine::GameObject* player = FindPlayer();
     if (!player) {
         engine::Log::Error("GamePlayScene: the level has no player; leaving it");
         GameController::QuitLevel();
         return;
     }
-    m_player = player->gameObject();
+    m_player = *player;
     SceneIn();
 }
 
@@ -226,9 +231,13 @@ engine::Vector2 GamePlayScene::MaskOffsetFor(QuitGameReason reason) {
     return reason == QuitGameReason::Fail ? FAIL_MASK_OFFSET : MASK_OFFSET;
 }
 
-void GamePlayScene::SceneOut(QuitGameReason reason) {
+void GamePlayScene::EndPlayForSceneOut() {
     m_ready = false;
     GameController::StopPlayer(false);
+}
+
+void GamePlayScene::SceneOut(QuitGameReason reason) {
+    EndPlayForSceneOut();
     SetActive(m_panelPause, false);
     SetActive(m_panelRivive, false);
     m_bonusMaskPos = MaskOffsetFor(reason);
@@ -509,7 +518,7 @@ void GamePlayScene::FlyPoint(engine::Vector3 startPos, int direction, int remain
 }
 
 void GamePlayScene::OnUpdateHealth(float percent, bool isPlus) {
-    if (!isPlus) {
+    if (!isPlus && ShakesPlayerBar()) {
         if (InGamePlayerBar* bar = m_playerBar.Get()) bar->Shake();
     }
     SetFill(m_progress.Get(), percent);
