@@ -60,6 +60,11 @@ void CharacterMoto2D::OnDestroy() {
 // ---- Each physics step -----------------------------------------------------------------------
 
 void CharacterMoto2D::FixedUpdate() {
+    // The wheelie lock follows the ground a step behind: the input read in between still sees it.
+    if (m_pendingLockWheelie) {
+        lockWheelie = *m_pendingLockWheelie;
+        m_pendingLockWheelie.reset();
+    }
     const float y = Height();
     isFalling = y - m_lastY < 0.0f;
     m_lastY = y;
@@ -88,14 +93,8 @@ void CharacterMoto2D::CheckGround() {
         for (const engine::Ref<engine::Collider2D>& collider : m_colliders) {
             if (const engine::Collider2D* c = collider.Get(); c && CastsGround(*c, tag)) touches = true;
         }
-        StopCoroutine(m_timerLockWheelie);
-        m_timerLockWheelie = {};
-        if (touches) {
-            StartCoroutine(ISetLockWheelie(false));
-        } else {
-            isGrounded = false;
-            m_timerLockWheelie = StartCoroutine(ISetLockWheelie(true));
-        }
+        if (!touches) isGrounded = false;
+        m_pendingLockWheelie = !touches;
     } else {
         for (const engine::Ref<engine::Collider2D>& collider : m_colliders) {
             const engine::Collider2D* c = collider.Get();
@@ -105,6 +104,7 @@ void CharacterMoto2D::CheckGround() {
             if (lands) {
                 isGrounded = true;
                 m_groundTag = tag;
+                m_pendingLockWheelie = false;
                 break;
             }
         }
@@ -119,11 +119,6 @@ void CharacterMoto2D::CheckGround() {
         animator->SetBool(MotoParam::IS_GROUNDED, isGrounded);
         animator->SetBool(MotoParam::LOCK_WHEELIE, lockWheelie);
     }
-}
-
-engine::Routine CharacterMoto2D::ISetLockWheelie(bool locked) {
-    co_await engine::NextFrame();
-    lockWheelie = locked;
 }
 
 // Each blend moves a value a share of the way to its aim: the share grows with the step, twice

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ namespace game {
 /// The motorbike's body: one rigid body whose ground colliders each cast their box 0.1 down for
 /// the ground every physics step. One-way "wood" and "cloud" platforms carry the bike only when
 /// it falls onto them; any other ground lands it even while it rises. Jumps leave 0.1 s after
-/// the press; the wheelie lock holds from one frame after take-off to one frame after landing.
+/// the press; the wheelie lock holds from one physics step after take-off to one step after landing.
 /// Left and right input never move the bike (its pace comes from AutoMoveMoto): on the ground
 /// they change the drive speed of the wheel animation and the camera's follow offset. The bike
 /// stays parked (its template's constraints, the grounded friction) until the ride starts or the
@@ -49,6 +50,7 @@ class CharacterMoto2D final : public engine::Behaviour {
     bool isGrounded = false;
     /// The bike moved down during the last physics step.
     bool isFalling = false;
+    /// On from the physics step after the bike left the ground to the step after it landed.
     bool lockWheelie = false;
 
     // Editor fields.
@@ -114,7 +116,6 @@ private:
     void AttachInput();
     void DetachInput();
     engine::Routine IJump(float velocityX);
-    engine::Routine ISetLockWheelie(bool locked);
     engine::Routine IFreezeX();
 
     EDirection m_moveInputValue = EDirection::None;
@@ -123,7 +124,8 @@ private:
     float m_speed = M_BETWEEN_VELOCITY;
     float m_offsetX = 0.0f;
     engine::CoroutineHandle m_timerLockX;
-    engine::CoroutineHandle m_timerLockWheelie;
+    /// The wheelie lock of the next physics step.
+    std::optional<bool> m_pendingLockWheelie;
     bool m_lockJump = false;
     bool m_stop = false;
     bool m_activeMoveInput = false;
