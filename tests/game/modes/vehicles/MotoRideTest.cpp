@@ -283,7 +283,8 @@ TEST_F(MotoTest, TheStompHitsWhileTheWheelieIsHeldAndThroughAJump) {
     EXPECT_FALSE(rider.stomping());
 }
 
-// Fire held fires a volley of the weapon's rays every 0.2 s, from the gun's tip.
+// Fire held fires a volley of the weapon's rays every 0.2 s; the fire pose ends with the
+// release.
 TEST_F(MotoTest, HeldFireFiresAVolleyEveryFifthOfASecond) {
     PlayerMoto& rider = SpawnRider(0);
     Frames(4);
@@ -305,5 +306,12 @@ TEST_F(MotoTest, HeldFireFiresAVolleyEveryFifthOfASecond) {
     EXPECT_EQ(bullets(), 2 * volley) << "the second volley";
     InputController::fightAction.Invoke(false);
     Step(0.25);
+    EXPECT_FALSE(AnimatorBool(rider, MotoParam::IS_FIRE));
+
+    // A release that comes when no shot's cool-down runs any more ends the fire pose itself.
+    InputController::fightAction.Invoke(true);
+    Step(0.3);
+    ASSERT_TRUE(AnimatorBool(rider, MotoParam::IS_FIRE));
+    InputController::fightAction.Invoke(false);
     EXPECT_FALSE(AnimatorBool(rider, MotoParam::IS_FIRE));
 }
