@@ -26,11 +26,10 @@ namespace game {
 class BackgroundParallax;
 
 /// The level camera of the main-map levels, on the main camera next to the camera brain. It
-/// moves a follow point after the player (the rider in a motorbike level), smoothly and with a vertical dead zone; the player's
-/// virtual camera tracks that point inside the border of the level area the player is in. It
-/// zooms and shakes on request, lets level zones hand the view to other virtual cameras and
-/// back, moves the background layers, and sends the revival heart once it has reached the save
-/// point.
+/// moves a follow point after the player (the rider in a motorbike level), smoothly and with a vertical dead zone; the
+/// player's virtual camera tracks that point inside the border of the level area the player is in. It zooms and shakes
+/// on request, lets level zones hand the view to other virtual cameras and back, moves the background layers, and sends
+/// the revival heart once it has reached the save point.
 class CameraMovement : public engine::Behaviour {
     ENGINE_COMPONENT(CameraMovement)
 

@@ -34,7 +34,7 @@ public:
     /// The shipped rider with its wheels on the ground at `x`, its first frames run and past the
     /// half second a hit at the start of the game clock would still be inside.
     PlayerMoto& SpawnRider(float x) {
-        engine::GameObject& made = Place("player-moto", {x, GROUND_TOP + 0.02f});
+        engine::GameObject& made = Place("player-moto", {x, GROUND_TOP + RIDE_HEIGHT + 0.02f});
         PlayerMoto& rider = *made.GetComponent<PlayerMoto>();
         Step(0.6);
         return rider;
@@ -42,9 +42,12 @@ public:
     static CharacterMoto2D& Bike(const PlayerMoto& rider) { return *rider.CharacterMoto(); }
     static engine::Rigidbody2D& Body(const PlayerMoto& rider) { return *rider.GetComponent<engine::Rigidbody2D>(); }
     static float Speed(const PlayerMoto& rider) { return Body(rider).velocity().x; }
-    /// Holds the bike still at `height` above the ground.
+    /// The rider's origin above the bottom of its wheels.
+    static constexpr float RIDE_HEIGHT = 1.5f;
+
+    /// Holds the bike still with its wheels `height` above the ground.
     static void Put(PlayerMoto& rider, float height) {
-        MoveTo(rider.gameObject(), {rider.transform().position().x, GROUND_TOP + height});
+        MoveTo(rider.gameObject(), {rider.transform().position().x, GROUND_TOP + RIDE_HEIGHT + height});
         Body(rider).SetVelocity({0.0f, 0.0f});
     }
 
@@ -165,7 +168,7 @@ TEST_F(MotoTest, JumpsLeaveATenthAfterThePressAndLockForAFifth) {
 TEST_F(MotoTest, TheRidePacesTheBikeByThePathsLengthOverItsTimeAndDoublesAtTheEnd) {
     PlayerMoto& rider = SpawnRider(-3);
     CharacterMoto2D& bike = Bike(rider);
-    ObjectActionMoto& pacing = Pacing({{0, 0, 0}, {3, 4, 0}, {9, 4, 0}}, 2.0f);
+    ObjectActionMoto& pacing = Pacing({{0, RIDE_HEIGHT, 0}, {3, RIDE_HEIGHT + 4, 0}, {9, RIDE_HEIGHT + 4, 0}}, 2.0f);
     EXPECT_FLOAT_EQ(pacing.m_distance(), 11.0f);
     Until([&] { return !moments.empty(); }, 2.0);
     ASSERT_EQ(moments, std::vector<std::string>{"begin"});
