@@ -39,6 +39,12 @@ void ObjectBoss2::Fields(engine::FieldVisitor& v) {
     v.Field("m_colorAngry", m_colorAngry);
 }
 
+void ObjectBoss2::Awake() {
+    ObjectBoss::Awake();
+    // The dust clouds' contact relay calls it by name.
+    Messages("OnTrailTriggerEnter", &ObjectBoss2::OnTrailTriggerEnter);
+}
+
 void ObjectBoss2::Init() {
     if (engine::GameObject* stun = effectStun.Get()) stun->SetActive(false);
     if (engine::SkeletonAnimation* skeleton = spine.Get()) {

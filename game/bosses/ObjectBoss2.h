@@ -96,6 +96,7 @@ class ObjectBoss2 : public ObjectBoss {
     std::vector<engine::Ref<engine::GameObject>> m_bullet;
 
     void Fields(engine::FieldVisitor& v) override;
+    void Awake() override;
     void OnDestroy() override;
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;

@@ -2,10 +2,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/bosses/ObjectBoss2.h"
 
 namespace game {
-
-class ObjectBoss2;
 
 /// A damaging part of boss 2 (the ground hand of its slam): the player entering its trigger is
 /// hurt by the boss's damage, with the part's own name as the source, while the boss lives.

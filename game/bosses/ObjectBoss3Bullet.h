@@ -2,16 +2,16 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/bosses/ObjectBoss3.h"
 
 namespace engine {
+class AnimationState;
 class BoxCollider2D;
 class SkeletonAnimation;
 class TrackEntry;
 }  // namespace engine
 
 namespace game {
-
-class ObjectBoss3;
 
 /// A hand of boss 3 bursting out of the floor: three frames after it shows it plays "attack",
 /// hurting the player who enters its box (the boss's damage, its own name as the source) while

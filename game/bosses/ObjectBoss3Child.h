@@ -4,10 +4,9 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "game/bosses/ObjectBoss3.h"
 
 namespace game {
-
-class ObjectBoss3;
 
 /// A contact part of boss 3: the player entering its trigger is hurt by the boss's damage, with
 /// the part's own name as the source, unless the boss is dead or stopped.
