@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
-#include "engine/core/Color.h"
 #include "game/bosses/ObjectBoss.h"
 
 namespace engine {

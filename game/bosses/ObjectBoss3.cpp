@@ -243,8 +243,8 @@ std::vector<engine::Vector2> ObjectBoss3::RowPoints(engine::Vector2 start, float
     std::vector<engine::Vector2> points;
     float x = start.x;
     for (int i = 0; i < count; ++i) {
-        const engine::RaycastHit2D floor = engine::Physics2D::Raycast(
-            {x, start.y}, {0.0f, -1.0f}, M_DISTANCE_RAYCAST, static_cast<uint32_t>(m_groundLayer));
+        const engine::RaycastHit2D floor = engine::Physics2D::Raycast({x, start.y}, {0.0f, -1.0f}, M_DISTANCE_RAYCAST,
+                                                                      static_cast<uint32_t>(m_groundLayer));
         points.push_back({x, floor ? floor.point.y : start.y});
         x += step;
     }

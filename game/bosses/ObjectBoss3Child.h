@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include <string>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/bosses/ObjectBoss3.h"
 

@@ -11,12 +11,12 @@ using game::GameController;
 using game::ObjectBoss2;
 using State = game::ObjectBoss2::State;
 
-// The shipped boss 2 (skeleton lengths: punch 0.9 s, roar 1.2 s, slam 1.3 s with its "attack"
+// The shipped boss 2 (1000 health; skeleton lengths: punch 0.9 s, roar 1.2 s, slam 1.3 s with its "attack"
 // at 0.8 s, volley 1.6 s with "attack" at 0.5 and 1.1 s) on a floor whose top is y = 0, its
 // origin at (8, 1.5), the player grounded at (-4, 0.65).
 class Boss2Test : public ShippedBossTest {
 public:
-    /// The boss's health (400) is brought down to `hpRatio` before the fight.
+    /// The boss's health (1000) is brought down to `hpRatio` before the fight.
     ObjectBoss2& Arena(float hpRatio = 1.0f, float power = 0.0f, bool grounded = true) {
         Floor();
         GroundedHero({-4, 0.65f}, grounded);
@@ -67,9 +67,9 @@ TEST_F(Boss2Test, ChainDoublesInTheSecondPhase) {
         EXPECT_EQ(boss.m_countRocket, c.rockets);
         EXPECT_EQ(DustShown(boss), (std::vector<bool>{false, false, false})) << "no shock wave without the combo";
         EXPECT_TRUE(Calls("UpdateProgressBossPower").empty());
-        engine::DestroyImmediate(&boss.gameObject());
+        ClearArena();
         for (auto* r : Live<game::ObjectBoss2BulletRocket>()) engine::DestroyImmediate(&r->gameObject());
-        played.clear();
+        for (auto* h : Live<game::ObjectBoss2Child>()) engine::DestroyImmediate(&h->gameObject());
     }
 }
 
@@ -100,7 +100,7 @@ TEST_F(Boss2Test, HandBurstsUnderThePlayerAtTheGroundHeight) {
         Step(0.6 + 0.4 + 0.6);
         EXPECT_TRUE(Hands().empty()) << "sunk and gone";
         EXPECT_TRUE(boss.m_bullet.empty());
-        engine::DestroyImmediate(&boss.gameObject());
+        ClearArena();
     }
 }
 
@@ -123,21 +123,15 @@ TEST_F(Boss2Test, FullGaugeArmsTheComboShockWaveAndSummon) {
     EXPECT_EQ(boss.currentHp(), hp);
     EXPECT_EQ(Calls("UpdateProgressBossPower").size(), 1u);
 
-    // The roar, then the slam: its "attack" 0.8 s in.
-    Step(1.2 + 0.8 - 0.05 - 0.05);
+    // The roar, then the slam: its "attack" 0.8 s in raises the wave.
+    StepUntilPlayed("attack_2");
     EXPECT_EQ(DustShown(boss), (std::vector<bool>{false, false, false}));
-    const std::vector<std::pair<double, std::vector<bool>>> wave = {
-        {0.1, {true, false, false}}, {0.2, {true, true, false}}, {0.2, {true, true, true}},
-        {0.1, {false, true, true}},  {0.5, {false, false, true}}, {0.5, {false, false, false}}};
-    double at = 0.0;
-    for (const auto& [step, shown] : wave) {
-        Step(step);
-        at += step;
-        EXPECT_EQ(DustShown(boss), shown) << at << " s after the slam's attack";
-    }
-    EXPECT_EQ(played, (Names{"attack_1", "attack_1", "attack_3", "attack_2", "attack_2"}));
-    Step(0.5 + 3.2 + 0.6 + 0.1);
-    EXPECT_EQ(played.back(), "attack_3") << "the summon after the two volleys";
+    StepUntil([&] { return DustShown(boss)[0]; }, 1.0);
+    StepUntilPlayed("attack_3");
+    EXPECT_EQ(played,
+              (Names{"attack_1", "attack_1", "attack_3", "attack_2", "attack_2", "attack_4", "attack_4", "attack_3"}))
+        << "the summon after the two volleys";
+    Step(0.65);
     EXPECT_FALSE(boss.m_summonMonster->isReady) << "the batch was released";
     Step(0.6);
     EXPECT_FALSE(boss.m_readyPower);
@@ -147,16 +141,20 @@ TEST_F(Boss2Test, FullGaugeArmsTheComboShockWaveAndSummon) {
     EXPECT_EQ(ActiveMinions(), 2u);
 }
 
-// The gauge filled in mid-chain arms the combo only at the end of the next pair of punches: the
-// volleys right after the fill are not followed by a summon.
+// The gauge filled during a single slam doubles what follows (two more slams, two volleys) but
+// arms the combo only at the end of the next pair of punches: those volleys bring no summon.
 TEST_F(Boss2Test, GaugeFilledDuringASlamArmsTheNextPairOfPunches) {
     ObjectBoss2& boss = Arena(1.0f, 30.0f);
     IntroAndPlay(boss);
-    Step(2.0 + 0.9 + 1.2 + 0.2);  // into the single slam
+    StepUntilPlayed("attack_2");
+    Step(0.2);
     boss.Hurt(30);
-    Step(1.1 + 2 * 0.9 + 0.05);
-    EXPECT_TRUE(boss.m_readyPower);
-    EXPECT_EQ(played, (Names{"attack_1", "attack_3", "attack_2", "attack_1", "attack_1", "attack_3"}));
+    StepUntilPlayed("attack_1");
+    EXPECT_EQ(played,
+              (Names{"attack_1", "attack_3", "attack_2", "attack_2", "attack_2", "attack_4", "attack_4", "attack_1"}));
+    EXPECT_FALSE(boss.m_readyPower);
+    StepUntilPlayed("attack_3");
+    EXPECT_TRUE(boss.m_readyPower) << "armed by the pair of punches";
 }
 
 // Revived while armed: the first punch already has the combo's colour and pace.
@@ -165,8 +163,7 @@ TEST_F(Boss2Test, StopAndReviveClearHandsKeepTheComboAndRestart) {
     IntroAndPlay(boss);
     Step(1.0);
     boss.Hurt(30);
-    Step(1.0 + 1.8 + 1.2 + 0.9);  // a hand is out
-    ASSERT_EQ(Hands().size(), 1u);
+    StepUntil([] { return !Hands().empty(); });
     ASSERT_TRUE(boss.m_readyPower);
     GameController::StopPlayer(false);
     EXPECT_EQ(boss.m_state, State::Dead);
@@ -198,17 +195,18 @@ TEST_F(Boss2Test, HitsCutAVolleyButNotAnAttack) {
     EXPECT_EQ(boss.spine->state()->GetCurrent(0)->animationName(), "hit");
     Step(0.4);
     EXPECT_EQ(boss.spine->state()->GetCurrent(0)->animationName(), "idle");
-    Step(1.2);  // punching, in the second phase
+    StepUntilPlayed("attack_1");
     boss.Hurt(1);
-    EXPECT_EQ(boss.spine->state()->GetCurrent(0)->animationName(), "attack_1");
-    Step(0.9 + 1.2 + 2 * 1.3 + 0.6 - 0.1);  // just past the first volley's first "attack"
+    EXPECT_EQ(boss.spine->state()->GetCurrent(0)->animationName(), "attack_1") << "no hit in an attack";
+    StepUntilPlayed("attack_4");
+    Step(0.55);
     ASSERT_EQ(boss.m_state, State::Fire);
     EXPECT_EQ(boss.m_countRocket, 2);
     boss.Hurt(1);
     Step(0.9);
     EXPECT_EQ(boss.m_countRocket, 2) << "cut";
-    EXPECT_EQ(played.back(), "attack_4") << "the second volley after the full length";
-    Step(0.2);
+    EXPECT_NEAR(StepUntilPlayed("attack_4"), 1.6 - 0.55 - 0.9, 0.05) << "the second volley after the full length";
+    Step(0.55);
     EXPECT_EQ(boss.m_countRocket, 4);
 }
 
@@ -216,19 +214,24 @@ TEST_F(Boss2Test, HitsCutAVolleyButNotAnAttack) {
 TEST_F(Boss2Test, VolleyFiresFromTheLeftAndRightGunsInTurn) {
     ObjectBoss2& boss = Arena(0.5f);
     IntroAndPlay(boss);
-    Step(2.0 + 1.8 + 1.2 + 2.6 + 0.5 + 0.02);
+    StepUntilPlayed("attack_4");
+    Step(0.5);
     std::vector<float> xs;
     for (auto* r : Live<game::ObjectBoss2BulletRocket>()) xs.push_back(r->transform().position().x);
     std::sort(xs.begin(), xs.end());
     ASSERT_EQ(xs.size(), 2u);
     EXPECT_NEAR(xs[0], 8.0f - 0.7f, 0.2f) << "the left gun (its front is -x)";
     EXPECT_NEAR(xs[1], 8.0f + 0.7f, 0.2f);
-    for (int i = 0; i < 600 && HurtSources().empty(); ++i) Frames(1);
-    EXPECT_EQ(HurtSources().front(), "bullet-rocket(Clone)/");
+    const auto rocketHit = [] {
+        const std::vector<std::string> hurts = HurtSources();
+        return std::find(hurts.begin(), hurts.end(), "bullet-rocket(Clone)/") != hurts.end();
+    };
+    StepUntil(rocketHit, 10.0);
 }
 
 // Dust clouds lie 1 unit apart from -0.5 along the holder, whichever way the boss first faces;
-// a cloud hurts the player with the shock wave's damage and the boss's source.
+// cloud i shows 0.2 i s into the wave and hides at 0.5 (i + 1) s; a cloud hurts the player with
+// the shock wave's damage and the boss's source.
 TEST_F(Boss2Test, ShockWaveCloudsLineUpAndHurt) {
     for (float facing : {1.0f, -1.0f}) {
         Floor();
@@ -249,7 +252,15 @@ TEST_F(Boss2Test, ShockWaveCloudsLineUpAndHurt) {
     MoveTo(boss.player->gameObject(), {cloud.x, cloud.y});
     Frames(2);
     boss.StartCoroutine(boss.IShowTrail());
-    Step(0.35);
+    const std::vector<std::pair<double, std::vector<bool>>> wave = {
+        {0.05, {true, false, false}}, {0.2, {true, true, false}},  {0.2, {true, true, true}},
+        {0.1, {false, true, true}},   {0.5, {false, false, true}}, {0.5, {false, false, false}}};
+    double at = 0.0;
+    for (const auto& [step, shown] : wave) {
+        Step(step);
+        at += step;
+        EXPECT_EQ(DustShown(boss), shown) << at << " s into the wave";
+    }
     EXPECT_EQ(HurtSources(), (std::vector<std::string>{"5-object-boss-2/boss-2"}));
     EXPECT_EQ(game::MainModel::health, 100 - boss.m_trailDamage);
 }
@@ -281,16 +292,16 @@ TEST_F(Boss2Test, DiesOnceFromTheEmptyingHit) {
     IntroAndPlay(boss);
     Step(2.5);
     calls.clear();
-    boss.Hurt(60);
-    boss.Hurt(60);
-    boss.Hurt(60);
+    boss.Hurt(150);
+    boss.Hurt(150);
+    boss.Hurt(150);
     EXPECT_TRUE(boss.isDead());
     EXPECT_EQ(Texts("HideUIBoss").size(), 1u);
     EXPECT_EQ(Texts("DoTrigger"), (std::vector<std::string>{"DoTrigger(boss-2-dead, true)"}));
     EXPECT_EQ(Texts("ActiveCoin"), (std::vector<std::string>{"ActiveCoin(true)"}));
     EXPECT_EQ(Texts("UpdateBossHp"), (std::vector<std::string>{"UpdateBossHp(0.15)", "UpdateBossHp(0)"}));
     EXPECT_EQ(Texts("UpdateProgressBossPower"),
-              (std::vector<std::string>{"UpdateProgressBossPower(0.12)", "UpdateProgressBossPower(0.24)"}));
+              (std::vector<std::string>{"UpdateProgressBossPower(0.3)", "UpdateProgressBossPower(0.6)"}));
     EXPECT_FALSE(boss.m_collider->enabled());
     EXPECT_FALSE(boss.m_body->activeSelf());
     EXPECT_FALSE(boss.m_skeletonGhost->activeSelf());
@@ -314,8 +325,8 @@ TEST_F(Boss2Test, NoGaugeWithoutAPositiveThreshold) {
         EXPECT_TRUE(Calls("UpdateProgressBossPower").empty()) << threshold;
         EXPECT_FALSE(boss.m_readyPower);
         EXPECT_EQ(played, (Names{"attack_1", "attack_3", "attack_2", "attack_1"})) << "not doubled";
-        engine::DestroyImmediate(&boss.gameObject());
-        played.clear();
+        ClearArena();
+        for (auto* h : Live<game::ObjectBoss2Child>()) engine::DestroyImmediate(&h->gameObject());
     }
 }
 

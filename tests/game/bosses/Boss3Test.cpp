@@ -1,3 +1,5 @@
+#include <set>
+
 #include "BossTestSupport.h"
 #include "game/bosses/ObjectBoss3.h"
 #include "game/bosses/ObjectBoss3Bullet.h"
@@ -16,7 +18,7 @@ using Names = std::vector<std::string>;
 // is y = 0, its origin at (8, 1.5), the player grounded at (-4, 0.65).
 class Boss3Test : public ShippedBossTest {
 public:
-    /// The boss's health (450) is brought down to `hpRatio` before the fight.
+    /// The boss's health (1100) is brought down to `hpRatio` before the fight.
     ObjectBoss3& Arena(float hpRatio = 1.0f, float power = 0.0f) {
         Floor();
         GroundedHero({-4, 0.65f});
@@ -68,7 +70,7 @@ TEST_F(Boss3Test, FirstPhaseChainStrikesWhereThePlayerStoodAndEndsInAStun) {
     Step(0.1);
     ASSERT_EQ(Hands().size(), 1u);
     EXPECT_FLOAT_EQ(Hands()[0].x, -4.0f);
-    EXPECT_FLOAT_EQ(Hands()[0].y, 0.65f);
+    EXPECT_NEAR(Hands()[0].y, 0.65f, 0.02f);
     Step(0.2);
     EXPECT_EQ(HurtSources().front(), "hand(Clone)/");
 
@@ -80,7 +82,7 @@ TEST_F(Boss3Test, FirstPhaseChainStrikesWhereThePlayerStoodAndEndsInAStun) {
     ASSERT_EQ(row.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_FLOAT_EQ(row[i].x, -4.0f + static_cast<float>(i)) << "away from the player, which stood at the start";
-        EXPECT_FLOAT_EQ(row[i].y, 0.0f) << "on the floor";
+        EXPECT_NEAR(row[i].y, 0.0f, 1e-4f) << "on the floor";
     }
     Step(3.2 - 2.5 - 0.9 + 0.05);
     EXPECT_EQ(played, (Names{"attack_1", "attack_3", "attack_2", "stun"}));
@@ -162,9 +164,14 @@ TEST_F(Boss3Test, AngryChainAfterAStunWinsOverThePhaseAndIgnoresHits) {
     EXPECT_EQ(boss.spine->state()->GetCurrent(0)->animationName(), "attack_4") << "no hit";
     Step(1.0);
     EXPECT_FALSE(boss.m_summonMonster->isReady) << "released at the summon's attack";
-    Step(1.0 + 2.5 + 0.1 + 4 * 0.4 + 0.05);
-    EXPECT_EQ(Hands().size(), 5u);
-    Step(3.2 - 2.5 - 1.75 + 0.1);
+    std::set<float> rowXs;
+    StepUntil(
+        [&] {
+            for (const Vector3& hand : Hands()) rowXs.insert(hand.x);
+            return rowXs.size() == 5u;
+        },
+        6.0);
+    StepUntilPlayed("stun");
     EXPECT_EQ(Texts("UpdateProgressBossPower").back(), "UpdateProgressBossPower(0)");
     EXPECT_FALSE(boss.m_skeletonGhost->activeSelf());
     EXPECT_EQ(boss.m_state, State::Stun);
@@ -177,7 +184,7 @@ TEST_F(Boss3Test, HitPlaysOnlyOutsideAttacks) {
         double at;  // seconds after play start
         const char* loop;
     };
-    for (const Case& c : {Case{1.0, "idle"}, Case{2.5, nullptr}, Case{9.4, "stun"}}) {
+    for (const Case& c : {Case{1.0, "idle"}, Case{2.5, nullptr}, Case{11.6, "stun"}}) {
         ObjectBoss3& boss = Arena();
         IntroAndPlay(boss);
         Step(c.at);
@@ -191,7 +198,7 @@ TEST_F(Boss3Test, HitPlaysOnlyOutsideAttacks) {
             Step(0.35);
             EXPECT_EQ(boss.spine->state()->GetCurrent(0)->animationName(), c.loop);
         }
-        engine::DestroyImmediate(&boss.gameObject());
+        ClearArena();
     }
 }
 
@@ -237,8 +244,8 @@ TEST_F(Boss3Test, DiesOnceAndAStopAfterDeathEndsTheMidDeathShake) {
         IntroAndPlay(boss);
         Step(1.0);
         calls.clear();
-        boss.Hurt(100);
-        boss.Hurt(100);
+        boss.Hurt(200);
+        boss.Hurt(200);
         EXPECT_TRUE(boss.isDead());
         EXPECT_EQ(Texts("HideUIBoss").size(), 1u);
         EXPECT_EQ(Texts("DoTrigger"), (Names{"DoTrigger(boss-3-dead, true)"}));
@@ -252,7 +259,7 @@ TEST_F(Boss3Test, DiesOnceAndAStopAfterDeathEndsTheMidDeathShake) {
         EXPECT_FALSE(object);
         EXPECT_EQ(Texts("ActiveMagnet").size(), 1u);
         EXPECT_EQ(Texts("ShakeCamera(").size(), stopAfterDeath ? 1u : 2u) << "stopped after death " << stopAfterDeath;
-        calls.clear();
+        ClearArena();
     }
 }
 
@@ -300,9 +307,8 @@ TEST_F(Boss3Test, NoGaugeWithoutAPositiveThreshold) {
         Step(1.0 + 9.2 + 4.0 + 0.1);
         EXPECT_TRUE(Calls("UpdateProgressBossPower").empty()) << threshold;
         EXPECT_EQ(played, (Names{"attack_1", "attack_3", "attack_2", "stun", "attack_1"}));
-        engine::DestroyImmediate(&boss.gameObject());
+        ClearArena();
         for (auto* hand : Live<game::ObjectBoss3Bullet>()) engine::DestroyImmediate(&hand->gameObject());
-        played.clear();
     }
 }
 

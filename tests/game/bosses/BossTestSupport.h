@@ -166,9 +166,9 @@ public:
         engine::AnimationState* state = skeleton.state();
         if (state)
             state->start.AddCallback(&skeleton, std::function<void(engine::TrackEntry&)>([this](engine::TrackEntry& e) {
-                                         const std::string& name = e.animationName();
-                                         if (e.trackIndex() == 0 && name != "idle" && name != "hit") played.push_back(name);
-                                     }));
+                const std::string& name = e.animationName();
+                if (e.trackIndex() == 0 && name != "idle" && name != "hit") played.push_back(name);
+            }));
         return played;
     }
     std::vector<std::string> played;
@@ -277,9 +277,12 @@ public:
 
     /// Removes the arena (bosses, players, floors and what the bosses left) for the next case.
     void ClearArena() {
-        for (auto* o : engine::GameObject::FindObjectsOfType<game::ObjectBoss>()) engine::DestroyImmediate(&o->gameObject());
-        for (auto* o : engine::GameObject::FindObjectsOfType<game::Player>()) engine::DestroyImmediate(&o->gameObject());
-        for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("ground")) engine::DestroyImmediate(go);
+        for (auto* o : engine::GameObject::FindObjectsOfType<game::ObjectBoss>())
+            engine::DestroyImmediate(&o->gameObject());
+        for (auto* o : engine::GameObject::FindObjectsOfType<game::Player>())
+            engine::DestroyImmediate(&o->gameObject());
+        for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("ground"))
+            engine::DestroyImmediate(go);
         for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("wall")) engine::DestroyImmediate(go);
         calls.clear();
         played.clear();
