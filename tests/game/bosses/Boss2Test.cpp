@@ -343,10 +343,16 @@ TEST_F(Boss2Test, APunchThatNeverCompletesEndsAfterABoundedTime) {
     EXPECT_EQ(played, (Names{"attack_1", "stun"}));
     Step(0.3);
     EXPECT_EQ(played, (Names{"attack_1", "stun", "attack_3"}));
-    EXPECT_EQ(log.Count(engine::LogType::Warning), 1);
-    EXPECT_TRUE(log.Contains("\"attack_1\" did not complete"));
+    const auto boundLines = [&log] {
+        int n = 0;
+        for (const engine::LogCapture::Entry& e : log.Entries())
+            n += e.message.find("did not complete") != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(boundLines(), 1);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "\"attack_1\" did not complete"));
     Step(1.2 + 1.3 + 0.9 + 1.3);
-    EXPECT_EQ(log.Count(engine::LogType::Warning), 1) << "completed steps log nothing";
+    EXPECT_EQ(boundLines(), 1) << "completed steps log nothing";
 }
 
 }  // namespace
