@@ -33,7 +33,10 @@ void LuckyWheel::Attach(Parts parts, bool realTime) {
 void LuckyWheel::Open() {
     m_pending = false;
     m_spinning = false;
-    if (engine::Transform* wheel = m_parts.wheel.Get()) wheel->SetLocalRotationZ(0.0f);
+    if (engine::Transform* wheel = m_parts.wheel.Get()) {
+        wheel->SetLocalRotationZ(0.0f);
+        WheelSpin::KeepUpright(*wheel);
+    }
     MetaUi::Show(m_parts.result, false);
     MetaUi::Show(m_parts.pieceWeapon, false);
     SetInteractable(true);

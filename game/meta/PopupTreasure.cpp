@@ -285,18 +285,23 @@ void PopupTreasure::ItemOnclick(int chest) {
         return;
     }
     StartCoroutine(IDelayClick());
+    if (auto* button = object->GetComponent<engine::Button>()) button->SetInteractable(false);
+    // The gift is taken out before the key is spent, so that the key board, refreshed by the
+    // spent key, knows whether any gift is left to offer keys for.
+    std::optional<Reward> gift;
+    if (!m_gifts.empty()) {
+        // The best prize heads the list and is withheld from the first openings; a withheld
+        // range never empties (a remote count past the chests is held to the last gift).
+        const int count = static_cast<int>(m_gifts.size());
+        const int lower = std::min(m_chestOpened < RemoteConfig::chestHaveBestPrize ? 1 : 0, count - 1);
+        const int index = engine::Random::Range(lower, count);
+        gift = m_gifts[static_cast<size_t>(index)];
+        m_gifts.erase(m_gifts.begin() + index);
+    }
     --m_keyUseRemaining;
     MainController::UpdateKeyTreasure(-1);
-    if (auto* button = object->GetComponent<engine::Button>()) button->SetInteractable(false);
-    if (m_gifts.empty()) return;
-    // The best prize heads the list and is withheld from the first openings; a withheld range
-    // never empties (a remote count past the chests is held to the last gift).
-    const int count = static_cast<int>(m_gifts.size());
-    const int lower = std::min(m_chestOpened < RemoteConfig::chestHaveBestPrize ? 1 : 0, count - 1);
-    const int index = engine::Random::Range(lower, count);
-    const Reward gift = m_gifts[static_cast<size_t>(index)];
-    m_gifts.erase(m_gifts.begin() + index);
-    m_deliveries.push_back(Delivery{chest, gift});
+    if (!gift) return;
+    m_deliveries.push_back(Delivery{chest, *gift});
     TrailEffectUnlockTreasure(GetPositionKey(), object->transform().position(),
                               static_cast<int>(m_deliveries.size()) - 1);
     ++m_chestOpened;

@@ -37,8 +37,15 @@ int WheelSpin::DrawSteps() { return engine::Random::Range(MIN_STEPS, MAX_STEPS +
 engine::Tweener<float>& WheelSpin::Turn(engine::Transform& wheel, int steps, bool realTime) {
     const float end = wheel.localRotationZ() - STEP_DEGREES * static_cast<float>(steps);
     auto& tween = engine::TransformTweens::DOLocalRotate(wheel, end, TURN_SECONDS, engine::RotateMode::FastBeyond360);
-    tween.SetEase(engine::Ease::InOutQuint).SetUpdate(realTime);
+    engine::Ref<engine::Transform> turned(wheel);
+    tween.SetEase(engine::Ease::InOutQuint).SetUpdate(realTime).OnUpdate([turned] {
+        if (engine::Transform* t = turned.Get()) KeepUpright(*t);
+    });
     return tween;
+}
+
+void WheelSpin::KeepUpright(engine::Transform& wheel) {
+    for (int i = 0; i < wheel.childCount(); ++i) wheel.GetChild(i)->SetLocalRotationZ(-wheel.localRotationZ());
 }
 
 int WheelSpin::FindWinner(const engine::RectTransform& pointer,

@@ -26,8 +26,11 @@ public:
 
     static int DrawSteps();
     /// Turns the wheel clockwise by `steps` segments from its present angle (past 360 degrees)
-    /// in TURN_SECONDS with an in-out quintic ease; on real time when `realTime`.
+    /// in TURN_SECONDS with an in-out quintic ease, its segments kept upright; on real time when
+    /// `realTime`.
     static engine::Tweener<float>& Turn(engine::Transform& wheel, int steps, bool realTime);
+    /// Turns the wheel's children against it, so that they stay upright where it carries them.
+    static void KeepUpright(engine::Transform& wheel);
     /// The first segment, in order, whose box overlaps or touches the pointer's box (both taken
     /// axis-aligned in world space); -1 when none does.
     static int FindWinner(const engine::RectTransform& pointer,

@@ -123,7 +123,7 @@ TEST_F(LuckySpinTest, TwoSpinsBringTheFreeMegaSpinWhosePiecesDouble) {
     ReadyAds();
     MainModel::spinQuatity = 1;
     OpenWheel();
-    EXPECT_EQ(TextOf(At("wheel/hub/text-value-spin")), "0/2");
+    EXPECT_EQ(TextOf(At("hub/text-value-spin")), "0/2");
     EXPECT_TRUE(Active(At("board/button-spin")));
     const int coins = MainModel::totalCoin, hearts = MainModel::totalHeart;
 
@@ -137,7 +137,7 @@ TEST_F(LuckySpinTest, TwoSpinsBringTheFreeMegaSpinWhosePiecesDouble) {
     EXPECT_EQ(MainModel::totalCoin, coins + 500);
     EXPECT_EQ(StoredInt(G::PLAYER_PREF_USER_COIN), coins + 500);
     EXPECT_TRUE(Active(At("board/button-back")));
-    EXPECT_EQ(TextOf(At("wheel/hub/text-value-spin")), "1/2");
+    EXPECT_EQ(TextOf(At("hub/text-value-spin")), "1/2");
     EXPECT_TRUE(Active(At("board/button-spin-ads"))) << "no spin left";
 
     Aim(4, 12);
@@ -207,7 +207,7 @@ TEST_F(LuckySpinTest, ClosingWithTheMegaFaceUpLosesIt) {
     EXPECT_EQ(StoredInt(G::PLAYER_PREF_CURRENT_MEGA_SPIN), 0);
     OpenWheel();
     EXPECT_FALSE(MegaUp());
-    EXPECT_EQ(TextOf(At("wheel/hub/text-value-spin")), "0/2");
+    EXPECT_EQ(TextOf(At("hub/text-value-spin")), "0/2");
     EXPECT_FLOAT_EQ(Object(At("wheel/1"))->transform().localScale().x, 1.0f);
 }
 

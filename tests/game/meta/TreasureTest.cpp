@@ -153,6 +153,7 @@ TEST_F(TreasureTest, TheBestPrizeIsWithheldFromTheFirstOpeningsAndClampedToTheLa
                 Tap(i);
                 if (!at && !HasPrize()) at = i + 1;
             }
+            EXPECT_FALSE(Active(std::string(PANEL) + "button-get")) << "no gift left to open";
             earliest = std::min(earliest, at);
             latest = std::max(latest, at);
             m_harness->Step(3.0);
