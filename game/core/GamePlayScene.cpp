@@ -45,13 +45,6 @@ namespace game {
 
 namespace {
 
-float Alpha(const engine::Image& image) { return image.color().a; }
-void SetAlpha(engine::Image& image, float alpha) { image.SetColor(image.color().WithAlpha(alpha)); }
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* target = object.Get()) target->SetActive(active);
-}
-
 engine::Vector2 PositionOf(const engine::GameObject& object) { return object.transform().position(); }
 
 /// The mode text the transition and analytics get for the mode being played.
@@ -229,8 +222,8 @@ engine::Vector2 GamePlayScene::MaskOffsetFor(QuitGameReason reason) {
 void GamePlayScene::SceneOut(QuitGameReason reason) {
     m_ready = false;
     GameController::StopPlayer(false);
-    SetActive(m_panelPause, false);
-    SetActive(m_panelRivive, false);
+    GameExtension::SetActive(m_panelPause, false);
+    GameExtension::SetActive(m_panelRivive, false);
     m_bonusMaskPos = MaskOffsetFor(reason);
     GameController::MaskSceneOut(reason, ModeName());
     // The closing iris narrows onto the player (onto its feet after a failure).
@@ -350,12 +343,12 @@ void GamePlayScene::BuffHeart(engine::Vector2 targetPoint, engine::Vector2 start
     heart->SetLocalScale({0.0f, 0.0f, 0.0f});
     heart->gameObject().SetActive(true);
     engine::Image* image = heart->GetComponent<engine::Image>();
-    if (image) SetAlpha(*image, 0.0f);
+    if (image) GameExtension::SetImageAlpha(*image, 0.0f);
 
     engine::Ref<engine::Transform> heartRef(*heart);
     auto& sequence = engine::Tweens::NewSequence();
     sequence.Append(engine::TransformTweens::DOScale(*heart, 1.0f, HEART_APPEAR_TIME));
-    if (image) sequence.Join(engine::Tweens::ToProperty(*image, &Alpha, &SetAlpha, 1.0f, HEART_APPEAR_TIME));
+    if (image) sequence.Join(GameExtension::DOFade(*image, 1.0f, HEART_APPEAR_TIME));
     sequence.Append(
         engine::TransformTweens::DOLocalMove(*heart, localTarget, HEART_FLIGHT_TIME).SetEase(engine::Ease::InCubic));
     sequence.SetTarget(*heart).OnComplete([heartRef] {
@@ -390,14 +383,14 @@ void GamePlayScene::OnCutScene(bool, float, bool finish) {
 }
 
 void GamePlayScene::ShowPanelPauseOnclick() {
-    SoundManager::PlaySound(CLICK_SOUND);
-    SetActive(m_panelPause, true);
+    SoundManager::PlayClick();
+    GameExtension::SetActive(m_panelPause, true);
 }
 
 void GamePlayScene::ShowPannelSpinOnclick() {
-    SoundManager::PlaySound(CLICK_SOUND);
+    SoundManager::PlayClick();
     TrackingManager::ButtonImpression(SPIN_IMPRESSION);
-    SetActive(m_panelSpin, true);
+    GameExtension::SetActive(m_panelSpin, true);
     GameController::PauseAllProcessGame(true);
 }
 
@@ -415,11 +408,6 @@ T* ComponentAt(const engine::Component* parent, const char* path) {
     return child ? child->GetComponent<T>() : nullptr;
 }
 
-float ImageAlpha(const engine::Image& image) { return image.color().a; }
-void SetImageAlpha(engine::Image& image, float alpha) { image.SetColor(image.color().WithAlpha(alpha)); }
-engine::Tweener<float>& FadeImage(engine::Image& image, float alpha, float duration) {
-    return engine::Tweens::ToProperty(image, &ImageAlpha, &SetImageAlpha, alpha, duration);
-}
 engine::Tweener<float>& FadeGroup(engine::CanvasGroup& group, float alpha, float duration) {
     return engine::Tweens::ToProperty(group, &engine::CanvasGroup::alpha, &engine::CanvasGroup::SetAlpha, alpha,
                                       duration);
@@ -451,7 +439,7 @@ void GamePlayScene::InitUI(int maxPoint) {
     m_maxPoint = maxPoint;
     if (engine::Transform* key = m_keyTarget.Get()) key->gameObject().SetActive(false);
     if (engine::SkeletonGraphic* effect = m_effectKey.Get()) effect->gameObject().SetActive(false);
-    SetActive(m_buttonPause, PauseButtonAllowed());
+    GameExtension::SetActive(m_buttonPause, PauseButtonAllowed());
     ShowAvatar(MainModel::currentSkin());
     UpdatePointProgres(maxPoint);
     // A new level: whatever menu command ended the previous one, a death may offer a revive again.
@@ -501,7 +489,7 @@ void GamePlayScene::FlyPoint(engine::Vector3 startPos, int direction, int remain
         })
         .Append(engine::TransformTweens::DOScale(flyer, 1.5f, FLY_VANISH_TIME));
     if (engine::Image* image = copy->GetComponent<engine::Image>()) {
-        sequence.Join(FadeImage(*image, 0.0f, FLY_VANISH_TIME));
+        sequence.Join(GameExtension::DOFade(*image, 0.0f, FLY_VANISH_TIME));
     }
     sequence.SetTarget(flyer).OnComplete([copyRef] {
         if (engine::GameObject* done = copyRef.Get()) engine::Destroy(done);
@@ -619,7 +607,7 @@ void GamePlayScene::FlyTreasureKey(engine::Image& slot, engine::Vector3 startPos
     flyer->SetLocalScale({0.0f, 0.0f, 0.0f});
     flyer->gameObject().SetActive(true);
     engine::Image* image = flyer->GetComponent<engine::Image>();
-    if (image) SetImageAlpha(*image, 1.0f);
+    if (image) GameExtension::SetImageAlpha(*image, 1.0f);
 
     engine::Ref<GamePlayScene> self(*this);
     engine::Ref<engine::Image> slotRef(slot);
@@ -633,7 +621,7 @@ void GamePlayScene::FlyTreasureKey(engine::Image& slot, engine::Vector3 startPos
             if (engine::Image* landed = slotRef.Get(); landed && scene) landed->SetSprite(scene->m_spriteKeys[0]);
         })
         .Append(engine::TransformTweens::DOScale(*flyer, engine::Vector3{2.0f, 2.0f, 1.0f}, FLY_VANISH_TIME));
-    if (image) sequence.Join(FadeImage(*image, 0.0f, FLY_VANISH_TIME));
+    if (image) sequence.Join(GameExtension::DOFade(*image, 0.0f, FLY_VANISH_TIME));
     sequence.SetTarget(*flyer).OnComplete([self, flyerRef] {
         if (engine::Transform* landed = flyerRef.Get()) landed->gameObject().SetActive(false);
         if (GamePlayScene* scene = self.Get()) scene->FadeTreasureKeys(0.0f);
@@ -674,7 +662,7 @@ void GamePlayScene::OnUpdateHeart(int value, std::optional<engine::Vector3> item
     item->SetLocalScale({0.0f, 0.0f, 0.0f});
     item->gameObject().SetActive(true);
     engine::Image* image = item->GetComponent<engine::Image>();
-    if (image) SetImageAlpha(*image, 1.0f);
+    if (image) GameExtension::SetImageAlpha(*image, 1.0f);
 
     engine::Ref<engine::Text> textRef(*text);
     engine::Ref<engine::Transform> itemRef(*item);
@@ -682,7 +670,7 @@ void GamePlayScene::OnUpdateHeart(int value, std::optional<engine::Vector3> item
     sequence.Append(engine::TransformTweens::DOScale(*item, 1.0f, FLY_APPEAR_TIME))
         .Append(engine::TransformTweens::DOLocalMove(*item, target, FLY_TIME).SetEase(engine::Ease::InCubic))
         .Append(engine::TransformTweens::DOScale(*item, engine::Vector3{0.0f, 0.0f, 1.0f}, FLY_VANISH_TIME));
-    if (image) sequence.Join(FadeImage(*image, 0.0f, FLY_VANISH_TIME));
+    if (image) sequence.Join(GameExtension::DOFade(*image, 0.0f, FLY_VANISH_TIME));
     sequence.SetUpdate(true).SetTarget(*item).OnComplete([textRef, itemRef, value] {
         if (engine::Text* shown = textRef.Get()) shown->SetText(std::to_string(value));
         if (engine::Transform* landed = itemRef.Get()) landed->gameObject().SetActive(false);
@@ -707,14 +695,14 @@ void GamePlayScene::OnUpdateShard(std::optional<engine::Vector3> itemPos) {
     flyer.SetLocalScale({0.0f, 0.0f, 0.0f});
     copy->SetActive(true);
     engine::Image* image = copy->GetComponent<engine::Image>();
-    if (image) SetImageAlpha(*image, 1.0f);
+    if (image) GameExtension::SetImageAlpha(*image, 1.0f);
 
     engine::Ref<engine::GameObject> copyRef(*copy);
     auto& sequence = engine::Tweens::NewSequence();
     sequence.Append(engine::TransformTweens::DOScale(flyer, 1.0f, FLY_APPEAR_TIME))
         .Append(engine::TransformTweens::DOLocalMove(flyer, target, FLY_TIME).SetEase(engine::Ease::InCubic))
         .Append(engine::TransformTweens::DOScale(flyer, engine::Vector3{0.0f, 0.0f, 1.0f}, FLY_VANISH_TIME));
-    if (image) sequence.Join(FadeImage(*image, 0.0f, FLY_VANISH_TIME));
+    if (image) sequence.Join(GameExtension::DOFade(*image, 0.0f, FLY_VANISH_TIME));
     sequence.SetUpdate(true).SetTarget(flyer).OnComplete([copyRef] {
         if (engine::GameObject* done = copyRef.Get()) done->SetActive(false);
     });
@@ -756,8 +744,8 @@ void GamePlayScene::OnNotice(const std::string& message) {
 
 void GamePlayScene::ShowBossBar(engine::Component* avatar) {
     if (engine::RectTransform* point = m_point.Get()) point->gameObject().SetActive(false);
-    SetActive(m_boardCoin, false);
-    SetActive(m_bossBar, true);
+    GameExtension::SetActive(m_boardCoin, false);
+    GameExtension::SetActive(m_bossBar, true);
     engine::GameObject* bar = m_bossBar.Get();
     engine::Transform* avatarChild = bar ? bar->transform().Find(AVATAR_CHILD) : nullptr;
     engine::Image* picture = avatarChild ? avatarChild->GetComponent<engine::Image>() : nullptr;
@@ -795,7 +783,7 @@ void GamePlayScene::OnUpdateBossHp(float remain) {
 
 void GamePlayScene::OnProgressBossPower(float remain) {
     if (engine::Tween* running = m_powerTween.Get()) running->Kill();
-    SetActive(m_effectPower, remain == 1.0f);
+    GameExtension::SetActive(m_effectPower, remain == 1.0f);
     engine::RectTransform* power = m_power.Get();
     if (!power) return;
     const engine::Vector2 size{m_sizeBarPower.x * remain, m_sizeBarPower.y};
@@ -805,7 +793,7 @@ void GamePlayScene::OnProgressBossPower(float remain) {
     m_powerTween = tween;
 }
 
-void GamePlayScene::OnHideBoss() { SetActive(m_bossBar, false); }
+void GamePlayScene::OnHideBoss() { GameExtension::SetActive(m_bossBar, false); }
 
 void GamePlayScene::OnActiveWarningBoss(bool active) {
     engine::GameObject* warning = m_warningBoss.Get();

@@ -56,7 +56,6 @@ public:
     static constexpr const char* HEART_CHILD = "item-heart";
     /// The boss fight's music.
     static constexpr const char* BOSS_MUSIC = "music_boss";
-    static constexpr const char* CLICK_SOUND = "click";
     static constexpr const char* SPIN_IMPRESSION = "SPIN_INGAME";
 
     /// Offset of the closing iris from the player: on the player for a failed level.

@@ -49,10 +49,6 @@ const engine::Vector3 SMOKE_OFFSET{0.0f, 0.15f, 0.0f};
 const engine::Vector3 CLOUD_OFFSET{0.0f, 1.25f, 0.0f};
 constexpr float DOOR_SOUND_DISTANCE = 10.0f;
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
 std::optional<WeaponInfo> Weapon(int id) {
     ConfigLoader* config = ConfigLoader::instance.Get();
     if (!config) return std::nullopt;
@@ -128,7 +124,7 @@ void Player::Start() {
 
 void Player::Init() {
     if (MainModel::IsAutoFire()) m_attackSpeedBonus = AutoFireModel::GetHeroStatsBonus(StatsType::AttackSpeed);
-    SetActive(m_magnet, MainModel::IsHelicopter());
+    GameExtension::SetActive(m_magnet, MainModel::IsHelicopter());
     MainModel::SetDefaultCharacter();
     if (!MainModel::IsHelicopter()) MainController::UpdateWeaponAvatar(MainModel::defaultWeapon);
     if (MainModel::IsChallenge()) {
@@ -291,11 +287,11 @@ void Player::OnChangeCharacter(int skin, int weapon) {
     Dress(DecimalText::FromInt(skin), WeaponSkin(weapon));
     const std::optional<WeaponInfo> info = Weapon(weapon);
     GameController::ChangeAmmoWeapon(weapon, info ? info->totalAmmo : 0);
-    SetActive(m_reload, false);
+    GameExtension::SetActive(m_reload, false);
     SetAnimatorBool(StateParam::IS_RELOAD, false);
     const auto ammo = MainModel::currentAmmoWeapon.find(weapon);
     if (ammo != MainModel::currentAmmoWeapon.end() && ammo->second == 0) {
-        SetActive(m_reload, true);
+        GameExtension::SetActive(m_reload, true);
         SetAnimatorBool(StateParam::IS_RELOAD, true);
     }
     isChangeCharacter = true;
@@ -355,16 +351,16 @@ void Player::OnUpdateHp(float, bool isPlus) {
         if (!m_ignoreHurt) StartCoroutine(OnIgnoreHurt());
     }
     if (MainModel::health <= 0) {
-        SetActive(m_aimAnim, false);
-        SetActive(m_magnet, false);
+        GameExtension::SetActive(m_aimAnim, false);
+        GameExtension::SetActive(m_magnet, false);
         SoundManager::PlaySound3D(GameConstant::AUDIO_OBJECT_BALL_DEAD, HURT_SOUND_DISTANCE, false, Position2D());
         if (body) body->LockDie();
         StartCoroutine(IDead());
         return;
     }
     if (isPlus) {
-        SetActive(m_effectBuffHp, false);
-        SetActive(m_effectBuffHp, true);
+        GameExtension::SetActive(m_effectBuffHp, false);
+        GameExtension::SetActive(m_effectBuffHp, true);
         return;
     }
     if (!m_soundsHurtMale.empty()) {
@@ -459,7 +455,7 @@ void Player::OnResetSavePoint(std::optional<engine::Vector2> position) {
     transform().SetRotationZ(0.0f);
     if (position) transform().SetPosition({position->x, position->y - 1.0f, 0.0f});
     const engine::Animator* animator = m_animator.Get();
-    SetActive(m_magnet, animator && animator->GetBool(StateParam::IS_MAGNET));
+    GameExtension::SetActive(m_magnet, animator && animator->GetBool(StateParam::IS_MAGNET));
     StartCoroutine(IResume());
     Spawn(m_effectRevival, parent.Get(), transform().position());
 }
@@ -477,10 +473,10 @@ void Player::ActiveImmortal() {
 }
 
 engine::Routine Player::IDelayImmortal() {
-    SetActive(m_effectShield, true);
+    GameExtension::SetActive(m_effectShield, true);
     MainModel::immortalRevival = true;
     co_await engine::WaitSeconds(SHIELD_SECONDS);
-    SetActive(m_effectShield, false);
+    GameExtension::SetActive(m_effectShield, false);
     MainModel::immortalRevival = false;
 }
 
@@ -552,7 +548,7 @@ float Player::DanceWin() {
 
 void Player::ActiveMeshPlayer(bool active) { SetMeshVisible(active); }
 
-void Player::ActiveLineLaserGun(bool active) { SetActive(m_lineLaserGun, active); }
+void Player::ActiveLineLaserGun(bool active) { GameExtension::SetActive(m_lineLaserGun, active); }
 
 void Player::Hit() {
     engine::SkeletonAnimation* spine = m_spine.Get();
@@ -656,14 +652,14 @@ void Player::UpdateTarget(ObjectBase* target) {
     m_aimTargetObject = engine::Ref<ObjectBase>(target);
     if (MainModel::IsAutoFire()) m_activeFight = target != nullptr;
     if (!target) {
-        SetActive(m_aimAnim, false);
+        GameExtension::SetActive(m_aimAnim, false);
         if (MainModel::IsAutoFire()) {
             StopCoroutine(m_delaySetHasTargetFalseCoroutine);
             m_delaySetHasTargetFalseCoroutine = StartCoroutine(IDelaySetHasTargetFalse());
         }
         return;
     }
-    SetActive(m_aimAnim, true);
+    GameExtension::SetActive(m_aimAnim, true);
     if (engine::GameObject* marker = m_aimAnim.Get()) {
         auto* skeleton = marker->GetComponent<engine::SkeletonAnimation>();
         if (skeleton && skeleton->state())
@@ -687,7 +683,7 @@ void Player::Update() {
     AimTarget({target.x, target.y});
     const bool hasTarget = static_cast<bool>(m_aimTargetObject);
     if (hasTarget) {
-        SetActive(m_aimAnim, true);
+        GameExtension::SetActive(m_aimAnim, true);
         if (engine::GameObject* marker = m_aimAnim.Get()) marker->transform().SetPosition(target);
     }
     if (MainModel::IsAutoFire()) {
@@ -702,7 +698,7 @@ void Player::Update() {
         }
         return;
     }
-    SetActive(m_aimAnim, false);
+    GameExtension::SetActive(m_aimAnim, false);
     if (m_activeAutoFight && m_autoFight) {
         m_activeAutoFight = false;
         GameController::ActiveAutoFight(false);
@@ -920,26 +916,26 @@ void Player::OnUpdateAmmoWeapon(int weapon, int ammo) {
 
 void Player::OnReloadAmmo() {
     if (MainModel::IsHelicopter()) return;
-    SetActive(m_reload, true);
+    GameExtension::SetActive(m_reload, true);
     SetAnimatorBool(StateParam::IS_RELOAD, true);
     SoundManager::PlaySound3D(GameConstant::AUDIO_RELOAD_BULLET, SOUND_DISTANCE, false, Position2D());
 }
 
 void Player::OnReaload(bool reload) {
     if (MainModel::IsHelicopter()) return;
-    SetActive(m_reload, reload);
+    GameExtension::SetActive(m_reload, reload);
     SetAnimatorBool(StateParam::IS_RELOAD, reload);
 }
 
 void Player::OnReloadIcon(bool shown) {
     if (MainModel::IsHelicopter()) return;
-    SetActive(m_reload, shown);
+    GameExtension::SetActive(m_reload, shown);
 }
 
 // ---- Boosts ------------------------------------------------------------------------------------
 
 void Player::OnActiveMagnet() {
-    SetActive(m_magnet, true);
+    GameExtension::SetActive(m_magnet, true);
     SetAnimatorBool(StateParam::IS_MAGNET, true);
 }
 
@@ -1034,7 +1030,7 @@ engine::Routine Player::IBoostChallenge(int first) {
     for (int i = first; i < 3; ++i) {
         if (i > first && !(b.*steps[i].flag)) continue;
         SoundManager::PlaySound3D(steps[i].sound, SOUND_DISTANCE, false, Position2D());
-        SetActive(*steps[i].effect, true);
+        GameExtension::SetActive(*steps[i].effect, true);
         b.*steps[i].flag = false;
         co_await engine::WaitSeconds(BOOST_SECONDS);
     }
@@ -1043,9 +1039,9 @@ engine::Routine Player::IBoostChallenge(int first) {
 
 void Player::DestroyBoostEffectChallenge() {
     MainModel::boosterChallenge.percentHeal = 0.0f;
-    SetActive(m_effectDamageUp, false);
-    SetActive(m_effectHealOnKill, false);
-    SetActive(m_effectHeal, false);
+    GameExtension::SetActive(m_effectDamageUp, false);
+    GameExtension::SetActive(m_effectHealOnKill, false);
+    GameExtension::SetActive(m_effectHeal, false);
 }
 
 void Player::OnBoostHealOnKill() {
@@ -1066,9 +1062,9 @@ engine::Routine Player::IShowBoosterEffect(AutoFireController::BoosterValues boo
         engine::Ref<engine::GameObject>& effect = heal ? m_effectHeal : m_effectDamageUp;
         SoundManager::PlaySound3D(heal ? GameConstant::AUDIO_BOSS_BOOST_HEALTH : GameConstant::AUDIO_BOSS_BOOST_DAMAGE,
                                   SOUND_DISTANCE, false, Position2D());
-        SetActive(effect, true);
+        GameExtension::SetActive(effect, true);
         co_await engine::WaitSeconds(BOOST_SECONDS);
-        SetActive(effect, false);
+        GameExtension::SetActive(effect, false);
     }
 }
 
@@ -1137,7 +1133,7 @@ void Player::OnInitHelicopter() { GameController::StopPlayer(false); }
 void Player::OnReadyHelicopter() {
     if (CharacterController2D* body = m_controller.Get()) body->FreezeX();
     GameController::ResumePlayer();
-    SetActive(m_lineLaserGun, true);
+    GameExtension::SetActive(m_lineLaserGun, true);
 }
 
 void Player::OnFinishHelicopter() {

@@ -97,18 +97,13 @@ const HomeCountdown& LuckySpinCountdown() {
     return countdown;
 }
 
-void Click() { SoundManager::PlaySound(GameConstant::AUDIO_CLICK); }
-
-float Alpha(const engine::Image& image) { return image.color().a; }
-void SetAlpha(engine::Image& image, float alpha) { image.SetColor(image.color().WithAlpha(alpha)); }
-
 void FadeImage(engine::GameObject& object, float alpha, float seconds, engine::Tween::Callback done = nullptr) {
     auto* image = object.GetComponent<engine::Image>();
     if (!image) {
         if (done) done();
         return;
     }
-    auto& tween = engine::Tweens::ToProperty(*image, &Alpha, &SetAlpha, alpha, seconds);
+    auto& tween = GameExtension::DOFade(*image, alpha, seconds);
     if (done) tween.OnComplete(std::move(done));
 }
 
@@ -273,9 +268,9 @@ void MainScene::UpdateOfflinePause() {
         return;
     if (engine::Application::internetReachability == engine::NetworkReachability::NotReachable) {
         engine::Time::timeScale = 0.0f;
-        SetActive(m_noInternet.Get(), true);
+        GameExtension::SetActive(m_noInternet.Get(), true);
     } else {
-        SetActive(m_noInternet.Get(), false);
+        GameExtension::SetActive(m_noInternet.Get(), false);
         if (!MainModel::paused) engine::Time::timeScale = 1.0f;
     }
 }
@@ -283,23 +278,23 @@ void MainScene::UpdateOfflinePause() {
 void MainScene::InitUI() {
     m_soundBG = nullptr;
     const HomeFeatureUnlockRemoteConfig& features = RemoteConfig::homeFeatureUnlockRemoteConfig;
-    SetActive(m_buttonDecor.Get(), RemoteConfig::showDecor);
-    SetActive(m_buttonShop.Get(), features.shop.unlocked());
-    SetActive(m_buttonWeapon.Get(), features.weapon.unlocked());
-    SetActive(m_buttonChest.Get(), features.chest.unlocked());
+    GameExtension::SetActive(m_buttonDecor.Get(), RemoteConfig::showDecor);
+    GameExtension::SetActive(m_buttonShop.Get(), features.shop.unlocked());
+    GameExtension::SetActive(m_buttonWeapon.Get(), features.weapon.unlocked());
+    GameExtension::SetActive(m_buttonChest.Get(), features.chest.unlocked());
     const bool challenge = features.challenge.unlocked();
     const bool autoFire = features.autoFire.unlocked();
     ShowFeatureButton(m_buttonChallenge.Get(), challenge);
     ShowFeatureButton(m_buttonAutoFire.Get(), autoFire);
-    SetActive(ChildOf(m_buttonChallenge.Get(), "hand"), challenge && !MainModel::modeChallengeEntered);
-    SetActive(ChildOf(m_buttonAutoFire.Get(), "noti"), autoFire && !AutoFireModel::entered);
+    GameExtension::SetActive(ChildOf(m_buttonChallenge.Get(), "hand"), challenge && !MainModel::modeChallengeEntered);
+    GameExtension::SetActive(ChildOf(m_buttonAutoFire.Get(), "noti"), autoFire && !AutoFireModel::entered);
     StartChestTimer();
 }
 
 void MainScene::ShowFeatureButton(engine::GameObject* button, bool unlocked) const {
     if (engine::GameObject* icon = ChildOf(button, "icon"))
         if (auto* image = icon->GetComponent<engine::Image>()) image->SetMaterial(unlocked ? "" : m_grayMaterial);
-    SetActive(ChildOf(button, "icon-lock"), !unlocked);
+    GameExtension::SetActive(ChildOf(button, "icon-lock"), !unlocked);
 }
 
 // ---- The iris --------------------------------------------------------------------------------
@@ -308,14 +303,14 @@ engine::Routine MainScene::SceneIn() {
     SetIrisShown(false);
     co_await engine::WaitEndOfFrame();
     SetIrisShown(true);
-    SetActive(ChildOf(m_maskObject.Get(), "fade"), false);
+    GameExtension::SetActive(ChildOf(m_maskObject.Get(), "fade"), false);
     m_hasPopup = false;
     RequestArrivalPopups();
-    SetActive(m_blockInput.Get(), true);
+    GameExtension::SetActive(m_blockInput.Get(), true);
     SetIrisSize(IRIS_CLOSED);
     TweenIris(IRIS_SMALL, IN_FIRST, IRIS_OPEN, IN_LAST, true, false, [this] {
         TrackingManager::MaskOpen(FEATURE_HOME);
-        SetActive(m_blockInput.Get(), false);
+        GameExtension::SetActive(m_blockInput.Get(), false);
         SetIrisShown(false);
         m_readyToCheckInternet = true;
         if (m_levelResult && !MainModel::IsChallenge()) {
@@ -385,7 +380,7 @@ engine::Routine MainScene::ScheduleShowPopup(PopupType type) {
 }
 
 void MainScene::PlayOnclick() {
-    Click();
+    SoundManager::PlayClick();
     if (m_stop) return;
     m_stop = true;
     MainModel::modePlaying = ModeType::Normal;
@@ -393,7 +388,7 @@ void MainScene::PlayOnclick() {
 }
 
 void MainScene::PlayOnClick(engine::Vector2 position) {
-    Click();
+    SoundManager::PlayClick();
     if (m_stop) return;
     m_stop = true;
     MainModel::modePlaying = ModeType::Normal;
@@ -401,7 +396,7 @@ void MainScene::PlayOnClick(engine::Vector2 position) {
 }
 
 void MainScene::OnPlayLevelChallenge() {
-    Click();
+    SoundManager::PlayClick();
     if (m_stop) return;
     m_stop = true;
     MainModel::modePlaying = ModeType::Challenge;
@@ -409,10 +404,10 @@ void MainScene::OnPlayLevelChallenge() {
 }
 
 void MainScene::OnPlayAutoFireMode() {
-    Click();
+    SoundManager::PlayClick();
     if (m_stop) return;
     m_stop = true;
-    SetActive(ChildOf(m_buttonAutoFire.Get(), "noti"), false);
+    GameExtension::SetActive(ChildOf(m_buttonAutoFire.Get(), "noti"), false);
     AutoFireModel::UpdateEnteredAutoFire(true);
     MainModel::modePlaying = ModeType::AutoFire;
     SceneOut();
@@ -422,7 +417,7 @@ void MainScene::SceneOut() { StartSceneOut(std::nullopt); }
 void MainScene::SceneOut(engine::Vector2 position) { StartSceneOut(position); }
 
 void MainScene::StartSceneOut(std::optional<engine::Vector2> position) {
-    SetActive(m_blockInput.Get(), true);
+    GameExtension::SetActive(m_blockInput.Get(), true);
     SetIrisSize(IRIS_OPEN);
     SetIrisShown(true);
     if (position)
@@ -446,7 +441,7 @@ engine::Routine MainScene::IWaitSceneLoad() {
             // The level scene is not coming: give the player the home screen back.
             engine::Log::Error("MainScene: the level scene did not load within " +
                                std::to_string(static_cast<int>(SCENE_LOAD_TIMEOUT_SECONDS)) + " s; staying home");
-            SetActive(m_blockInput.Get(), false);
+            GameExtension::SetActive(m_blockInput.Get(), false);
             SetIrisShown(false);
             m_stop = false;
             co_return;
@@ -496,10 +491,10 @@ void MainScene::SetIrisShown(bool shown) {
 
 // ---- Popups and the main panel ---------------------------------------------------------------
 
-void MainScene::OnOpenPopup(PopupType, const std::any&) { SetActive(m_mainPanel.Get(), false); }
+void MainScene::OnOpenPopup(PopupType, const std::any&) { GameExtension::SetActive(m_mainPanel.Get(), false); }
 
 void MainScene::OnShow() {
-    SetActive(m_mainPanel.Get(), true);
+    GameExtension::SetActive(m_mainPanel.Get(), true);
     UpdateNotiReward();
     if (m_levelResult && m_levelResult->isComplete) ShowEffectWin(*m_levelResult);
 }
@@ -519,26 +514,26 @@ void MainScene::OnUpdateLevelResult(const std::optional<LevelResult>& obj) {
     if (!obj || MainModel::IsChallenge() || MainModel::IsAutoFire()) {
         SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_HOME, true, true);
         setLabel(ml);
-        SetActive(m_objComplete.Get(), false);
-        SetActive(m_objFail.Get(), false);
-        SetActive(m_buttonPlay.Get(), true);
+        GameExtension::SetActive(m_objComplete.Get(), false);
+        GameExtension::SetActive(m_objFail.Get(), false);
+        GameExtension::SetActive(m_buttonPlay.Get(), true);
         m_currentCoins = MainModel::totalCoin;
         OnUpdateCoin(MainModel::totalCoin);
-        SetActive(m_trySkinUi.Get(), false);
+        GameExtension::SetActive(m_trySkinUi.Get(), false);
         return;
     }
-    SetActive(m_buttonPlay.Get(), false);
+    GameExtension::SetActive(m_buttonPlay.Get(), false);
     m_currentCoins = obj->oldCoin;
     OnUpdateCoin(obj->oldCoin);
-    SetActive(m_trySkinUi.Get(), false);
+    GameExtension::SetActive(m_trySkinUi.Get(), false);
     if (obj->isComplete) {
         setLabel(obj->mapLevel - 1);
-        SetActive(m_objComplete.Get(), true);
-        SetActive(m_objFail.Get(), false);
+        GameExtension::SetActive(m_objComplete.Get(), true);
+        GameExtension::SetActive(m_objFail.Get(), false);
     } else {
         setLabel(obj->mapLevel);
-        SetActive(m_objComplete.Get(), false);
-        SetActive(m_objFail.Get(), true);
+        GameExtension::SetActive(m_objComplete.Get(), false);
+        GameExtension::SetActive(m_objFail.Get(), true);
     }
 }
 
@@ -546,7 +541,7 @@ void MainScene::ShowLevelComplete(const LevelResult& result) {
     SoundManager::PlaySound(SOUND_VICTORY);
     if (result.mapLevel == MainModel::GetUnlockLevelChallenge() + 1) {
         MainModel::UpdateUnlockLevelChallenge(true);
-        SetActive(ChildOf(m_buttonChallenge.Get(), "noti"), true);
+        GameExtension::SetActive(ChildOf(m_buttonChallenge.Get(), "noti"), true);
     }
     if (result.mapLevel == RemoteConfig::levelShowPopupRateUs + 1) {
         if (RemoteConfig::showInAppReview) {
@@ -581,7 +576,7 @@ void MainScene::ShowLevelFail() {
 engine::Routine MainScene::SchedulePlaySoundBG(float time) {
     co_await engine::WaitSeconds(time);
     if (!m_soundBG) m_soundBG = SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_HOME, true, true);
-    SetActive(m_trySkinUi.Get(), false);
+    GameExtension::SetActive(m_trySkinUi.Get(), false);
 }
 
 void MainScene::ShowEffectWin(const LevelResult& result) {
@@ -589,11 +584,11 @@ void MainScene::ShowEffectWin(const LevelResult& result) {
     m_levelResult.reset();
     m_skinNewsDue = MainModel::IsNormal();
     if (shown.mapLevel != RemoteConfig::homeFeatureUnlockRemoteConfig.challenge.levelUnlock + 1)
-        SetActive(m_effectWin.Get(), true);
+        GameExtension::SetActive(m_effectWin.Get(), true);
     engine::GameObject* complete = m_objComplete.Get();
     const bool free = shown.mapLevel == RemoteConfig::levelShowX2Reward + 1;
-    SetActive(ChildOf(complete, "button-x2-reward-ads"), !free);
-    SetActive(ChildOf(complete, "button-x2-reward"), free);
+    GameExtension::SetActive(ChildOf(complete, "button-x2-reward-ads"), !free);
+    GameExtension::SetActive(ChildOf(complete, "button-x2-reward"), free);
     if (!free || shown.mapLevel >= 2) StartCoroutine(ScheduleShowNoThanks());
     const int64_t reward = static_cast<int64_t>(shown.coin) * GameConstant::COIN_RATIO;
     SetChildText(complete, "level-reward/text-level-value", std::to_string(reward));
@@ -606,7 +601,7 @@ engine::Routine MainScene::ScheduleShowNoThanks() {
     const LevelConfig* levels = LevelConfig::instance.Get();
     const bool boss = levels && levels->IsBossLevel(MainModel::GetMapLevel());
     engine::GameObject* board = ChildOf(noThanks, "board-avatar-boss");
-    SetActive(board, boss);
+    GameExtension::SetActive(board, boss);
     if (boss) {
         const ConfigLoader* loader = ConfigLoader::instance.Get();
         if (engine::GameObject* avatar = ChildOf(board, "boder/avatar"))
@@ -615,11 +610,11 @@ engine::Routine MainScene::ScheduleShowNoThanks() {
                 image->SetNativeSize();
             }
     }
-    SetActive(noThanks, true);
+    GameExtension::SetActive(noThanks, true);
 }
 
 void MainScene::X2FreeLevelRewardOnclick() {
-    Click();
+    SoundManager::PlayClick();
     if (m_rewardPaid) return;
     m_rewardPaid = true;
     TrackingManager::ButtonImpression("X2_LEVEL_REWARD_FREE");
@@ -627,7 +622,7 @@ void MainScene::X2FreeLevelRewardOnclick() {
 }
 
 void MainScene::X2LevelRewardOnclick() {
-    Click();
+    SoundManager::PlayClick();
     if (m_rewardPaid) return;
     TrackingManager::ButtonImpression(PLACEMENT_X2);
     AdsManager* ads = AdsManager::api.Get();
@@ -644,7 +639,7 @@ void MainScene::X2LevelRewardOnclick() {
 }
 
 void MainScene::SkipLevelOnclick() {
-    Click();
+    SoundManager::PlayClick();
     if (m_rewardPaid || m_stop) return;
     TrackingManager::ButtonImpression(PLACEMENT_SKIP);
     AdsManager* ads = AdsManager::api.Get();
@@ -663,16 +658,16 @@ void MainScene::SkipLevelOnclick() {
 }
 
 void MainScene::NoThanksOnclick() {
-    Click();
+    SoundManager::PlayClick();
     OnResetUi();
 }
 
 void MainScene::OnResetUi() {
     engine::GameObject* complete = m_objComplete.Get();
-    SetActive(ChildOf(complete, "text-nothanks"), false);
-    SetActive(ChildOf(complete, "button-x2-reward"), false);
-    SetActive(ChildOf(complete, "button-x2-reward-ads"), false);
-    SetActive(m_buttonPlay.Get(), true);
+    GameExtension::SetActive(ChildOf(complete, "text-nothanks"), false);
+    GameExtension::SetActive(ChildOf(complete, "button-x2-reward"), false);
+    GameExtension::SetActive(ChildOf(complete, "button-x2-reward-ads"), false);
+    GameExtension::SetActive(m_buttonPlay.Get(), true);
     // The skin news of a win wait until its result has been taken.
     if (m_skinNewsDue) {
         m_skinNewsDue = false;
@@ -683,7 +678,7 @@ void MainScene::OnResetUi() {
 // ---- Home buttons ----------------------------------------------------------------------------
 
 void MainScene::OpenFromButton(const char* impression, PopupType type) {
-    Click();
+    SoundManager::PlayClick();
     if (impression) TrackingManager::ButtonImpression(impression);
     MainController::OpenPopup(type);
 }
@@ -697,7 +692,7 @@ void MainScene::PetOnclick() { OpenFromButton(nullptr, PopupType::Pet); }
 void MainScene::ChestOnclick() { OpenFromButton("CHEST", PopupType::Chest); }
 
 void MainScene::HeartAdsOnclick() {
-    Click();
+    SoundManager::PlayClick();
     if (AdsManager* ads = AdsManager::api.Get())
         ads->ShowVideoReward("MENU_LIVE", [] {
             MainController::BonusHeart(1);
@@ -706,7 +701,7 @@ void MainScene::HeartAdsOnclick() {
 }
 
 void MainScene::CoinAdsOnclick() {
-    Click();
+    SoundManager::PlayClick();
     if (AdsManager* ads = AdsManager::api.Get())
         ads->ShowVideoReward("MENU_COIN", [] {
             MainController::BonusCoin(500);
@@ -715,7 +710,7 @@ void MainScene::CoinAdsOnclick() {
 }
 
 void MainScene::OpenSelectChallengeLevel() {
-    Click();
+    SoundManager::PlayClick();
     TrackingManager::ButtonImpression("CHALLENGE");
     const UnlockLevelConfig& feature = RemoteConfig::homeFeatureUnlockRemoteConfig.challenge;
     if (!feature.unlocked()) {
@@ -727,13 +722,13 @@ void MainScene::OpenSelectChallengeLevel() {
         noti->SetActive(false);
         MainModel::UpdateUnlockLevelChallenge(false);
     }
-    SetActive(ChildOf(m_buttonChallenge.Get(), "hand"), false);
+    GameExtension::SetActive(ChildOf(m_buttonChallenge.Get(), "hand"), false);
     MainModel::EnterModeChallenge();
     MainController::OpenPopup(PopupType::SelectLevelChallenge);
 }
 
 void MainScene::OpenSelectAutoFireLevel() {
-    Click();
+    SoundManager::PlayClick();
     TrackingManager::ButtonImpression("AUTO_FIRE");
     const UnlockLevelConfig& feature = RemoteConfig::homeFeatureUnlockRemoteConfig.autoFire;
     if (!feature.unlocked()) {
@@ -744,13 +739,13 @@ void MainScene::OpenSelectAutoFireLevel() {
 }
 
 void MainScene::EditThemeOnclick() {
-    Click();
-    SetActive(m_mainPanel.Get(), false);
+    SoundManager::PlayClick();
+    GameExtension::SetActive(m_mainPanel.Get(), false);
     MainController::EditTheme(true);
 }
 
 void MainScene::CloseTutorialOnclick() {
-    Click();
+    SoundManager::PlayClick();
     MainController::ShowTutorialUnlockNewMode(false);
 }
 
@@ -768,7 +763,7 @@ void MainScene::StartLuckySpinTimer() {
 
 engine::Routine MainScene::ScheduleChest() {
     engine::GameObject* button = m_buttonChest.Get();
-    SetActive(ChildOf(button, "noti"), false);
+    GameExtension::SetActive(ChildOf(button, "noti"), false);
     PlayLooping(ChildOf(button, "icon"), "idle");
     double remaining = ChestCountdown().Restore(engine::Clock::UtcNowUnixSeconds(),
                                                 static_cast<double>(RemoteConfig::chestCountDownTime));
@@ -779,7 +774,7 @@ engine::Routine MainScene::ScheduleChest() {
         remaining -= 1.0;
     }
     SetChildText(button, "text", CHEST_READY_TEXT);
-    SetActive(ChildOf(button, "noti"), true);
+    GameExtension::SetActive(ChildOf(button, "noti"), true);
     PlayLooping(ChildOf(button, "icon"), "ready");
 }
 
@@ -823,14 +818,14 @@ void MainScene::OnUpdateKey() {
 }
 
 void MainScene::UpdateNotiReward() {
-    SetActive(ChildOf(m_buttonWeapon.Get(), "noti"), MainModel::IsCollectionPieceSkin());
+    GameExtension::SetActive(ChildOf(m_buttonWeapon.Get(), "noti"), MainModel::IsCollectionPieceSkin());
     engine::GameObject* panel = m_mainPanel.Get();
-    SetActive(ChildOf(panel, "button-lucky-spin/noti"), MainModel::spinQuatity > 0);
-    SetActive(ChildOf(panel, "button-shop/noti"), MainModel::IsUnlockNewCoinSkin());
-    SetActive(ChildOf(m_buttonChallenge.Get(), "noti"), MainModel::hasUnlockLevelChallenge);
+    GameExtension::SetActive(ChildOf(panel, "button-lucky-spin/noti"), MainModel::spinQuatity > 0);
+    GameExtension::SetActive(ChildOf(panel, "button-shop/noti"), MainModel::IsUnlockNewCoinSkin());
+    GameExtension::SetActive(ChildOf(m_buttonChallenge.Get(), "noti"), MainModel::hasUnlockLevelChallenge);
 }
 
-void MainScene::OnNoticeStore() { SetActive(m_iconNoticeStore.Get(), MainModel::IsUnlockNewCoinSkin()); }
+void MainScene::OnNoticeStore() { GameExtension::SetActive(m_iconNoticeStore.Get(), MainModel::IsUnlockNewCoinSkin()); }
 
 void MainScene::OnNotice(const std::string& message) {
     engine::GameObject* notice = m_noVideoAds.Get();
@@ -869,7 +864,7 @@ void MainScene::OnFadeableNotice(const std::string& message) {
 }
 
 void MainScene::OnTutorialChallengeMode(bool active) {
-    SetActive(m_handTutorial.Get(), false);
+    GameExtension::SetActive(m_handTutorial.Get(), false);
     engine::Image* backdrop = m_bgTutorial.Get();
     if (backdrop) backdrop->SetRaycastTarget(active);
     engine::Transform* icon = m_iconChallenge.Get();
@@ -881,13 +876,13 @@ void MainScene::OnTutorialChallengeMode(bool active) {
             if (auto* rect = hand->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(m_handTutorialPos);
         }
         engine::Tweens::Kill(*backdrop);
-        engine::Tweens::ToProperty(*backdrop, &Alpha, &SetAlpha, TUTORIAL_DIM, TUTORIAL_DIM_SECONDS).OnComplete([this] {
+        GameExtension::DOFade(*backdrop, TUTORIAL_DIM, TUTORIAL_DIM_SECONDS).OnComplete([this] {
             engine::Transform* shown = m_iconChallenge.Get();
             engine::Image* dim = m_bgTutorial.Get();
             if (!shown || !dim) return;
             // Above the dimming, at the same place on screen.
             shown->SetParent(&dim->transform(), true);
-            SetActive(m_handTutorial.Get(), true);
+            GameExtension::SetActive(m_handTutorial.Get(), true);
         });
         return;
     }
@@ -1011,7 +1006,7 @@ int MainScene::BonusIconCount(int coin) {
 void MainScene::OnBonusCoin(int coin, std::optional<engine::Vector3> finishPos) {
     UpdateNotiReward();
     SoundManager::PlaySound(GameConstant::AUDIO_EAT_ITEM);
-    SetActive(m_bonusCoin.Get(), true);
+    GameExtension::SetActive(m_bonusCoin.Get(), true);
     SetChildText(m_bonusCoin.Get(), "text-coin-value", "+" + std::to_string(coin));
     engine::Vector3 end;
     if (finishPos) {
@@ -1040,12 +1035,12 @@ engine::Routine MainScene::BonusCoin(int coin, engine::Vector3 position) {
         co_await engine::WaitSeconds(FLY_INTERVAL);
     }
     co_await engine::WaitSeconds(BONUS_HIDE_DELAY);
-    SetActive(m_bonusCoin.Get(), false);
+    GameExtension::SetActive(m_bonusCoin.Get(), false);
 }
 
 void MainScene::OnBonusHeart(int heart) {
     SoundManager::PlaySound(GameConstant::AUDIO_EAT_ITEM);
-    SetActive(m_bonusHeart.Get(), true);
+    GameExtension::SetActive(m_bonusHeart.Get(), true);
     SetChildText(m_bonusHeart.Get(), "text-heart-value", "+" + std::to_string(heart));
     StartCoroutine(BonusHeart(heart));
 }
@@ -1068,12 +1063,12 @@ engine::Routine MainScene::BonusHeart(int heart) {
         co_await engine::WaitSeconds(FLY_INTERVAL);
     }
     co_await engine::WaitSeconds(BONUS_HIDE_DELAY);
-    SetActive(m_bonusHeart.Get(), false);
+    GameExtension::SetActive(m_bonusHeart.Get(), false);
 }
 
 void MainScene::OnBonusPuzzle(int puzzle) {
     SoundManager::PlaySound(GameConstant::AUDIO_EAT_ITEM);
-    SetActive(m_bonusWeaponPuzzle.Get(), true);
+    GameExtension::SetActive(m_bonusWeaponPuzzle.Get(), true);
     StartCoroutine(BonusWeaponPuzzle(puzzle));
 }
 
@@ -1083,7 +1078,7 @@ engine::Routine MainScene::BonusWeaponPuzzle(int puzzle) {
     engine::GameObject* weapon = m_buttonWeapon.Get();
     const engine::Vector3 end =
         (weapon ? weapon->transform().position() : engine::Vector3{}) + engine::Vector3{1, 0.5f, 0};
-    SetActive(ChildOf(m_bonusWeaponPuzzle.Get(), "icon"), true);
+    GameExtension::SetActive(ChildOf(m_bonusWeaponPuzzle.Get(), "icon"), true);
     for (int k = 0; k < puzzle; ++k) {
         engine::GameObject* icon = ChildOf(m_bonusWeaponPuzzle.Get(), "icon");
         if (!icon) break;
@@ -1093,17 +1088,17 @@ engine::Routine MainScene::BonusWeaponPuzzle(int puzzle) {
         co_await engine::WaitSeconds(FLY_INTERVAL);
     }
     co_await engine::WaitSeconds(BONUS_HIDE_DELAY);
-    SetActive(m_bonusWeaponPuzzle.Get(), false);
+    GameExtension::SetActive(m_bonusWeaponPuzzle.Get(), false);
 }
 
 void MainScene::OnBonusSkin(int) {
-    SetActive(m_bonusSkin.Get(), true);
+    GameExtension::SetActive(m_bonusSkin.Get(), true);
     StartCoroutine(BonusSkin());
 }
 
 engine::Routine MainScene::BonusSkin() {
     co_await engine::WaitSeconds(2.0);
-    SetActive(m_bonusSkin.Get(), false);
+    GameExtension::SetActive(m_bonusSkin.Get(), false);
 }
 
 void MainScene::FlyIcon(engine::GameObject& icon, const std::vector<engine::Vector3>& path, float startScale,
@@ -1113,7 +1108,7 @@ void MainScene::FlyIcon(engine::GameObject& icon, const std::vector<engine::Vect
     copy->SetActive(true);
     copy->transform().SetPosition(icon.transform().position());
     copy->transform().SetLocalScale({startScale, startScale, 1.0f});
-    if (auto* image = copy->GetComponent<engine::Image>()) SetAlpha(*image, 0.0f);
+    if (auto* image = copy->GetComponent<engine::Image>()) GameExtension::SetImageAlpha(*image, 0.0f);
     engine::Ref<engine::GameObject> ref(copy);
     FadeImage(*copy, 1.0f, POP_SECONDS);
     auto arrive = Guarded([this, ref, landScale, coinSound, landed] {
@@ -1138,10 +1133,6 @@ void MainScene::FlyIcon(engine::GameObject& icon, const std::vector<engine::Vect
 }
 
 // ---- Helpers ---------------------------------------------------------------------------------
-
-void MainScene::SetActive(engine::GameObject* object, bool active) const {
-    if (object) object->SetActive(active);
-}
 
 engine::GameObject* MainScene::ChildOf(engine::GameObject* parent, const char* path) const {
     if (!parent) return nullptr;
@@ -1242,7 +1233,7 @@ void MainScene::InitBossInfo(int mapLevel) {
         boss->SetNativeSize();
     }
     engine::GameObject* board = ChildOf(m_buttonPlay.Get(), "board-avatar-boss");
-    SetActive(board, levels->IsBossLevel(mapLevel));
+    GameExtension::SetActive(board, levels->IsBossLevel(mapLevel));
     if (engine::GameObject* image = ChildOf(board, "boder/avatar"))
         if (auto* boardAvatar = image->GetComponent<engine::Image>()) {
             boardAvatar->SetSprite(avatar);

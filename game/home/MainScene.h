@@ -251,7 +251,6 @@ private:
                    std::function<void()> done);
     void SetIrisSize(float size);
     void SetIrisShown(bool shown);
-    void SetActive(engine::GameObject* object, bool active) const;
     engine::GameObject* ChildOf(engine::GameObject* parent, const char* path) const;
     void SetChildText(engine::GameObject* parent, const char* path, const std::string& text) const;
     void UpdateOfflinePause();
