@@ -2,9 +2,38 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/GameController.h"
+#include "game/core/InputController.h"
 #include "game/modes/vehicles/PlayerMoto.h"
 
 namespace game {
+
+void MotoScene::Awake() {
+    GamePlayScene::Awake();
+    Messages("OnWheeliePointerEnter", &MotoScene::OnWheeliePointerEnter);
+    Messages("OnWheeliePointerExit", &MotoScene::OnWheeliePointerExit);
+}
+
+void MotoScene::Start() {
+    GamePlayScene::Start();
+    JoinWheelieToControls();
+}
+
+void MotoScene::JoinWheelieToControls() {
+    engine::Transform* button = transform().Find("canvas/button-wheelie");
+    const InputController* input = engine::GameObject::FindObjectOfType<InputController>();
+    engine::GameObject* panel = input ? input->m_panel.Get() : nullptr;
+    if (!button || !panel) return;
+    button->SetParent(&panel->transform(), false);
+}
+
+void MotoScene::OnWheeliePointerEnter() {
+    if (InputController* input = engine::GameObject::FindObjectOfType<InputController>())
+        input->OnWheeliePointerEnter();
+}
+
+void MotoScene::OnWheeliePointerExit() {
+    if (InputController* input = engine::GameObject::FindObjectOfType<InputController>()) input->OnWheeliePointerExit();
+}
 
 void MotoScene::AddHandlers() {
     AddVehicleHandlers();

@@ -4,9 +4,13 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
 #include "game/core/InGamePlayerBar.h"
+#include "game/core/InputController.h"
 #include "game/core/LevelSceneFixture.h"
 #include "game/core/Player.h"
 #include "game/frame/SoundManager.h"
@@ -28,8 +32,13 @@ protected:
         engine::AudioModule::Install(std::make_shared<engine::NullAudioBackend>());
         ASSERT_TRUE(engine::AudioClipTable::Main().Load(SourceDir() + "/content/audio.json"));
         engine::GameObject::Create("sound-manager").AddComponent<SoundManager>();
+        engine::InputModule::Install();
         GameController::quitEvent.AddCallback(
             m_keep, std::function<void(QuitGameReason)>([this](QuitGameReason r) { quits.push_back(r); }));
+    }
+    void TearDown() override {
+        engine::Input::Reset();
+        LevelSceneFixture::TearDown();
     }
     /// Opens the level scene on `level`, the first of the list.
     bool Open(const std::string& level) {
@@ -92,6 +101,44 @@ TEST_F(VehicleSceneTest, AMotorbikeLevelsHudShowsNoKeysOrSpins) {
     harness.Frames(2);
     EXPECT_EQ(scene()->keyQuantity(), 0);
     EXPECT_FALSE(scene()->spinShown());
+}
+
+// Only a motorbike level shows the wheelie button, among the on-screen controls and uncovered:
+// a finger (or the held mouse button) on it holds the wheelie every frame, and leaving it lets
+// go, as the J key does.
+TEST_F(VehicleSceneTest, TheWheelieButtonHoldsTheWheelieInAMotorbikeLevel) {
+    std::vector<bool> wheelie;
+    InputController::wheelieAction.AddCallback(
+        listener(), std::function<void(bool)>([&wheelie](bool held) { wheelie.push_back(held); }));
+    ASSERT_TRUE(Open("snow-helicopter-2"));
+    engine::Transform* hidden = scene()->transform().Find("canvas/button-wheelie");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->gameObject().activeInHierarchy());
+
+    ASSERT_TRUE(Open("desert-moto-1"));
+    EXPECT_EQ(scene()->transform().Find("canvas/button-wheelie"), nullptr);
+    const InputController* input = engine::GameObject::FindObjectOfType<InputController>();
+    ASSERT_NE(input, nullptr);
+    engine::Transform* button = input->m_panel->transform().Find("button-wheelie");
+    ASSERT_NE(button, nullptr) << "among the controls";
+    GameController::ReadyPlay();
+    harness.Frames(1);
+    EXPECT_EQ(engine::EventSystem::PressObject(&button->gameObject()), engine::PressResult::Clicked);
+    auto* trigger = button->GetComponent<engine::EventTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    engine::Input::InjectMouseButton(engine::Input::LEFT_BUTTON, true, {0, 0});
+    harness.Frames(1);
+    wheelie.clear();
+    harness.Frames(1);
+    EXPECT_EQ(wheelie, std::vector<bool>{false}) << "a press elsewhere";
+    trigger->OnPointerEnter(engine::PointerEventData{});
+    wheelie.clear();
+    harness.Frames(2);
+    EXPECT_EQ(wheelie, (std::vector<bool>{true, true}));
+    trigger->OnPointerExit(engine::PointerEventData{});
+    wheelie.clear();
+    harness.Frames(1);
+    EXPECT_EQ(wheelie, std::vector<bool>{false});
 }
 
 // A motorbike level without its rider is left at once.
