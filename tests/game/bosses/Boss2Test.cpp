@@ -126,7 +126,7 @@ TEST_F(Boss2Test, FullGaugeArmsTheComboShockWaveAndSummon) {
     // The roar, then the slam: its "attack" 0.8 s in raises the wave.
     StepUntilPlayed("attack_2");
     EXPECT_EQ(DustShown(boss), (std::vector<bool>{false, false, false}));
-    StepUntil([&] { return DustShown(boss)[0]; }, 1.0);
+    StepUntil([&]() -> bool { return DustShown(boss)[0]; }, 1.0);
     StepUntilPlayed("attack_3");
     EXPECT_EQ(played,
               (Names{"attack_1", "attack_1", "attack_3", "attack_2", "attack_2", "attack_4", "attack_4", "attack_3"}))
