@@ -113,9 +113,13 @@ void Player::Init() {
     StartParachute();
 }
 
-// The exits (the door, the keyed door and the helicopter) are level objects; the player faces
-// the first one the level holds. Until a level holds one, the template's facing stays.
-void Player::FaceTheExit() {}
+// A level without an exit keeps the facing its template gives the player.
+void Player::FaceTheExit() {
+    if (!firstExitPosition) return;
+    const std::optional<engine::Vector2> exit = firstExitPosition();
+    if (!exit) return;
+    OnFaceChange(exit->x > transform().position().x ? EDirection::Right : EDirection::Left);
+}
 
 void Player::StartParachute() {
     CharacterController2D* body = m_controller.Get();

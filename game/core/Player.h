@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +73,10 @@ class Player final : public AnimationHandler {
     static constexpr float WIN_DELAY = 0.5f;
     static constexpr float HELICOPTER_FINISH_SECONDS = 3.0f;
     static constexpr float WALK_SECONDS_PER_UNIT = 0.25f;
+
+    /// Where the level's first exit stands, or none. The exits are level objects, a layer above
+    /// the core; that layer sets this hook. Unset, the player keeps the template's facing.
+    static inline std::function<std::optional<engine::Vector2>()> firstExitPosition;
 
     // Editor fields.
     /// The object's parent when it was created; carriers re-parent the player.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 
@@ -21,6 +23,9 @@ public:
                          const engine::Ref<engine::GameObject>& ballIcon, const engine::Ref<engine::TextMesh>& counter);
     /// The point's world position; the exit's own when the point is not set.
     static engine::Vector2 PointOf(const engine::Ref<engine::Transform>& point, const engine::Transform& exit);
+    /// Where the scene's first active exit stands, looked for in the order door, keyed exit,
+    /// helicopter; none when the scene holds none of them. The player faces it at its start.
+    static std::optional<engine::Vector2> FirstExitPosition();
 };
 
 }  // namespace game

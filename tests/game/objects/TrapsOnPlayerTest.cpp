@@ -2,10 +2,13 @@
 #include "ShippedPlayerSupport.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/TrackEntry.h"
+#include "engine/physics/AreaEffector2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/BuoyancyEffector2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/EffectDead.h"
 #include "game/objects/ObjectFan.h"
+#include "game/objects/ObjectFlax.h"
 #include "game/objects/ObjectFlaxFall.h"
 #include "game/objects/ObjectLaser.h"
 #include "game/objects/ObjectMace.h"
@@ -298,6 +301,58 @@ TEST_F(TrapsOnPlayerTest, FanLiftsTheGroundedPlayerThroughItsWind) {
     EXPECT_EQ(device->m_collider->offset(), Vector2(0, 5));
     EXPECT_FLOAT_EQ(device->m_wind->localScale().y, 1.2f);
     EXPECT_FLOAT_EQ(device->m_effector->surfaceLevel(), 11.0f);
+}
+
+TEST_F(TrapsOnPlayerTest, SpikeBedHurtsAndPushesThePlayerOffTowardTheSideHeStandsOn) {
+    for (const float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side < 0 ? "left half" : "right half");
+        engine::GameObject& bed = Place("flax", {0, GROUND_TOP + 0.3f});
+        const float halfWidth = bed.GetComponent<ObjectFlax>()->m_width / 2.0f;
+        Player& player = SpawnPlayer(-10);
+        const size_t before = Hurts().size();
+        Put(player, {side * 1.25f, GROUND_TOP + 0.7f});
+        Step(1.5);
+        EXPECT_EQ(Hurts().size(), before + 1) << "one hit on the way off";
+        EXPECT_GT(player.transform().position().x * side, halfWidth + 0.4f) << "clear of the bed on his side";
+        EXPECT_LT(player.transform().position().x * side, halfWidth + 6.0f) << "pushed off, not flung away";
+        engine::Destroy(&bed);
+        engine::Destroy(&player.gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(TrapsOnPlayerTest, SpikeBedFitsItsHalvesPictureAndPushToItsFields) {
+    for (const char* address : {"flax", "flax-short"}) {
+        SCOPED_TRACE(address);
+        auto* bed = Place(address, {0, 10}).GetComponent<ObjectFlax>();
+        ASSERT_TRUE(bed && bed->m_left && bed->m_right && bed->m_item);
+        struct Half {
+            engine::BoxCollider2D* box;
+            float sign;
+            float angle;
+        };
+        const Half halves[] = {{bed->m_left.Get(), -1.0f, 180.0f}, {bed->m_right.Get(), 1.0f, 0.0f}};
+        auto expectFitted = [&](float width, float force) {
+            for (const Half& half : halves) {
+                EXPECT_FLOAT_EQ(half.box->size().x, width / 2.0f);
+                EXPECT_FLOAT_EQ(half.box->transform().localPosition().x, half.sign * width / 4.0f);
+                const auto* push = half.box->GetComponent<engine::AreaEffector2D>();
+                ASSERT_NE(push, nullptr);
+                EXPECT_TRUE(half.box->usedByEffector());
+                EXPECT_FLOAT_EQ(push->forceMagnitude(), force);
+                EXPECT_FLOAT_EQ(push->forceAngle(), half.angle) << "each half pushes toward its own side";
+            }
+            EXPECT_FLOAT_EQ(bed->m_item->size().x, width);
+        };
+        SCOPED_TRACE("as shipped");
+        expectFitted(bed->m_width, static_cast<float>(bed->m_forceMagnitude));
+        bed->m_width = 8;
+        bed->m_forceMagnitude = 500;
+        bed->ResizeWidth();
+        bed->UpdateForce();
+        SCOPED_TRACE("refitted");
+        expectFitted(8, 500);
+    }
 }
 
 TEST_F(TrapsOnPlayerTest, SawBuzzesOnItsBladeUntilItIsDestroyed) {
