@@ -28,6 +28,7 @@
 #include "game/core/CutSceneController.h"
 #include "game/core/GameController.h"
 #include "game/frame/MainModel.h"
+#include "game/frame/TimeScaleArbiter.h"
 #include "game/modes/challenge/ChallengeController.h"
 
 using namespace game;
@@ -77,7 +78,7 @@ protected:
         ClearHub();
         engine::ImpulseManager::Clear();
         MainModel::ResetState();
-        engine::Time::timeScale = 1.0f;
+        game::TimeScaleArbiter::Reset();
     }
 
     void Place(Vector2 at) { player->transform().SetPosition({at.x, at.y, 0}); }
@@ -278,7 +279,7 @@ protected:
     }
     void TearDown() override {
         MainModel::ResetState();
-        engine::Time::timeScale = 1.0f;
+        game::TimeScaleArbiter::Reset();
     }
     static constexpr int BORDER_LAYER = 17;
 

@@ -27,6 +27,7 @@
 #include "game/frame/MainController.h"
 #include "game/frame/SoundManager.h"
 #include "game/frame/SystemController.h"
+#include "game/frame/TimeScaleArbiter.h"
 #include "game/home/MainScene.h"
 #include "game/home/PopupManager.h"
 #include "game/modes/challenge/ChallengeController.h"
@@ -77,7 +78,7 @@ protected:
         engine::AssetCatalog::Main().Clear();
         engine::AudioClipTable::Main().Clear();
         engine::AudioBackend::SetCurrent(nullptr);
-        engine::Time::timeScale = 1.0f;
+        game::TimeScaleArbiter::Reset();
         engine::Application::internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     }
 
