@@ -256,7 +256,7 @@ void GamePlayScene::UpdateMaskOnce() {
 
 void GamePlayScene::CheckInternet() {
     if (!RemoteConfig::showNoInternet || !m_readyToCheckInternet) return;
-    if (MainModel::mapLevel <= RemoteConfig::levelShowNoInternet) return;
+    if (!m_internetAtEveryLevel && MainModel::mapLevel <= RemoteConfig::levelShowNoInternet) return;
     const bool offline = !NetworkUtil::IsOnline();
     const bool changed = !m_checkedInternet || offline != m_offline;
     if (changed) {
@@ -503,7 +503,7 @@ void GamePlayScene::FlyPoint(engine::Vector3 startPos, int direction, int remain
 }
 
 void GamePlayScene::OnUpdateHealth(float percent, bool isPlus) {
-    if (!isPlus) {
+    if (!isPlus && m_shakePlayerBar) {
         if (InGamePlayerBar* bar = m_playerBar.Get()) bar->Shake();
     }
     SetFill(m_progress.Get(), percent);
@@ -525,7 +525,7 @@ void GamePlayScene::OnUpdateCoinAnim(int coin) {
         scene->m_currentCoins = value;
         if (engine::Text* shown = textRef.Get()) shown->SetText(GameUtils::CoinToString(value));
     });
-    count.SetUpdate(true).SetTarget(*this);
+    count.SetUpdate(m_hudRealTime).SetTarget(*this);
     m_coinTween = count;
 }
 
@@ -677,7 +677,7 @@ void GamePlayScene::OnUpdateHeart(int value, std::optional<engine::Vector3> item
         .Append(engine::TransformTweens::DOLocalMove(*item, target, FLY_TIME).SetEase(engine::Ease::InCubic))
         .Append(engine::TransformTweens::DOScale(*item, engine::Vector3{0.0f, 0.0f, 1.0f}, FLY_VANISH_TIME));
     if (image) sequence.Join(FadeImage(*image, 0.0f, FLY_VANISH_TIME));
-    sequence.SetUpdate(true).SetTarget(*item).OnComplete([textRef, itemRef, value] {
+    sequence.SetUpdate(m_hudRealTime).SetTarget(*item).OnComplete([textRef, itemRef, value] {
         if (engine::Text* shown = textRef.Get()) shown->SetText(std::to_string(value));
         if (engine::Transform* landed = itemRef.Get()) landed->gameObject().SetActive(false);
     });

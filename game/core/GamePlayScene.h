@@ -41,7 +41,8 @@ class PanelBoostItems;
 /// character's avatar, notices, the boss bar with its power gauge and warning, the in-level spin
 /// button and the challenge boosters' badge. A fly-in or shake started while another of the same
 /// picture runs ends the running one first, so the HUD never drifts. The mode scenes of the other
-/// modes follow this controller.
+/// modes build on this controller: they choose their own hub handlers (AddHandlers) and replace
+/// the HUD handlers they change.
 class GamePlayScene : public engine::Behaviour {
     ENGINE_COMPONENT(GamePlayScene)
 
@@ -153,9 +154,9 @@ public:
 
     // Hub handlers.
     void OnLevelLoaded();
-    void OnTargetUpdate(TargetType type);
-    void OnShowRevive(int time);
-    void OnActiveBoss(engine::Component* avatar, bool activeItem);
+    virtual void OnTargetUpdate(TargetType type);
+    virtual void OnShowRevive(int time);
+    virtual void OnActiveBoss(engine::Component* avatar, bool activeItem);
     void OnBuffHeart(engine::Vector2 savePoint);
     void OnBuffPetHeart(engine::Vector2 savePoint, engine::Vector2 petPoint);
     void OnShowHome(QuitGameReason reason);
@@ -164,29 +165,29 @@ public:
     void OnCutScene(bool isFull, float duration, bool finish);
 
     // HUD handlers.
-    void InitUI(int maxPoint);
-    void OnUpdatePoint(int remainPoint, std::optional<engine::Vector3> startPos, int direction);
+    virtual void InitUI(int maxPoint);
+    virtual void OnUpdatePoint(int remainPoint, std::optional<engine::Vector3> startPos, int direction);
     void OnUpdateHealth(float percent, bool isPlus);
     void OnActiveKey(int count);
     void OnUpdateCoinAnim(int coin);
     void OnUpdateTreasureKey(int value, std::optional<engine::Vector3> startPos, int direction);
-    void OnReady();
+    virtual void OnReady();
     void OnUpdateHeart(int value, std::optional<engine::Vector3> itemPos);
     void OnUpdateShard(std::optional<engine::Vector3> itemPos);
     void OnChangeSkin(int oldSkin, int skin);
     void OnChangeCharacter(int skin, int weapon);
     void OnNotice(const std::string& message);
     void OnHideBoss();
-    void OnUpdateBossHp(float remain);
+    virtual void OnUpdateBossHp(float remain);
     void OnProgressBossPower(float remain);
     void OnActiveWarningBoss(bool active);
     void OnSpinUI(std::optional<engine::Vector3> itemPos);
     void OnDoorWin(engine::Vector2 startPosition, engine::Vector2 finishPosition);
     void OnBoostHeal(bool active, float percent);
-    void OnBoostHealOnKill(bool active);
+    virtual void OnBoostHealOnKill(bool active);
 
     /// The point counter: collected + "/" + the level's points, and its fill.
-    void UpdatePointProgres(int remainPoint);
+    virtual void UpdatePointProgres(int remainPoint);
 
     // HUD buttons.
     void ShowPanelPauseOnclick();
@@ -214,16 +215,10 @@ public:
     /// The iris offset from the player the scene last used (opening or closing).
     engine::Vector2 bonusMaskPos() const { return m_bonusMaskPos; }
 
-private:
-    void AddHandlers();
-    void RemoveHandlers();
-    /// Re-centres the opening on the player once, the frame after it started.
-    void UpdateMaskOnce();
-    void CheckInternet();
-    /// The heart flies from startPoint to targetPoint, then the player is revived.
-    void BuffHeart(engine::Vector2 targetPoint, engine::Vector2 startPoint);
-    engine::Transform* PlayerBarChild(const char* name) const;
-    bool PauseButtonAllowed() const;
+protected:
+    /// Adds (removes) this scene's handlers to (from) the hubs.
+    virtual void AddHandlers();
+    virtual void RemoveHandlers();
     void ShowAvatar(int skin);
     void ShowBossBar(engine::Component* avatar);
     /// Raises the start of play (input shown, cameras and coins live).
@@ -231,6 +226,24 @@ private:
     /// At the end of the opening: starts play in a level that has nothing to collect.
     void StartPlayWithoutGoal();
     void KillHudTweens();
+
+    int m_maxPoint = 0;
+    int m_currentCoins = 0;
+    /// The player bar shakes at a hit.
+    bool m_shakePlayerBar = true;
+    /// The heart's fly-in and the coin count run in real time (else in game time).
+    bool m_hudRealTime = true;
+    /// The offline freeze applies at every map level (else only above the remote level).
+    bool m_internetAtEveryLevel = false;
+
+private:
+    /// Re-centres the opening on the player once, the frame after it started.
+    void UpdateMaskOnce();
+    void CheckInternet();
+    /// The heart flies from startPoint to targetPoint, then the player is revived.
+    void BuffHeart(engine::Vector2 targetPoint, engine::Vector2 startPoint);
+    engine::Transform* PlayerBarChild(const char* name) const;
+    bool PauseButtonAllowed() const;
     void ShowTreasureKeys(int value);
     void FlyTreasureKey(engine::Image& slot, engine::Vector3 startPos, int direction);
     void FlyPoint(engine::Vector3 startPos, int direction, int remainPoint);
@@ -248,14 +261,12 @@ private:
     engine::Vector2 m_bonusMaskPos{0.0f, 0.0f};
     bool m_lockUpdateMask = false;
     int m_keyQuantity = 0;
-    int m_maxPoint = 0;
     /// Set once this scene has raised the start of play.
     bool m_playStarted = false;
     engine::Vector3 m_startPosNoVideo;
     bool m_showSpinUI = false;
     engine::Ref<engine::Tween> m_coinTween;
     engine::Ref<engine::Tween> m_powerTween;
-    int m_currentCoins = 0;
     engine::Vector2 m_sizeBarPower;
     engine::Ref<engine::Sequence> m_bossSequence;
     /// The copy of the shard icon that flies; made once and reused.
