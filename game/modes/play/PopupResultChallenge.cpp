@@ -95,8 +95,9 @@ void PopupResultChallenge::OnEnable() {
 }
 
 void PopupResultChallenge::OnDisable() {
-    MainModel::levelResult.reset();
     if (engine::Tween* running = m_coinTween.Get()) running->Kill();
+    // Hidden, the run is done with; a home screen that is being left keeps it for the next one.
+    if (!gameObject().isPendingDestroy()) MainModel::levelResult.reset();
 }
 
 void PopupResultChallenge::Show() {
