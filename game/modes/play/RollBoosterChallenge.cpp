@@ -11,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/frame/ConfigLoader.h"
@@ -37,27 +38,10 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 engine::Vector2 AnchoredPosition(engine::RectTransform& rect) { return rect.anchoredPosition(); }
 void SetAnchoredPosition(engine::RectTransform& rect, engine::Vector2 position) { rect.SetAnchoredPosition(position); }
 
-/// The rectangle a RectTransform covers in world space (min x, min y, max x, max y).
-struct Box {
-    float x0, y0, x1, y1;
-};
-Box WorldBox(const engine::RectTransform& rect) {
-    engine::Vector3 corners[4];
-    rect.GetWorldCorners(corners);
-    Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (const engine::Vector3& c : corners) {
-        box.x0 = std::min(box.x0, c.x);
-        box.y0 = std::min(box.y0, c.y);
-        box.x1 = std::max(box.x1, c.x);
-        box.y1 = std::max(box.y1, c.y);
-    }
-    return box;
-}
-
 /// The boxes overlap by more than a sliver (neighbours that only touch the window do not count).
-bool Meets(const Box& a, const Box& b) {
-    const float sliver = 0.01f * std::max(b.y1 - b.y0, 1e-6f);
-    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 - sliver && b.y0 + sliver < a.y1;
+bool Meets(const engine::Rect& a, const engine::Rect& b) {
+    const float sliver = 0.01f * std::max(b.height, 1e-6f);
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() - sliver && b.yMin() + sliver < a.yMax();
 }
 
 }  // namespace
@@ -165,12 +149,12 @@ engine::GameObject* RollBoosterChallenge::ItemUnderWindow() const {
     const engine::RectTransform* strip = m_content.Get();
     const engine::RectTransform* window = m_collider2D.Get();
     if (!strip || !window) return nullptr;
-    const Box target = WorldBox(*window);
+    const engine::Rect target = engine::RectTransformUtility::ScreenRect(*window);
     engine::Transform& items = strip->transform();
     for (int i = 0; i < items.childCount(); ++i) {
         engine::GameObject& item = items.GetChild(i)->gameObject();
         const auto* rect = item.GetComponent<engine::RectTransform>();
-        if (item.activeSelf() && rect && Meets(WorldBox(*rect), target)) return &item;
+        if (item.activeSelf() && rect && Meets(engine::RectTransformUtility::ScreenRect(*rect), target)) return &item;
     }
     return nullptr;
 }
