@@ -43,6 +43,9 @@ class PanelBoostItems;
 /// picture runs ends the running one first, so the HUD never drifts. The mode scenes of the other
 /// modes build on this controller: they choose their own hub handlers (AddHandlers) and replace
 /// the HUD handlers they change.
+///
+/// GamePlayScene.cpp holds the set-up, the opening and closing, play, pause and the revival
+/// heart; GamePlaySceneHud.cpp the HUD's reactions to the hubs.
 class GamePlayScene : public engine::Behaviour {
     ENGINE_COMPONENT(GamePlayScene)
 
@@ -57,7 +60,6 @@ public:
     static constexpr const char* HEART_CHILD = "item-heart";
     /// The boss fight's music.
     static constexpr const char* BOSS_MUSIC = "music_boss";
-    static constexpr const char* CLICK_SOUND = "click";
     static constexpr const char* SPIN_IMPRESSION = "SPIN_INGAME";
 
     /// Offset of the closing iris from the player: on the player for a failed level.
