@@ -63,13 +63,18 @@ protected:
     }
 
     /// The ad service started, with a rewarded video loaded (kept across scenes).
-    void ReadyAds() {
+    /// The ad service is up, with no video loaded yet.
+    void StartAds() {
         auto* ads = m_keep->AddComponent<game::AdsManager>();
         ads->m_rewardedId = UNIT;
         game::SystemController::InitAds();
         harness.Step(game::AdsManager::USER_ID_WAIT_TIMEOUT + 0.1);
         mediation->FinishInitialize();
         harness.Frames(1);
+    }
+    /// The ad service is up with a video ready.
+    void ReadyAds() {
+        StartAds();
         mediation->LoadSucceeds(UNIT);
     }
     /// The video on screen closes, with or without its reward.

@@ -122,7 +122,11 @@ TEST_F(ReviveChallengeTest, TheVideoReviveOnEachOutcomeOfTheStandIn) {
         SCOPED_TRACE(static_cast<int>(outcome));
         TearDown();
         SetUp();
-        if (outcome != Outcome::NoVideo) ReadyAds();
+        if (outcome == Outcome::NoVideo) {
+            StartAds();
+        } else {
+            ReadyAds();
+        }
         PanelRiviveChallenge* offer = OpenOffer();
         ASSERT_NE(offer, nullptr);
         harness.Step(1.05);
