@@ -41,8 +41,7 @@ class PanelBoostItems;
 /// character's avatar, notices, the boss bar with its power gauge and warning, the in-level spin
 /// button and the challenge boosters' badge. A fly-in or shake started while another of the same
 /// picture runs ends the running one first, so the HUD never drifts. The mode scenes of the other
-/// modes build on this controller: they choose their own hub handlers (AddHandlers) and replace
-/// the HUD handlers they change.
+/// modes derive from this controller and change it through its virtual operations.
 ///
 /// GamePlayScene.cpp holds the set-up, the opening and closing, play, pause and the revival
 /// heart; GamePlaySceneHud.cpp the HUD's reactions to the hubs.
@@ -218,21 +217,25 @@ public:
     engine::Vector2 bonusMaskPos() const { return m_bonusMaskPos; }
 
 protected:
-    /// Adds (removes) this scene's handlers to (from) the hubs.
+    /// The hub handlers the scene adds at its first frame and removes when it goes.
     virtual void AddHandlers();
     virtual void RemoveHandlers();
-    void ShowAvatar(int skin);
-    void ShowBossBar(engine::Component* avatar);
+    /// The character the scene opens around (the player on foot here), or null.
+    virtual engine::GameObject* FindPlayer() const;
+    /// Closing the scene first ends play: the scene is no longer ready and the player stops.
+    virtual void EndPlayForSceneOut();
+    /// A hurt shakes the player bar.
+    virtual bool ShakesPlayerBar() const { return true; }
     /// Raises the start of play (input shown, cameras and coins live).
     void StartPlay();
+    void ShowAvatar(int skin);
+    void ShowBossBar(engine::Component* avatar);
     /// At the end of the opening: starts play in a level that has nothing to collect.
     void StartPlayWithoutGoal();
     void KillHudTweens();
 
     int m_maxPoint = 0;
     int m_currentCoins = 0;
-    /// The player bar shakes at a hit.
-    bool m_shakePlayerBar = true;
     /// The heart's fly-in and the coin count run in real time (else in game time).
     bool m_hudRealTime = true;
     /// The offline freeze applies at every map level (else only above the remote level).

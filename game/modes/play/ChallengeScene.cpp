@@ -75,7 +75,6 @@ void ChallengeScene::Fields(engine::FieldVisitor& v) {
 
 void ChallengeScene::Awake() {
     GamePlayScene::Awake();
-    m_shakePlayerBar = false;
     m_hudRealTime = false;
     m_internetAtEveryLevel = true;
     RemoveLevelCamera();

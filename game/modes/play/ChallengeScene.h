@@ -100,6 +100,8 @@ public:
 protected:
     void AddHandlers() override;
     void RemoveHandlers() override;
+    /// A hurt leaves the player bar still.
+    bool ShakesPlayerBar() const override { return false; }
 
 private:
     static void RemoveLevelCamera();

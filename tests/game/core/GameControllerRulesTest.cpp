@@ -43,6 +43,7 @@ class TestWave final : public ChallengeWave {
 class RulesCharacter final : public PlayerCharacter {
     ENGINE_COMPONENT(RulesCharacter)
     bool Immortal() const override { return immortal; }
+    bool isDead() const override { return false; }
 
 public:
     bool immortal = false;
