@@ -38,6 +38,7 @@
 #include "engine/ui/UiModule.h"
 #include "game/GameComponents.h"
 #include "game/analytics_kit/QELTTracking.h"
+#include "game/core/PlatformerCore.h"
 #include "game/frame/EncryptedBundleProvider.h"
 #include "game/frame/GameFrame.h"
 #include "game/frame/MainController.h"
@@ -67,6 +68,7 @@ bool StartGame(int argc, char** argv, const std::string& contentDir) {
     game::GameComponents::RegisterAll();
     game::GameFrame::ConnectServices();
     game::GameServices::ConnectFrame();
+    game::PlatformerCore::ConnectModes();
     engine::AnimationModule::RegisterComponents();
     if (!engine::AssetCatalog::Main().Load(contentDir + "/catalog.json")) {
         engine::Log::Error("No content catalog in " + contentDir + "; try --content DIR");

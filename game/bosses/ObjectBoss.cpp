@@ -25,15 +25,6 @@ namespace {
 
 constexpr const char* START_SOUND = "boss_start";
 
-// The time scale from before the slow motion; the slow motion and the boss's destruction put it
-// back only while the scale is still the slow motion's own, so that a pause (or the offline
-// pause) opened meanwhile holds.
-float g_timeScaleBefore = 1.0f;
-
-void EndSlowMotion(float ratio) {
-    if (engine::Time::timeScale == ratio) engine::Time::timeScale = g_timeScaleBefore;
-}
-
 }  // namespace
 
 ObjectBoss::ObjectBoss() { useImpactSound = true; }
@@ -77,7 +68,7 @@ void ObjectBoss::OnDestroy() {
     GameController::loadSavePointEvent.Remove(this, &ObjectBoss::OnResetSavePoint);
     StopFight();
     StopAllCoroutines();
-    if (slowMotion) EndSlowMotion(slowMotionRatio);
+    TimeScaleArbiter::EndSlowMotion(m_slowMotionHold);
 }
 
 void ObjectBoss::Start() {
@@ -280,14 +271,15 @@ engine::Routine ObjectBoss::RunDeathShakes() {
 
 engine::Routine ObjectBoss::SlowMotion() {
     slowMotion = true;
-    g_timeScaleBefore = engine::Time::timeScale;
-    engine::Time::timeScale = slowMotionRatio;
-    return RunSlowMotion(this, slowMotionRatio, durationSlowMotion);
+    TimeScaleArbiter::EndSlowMotion(m_slowMotionHold);
+    m_slowMotionHold = TimeScaleArbiter::BeginSlowMotion(slowMotionRatio);
+    return RunSlowMotion(this, m_slowMotionHold, durationSlowMotion);
 }
 
-engine::Routine ObjectBoss::RunSlowMotion(engine::Ref<ObjectBoss> boss, float ratio, double seconds) {
+engine::Routine ObjectBoss::RunSlowMotion(engine::Ref<ObjectBoss> boss, TimeScaleArbiter::SlowMotionId hold,
+                                          double seconds) {
     co_await engine::WaitRealSeconds(seconds);
-    EndSlowMotion(ratio);
+    TimeScaleArbiter::EndSlowMotion(hold);
     if (ObjectBoss* self = boss.Get()) self->slowMotion = false;
 }
 

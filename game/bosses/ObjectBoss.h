@@ -9,6 +9,7 @@
 #include "engine/core/Vector2.h"
 #include "game/bosses/BossBoostItem.h"
 #include "game/core/ObjectBase.h"
+#include "game/frame/TimeScaleArbiter.h"
 
 namespace engine {
 class GameObject;
@@ -170,13 +171,16 @@ protected:
 
 private:
     /// The slow motion's body: it outlives the boss, so it holds the boss only by a Ref.
-    static engine::Routine RunSlowMotion(engine::Ref<ObjectBoss> boss, float ratio, double seconds);
+    static engine::Routine RunSlowMotion(engine::Ref<ObjectBoss> boss, TimeScaleArbiter::SlowMotionId hold,
+                                         double seconds);
     static engine::Routine RunDeathShakes();
     engine::Routine IStepBound(int step, std::string animation, float seconds, std::function<void()> onTimeout);
     engine::Routine IDeathBound(std::string animation, float seconds, std::function<void()> onTimeout);
     static engine::Routine IDeathShake(float delay);
 
     engine::CancellationTokenSource m_fight;
+    /// The death's slow motion, ended by its own timer or by the boss's destruction.
+    TimeScaleArbiter::SlowMotionId m_slowMotionHold = 0;
     bool m_deathRun = false;
     int m_step = 0;
 };

@@ -14,7 +14,7 @@
 #include "game/frame/RemoteConfig.h"
 #include "game/modes/autofire/AutoFireModel.h"
 #include "game/modes/challenge/ChallengeController.h"
-#include "game/modes/challenge/WaveChallenge.h"
+#include "game/modes/challenge/ChallengeWave.h"
 #include "game/services/TrackingManager.h"
 
 namespace game {
@@ -132,7 +132,7 @@ void GameController::LevelReady() {
 }
 
 void GameController::ChallengeReady() {
-    const int waves = static_cast<int>(engine::GameObject::FindObjectsOfType<WaveChallenge>().size());
+    const int waves = static_cast<int>(engine::GameObject::FindObjectsOfType<ChallengeWave>().size());
     MainModel::remainPoint = waves;
     MainModel::maxWaveChallenge = waves;
     AnnounceLevel(waves);

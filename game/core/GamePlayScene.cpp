@@ -5,7 +5,6 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
@@ -28,6 +27,7 @@
 #include "game/frame/ModeType.h"
 #include "game/frame/RemoteConfig.h"
 #include "game/frame/SoundManager.h"
+#include "game/frame/TimeScaleArbiter.h"
 #include "game/modes/challenge/ChallengeController.h"
 #include "game/services/NetworkUtil.h"
 #include "game/services/TrackingManager.h"
@@ -251,18 +251,12 @@ void GamePlayScene::UpdateMaskOnce() {
 
 void GamePlayScene::CheckInternet() {
     if (!RemoteConfig::showNoInternet || !m_readyToCheckInternet) return;
-    if (MainModel::mapLevel <= RemoteConfig::levelShowNoInternet) return;
+    if (!m_internetAtEveryLevel && MainModel::mapLevel <= RemoteConfig::levelShowNoInternet) return;
     const bool offline = !NetworkUtil::IsOnline();
     const bool changed = !m_checkedInternet || offline != m_offline;
-    if (offline) {
-        // Kept at 0 every offline frame: a panel that resumes must not unfreeze the level.
-        engine::Time::timeScale = 0.0f;
-        if (changed) GameController::ShowNoInternet(true);
-    } else if (changed) {
-        // Only a return of the network restores the time scale, so that slow motions of other
-        // owners are left alone while connected.
-        if (m_offline && !MainModel::paused) engine::Time::timeScale = 1.0f;
-        GameController::ShowNoInternet(false);
+    if (changed) {
+        TimeScaleArbiter::SetPause(TimeScaleArbiter::Pause::Offline, offline);
+        GameController::ShowNoInternet(offline);
     }
     m_checkedInternet = true;
     m_offline = offline;
@@ -302,7 +296,7 @@ void GamePlayScene::OnActiveBoss(engine::Component* avatar, bool activeItem) {
 
 void GamePlayScene::OnPauseAllProcess(bool pause) {
     MainModel::paused = pause;
-    engine::Time::timeScale = pause ? 0.0f : 1.0f;
+    TimeScaleArbiter::SetPause(TimeScaleArbiter::Pause::Panel, pause);
 }
 
 void GamePlayScene::OnShowRevive(int time) {

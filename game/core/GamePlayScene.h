@@ -156,8 +156,8 @@ public:
     // Hub handlers.
     void OnLevelLoaded();
     virtual void OnTargetUpdate(TargetType type);
-    void OnShowRevive(int time);
-    void OnActiveBoss(engine::Component* avatar, bool activeItem);
+    virtual void OnShowRevive(int time);
+    virtual void OnActiveBoss(engine::Component* avatar, bool activeItem);
     void OnBuffHeart(engine::Vector2 savePoint);
     void OnBuffPetHeart(engine::Vector2 savePoint, engine::Vector2 petPoint);
     void OnShowHome(QuitGameReason reason);
@@ -167,7 +167,7 @@ public:
 
     // HUD handlers.
     virtual void InitUI(int maxPoint);
-    void OnUpdatePoint(int remainPoint, std::optional<engine::Vector3> startPos, int direction);
+    virtual void OnUpdatePoint(int remainPoint, std::optional<engine::Vector3> startPos, int direction);
     void OnUpdateHealth(float percent, bool isPlus);
     void OnActiveKey(int count);
     void OnUpdateCoinAnim(int coin);
@@ -179,16 +179,16 @@ public:
     void OnChangeCharacter(int skin, int weapon);
     void OnNotice(const std::string& message);
     void OnHideBoss();
-    void OnUpdateBossHp(float remain);
+    virtual void OnUpdateBossHp(float remain);
     void OnProgressBossPower(float remain);
     void OnActiveWarningBoss(bool active);
     void OnSpinUI(std::optional<engine::Vector3> itemPos);
     void OnDoorWin(engine::Vector2 startPosition, engine::Vector2 finishPosition);
     void OnBoostHeal(bool active, float percent);
-    void OnBoostHealOnKill(bool active);
+    virtual void OnBoostHealOnKill(bool active);
 
     /// The point counter: collected + "/" + the level's points, and its fill.
-    void UpdatePointProgres(int remainPoint);
+    virtual void UpdatePointProgres(int remainPoint);
 
     // HUD buttons.
     void ShowPanelPauseOnclick();
@@ -228,6 +228,18 @@ protected:
     virtual bool ShakesPlayerBar() const { return true; }
     /// Raises the start of play (input shown, cameras and coins live).
     void StartPlay();
+    void ShowAvatar(int skin);
+    void ShowBossBar(engine::Component* avatar);
+    /// At the end of the opening: starts play in a level that has nothing to collect.
+    void StartPlayWithoutGoal();
+    void KillHudTweens();
+
+    int m_maxPoint = 0;
+    int m_currentCoins = 0;
+    /// The heart's fly-in and the coin count run in real time (else in game time).
+    bool m_hudRealTime = true;
+    /// The offline freeze applies at every map level (else only above the remote level).
+    bool m_internetAtEveryLevel = false;
 
 private:
     /// Re-centres the opening on the player once, the frame after it started.
@@ -237,11 +249,6 @@ private:
     void BuffHeart(engine::Vector2 targetPoint, engine::Vector2 startPoint);
     engine::Transform* PlayerBarChild(const char* name) const;
     bool PauseButtonAllowed() const;
-    void ShowAvatar(int skin);
-    void ShowBossBar(engine::Component* avatar);
-    /// At the end of the opening: starts play in a level that has nothing to collect.
-    void StartPlayWithoutGoal();
-    void KillHudTweens();
     void ShowTreasureKeys(int value);
     void FlyTreasureKey(engine::Image& slot, engine::Vector3 startPos, int direction);
     void FlyPoint(engine::Vector3 startPos, int direction, int remainPoint);
@@ -259,14 +266,12 @@ private:
     engine::Vector2 m_bonusMaskPos{0.0f, 0.0f};
     bool m_lockUpdateMask = false;
     int m_keyQuantity = 0;
-    int m_maxPoint = 0;
     /// Set once this scene has raised the start of play.
     bool m_playStarted = false;
     engine::Vector3 m_startPosNoVideo;
     bool m_showSpinUI = false;
     engine::Ref<engine::Tween> m_coinTween;
     engine::Ref<engine::Tween> m_powerTween;
-    int m_currentCoins = 0;
     engine::Vector2 m_sizeBarPower;
     engine::Ref<engine::Sequence> m_bossSequence;
     /// The copy of the shard icon that flies; made once and reused.

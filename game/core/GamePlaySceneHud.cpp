@@ -154,7 +154,7 @@ void GamePlayScene::OnUpdateCoinAnim(int coin) {
         scene->m_currentCoins = value;
         if (engine::Text* shown = textRef.Get()) shown->SetText(GameUtils::CoinToString(value));
     });
-    count.SetUpdate(true).SetTarget(*this);
+    count.SetUpdate(m_hudRealTime).SetTarget(*this);
     m_coinTween = count;
 }
 
@@ -306,7 +306,7 @@ void GamePlayScene::OnUpdateHeart(int value, std::optional<engine::Vector3> item
         .Append(engine::TransformTweens::DOLocalMove(*item, target, FLY_TIME).SetEase(engine::Ease::InCubic))
         .Append(engine::TransformTweens::DOScale(*item, engine::Vector3{0.0f, 0.0f, 1.0f}, FLY_VANISH_TIME));
     if (image) sequence.Join(GameExtension::DOFade(*image, 0.0f, FLY_VANISH_TIME));
-    sequence.SetUpdate(true).SetTarget(*item).OnComplete([textRef, itemRef, value] {
+    sequence.SetUpdate(m_hudRealTime).SetTarget(*item).OnComplete([textRef, itemRef, value] {
         if (engine::Text* shown = textRef.Get()) shown->SetText(std::to_string(value));
         if (engine::Transform* landed = itemRef.Get()) landed->gameObject().SetActive(false);
     });

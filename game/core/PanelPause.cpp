@@ -2,7 +2,6 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -10,6 +9,7 @@
 #include "game/frame/GameConstant.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/SoundManager.h"
+#include "game/frame/TimeScaleArbiter.h"
 #include "game/services/AdsManager.h"
 #include "game/services/TrackingManager.h"
 
@@ -40,12 +40,12 @@ void PanelPause::Start() {
 }
 
 void PanelPause::OnEnable() {
-    engine::Time::timeScale = 0.0f;
+    TimeScaleArbiter::SetPause(TimeScaleArbiter::Pause::Menu, true);
     MainModel::paused = true;
 }
 
 void PanelPause::OnDisable() {
-    engine::Time::timeScale = 1.0f;
+    TimeScaleArbiter::SetPause(TimeScaleArbiter::Pause::Menu, false);
     MainModel::paused = false;
 }
 

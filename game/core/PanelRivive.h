@@ -15,6 +15,9 @@ namespace game {
 /// it half a second later.
 /// A revive video that ends without its reward leaves the offer open with its countdown held
 /// and the level running: the player may try the video again or decline.
+///
+/// The challenge and auto-fire modes' panel builds on this one (its own video revive, a coin
+/// revive).
 class PanelRivive : public engine::Behaviour {
     ENGINE_COMPONENT(PanelRivive)
 
@@ -32,7 +35,7 @@ class PanelRivive : public engine::Behaviour {
     /// Pauses the level and starts the countdown at `time` seconds.
     void SetTime(int time);
     /// Resumes the level, holds the countdown and offers the revive video.
-    void RiviveOnclick();
+    virtual void RiviveOnclick();
     /// Declines: the level fails now and is left QUIT_DELAY real seconds later.
     void CloseOnclick();
 
@@ -44,10 +47,13 @@ class PanelRivive : public engine::Behaviour {
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+protected:
+    /// (Re)starts the countdown at `time` seconds.
     void StartCountdown(int time);
     void StopCountdown();
     void Hide();
+
+private:
     engine::Routine ICountdown();
     engine::Routine IQuitAfterDecline();
 

@@ -7,6 +7,11 @@ const GameConfigObject* ConfigLoader::Games() {
     return loader ? &loader->games : nullptr;
 }
 
+const ChallengeConfigObject* ConfigLoader::Challenges() {
+    const ConfigLoader* loader = instance.Get();
+    return loader ? &loader->challenges : nullptr;
+}
+
 void ConfigLoader::Awake() {
     if (!instance) instance = this;
 }

@@ -19,6 +19,8 @@ class ConfigLoader : public engine::Component {
     static inline engine::Ref<ConfigLoader> instance;
     /// The game configuration of `instance`, or nullptr while there is none.
     static const GameConfigObject* Games();
+    /// The challenge configuration of `instance`, or nullptr while there is none.
+    static const ChallengeConfigObject* Challenges();
 
     GameConfigObject games;
     ChallengeConfigObject challenges;

@@ -15,6 +15,7 @@
 #include "game/frame/RemoteConfig.h"
 #include "game/frame/SoundManager.h"
 #include "game/frame/SystemVariable.h"
+#include "game/frame/TimeScaleArbiter.h"
 
 namespace game {
 
@@ -169,6 +170,8 @@ engine::Routine GameAssetManager::LoadSceneAsync(SceneState state) {
 
 engine::Routine GameAssetManager::ActivateWhenAllowed(engine::SceneHandle scene) {
     co_await engine::WaitUntil(&m_activeScene);
+    // The holds on the time scale belong to the scene that took them.
+    TimeScaleArbiter::Reset();
     scene.Activate();
     co_await scene.WaitActivated();
 }

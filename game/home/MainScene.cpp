@@ -23,6 +23,7 @@
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
 #include "game/frame/SoundManager.h"
+#include "game/frame/TimeScaleArbiter.h"
 #include "game/home/HomeCountdown.h"
 #include "game/home/LevelUI.h"
 #include "game/modes/autofire/AutoFireModel.h"
@@ -224,13 +225,9 @@ void MainScene::UpdateOfflinePause() {
     if (!RemoteConfig::showNoInternet || !m_readyToCheckInternet ||
         MainModel::mapLevel <= RemoteConfig::levelShowNoInternet)
         return;
-    if (engine::Application::internetReachability == engine::NetworkReachability::NotReachable) {
-        engine::Time::timeScale = 0.0f;
-        GameExtension::SetActive(m_noInternet.Get(), true);
-    } else {
-        GameExtension::SetActive(m_noInternet.Get(), false);
-        if (!MainModel::paused) engine::Time::timeScale = 1.0f;
-    }
+    const bool offline = engine::Application::internetReachability == engine::NetworkReachability::NotReachable;
+    GameExtension::SetActive(m_noInternet.Get(), offline);
+    TimeScaleArbiter::SetPause(TimeScaleArbiter::Pause::Offline, offline);
 }
 
 void MainScene::InitUI() {

@@ -6,31 +6,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/meta/WeaponPrize.h"
 
 namespace game {
-
-namespace {
-
-struct Box {
-    float x0, y0, x1, y1;
-    bool Touches(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
-};
-
-Box WorldBox(const engine::RectTransform& rect) {
-    engine::Vector3 corners[4];
-    rect.GetWorldCorners(corners);
-    Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (const engine::Vector3& c : corners) {
-        box.x0 = std::min(box.x0, c.x);
-        box.y0 = std::min(box.y0, c.y);
-        box.x1 = std::max(box.x1, c.x);
-        box.y1 = std::max(box.y1, c.y);
-    }
-    return box;
-}
-
-}  // namespace
 
 int WheelSpin::DrawSteps() { return engine::Random::Range(MIN_STEPS, MAX_STEPS + 1); }
 
@@ -50,10 +29,10 @@ void WheelSpin::KeepUpright(engine::Transform& wheel) {
 
 int WheelSpin::FindWinner(const engine::RectTransform& pointer,
                           const std::vector<engine::Ref<engine::RectTransform>>& segments) {
-    const Box arrow = WorldBox(pointer);
+    const engine::Rect arrow = engine::RectTransformUtility::ScreenRect(pointer);
     for (size_t i = 0; i < segments.size(); ++i) {
         const engine::RectTransform* segment = segments[i].Get();
-        if (segment && WorldBox(*segment).Touches(arrow)) return static_cast<int>(i);
+        if (segment && engine::RectTransformUtility::ScreenRect(*segment).Overlaps(arrow)) return static_cast<int>(i);
     }
     return -1;
 }

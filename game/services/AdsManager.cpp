@@ -47,9 +47,11 @@ void AdsManager::OnDestroy() {
 
 // ---- Rewarded videos ------------------------------------------------------------------------
 
+bool AdsManager::IsVideoRewardReady() { return m_ready && Sdk().IsRewardedAdReady(m_rewardedId); }
+
 void AdsManager::ShowVideoReward(const std::string& placement, std::function<void()> doAction,
                                  std::function<void()> notRewardYetCallback) {
-    if (m_ready && Sdk().IsRewardedAdReady(m_rewardedId)) {
+    if (IsVideoRewardReady()) {
         m_doActionRewarded = std::move(doAction);
         m_notRewardedYet = std::move(notRewardYetCallback);
         m_resumeFromAds = true;

@@ -29,6 +29,9 @@ class AdsManager : public engine::Behaviour {
     /// The first instance made.
     static inline engine::Ref<AdsManager> api;
 
+    /// A rewarded video can be shown now (callers that must not take anything from the player
+    /// for a video that cannot come ask first).
+    bool IsVideoRewardReady();
     /// Offers one rewarded video under `placement`.
     void ShowVideoReward(const std::string& placement, std::function<void()> doAction,
                          std::function<void()> notRewardYetCallback = nullptr);

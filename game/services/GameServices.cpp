@@ -2,10 +2,20 @@
 
 #include "game/frame/MainController.h"
 #include "game/frame/SystemController.h"
+#include "game/modes/challenge/ChallengeController.h"
 #include "game/services/ComponentList.h"
 #include "game/services/TrackingManager.h"
 
 namespace game {
+
+namespace {
+
+void TrackChallengePlay(int challengeLevel) {
+    TrackingManager::ChallengePlay();
+    TrackingManager::ChallengePlayLevel(challengeLevel);
+}
+
+}  // namespace
 
 void GameServices::RegisterComponents() { components::RegisterServices(); }
 
@@ -18,6 +28,8 @@ void GameServices::ConnectFrame() {
     MainController::buyCoinSkinEvent.Add(&TrackingManager::UnlockSkin);
     MainController::buyCoinWeaponEvent.Remove(&TrackingManager::UnlockWeapon);
     MainController::buyCoinWeaponEvent.Add(&TrackingManager::UnlockWeapon);
+    ChallengeController::trackPlayEvent.Remove(&TrackChallengePlay);
+    ChallengeController::trackPlayEvent.Add(&TrackChallengePlay);
 }
 
 }  // namespace game

@@ -12,8 +12,9 @@ public:
     /// templates can add them (the list is written by the build).
     static void RegisterComponents();
 
-    /// Hooks the analytics catalogue to the frame's hubs: the loading scene's start and end and
-    /// the coin purchases of the store. Calling it again changes nothing.
+    /// Hooks the analytics catalogue to the frame's and the modes' hubs: the loading scene's start
+    /// and end, the coin purchases of the store and the start of a challenge level. Calling it
+    /// again changes nothing.
     static void ConnectFrame();
 };
 

@@ -1,6 +1,8 @@
 #include "game/modes/challenge/ChallengeController.h"
 
+#include "game/frame/MainController.h"
 #include "game/frame/MainModel.h"
+#include "game/frame/RemoteConfig.h"
 
 namespace game {
 
@@ -60,6 +62,38 @@ void ChallengeController::RefreshChallengeLevels() {
 void ChallengeController::UpdateRiviveChallenge() {
     MainModel::UpdateCountRiviveChallenge();
     onBonusGachaRiviveEvent.Invoke();
+}
+
+void ChallengeController::PlayLevelChallenge() {
+    trackPlayEvent.Invoke(MainModel::challengeLevel);
+    onPlayChallengeEvent.Invoke();
+}
+
+void ChallengeController::UpdateRiviveCoin(int coin) {
+    MainModel::UpdateCountRiviveCoin();
+    updateLevelCoinEvent.Invoke(coin);
+    UpdateRiviveChallenge();
+}
+
+void ChallengeController::BonusRiviveChallenge() {
+    MainController::UpdateHeart(1);
+    UpdateRiviveChallenge();
+}
+
+void ChallengeController::TryWeaponChallenge(int weapon) {
+    MainModel::UpdateTryWeaponChallengeTime(RemoteConfig::timeTryWeaponChallengeMax);
+    onChangeWeaponEvent.Invoke(MainModel::currentWeaponChallenge(), weapon);
+    MainController::SwapMainCharacter(-1, weapon);
+}
+
+void ChallengeController::SelectWeaponChallenge(int weapon) {
+    onChangeWeaponEvent.Invoke(MainModel::currentWeaponChallenge(), weapon);
+    MainController::SwapMainCharacter(-1, weapon);
+}
+
+void ChallengeController::UpdateTryWeaponChallengeTime(int time) {
+    MainModel::UpdateTryWeaponChallengeTime(time);
+    if (time <= 0) SelectWeaponChallenge(MainModel::m_currentWeaponChallenge);
 }
 
 }  // namespace game

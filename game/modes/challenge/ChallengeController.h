@@ -18,8 +18,9 @@ namespace game {
 /// The challenge mode's event hub and command facade. Each event is a static list of
 /// handlers; raising one with no handler does nothing. Main thread only.
 ///
-/// The commands that reach the home hub, the gameplay hub or the analytics catalogue (playing
-/// a level, the weapon trial swaps, the paid and video revives) join this hub with those.
+/// The hub sits below the analytics catalogue and the gameplay hub: what it asks of them (the
+/// play events, the level coins a revive costs) it raises as its own events, which
+/// GameServices::ConnectFrame and PlatformerCore::ConnectModes hook up.
 class ChallengeController {
 public:
     /// Boosters with their values, in the order they were granted.
@@ -49,6 +50,15 @@ public:
     static inline engine::Event<float, GameConstant::GameCallback> onSlowMotionEvent;
     /// A world position to look at.
     static inline engine::Event<engine::Vector3> updateCameraEvent;
+
+    /// The challenge level (its index) being started: the analytics catalogue reports the play.
+    static inline engine::Event<int> trackPlayEvent;
+    /// Level coins to add (negative: paid); the gameplay hub credits them.
+    static inline engine::Event<int> updateLevelCoinEvent;
+
+    /// Starts the challenge level MainModel::challengeLevel: the play is reported
+    /// (trackPlayEvent), then onPlayChallengeEvent sends the home screen to the level.
+    static void PlayLevelChallenge();
 
     /// Raises onUpdateWaveEvent with the stored current wave, then stores `wave` as current.
     static void UpdateWaveChallenge(int wave);
@@ -87,6 +97,18 @@ public:
     static void RefreshChallengeLevels();
     /// Counts one more challenge revive and raises onBonusGachaRiviveEvent.
     static void UpdateRiviveChallenge();
+    /// A revive bought with level coins: the price step grows, `coin` (negative) is paid, and
+    /// the revive is counted.
+    static void UpdateRiviveCoin(int coin);
+    /// A revive by rewarded video: one heart is added, then the revive is counted.
+    static void BonusRiviveChallenge();
+
+    /// Puts `weapon` on trial for the remote trial time and hands it to the playing character.
+    static void TryWeaponChallenge(int weapon);
+    /// Hands `weapon` to the playing character (the chosen weapon at the end of a trial).
+    static void SelectWeaponChallenge(int weapon);
+    /// Stores the trial time left (saved); at 0 or less the chosen weapon comes back.
+    static void UpdateTryWeaponChallengeTime(int time);
 };
 
 }  // namespace game

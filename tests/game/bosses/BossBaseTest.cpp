@@ -3,6 +3,7 @@
 #include "BossTestSupport.h"
 #include "game/bosses/ObjectBoss.h"
 #include "game/frame/MainModel.h"
+#include "game/frame/TimeScaleArbiter.h"
 
 namespace bosses_test {
 namespace {
@@ -190,7 +191,7 @@ TEST_F(BossBaseTest, AnEmptyExitKeyRaisesNoTrigger) {
 }
 
 // A pause opened during the slow motion holds at its end, and so does it when the boss is
-// destroyed meanwhile; without a pause the scale that was in force comes back.
+// destroyed meanwhile; without a pause the game runs at 1 again.
 TEST_F(BossBaseTest, SlowMotionEndRestoresOnlyItsOwnTimeScale) {
     struct Case {
         bool pause, destroy;
@@ -198,12 +199,12 @@ TEST_F(BossBaseTest, SlowMotionEndRestoresOnlyItsOwnTimeScale) {
     };
     for (const Case& c :
          {Case{false, false, 1.0f}, Case{true, false, 0.0f}, Case{false, true, 1.0f}, Case{true, true, 0.0f}}) {
-        engine::Time::timeScale = 1.0f;
+        game::TimeScaleArbiter::Reset();
         auto* boss = engine::GameObject::Create("boss").AddComponent<ObjectBoss>();
         Frames(1);
         boss->Dead();
         Step(1.0);
-        if (c.pause) engine::Time::timeScale = 0.0f;  // what the pause panel does
+        if (c.pause) game::TimeScaleArbiter::SetPause(game::TimeScaleArbiter::Pause::Menu, true);
         if (c.destroy) engine::DestroyImmediate(&boss->gameObject());
         EXPECT_FLOAT_EQ(engine::Time::timeScale, c.pause ? 0.0f : (c.destroy ? 1.0f : 0.25f));
         Step(2.5);

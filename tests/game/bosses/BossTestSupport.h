@@ -26,6 +26,7 @@
 #include "game/core/GameController.h"
 #include "game/enemies/ObjectBulletParabol.h"
 #include "game/frame/CoroutineHelper.h"
+#include "game/frame/TimeScaleArbiter.h"
 
 namespace bosses_test {
 
@@ -45,7 +46,7 @@ class BossTest : public enemies_test::EnemyTest {
 public:
     BossTest() {
         using game::GameController;
-        engine::Time::timeScale = 1.0f;
+        game::TimeScaleArbiter::Reset();
         game::CoroutineHelper::m_go.Reset();
         On(GameController::beginBossEvent, [this](Vector3 p) { Log("BeginBoss", p.x, p.y); });
         On(GameController::zoomCameraEvent, [this](float r, float t) { Log("ZoomCamera", r, t); });
@@ -69,7 +70,7 @@ public:
         On(GameController::updateProgressBossPowerEvent, [this](float p) { Log("UpdateProgressBossPower", p); });
     }
     ~BossTest() override {
-        engine::Time::timeScale = 1.0f;
+        game::TimeScaleArbiter::Reset();
         game::CoroutineHelper::m_go.Reset();
     }
 

@@ -29,6 +29,7 @@
 #include "game/core/GameController.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/PlayerCharacter.h"
+#include "game/frame/TimeScaleArbiter.h"
 #include "game/modes/challenge/ChallengeController.h"
 #include "game/modes/moto/MotoController.h"
 
@@ -79,7 +80,7 @@ protected:
         ClearHub();
         engine::ImpulseManager::Clear();
         MainModel::ResetState();
-        engine::Time::timeScale = 1.0f;
+        game::TimeScaleArbiter::Reset();
     }
 
     void Place(Vector2 at) { player->transform().SetPosition({at.x, at.y, 0}); }
@@ -315,7 +316,7 @@ protected:
     }
     void TearDown() override {
         MainModel::ResetState();
-        engine::Time::timeScale = 1.0f;
+        game::TimeScaleArbiter::Reset();
     }
     static constexpr int BORDER_LAYER = 17;
 

@@ -24,7 +24,7 @@
 #include "game/frame/RemoteConfig.h"
 #include "game/modes/autofire/AutoFireModel.h"
 #include "game/modes/challenge/ChallengeController.h"
-#include "game/modes/challenge/WaveChallenge.h"
+#include "game/modes/challenge/ChallengeWave.h"
 #include "game/services/TrackingManager.h"
 
 using namespace game;
@@ -33,6 +33,11 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
+
+/// A wave as the level rules count it.
+class TestWave final : public ChallengeWave {
+    ENGINE_COMPONENT(TestWave)
+};
 
 /// The playing character as the saved model sees it; the test sets its immortality.
 class RulesCharacter final : public PlayerCharacter {
@@ -430,7 +435,7 @@ TEST_F(GameControllerRulesTest, ReadyCountsTheActivePointsOfEachKindOfLevel) {
     auto& wave1 = engine::GameObject::Create("wave-1");
     auto& wave2 = engine::GameObject::Create("wave-2");
     auto& wave3 = engine::GameObject::Create("wave-3");
-    for (engine::GameObject* wave : {&wave1, &wave2, &wave3}) wave->AddComponent<WaveChallenge>();
+    for (engine::GameObject* wave : {&wave1, &wave2, &wave3}) wave->AddComponent<TestWave>();
     wave3.SetActive(false);
     events.clear();
     GameController::ChallengeReady();

@@ -46,6 +46,7 @@
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
 #include "game/frame/SoundManager.h"
+#include "game/frame/TimeScaleArbiter.h"
 #include "game/services/TrackingManager.h"
 
 using namespace game;
@@ -96,7 +97,7 @@ void ResetModels() {
     MainModel::ResetState();
     RemoteConfig::ResetDefaults();
     TrackingManager::ResetStatics();
-    engine::Time::timeScale = 1.0f;
+    game::TimeScaleArbiter::Reset();
     engine::Application::internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     GamePlayScene::keyTarget.Reset();
 }
@@ -443,17 +444,17 @@ TEST_F(GamePlaySceneTest, TheNetworkCheckKeepsPausesAndSlowMotionsAndAResumeWhil
     harness.Frames(1);
 
     // A slow motion of another owner while connected is not put back to 1.
-    engine::Time::timeScale = 0.3f;
+    const TimeScaleArbiter::SlowMotionId slow = TimeScaleArbiter::BeginSlowMotion(0.3f);
     harness.Frames(3);
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.3f);
-    engine::Time::timeScale = 1.0f;
+    TimeScaleArbiter::EndSlowMotion(slow);
 
     // Offline: a panel that resumes the level does not unfreeze it.
     engine::Application::internetReachability = engine::NetworkReachability::NotReachable;
     harness.Frames(1);
     GameController::PauseAllProcessGame(true);
     GameController::PauseAllProcessGame(false);
-    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
     harness.Frames(1);
     EXPECT_EQ(engine::Time::timeScale, 0.0f);
 

@@ -43,6 +43,7 @@
 #include "game/frame/SceneQueries.h"
 #include "game/frame/SoundManager.h"
 #include "game/frame/SystemController.h"
+#include "game/frame/TimeScaleArbiter.h"
 #include "game/services/AdsManager.h"
 #include "game/services/TrackingManager.h"
 #include "sdk/ads/RecordingMediationSdk.h"
@@ -120,12 +121,12 @@ protected:
                                               std::function<void(QuitGameReason)>([this](QuitGameReason reason) {
                                                   quits.push_back({reason, engine::Time::unscaledTimeAsDouble});
                                               }));
-        GameController::pauseAllProcessEvent.AddCallback(static_cast<engine::Object*>(nullptr),
-                                                         std::function<void(bool)>([this](bool pause) {
-                                                             pauses.push_back(pause);
-                                                             MainModel::paused = pause;
-                                                             engine::Time::timeScale = pause ? 0.0f : 1.0f;
-                                                         }));
+        GameController::pauseAllProcessEvent.AddCallback(
+            static_cast<engine::Object*>(nullptr), std::function<void(bool)>([this](bool pause) {
+                pauses.push_back(pause);
+                MainModel::paused = pause;
+                game::TimeScaleArbiter::SetPause(game::TimeScaleArbiter::Pause::Panel, pause);
+            }));
         GameController::useBoostItemEvent.AddCallback(
             static_cast<engine::Object*>(nullptr),
             std::function<void(engine::Object*)>([this](engine::Object* item) { used.push_back(item); }));
@@ -150,7 +151,7 @@ protected:
         engine::AssetCatalog::Main().Clear();
         engine::AudioClipTable::Main().Clear();
         engine::AudioBackend::SetCurrent(nullptr);
-        engine::Time::timeScale = 1.0f;
+        game::TimeScaleArbiter::Reset();
     }
 
     /// A shipped panel template built under the canvas (inactive, as shipped).
@@ -395,7 +396,8 @@ TEST_F(InLevelPanelsTest, ReviveCountdownRunsOnRealTimeWhileFrozenAndFailsAfterT
     const double start = Now();
     revive.GetComponent<PanelRivive>()->SetTime(MainModel::S_TIME_RIVIVE);
     EXPECT_EQ(pauses, std::vector<bool>{true});
-    engine::Time::timeScale = 0.0f;  // the no-internet freeze holds the level as well
+    // The no-internet freeze holds the level as well.
+    game::TimeScaleArbiter::SetPause(game::TimeScaleArbiter::Pause::Offline, true);
     const float gameTime = engine::Time::time;
 
     auto* text = Find<engine::Text>("panel-revive/text-time");

@@ -19,6 +19,7 @@
 #include "game/frame/LevelConfig.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/ModeType.h"
+#include "game/frame/TimeScaleArbiter.h"
 
 using namespace game;
 
@@ -45,7 +46,7 @@ protected:
     void TearDown() override {
         GameController::readyEvent.Clear();
         MainModel::ResetState();
-        engine::Time::timeScale = 1.0f;
+        game::TimeScaleArbiter::Reset();
     }
 
     engine::GameObject& Ui(const std::string& name, engine::GameObject& parent) {

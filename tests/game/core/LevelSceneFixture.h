@@ -33,6 +33,7 @@
 #include "game/frame/LevelConfig.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
+#include "game/frame/TimeScaleArbiter.h"
 #include "game/services/TrackingManager.h"
 
 /// Runs the shipped level scene headless: the scene file, the normal mode's template with its
@@ -49,7 +50,7 @@ protected:
         game::MainModel::ResetState();
         game::RemoteConfig::ResetDefaults();
         game::TrackingManager::ResetStatics();
-        engine::Time::timeScale = 1.0f;
+        game::TimeScaleArbiter::Reset();
         engine::Application::internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
         engine::UiModule::RegisterComponents();
         engine::AudioModule::RegisterComponents();
@@ -81,7 +82,7 @@ protected:
         game::MainModel::ResetState();
         game::RemoteConfig::ResetDefaults();
         game::TrackingManager::ResetStatics();
-        engine::Time::timeScale = 1.0f;
+        game::TimeScaleArbiter::Reset();
         engine::ImpulseManager::Clear();
         engine::AudioClipTable::Main().Clear();
         engine::AssetCatalog::Main().Clear();

@@ -18,6 +18,7 @@
 #include "game/frame/LevelConfig.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
+#include "game/frame/TimeScaleArbiter.h"
 #include "game/modes/autofire/AutoFireController.h"
 #include "game/modes/autofire/AutoFireModel.h"
 
@@ -75,6 +76,7 @@ protected:
         game::AutoFireModel::ResetState();
         game::RemoteConfig::ResetDefaults();
         game::AutoFireController::OnNewBoosterCollectedDisplay.Clear();
+        game::TimeScaleArbiter::Reset();
     }
 
     /// Start-up of the saved model with the shipped store and pet texts.

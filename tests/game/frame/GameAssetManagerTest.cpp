@@ -9,6 +9,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/core/GameController.h"
 #include "game/core/GameSceneManager.h"
@@ -19,6 +20,7 @@
 #include "game/frame/SoundManager.h"
 #include "game/frame/StartupComponents.h"
 #include "game/frame/SystemVariable.h"
+#include "game/frame/TimeScaleArbiter.h"
 
 namespace {
 
@@ -113,10 +115,14 @@ TEST_F(StartupFixture, LaterLoadsResetTheGateAndAnEarlyActivationCounts) {
     EXPECT_EQ(s_states.back(), SceneState::Game);
     EXPECT_EQ(engine::Engine::ActiveScene().name(), "Home");
 
-    // Allowed while still loading: it activates as soon as it has loaded.
+    // Allowed while still loading: it activates as soon as it has loaded. A hold on the time scale
+    // taken in the scene left does not carry over.
+    game::TimeScaleArbiter::SetPause(game::TimeScaleArbiter::Pause::Menu, true);
     manager.ActiveScene();
     m_harness->Frames(2);
     EXPECT_EQ(engine::Engine::ActiveScene().name(), "Level");
+    EXPECT_FALSE(game::TimeScaleArbiter::IsPaused());
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
     manager.LoadScene(SceneState::Home);
     manager.ActiveScene();
     m_harness->Frames(6);

@@ -29,6 +29,7 @@
 #include "game/frame/MainController.h"
 #include "game/frame/SceneState.h"
 #include "game/frame/SoundManager.h"
+#include "game/frame/TimeScaleArbiter.h"
 #include "game/modes/challenge/ChallengeController.h"
 #include "game/services/TrackingManager.h"
 #include "sdk/firebase/RecordingFirebaseAnalytics.h"
@@ -69,7 +70,7 @@ protected:
     }
 
     void TearDown() override {
-        engine::Time::timeScale = 1.0f;
+        game::TimeScaleArbiter::Reset();
         engine::AudioClipTable::Main().Clear();
         engine::AssetCatalog::Main().Clear();
         engine::AudioBackend::SetCurrent(nullptr);

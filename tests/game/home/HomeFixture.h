@@ -28,6 +28,7 @@
 #include "game/frame/SceneQueries.h"
 #include "game/frame/SoundManager.h"
 #include "game/frame/SystemController.h"
+#include "game/frame/TimeScaleArbiter.h"
 #include "game/home/MainScene.h"
 #include "game/home/PopupManager.h"
 #include "game/modes/challenge/ChallengeController.h"
@@ -78,7 +79,7 @@ protected:
         engine::AssetCatalog::Main().Clear();
         engine::AudioClipTable::Main().Clear();
         engine::AudioBackend::SetCurrent(nullptr);
-        engine::Time::timeScale = 1.0f;
+        game::TimeScaleArbiter::Reset();
         engine::Application::internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     }
 

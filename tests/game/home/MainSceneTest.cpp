@@ -9,6 +9,7 @@
 #include "game/frame/GameUtils.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
+#include "game/frame/TimeScaleArbiter.h"
 #include "game/modes/autofire/AutoFireModel.h"
 
 using game::LevelResult;
@@ -383,12 +384,12 @@ TEST_F(MainSceneTest, BeingOfflineAboveTheLevelFreezesTheHomeScreen) {
     m_harness->Step(1.6);
     EXPECT_EQ(engine::Time::timeScale, 0.0f);
     EXPECT_TRUE(Active("canvas/no-internet"));
-    MainModel::paused = true;
+    game::TimeScaleArbiter::SetPause(game::TimeScaleArbiter::Pause::Menu, true);
     engine::Application::internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
     m_harness->Frames(1);
     EXPECT_FALSE(Active("canvas/no-internet"));
     EXPECT_EQ(engine::Time::timeScale, 0.0f) << "paused stays paused";
-    MainModel::paused = false;
+    game::TimeScaleArbiter::SetPause(game::TimeScaleArbiter::Pause::Menu, false);
     m_harness->Frames(1);
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
 }

@@ -259,8 +259,8 @@ TEST(GameComponentsCheck, EachSubsystemEntryRegistersItsOwnFolder) {
     game::GameServices::RegisterComponents();
     game::GameFrame::RegisterComponents();
     game::PlatformerCore::RegisterComponents();
-    for (const char* name : {"TrackingManager", "AdsManager", "LoadingScene", "SoundManager", "WaveChallenge",
-                             "SceneTransition", "GamePlayScene", "Player"}) {
+    for (const char* name : {"TrackingManager", "AdsManager", "LoadingScene", "SoundManager", "SceneTransition",
+                             "GamePlayScene", "Player"}) {
         EXPECT_TRUE(engine::ComponentRegistry::Has(name)) << name;
     }
 }

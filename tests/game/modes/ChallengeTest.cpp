@@ -1,6 +1,8 @@
 #include "../frame/FrameFixture.h"
 #include "game/frame/ChallengeConfigObject.h"
+#include "game/frame/MainController.h"
 #include "game/frame/MainModel.h"
+#include "game/frame/RemoteConfig.h"
 #include "game/modes/challenge/ChallengeController.h"
 
 using namespace game;
@@ -15,6 +17,12 @@ protected:
         LoadShippedConfig();
     }
     void TearDown() override {
+        ChallengeController::trackPlayEvent.Clear();
+        ChallengeController::onPlayChallengeEvent.Clear();
+        ChallengeController::onChangeWeaponEvent.Clear();
+        ChallengeController::updateLevelCoinEvent.Clear();
+        MainController::swapMainCharacterEvent.Clear();
+        MainController::updateHeartEvent.Clear();
         ChallengeController::onUpdateWaveEvent.Clear();
         ChallengeController::onBonusGachaRiviveEvent.Clear();
         ChallengeController::onDetailGachaEvent.Clear();
@@ -96,6 +104,67 @@ TEST_F(ChallengeTest, ConfigurationLookups) {
     EXPECT_EQ(config.GetBonusCompleteWave(ChallengeType::Hard), 0);
     EXPECT_FALSE(config.GetBoosterChallenge(BoosterType::DamageUp));
     EXPECT_STREQ(ChallengeTypeName(ChallengeType::Medium), "Medium");
+}
+
+// The play is reported before the home screen is sent to the level.
+TEST_F(ChallengeTest, PlayingALevelReportsItBeforeTheHomeScreenLeaves) {
+    std::vector<std::string> order;
+    ChallengeController::trackPlayEvent.AddCallback(
+        this, std::function<void(int)>([&](int level) { order.push_back("track " + std::to_string(level)); }));
+    ChallengeController::onPlayChallengeEvent.AddCallback(this,
+                                                          std::function<void()>([&] { order.push_back("play"); }));
+    MainModel::challengeLevel = 3;
+    ChallengeController::PlayLevelChallenge();
+    EXPECT_EQ(order, (std::vector<std::string>{"track 3", "play"}));
+}
+
+// A trial starts with the remote trial time and hands the weapon over; at 0 the chosen weapon
+// comes back, the change is announced, and no weapon is left on trial.
+TEST_F(ChallengeTest, AWeaponTrialStartsWithTheRemoteTimeAndEndsAtZero) {
+    std::vector<std::pair<int, int>> changes;
+    std::vector<int> swaps;
+    ChallengeController::onChangeWeaponEvent.AddCallback(
+        this, std::function<void(int, int)>([&](int from, int to) { changes.emplace_back(from, to); }));
+    MainController::swapMainCharacterEvent.AddCallback(
+        this, std::function<void(int, int)>([&](int skin, int weapon) {
+            EXPECT_EQ(skin, -1);
+            swaps.push_back(weapon);
+            MainModel::TryWeaponChallenge(weapon);  // what the team's swap ends in
+        }));
+    MainModel::InitGameInfo();
+    MainModel::m_currentWeaponChallenge = 2;
+    RemoteConfig::timeTryWeaponChallengeMax = 45;
+
+    ChallengeController::TryWeaponChallenge(9);
+    EXPECT_EQ(MainModel::timeTryWeaponChallenge, 45);
+    EXPECT_EQ(MainModel::currentWeaponChallenge(), 9);
+    ChallengeController::UpdateTryWeaponChallengeTime(1);
+    EXPECT_EQ(MainModel::currentWeaponChallenge(), 9) << "a second left";
+    EXPECT_EQ(SettingsStore::GetInt("try-weapon-time-challenge", -1), 1);
+    ChallengeController::UpdateTryWeaponChallengeTime(0);
+    EXPECT_EQ(MainModel::m_tryWeaponChallenge, -1);
+    EXPECT_EQ(MainModel::currentWeaponChallenge(), 2);
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{2, 9}, {9, 2}}));
+    EXPECT_EQ(swaps, (std::vector<int>{9, 2}));
+}
+
+// A coin revive raises the price step and pays the level coins through the hub; a video revive
+// adds a heart; both count the revive and offer the bonus gacha.
+TEST_F(ChallengeTest, PaidAndVideoRevivesAreCounted) {
+    std::vector<int> paid;
+    int bonus = 0;
+    ChallengeController::updateLevelCoinEvent.AddCallback(this,
+                                                          std::function<void(int)>([&](int c) { paid.push_back(c); }));
+    ChallengeController::onBonusGachaRiviveEvent.AddCallback(this, std::function<void()>([&] { ++bonus; }));
+    MainModel::InitGameInfo();
+    const int hearts = MainModel::totalHeart;
+    ChallengeController::UpdateRiviveCoin(-40);
+    EXPECT_EQ(paid, std::vector<int>{-40});
+    EXPECT_EQ(MainModel::countRiviveCoin, 2);
+    ChallengeController::BonusRiviveChallenge();
+    EXPECT_EQ(MainModel::totalHeart, hearts + 1);
+    EXPECT_EQ(MainModel::countRiviveChallenge, 2);
+    EXPECT_EQ(bonus, 2);
 }
 
 }  // namespace

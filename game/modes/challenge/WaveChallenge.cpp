@@ -1,1 +1,0 @@
-#include "game/modes/challenge/WaveChallenge.h"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/frame/BoosterType.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+/// One row of the gacha's list of granted boosters: the booster's icon and its detail text
+/// with the value ("{0}"); the heal-on-kill text stands as configured.
+class ItemDetailChallenge final : public engine::Behaviour {
+    ENGINE_COMPONENT(ItemDetailChallenge)
+
+public:
+    BoosterType booster = BoosterType::Unknown;
+    engine::Ref<engine::Image> m_icon;
+    engine::Ref<engine::Text> m_textDetail;
+
+    void Fields(engine::FieldVisitor& v) override;
+
+    void Initialized(BoosterType type, float value);
+
+    /// The detail text of a granted booster.
+    static std::string DetailText(BoosterType type, const std::string& detail, float value);
+};
+
+}  // namespace game
