@@ -136,7 +136,9 @@ TEST_F(TeamSwapTest, EachButtonNamesTheMemberItSwapsTo) {
     }
     auto shown = [&](ChangePlayer& b) { return b.avatar->sprite() + " " + b.nameText->text(); };
     const GameConfigObject& games = config->games;
-    auto named = [&](int skin, int weapon) { return games.GetPlayerAvatar(skin) + " " + games.GetWeapon(weapon)->name; };
+    auto named = [&](int skin, int weapon) {
+        return games.GetPlayerAvatar(skin) + " " + games.GetWeapon(weapon)->name;
+    };
     EXPECT_EQ(shown(*team.p1), named(2, 5));
     EXPECT_EQ(shown(*team.p2), named(3, 2));
     team.p2->SwapOnClick();
