@@ -4,16 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/JsonRecord.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputModule.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/File.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderModule.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
@@ -23,7 +19,6 @@
 #include "game/core/ModalPanel.h"
 #include "game/core/Player.h"
 #include "game/frame/BoostOffer.h"
-#include "game/frame/ConfigLoader.h"
 #include "game/frame/MainController.h"
 #include "game/frame/MainModel.h"
 #include "tests/game/core/LevelSceneFixture.h"
@@ -61,18 +56,9 @@ ScreenBox WorldToScreen(const engine::Camera& camera, engine::Vector2 min, engin
 
 class HudLayoutTest : public LevelSceneFixture {
 protected:
-    // The camera rig moves the view, and the canvases follow the camera, only with the render
-    // and UI modules in place; keys reach the level through the input module.
     void SetUp() override {
         LevelSceneFixture::SetUp();
-        engine::RenderModule::Install();
-        engine::UiModule::Install();
-        engine::InputModule::Install();
-        // The shipped teams, for the swap buttons.
-        std::string text;
-        ASSERT_TRUE(engine::File::ReadAll(SourceDir() + "/content/config/game-config.json", text));
-        ASSERT_TRUE(
-            engine::JsonRecord::FromText(text, m_keep->AddComponent<ConfigLoader>()->games, "game-config.json"));
+        PlayAsTheGameDoes();
     }
     void TearDown() override {
         engine::Device::screenWidth = 1280;
