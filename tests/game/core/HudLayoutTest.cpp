@@ -22,7 +22,7 @@
 #include "game/frame/MainController.h"
 #include "game/frame/MainModel.h"
 #include "tests/game/core/LevelSceneFixture.h"
-#include "tests/game/frame/UiOverlaps.h"
+#include "tests/game/frame/UiLayoutChecks.h"
 
 using namespace game;
 using game_tests::Drawn;
@@ -81,6 +81,14 @@ public:
     }
     /// Every text of the controls and the HUD, drawn in that order.
     std::vector<std::string> Overlaps() const { return game_tests::TextOverlapsIn({&Controls(), &Canvas()}); }
+    /// Texts of the controls and the HUD that hardly stand out from the pictures behind them
+    /// (or from the sky the level camera clears to).
+    std::vector<std::string> LowContrast() const {
+        std::vector<Drawn> drawn;
+        game_tests::CollectDrawn(Controls(), "input", drawn);
+        game_tests::CollectDrawn(Canvas(), "canvas", drawn);
+        return game_tests::LowContrastTexts(drawn, engine::Camera::main()->backgroundColor());
+    }
     /// What the controls draw, in screen pixels.
     std::vector<Drawn> ControlsDrawn() const {
         std::vector<Drawn> drawn;
@@ -104,8 +112,9 @@ public:
 }  // namespace
 
 // Every text the first level draws (the HUD in each of its states and panels, and the controls'
-// key names and counts) stands clear of every other, at each screen shape.
-TEST_F(HudLayoutTest, NoTextIsDrawnOverAnotherInAnyHudStateOrPanel) {
+// key names and counts) stands clear of every other, at each screen shape, and stands out from
+// what lies behind it.
+TEST_F(HudLayoutTest, NoTextIsDrawnOverAnotherOrFadesIntoItsBackgroundInAnyHudStateOrPanel) {
     struct State {
         const char* what;
         std::function<void(HudLayoutTest&)> enter;
@@ -171,6 +180,7 @@ TEST_F(HudLayoutTest, NoTextIsDrawnOverAnotherInAnyHudStateOrPanel) {
             state.enter(*this);
             harness.Step(0.6);
             for (const std::string& pair : Overlaps()) ADD_FAILURE() << "drawn over each other: " << pair;
+            for (const std::string& text : LowContrast()) ADD_FAILURE() << "hard to read: " << text;
             state.leave(*this);
         }
         engine::SceneLoader::LoadSceneNow("Level");

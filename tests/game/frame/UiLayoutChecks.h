@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,11 @@ struct Drawn {
     bool text = false;
     bool cover = false;
     const engine::GameObject* object = nullptr;
+    /// What it is drawn in (a picture: its fill, with its alpha; a text: its letters).
+    engine::Color color;
+    /// Texts: letters this tall on the screen, and bold (sprite labels are).
+    float pixels = 0.0f;
+    bool bold = false;
 };
 
 inline float GroupAlpha(const engine::GameObject& object) {
@@ -67,22 +74,35 @@ inline void CollectDrawn(const engine::Transform& node, const std::string& path,
     auto* rect = node.GetComponent<engine::RectTransform>();
     if (rect && node.localScale().x > 0.01f && node.localScale().y > 0.01f) {
         const engine::Rect local = rect->rect();
+        const float scale =
+            local.width > 0 ? engine::RectTransformUtility::ScreenRect(*rect).width / local.width : 1.0f;
         if (auto* text = node.GetComponent<engine::Text>(); text && !text->text().empty() && text->color().a > 0.05f) {
             // A line is drawn as wide as it measures, past its box when it does not wrap.
             const float width = text->wrap() ? std::min(local.width, text->preferredWidth()) : text->preferredWidth();
             const float height = std::min(local.height, text->preferredHeight());
-            out.push_back(
-                {path, BoxIn(*rect, width, height, static_cast<int>(text->alignment())), true, false, &object});
+            Drawn d{path, BoxIn(*rect, width, height, static_cast<int>(text->alignment())), true, false, &object};
+            d.color = text->color();
+            d.pixels = text->fontSize() * scale;
+            out.push_back(d);
         }
         if (auto* image = node.GetComponent<engine::Image>(); image && image->color().a > 0.05f) {
             const engine::SpriteDef& sprite = engine::SpriteTable::Get(image->sprite());
-            if (!image->sprite().empty() && !sprite.label.empty()) {
-                out.push_back({path + " (label '" + sprite.label + "')",
-                               BoxIn(*rect, local.width * 0.85f, local.height * 0.45f, 4), true, false, &object});
+            const engine::Color tint = image->color();
+            const engine::Color base = image->sprite().empty() ? engine::Color::white() : sprite.color;
+            const engine::Color fill{base.r * tint.r, base.g * tint.g, base.b * tint.b,
+                                     base.a * tint.a * GroupAlpha(object)};
+            if (sprite.shape != engine::SpriteShape::Hole) {
+                Drawn d{path + " (picture)", BoxIn(*rect, local.width, local.height, 4), false, fill.a > 0.99f, &object};
+                d.color = fill;
+                out.push_back(d);
             }
-            const bool opaque = image->color().a > 0.99f && GroupAlpha(object) > 0.99f;
-            if (opaque && sprite.shape != engine::SpriteShape::Hole) {
-                out.push_back({path + " (picture)", BoxIn(*rect, local.width, local.height, 4), false, true, &object});
+            if (!image->sprite().empty() && !sprite.label.empty()) {
+                Drawn d{path + " (label '" + sprite.label + "')",
+                        BoxIn(*rect, local.width * 0.85f, local.height * 0.45f, 4), true, false, &object};
+                d.color = sprite.labelColor;
+                d.pixels = local.height * 0.45f * scale;
+                d.bold = true;
+                out.push_back(d);
             }
         }
     }
@@ -110,7 +130,8 @@ inline std::vector<std::string> TextOverlaps(const std::vector<Drawn>& drawn) {
             const ScreenBox overlap = drawn[i].box.Intersection(drawn[j].box);
             bool hidden = false;
             for (size_t k = i + 1; k < drawn.size() && !hidden; ++k) {
-                if (!drawn[k].cover || IsAncestor(drawn[k].object, drawn[i].object)) continue;
+                if (!drawn[k].cover || drawn[k].object == drawn[i].object || IsAncestor(drawn[k].object, drawn[i].object))
+                    continue;
                 if (k > j && drawn[k].object != drawn[j].object) break;
                 hidden = drawn[k].box.Contains(overlap);
             }
@@ -127,6 +148,46 @@ inline std::vector<std::string> TextOverlapsIn(const std::vector<const engine::T
         if (canvas) CollectDrawn(*canvas, canvas->gameObject().name, drawn);
     }
     return TextOverlaps(drawn);
+}
+
+/// Relative luminance of a colour (sRGB), 0 black to 1 white.
+inline float Luminance(engine::Color c) {
+    auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+/// The contrast ratio of two colours, 1 (none) to 21 (black on white).
+inline float Contrast(engine::Color a, engine::Color b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+/// Texts whose letters stand out too little from what lies behind their middle (the pictures
+/// drawn before them, blended over `ground`, the colour the screen is cleared to): below 3:1
+/// for large letters (24 pixels or more, or bold from 19), below 4.5:1 for smaller ones.
+inline std::vector<std::string> LowContrastTexts(const std::vector<Drawn>& drawn, engine::Color ground) {
+    std::vector<std::string> found;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const Drawn& t = drawn[i];
+        if (!t.text) continue;
+        const float x = (t.box.x0 + t.box.x1) / 2, y = (t.box.y0 + t.box.y1) / 2;
+        engine::Color behind = ground;
+        for (size_t k = 0; k < i; ++k) {
+            const Drawn& p = drawn[k];
+            if (p.text || !(p.box.x0 <= x && x <= p.box.x1 && p.box.y0 <= y && y <= p.box.y1)) continue;
+            const float a = std::clamp(p.color.a, 0.0f, 1.0f);
+            behind = {behind.r + (p.color.r - behind.r) * a, behind.g + (p.color.g - behind.g) * a,
+                      behind.b + (p.color.b - behind.b) * a, 1.0f};
+        }
+        const bool large = t.pixels >= 24.0f || (t.bold && t.pixels >= 19.0f);
+        const float ratio = Contrast(t.color, behind);
+        if (ratio < (large ? 3.0f : 4.5f)) {
+            char text[96];
+            std::snprintf(text, sizeof text, " (%.1f:1, %.0f px)", ratio, t.pixels);
+            found.push_back(t.path + text);
+        }
+    }
+    return found;
 }
 
 }  // namespace game_tests
