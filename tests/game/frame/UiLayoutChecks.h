@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -44,6 +45,15 @@ struct Drawn {
     bool bold = false;
 };
 
+inline Drawn Item(std::string path, ScreenBox box, bool text, const engine::GameObject* object) {
+    Drawn d;
+    d.path = std::move(path);
+    d.box = box;
+    d.text = text;
+    d.object = object;
+    return d;
+}
+
 inline float GroupAlpha(const engine::GameObject& object) {
     float alpha = 1.0f;
     for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
@@ -80,7 +90,7 @@ inline void CollectDrawn(const engine::Transform& node, const std::string& path,
             // A line is drawn as wide as it measures, past its box when it does not wrap.
             const float width = text->wrap() ? std::min(local.width, text->preferredWidth()) : text->preferredWidth();
             const float height = std::min(local.height, text->preferredHeight());
-            Drawn d{path, BoxIn(*rect, width, height, static_cast<int>(text->alignment())), true, false, &object};
+            Drawn d = Item(path, BoxIn(*rect, width, height, static_cast<int>(text->alignment())), true, &object);
             d.color = text->color();
             d.pixels = text->fontSize() * scale;
             out.push_back(d);
@@ -92,13 +102,14 @@ inline void CollectDrawn(const engine::Transform& node, const std::string& path,
             const engine::Color fill{base.r * tint.r, base.g * tint.g, base.b * tint.b,
                                      base.a * tint.a * GroupAlpha(object)};
             if (sprite.shape != engine::SpriteShape::Hole) {
-                Drawn d{path + " (picture)", BoxIn(*rect, local.width, local.height, 4), false, fill.a > 0.99f, &object};
+                Drawn d = Item(path + " (picture)", BoxIn(*rect, local.width, local.height, 4), false, &object);
+                d.cover = fill.a > 0.99f;
                 d.color = fill;
                 out.push_back(d);
             }
             if (!image->sprite().empty() && !sprite.label.empty()) {
-                Drawn d{path + " (label '" + sprite.label + "')",
-                        BoxIn(*rect, local.width * 0.85f, local.height * 0.45f, 4), true, false, &object};
+                Drawn d = Item(path + " (label '" + sprite.label + "')",
+                               BoxIn(*rect, local.width * 0.85f, local.height * 0.45f, 4), true, &object);
                 d.color = sprite.labelColor;
                 d.pixels = local.height * 0.45f * scale;
                 d.bold = true;
@@ -130,7 +141,8 @@ inline std::vector<std::string> TextOverlaps(const std::vector<Drawn>& drawn) {
             const ScreenBox overlap = drawn[i].box.Intersection(drawn[j].box);
             bool hidden = false;
             for (size_t k = i + 1; k < drawn.size() && !hidden; ++k) {
-                if (!drawn[k].cover || drawn[k].object == drawn[i].object || IsAncestor(drawn[k].object, drawn[i].object))
+                if (!drawn[k].cover || drawn[k].object == drawn[i].object ||
+                    IsAncestor(drawn[k].object, drawn[i].object))
                     continue;
                 if (k > j && drawn[k].object != drawn[j].object) break;
                 hidden = drawn[k].box.Contains(overlap);
