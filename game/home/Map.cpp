@@ -8,15 +8,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/frame/GameExtension.h"
 #include "game/frame/MainModel.h"
 #include "game/home/Checkpoint.h"
 
 namespace game {
 
 namespace {
-
-float Alpha(const engine::Image& image) { return image.color().a; }
-void SetAlpha(engine::Image& image, float alpha) { image.SetColor(image.color().WithAlpha(alpha)); }
 
 engine::RectTransform* RectOf(engine::Component* component) {
     return component ? component->gameObject().GetComponent<engine::RectTransform>() : nullptr;
@@ -63,7 +61,7 @@ void Map::Init(int currentMap, int checkpoint, int progress) {
                                           ? CheckpointAt(checkpoints[checkpoint].Get())
                                           : MainModel::avatarPos;
         rect->SetAnchoredPosition(known ? MainModel::avatarPos : Beside(point, AVATAR_OFFSET));
-        if (image && !known) SetAlpha(*image, 1.0f);
+        if (image && !known) GameExtension::SetImageAlpha(*image, 1.0f);
     }
     for (int i = 0; i < static_cast<int>(checkpoints.size()); ++i) {
         Checkpoint* point = checkpoints[i].Get();
@@ -92,14 +90,14 @@ void Map::MoveAvatar(engine::Vector2 pos) {
     const engine::Vector2 delta = rect->anchoredPosition() - pos;
     if (delta.x * delta.x + delta.y * delta.y < 1e-10f) return;
     engine::Tweens::Kill(*image);
-    engine::Tweens::ToProperty(*image, &Alpha, &SetAlpha, 0.0f, AVATAR_FADE_SECONDS)
+    GameExtension::DOFade(*image, 0.0f, AVATAR_FADE_SECONDS)
         .SetDelay(AVATAR_MOVE_DELAY)
         .OnComplete([image = engine::Ref<engine::Image>(image), end = Beside(pos, AVATAR_OFFSET)] {
             engine::Image* shown = image.Get();
             engine::RectTransform* target = RectOf(shown);
             if (!target) return;
             target->SetAnchoredPosition(end);
-            engine::Tweens::ToProperty(*shown, &Alpha, &SetAlpha, 1.0f, AVATAR_FADE_SECONDS);
+            GameExtension::DOFade(*shown, 1.0f, AVATAR_FADE_SECONDS);
         });
     MainModel::avatarPos = Beside(pos, AVATAR_START_OFFSET);
 }
