@@ -173,9 +173,10 @@ TEST_F(LevelPlaythroughTest, EveryShippedLevelIsWonByItsPlaythrough) {
 }
 
 // Each level's start at 1280 x 720 once the iris has opened: the player where the camera frames
-// it (it follows the player, two units left of the middle of the view and a little above it) and the HUD's avatar, health bar and coin board where it puts
-// them. A boss level starts with the boss's intro and its boost offer: its shot is taken once the
-// offer is closed, and its HUD shows the boss's bar where the coin board would be.
+// it (two units left of the middle of the view and a little above it) and the HUD's avatar,
+// health bar and coin board where it puts them. A boss level starts with the boss's intro and
+// its boost offer: its shot is taken once the offer is closed, and its HUD shows the boss's bar
+// where the coin board would be.
 TEST_F(LevelPlaythroughTest, EveryShippedLevelStartsWithThePlayerAndTheHudInView) {
     ASSERT_TRUE(SpriteTable::LoadFile(content + "/sprites.json"));
     const Color player = SpriteTable::Get("player").color;
@@ -221,7 +222,8 @@ TEST_F(LevelPlaythroughTest, EveryShippedLevelStartsWithThePlayerAndTheHudInView
         for (int y = 301; y < 376; ++y) {
             for (int x = 474; x < 518; ++x) playerPixels += Near(shot.At(x, y), player) ? 1 : 0;
         }
-        EXPECT_GT(playerPixels, 44 * 75 / 2) << "level " << level.name << ": the player is not where the camera frames it";
+        EXPECT_GT(playerPixels, 44 * 75 / 2)
+            << "level " << level.name << ": the player is not where the camera frames it";
         std::vector<Probe> probes(std::begin(hud), std::end(hud));
         if (isBoss(level)) probes[COIN_BOARD] = bossBar;
         for (const Probe& p : probes) {

@@ -19,7 +19,8 @@ TEST(RewardedVideoOverlayViewTest, ShowsAVideoAndItsCountdownWhileItPlays) {
         "DAILY_X2", 3.0, true, [&] { rewarded = true; }, [&] { closed = true; });
     harness.Frames(1);
     EXPECT_TRUE(view->panel()->activeSelf());
-    EXPECT_EQ(view->label()->text(), "Video ad\nReward in 3") << "the placement name is the ad network's, not the player's";
+    EXPECT_EQ(view->label()->text(), "Video ad\nReward in 3")
+        << "the placement name is the ad network's, not the player's";
 
     video.Advance(3.0);
     harness.Frames(1);

@@ -6,12 +6,12 @@
 
 #include "MetaFixture.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteTable.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/RemoteConfig.h"
 #include "game/meta/PopupLuckySpin.h"
 #include "game/meta/WheelSpin.h"
-#include "engine/render/Camera.h"
 #include "tests/game/frame/UiLayoutChecks.h"
 
 using game::MainController;
@@ -39,7 +39,8 @@ protected:
         SCOPED_TRACE(what);
         std::vector<game_tests::Drawn> drawn;
         game_tests::CollectDrawn(Object("canvas")->transform(), "canvas", drawn);
-        for (const std::string& pair : game_tests::TextOverlaps(drawn)) ADD_FAILURE() << "drawn over each other: " << pair;
+        for (const std::string& pair : game_tests::TextOverlaps(drawn))
+            ADD_FAILURE() << "drawn over each other: " << pair;
         const engine::Color ground =
             engine::Camera::main() ? engine::Camera::main()->backgroundColor() : engine::Color::black();
         for (const std::string& text : game_tests::LowContrastTexts(drawn, ground))
