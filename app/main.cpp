@@ -33,6 +33,7 @@
 #include "engine/render/SpriteTable.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlFrameLoop.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/ui/UiModule.h"
@@ -159,19 +160,19 @@ int RunFixed(const app::CommandLine& line, const app::InputSession& input, engin
     return 0;
 }
 
+// The window's loop: it stands still while the window is in the background.
 int RunWindow(const app::CommandLine& line, const app::InputSession& input, engine::SdlWindow& window) {
-    window.FrameSeconds();
-    int frame = 0;
+    engine::SdlFrameLoop loop(window);
     SceneWatch watch;
-    while (!engine::Engine::quitRequested()) {
-        watch.Check(frame);
-        if (!window.PumpEvents()) break;
-        input.RunPresses(line, frame);
+    auto frame = [&](float seconds) {
+        input.RunPresses(line, loop.frames());
         // A recorded or replayed play steps the same fixed frame time as a headless one.
-        const float seconds = window.FrameSeconds();
         engine::Engine::Tick(input.fixedFrameTime() ? FIXED_FRAME_SECONDS : seconds);
-        if (line.frames >= 0 && ++frame >= line.frames) break;
-        window.WaitForNextFrame(engine::Device::targetFrameRate);
+    };
+    while (!engine::Engine::quitRequested()) {
+        watch.Check(loop.frames());
+        if (!loop.Turn(frame)) break;
+        if (line.frames >= 0 && loop.frames() >= line.frames) break;
     }
     return 0;
 }
@@ -194,7 +195,13 @@ int main(int argc, char** argv) {
     engine::DataDirectoryLock dataLock;
     std::string lockError;
     if (!dataLock.Acquire(engine::Application::DataPath(), lockError)) {
-        engine::Log::Error("Cannot start: " + lockError + "; close the other instance or pick another --data-dir");
+        const std::string message =
+            "Cannot start: " + lockError + "; close the other instance or pick another --data-dir";
+        engine::Log::Error(message);
+        // A player who started it from a desktop sees no terminal.
+        const bool windowed = !line.headless && line.screenshot.empty();
+        if (windowed && !engine::SdlWindow::ShowErrorMessage("Run and Gun", message))
+            engine::Log::Warning("No message box could be shown");
         return 3;
     }
     engine::SettingsStore::UseFile(engine::Application::DataPath() + "/settings.json");

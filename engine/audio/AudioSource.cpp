@@ -91,8 +91,10 @@ AudioVoice AudioSource::CurrentVoice() const {
 
     Vector3 here = transform().position();
     Vector3 ear = listener->transform().position();
-    float dx = here.x - ear.x, dy = here.y - ear.y, dz = here.z - ear.z;
-    float distance = std::sqrt(dx * dx + dy * dy + dz * dz);
+    // Measured in the plane of the scene: a listener on a camera stands in front of it (z -10)
+    // and its depth must not fade what stands right under it.
+    float dx = here.x - ear.x, dy = here.y - ear.y;
+    float distance = std::sqrt(dx * dx + dy * dy);
     float nearest = std::max(0.0f, minDistance);
     float farthest = std::max(nearest, maxDistance);
     float attenuation = 1.0f;

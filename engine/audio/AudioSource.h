@@ -23,7 +23,8 @@ inline EnumNameTable EnumNamesOf(AudioRolloffMode) {
 }
 
 /// Plays one clip at a time from its object's position. Flat (spatialBlend 0) or positional
-/// (spatialBlend 1, fading with the distance to the AudioListener). A clip that does not loop
+/// (spatialBlend 1, fading with the distance to the AudioListener in the x-y plane: the depth
+/// of the listener, a camera in front of the scene, does not count). A clip that does not loop
 /// plays for the clip's length in game time; isPlaying() ends then.
 ///
 /// Template fields: "clip" (a name in AudioClipTable::Main()), "loop", "volume", "spatialBlend",

@@ -27,6 +27,11 @@ struct FingerState {
 
 struct State {
     std::bitset<KEY_COUNT> held, down, up;
+    // Keys that went down and up among one frame's events: held for that frame, let go at the
+    // start of the next, so that a tap shorter than a frame still reads as pressed once.
+    std::bitset<KEY_COUNT> releaseNextFrame;
+    // Let go of everything at the start of the next frame (ReleaseHeld).
+    bool releaseAllNextFrame = false;
     std::array<bool, MOUSE_BUTTONS> buttonHeld{}, buttonDown{}, buttonUp{};
     Vector2 mouse;
     Vector2 mouseFrameStart;
@@ -47,13 +52,29 @@ bool ValidButton(int button) { return button >= 0 && button < MOUSE_BUTTONS; }
 
 void PressKey(State& s, KeyCode key, bool down) {
     auto i = static_cast<size_t>(key);
-    if (down && !s.held[i]) {
+    if (down) {
+        s.releaseNextFrame[i] = false;  // down, up and down again in one frame: still held
+        if (s.held[i]) return;
         s.held[i] = true;
         s.down[i] = true;
-    } else if (!down && s.held[i]) {
+    } else if (s.held[i]) {
+        if (s.down[i]) {
+            s.releaseNextFrame[i] = true;
+            return;
+        }
         s.held[i] = false;
         s.up[i] = true;
     }
+}
+
+// The releases a frame owes from the one before.
+void ReleaseOwedKeys(State& s) {
+    for (size_t i = 0; i < KEY_COUNT; ++i) {
+        if (!s.releaseNextFrame[i]) continue;
+        s.held[i] = false;
+        s.up[i] = true;
+    }
+    s.releaseNextFrame.reset();
 }
 
 void PressButton(State& s, int button, bool down) {
@@ -234,6 +255,8 @@ void Input::InjectReleaseAll() {
     Queue({QueuedEvent::Kind::ReleaseAll, KeyCode::None, 0, false, {}, 0, TouchPhase::Began});
 }
 
+void Input::ReleaseHeld() { S().releaseAllNextFrame = true; }
+
 void Input::Inject(const InputEvent& event) {
     switch (event.kind) {
         case InputEvent::Kind::Key:
@@ -265,6 +288,7 @@ void Input::BeginFrame() {
     s.buttonUp.fill(false);
     s.scroll = Vector2::zero();
     s.mouseFrameStart = s.mouse;
+    ReleaseOwedKeys(s);
     std::erase_if(s.fingers,
                   [](const FingerState& f) { return f.phase == TouchPhase::Ended || f.phase == TouchPhase::Canceled; });
     for (FingerState& f : s.fingers) {
@@ -275,6 +299,11 @@ void Input::BeginFrame() {
     s.queue.clear();
     InputReplay::TakeFrame(queue);  // while a replay runs, its events stand in for the real ones
     InputRecorder::CaptureFrame(queue);
+    if (s.releaseAllNextFrame) {
+        // Before this frame's events, and not recorded: the game asks for it itself, in a replay too.
+        s.releaseAllNextFrame = false;
+        ReleaseAll(s);
+    }
     for (const QueuedEvent& e : queue) Apply(s, e);
     BuildTouches(s);
 }

@@ -12,8 +12,10 @@ namespace engine {
 /// What the player is pressing, as of the start of this frame: keys held / pressed / released,
 /// the mouse pointer and its buttons, and the fingers on the screen. The platform backend (or a
 /// test) feeds events through the Inject calls; they take effect at the next frame's start, when
-/// the input module reads them, so a whole frame sees one consistent state. While the left mouse
-/// button is down the mouse also counts as one touch (see simulateTouchWithMouse).
+/// the input module reads them, so a whole frame sees one consistent state. A key pressed and
+/// released between two frames is held for one frame (down and held in it, up in the next), so
+/// a tap shorter than a frame counts once for every reader. While the left mouse button is down
+/// the mouse also counts as one touch (see simulateTouchWithMouse).
 class Input {
 public:
     /// Mouse buttons.
@@ -65,6 +67,11 @@ public:
     static void InjectTouch(int fingerId, TouchPhase phase, Vector2 screenPosition);
     /// Releases every key, button and finger at the next frame (the window lost focus).
     static void InjectReleaseAll();
+    /// The same from the game's side (a panel that stops play opens or closes): at the start
+    /// of the next frame, before its events, everything held is let go; a key still down stays
+    /// up until it is pressed again. Not an input event: a recording does not keep it, and a
+    /// replay does it again where the game asks for it.
+    static void ReleaseHeld();
     /// Queues one event of any kind, by the rules of the call of its kind above.
     static void Inject(const InputEvent& event);
 

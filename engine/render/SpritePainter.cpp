@@ -14,6 +14,8 @@ constexpr int CIRCLE_SEGMENTS = 32;
 constexpr int CORNER_SEGMENTS = 4;
 constexpr int MAX_SEAMS = 64;
 constexpr float MIN_LABEL_PIXELS = 7.0f;
+// A facing sprite: its label fits this much of the width, its wedge the rest.
+constexpr float FACING_LABEL_WIDTH = 0.7f;
 
 void Arc(std::vector<Vector2>& out, Vector2 c, Vector2 r, float from, float to, int segments) {
     for (int i = 0; i <= segments; ++i) {
@@ -187,9 +189,9 @@ void SpritePainter::Paint(DrawList& list, const SpritePaint& p, const TextMetric
     if (s->facing) {
         const Rect& r = p.local;
         Vector2 c = r.center();
-        std::vector<Vector2> wedge = {{r.xMax() - r.width * 0.3f, c.y - r.height * 0.12f},
-                                      {r.xMax() - r.width * 0.06f, c.y},
-                                      {r.xMax() - r.width * 0.3f, c.y + r.height * 0.12f}};
+        const float back = r.xMin() + r.width * FACING_LABEL_WIDTH;
+        std::vector<Vector2> wedge = {
+            {back, c.y - r.height * 0.12f}, {r.xMax() - r.width * 0.06f, c.y}, {back, c.y + r.height * 0.12f}};
         Color wedgeColor = s->outline.value_or(s->labelColor);
         if (p.grayscale) wedgeColor = Grey(wedgeColor);
         list.AddPolygon(ToScreen(wedge, p), {wedgeColor.r, wedgeColor.g, wedgeColor.b, wedgeColor.a * p.tint.a});
@@ -199,7 +201,12 @@ void SpritePainter::Paint(DrawList& list, const SpritePaint& p, const TextMetric
         list.AddPolyline(ToScreen(outline, p), {o.r, o.g, o.b, o.a * p.tint.a}, s->outlineWidth, true);
     }
     if (p.drawLabel && !s->label.empty()) {
-        std::vector<Vector2> screen = ToScreen(outline, p);
+        // A facing sprite's label keeps clear of its wedge: it fits the part before it.
+        const Rect& r = p.local;
+        std::vector<Vector2> area =
+            s->facing ? ShapeOutline(SpriteShape::Rect, {r.xMin(), r.yMin(), r.width * FACING_LABEL_WIDTH, r.height})
+                      : outline;
+        std::vector<Vector2> screen = ToScreen(area, p);
         Rect box = Rect::FromMinMax(screen[0], screen[0]);
         for (Vector2 v : screen) box = box.Encapsulate(v);
         Color lc = p.grayscale ? Grey(s->labelColor) : s->labelColor;

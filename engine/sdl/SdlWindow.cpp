@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/sdl/SdlKeyMap.h"
@@ -23,6 +24,8 @@ struct SdlWindow::State {
     std::map<SDL_FingerID, int> fingers;
     int nextFinger = 1;
     bool minimised = false;
+    bool focused = true;
+    bool background = false;
 };
 
 namespace {
@@ -111,6 +114,15 @@ bool SdlWindow::PumpEvents() {
     float sx = static_cast<float>(outW) / static_cast<float>(std::max(windowW, 1));
     float sy = static_cast<float>(outH) / static_cast<float>(std::max(windowH, 1));
     auto toScreen = [&](int x, int y) { return Vector2{x * sx, static_cast<float>(outH) - y * sy}; };
+    // The engine hears of the background only as it changes: lost focus and minimising together
+    // are one pause.
+    auto UpdateBackground = [](State& state) {
+        const bool background = state.minimised || !state.focused;
+        if (background == state.background) return;
+        state.background = background;
+        Application::NotifyPause(background);
+        if (Engine::IsRunning()) Engine::NotifyApplicationPause(background);
+    };
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -120,6 +132,9 @@ bool SdlWindow::PumpEvents() {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
+                // A key held down repeats; it is one press (and one let go by Input::ReleaseHeld
+                // stays up until pressed anew).
+                if (e.key.repeat != 0) break;
                 KeyCode key = SdlKeyMap::FromSdl(e.key.keysym.sym);
                 if (key != KeyCode::None) Input::InjectKey(key, e.type == SDL_KEYDOWN);
                 break;
@@ -164,18 +179,24 @@ bool SdlWindow::PumpEvents() {
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         Input::InjectReleaseAll();
+                        s.focused = false;
+                        Application::NotifyFocus(false);
                         if (Engine::IsRunning()) Engine::NotifyApplicationFocus(false);
+                        UpdateBackground(s);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        s.focused = true;
+                        Application::NotifyFocus(true);
                         if (Engine::IsRunning()) Engine::NotifyApplicationFocus(true);
+                        UpdateBackground(s);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         s.minimised = true;
-                        if (Engine::IsRunning()) Engine::NotifyApplicationPause(true);
+                        UpdateBackground(s);
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
-                        if (s.minimised && Engine::IsRunning()) Engine::NotifyApplicationPause(false);
                         s.minimised = false;
+                        UpdateBackground(s);
                         break;
                     default:
                         break;
@@ -186,6 +207,39 @@ bool SdlWindow::PumpEvents() {
         }
     }
     return open;
+}
+
+bool SdlWindow::inBackground() const { return m_state->background; }
+
+void SdlWindow::WaitForEvents(int milliseconds) { SDL_WaitEventTimeout(nullptr, std::max(milliseconds, 0)); }
+
+void SdlWindow::PostWindowEvent(WindowEvent event) {
+    if (!m_state->window) return;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(m_state->window);
+    switch (event) {
+        case WindowEvent::FocusLost:
+            e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            break;
+        case WindowEvent::FocusGained:
+            e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+            break;
+        case WindowEvent::Minimised:
+            e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+            break;
+        case WindowEvent::Restored:
+            e.window.event = SDL_WINDOWEVENT_RESTORED;
+            break;
+        case WindowEvent::Close:
+            e.window.event = SDL_WINDOWEVENT_CLOSE;
+            break;
+    }
+    SDL_PushEvent(&e);
+}
+
+bool SdlWindow::ShowErrorMessage(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
 }
 
 float SdlWindow::FrameSeconds() {

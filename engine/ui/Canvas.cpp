@@ -37,6 +37,7 @@ void Canvas::Fields(FieldVisitor& v) {
     v.Field("m_planeDistance", m_planeDistance);
     v.Field("m_referenceResolution", m_referenceResolution);
     v.Field("m_matchWidthOrHeight", m_matchWidthOrHeight);
+    v.Field("m_screenMatchMode", m_screenMatchMode);
 }
 
 void Canvas::Awake() {
@@ -91,7 +92,10 @@ float Canvas::scaleFactor() const {
     if (root != this) return root->scaleFactor();
     Vector2 ref = m_referenceResolution;
     if (ref.x <= 0.0f || ref.y <= 0.0f) return 1.0f;
-    float logW = std::log2(ScreenW() / ref.x), logH = std::log2(ScreenH() / ref.y);
+    const float byWidth = ScreenW() / ref.x, byHeight = ScreenH() / ref.y;
+    if (m_screenMatchMode == CanvasScreenMatchMode::Expand) return std::min(byWidth, byHeight);
+    if (m_screenMatchMode == CanvasScreenMatchMode::Shrink) return std::max(byWidth, byHeight);
+    float logW = std::log2(byWidth), logH = std::log2(byHeight);
     float match = std::clamp(m_matchWidthOrHeight, 0.0f, 1.0f);
     return std::pow(2.0f, logW + (logH - logW) * match);
 }

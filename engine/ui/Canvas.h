@@ -26,10 +26,23 @@ inline EnumNameTable EnumNamesOf(CanvasRenderMode) {
     return {names};
 }
 
+/// How a canvas with a reference resolution scales to the screen: by a blend of its width and
+/// height (MatchWidthOrHeight), or so that the whole reference rectangle fits on the screen and
+/// the UI grows past it on the longer side (Expand), or so that the reference rectangle covers
+/// the screen (Shrink).
+enum class CanvasScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
+inline EnumNameTable EnumNamesOf(CanvasScreenMatchMode) {
+    static constexpr EnumName names[] = {{"MatchWidthOrHeight", CanvasScreenMatchMode::MatchWidthOrHeight},
+                                         {"Expand", CanvasScreenMatchMode::Expand},
+                                         {"Shrink", CanvasScreenMatchMode::Shrink}};
+    return {names};
+}
+
 /// The root of a UI tree: every Image, Text and control under it is drawn and hit-tested by
 /// it, in hierarchy order (later siblings on top). A root canvas in a screen mode sizes and
 /// places its own RectTransform to cover the screen; with a reference resolution the UI is
-/// scaled to the screen (matching width, height or in between). Switching the canvas off hides
+/// scaled to the screen (matching width, height or in between, or fitting the reference
+/// rectangle inside the screen or around it). Switching the canvas off hides
 /// its tree. A canvas in camera mode without a camera behaves as an overlay.
 class Canvas final : public Component {
     ENGINE_COMPONENT(Canvas)
@@ -54,6 +67,8 @@ class Canvas final : public Component {
     /// 0 scales by width, 1 by height, between blends the two.
     float matchWidthOrHeight() const { return m_matchWidthOrHeight; }
     void SetMatchWidthOrHeight(float match) { m_matchWidthOrHeight = match; }
+    CanvasScreenMatchMode screenMatchMode() const { return m_screenMatchMode; }
+    void SetScreenMatchMode(CanvasScreenMatchMode mode) { m_screenMatchMode = mode; }
 
     /// Screen pixels per UI unit of the root canvas.
     float scaleFactor() const;
@@ -87,6 +102,7 @@ private:
     float m_planeDistance = 10.0f;
     Vector2 m_referenceResolution;
     float m_matchWidthOrHeight = 0.0f;
+    CanvasScreenMatchMode m_screenMatchMode = CanvasScreenMatchMode::MatchWidthOrHeight;
     // Where the object stood before the canvas first placed it over the screen.
     struct Placement {
         Vector3 position;

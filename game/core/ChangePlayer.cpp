@@ -18,6 +18,7 @@ void ChangePlayer::Fields(engine::FieldVisitor& v) {
     // A template's "type" key names the component, so the button's member travels as "m_type".
     v.Field("m_type", type);
     v.Field("avatar", avatar);
+    v.Field("nameText", nameText);
     v.Field("countdownImage", countdownImage);
     v.Field("timeText", timeText);
     v.Field("fx", fx);
@@ -72,8 +73,12 @@ void ChangePlayer::Init(int team) {
 
 void ChangePlayer::ShowAvatar() {
     ConfigLoader* config = ConfigLoader::instance.Get();
-    if (engine::Image* image = avatar.Get(); image && config)
-        image->SetSprite(config->games.GetPlayerAvatar(currentSkin));
+    if (!config) return;
+    if (engine::Image* image = avatar.Get()) image->SetSprite(config->games.GetPlayerAvatar(currentSkin));
+    if (engine::Text* name = nameText.Get()) {
+        const std::optional<WeaponInfo> weapon = config->games.GetWeapon(currentWeapon);
+        name->SetText(weapon ? weapon->name : std::string());
+    }
 }
 
 void ChangePlayer::SwapOnClick() {

@@ -7,13 +7,15 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/frame/GameplayTypes.h"
 
 namespace game {
 
 /// One team swap button: it holds a character (skin and weapon) that is not playing; a tap puts
-/// it on the player and the button takes over the character that was playing. After a swap the
-/// button stays locked for `countdown` seconds behind a radial fill.
+/// it on the player and the button takes over the character that was playing. The button shows
+/// the held character's portrait and names its weapon, so each says whom it swaps to. After a
+/// swap the button stays locked for `countdown` seconds behind a radial fill.
 class ChangePlayer final : public engine::Behaviour {
     ENGINE_COMPONENT(ChangePlayer)
 
@@ -22,6 +24,8 @@ class ChangePlayer final : public engine::Behaviour {
 
     SwapButton type = SwapButton::p1;
     engine::Ref<engine::Image> avatar;
+    /// The held character's weapon, by name (optional).
+    engine::Ref<engine::Text> nameText;
     engine::Ref<engine::Image> countdownImage;
     engine::Ref<engine::GameObject> timeText;
     engine::Ref<engine::SkeletonGraphic> fx;

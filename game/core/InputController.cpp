@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/CutSceneController.h"
 #include "game/core/GameController.h"
+#include "game/core/ModalPanel.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/GameExtension.h"
 #include "game/frame/MainController.h"
@@ -81,6 +82,7 @@ void InputController::Awake() {
     MainController::updateWeaponAvatarEvent.Add(this, &InputController::OnUpdateWeaponAvatar);
     CutSceneController::transitionEvent.Add(this, &InputController::OnCutscene);
     autoAction.Add(this, &InputController::OnAutoFight);
+    ModalPanel::openEvent.Add(this, &InputController::OnModalPanel);
 
     ShowPanel(false);
     GameExtension::SetActive(m_buttonAuto, false);
@@ -103,6 +105,7 @@ void InputController::OnDestroy() {
     MainController::updateWeaponAvatarEvent.Remove(this, &InputController::OnUpdateWeaponAvatar);
     CutSceneController::transitionEvent.Remove(this, &InputController::OnCutscene);
     autoAction.Remove(this, &InputController::OnAutoFight);
+    ModalPanel::openEvent.Remove(this, &InputController::OnModalPanel);
     StopAllCoroutines();
 }
 
@@ -113,7 +116,8 @@ void InputController::OnApplicationPause(bool paused) {
 // ---- Each frame --------------------------------------------------------------------------------
 
 void InputController::Update() {
-    if (m_stop) return;
+    // Nothing reaches the level from behind a panel that stops play.
+    if (m_stop || ModalPanel::Blocking()) return;
     const bool touching = Touching();
     const bool leftHeld = (m_leftEnter && touching) || LeftKey();
     const bool rightHeld = (m_rightEnter && touching) || RightKey();
@@ -265,6 +269,10 @@ void InputController::OnStop(bool) {
 void InputController::OnResume() {
     m_stop = false;
     ResetInput();
+}
+
+void InputController::OnModalPanel(bool open) {
+    if (open) ResetInput();
 }
 
 void InputController::OnReadyPlay() {

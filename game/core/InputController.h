@@ -115,6 +115,8 @@ class InputController final : public engine::Behaviour {
     void OnUpdateWeaponAvatar(int weapon);
     void OnCutscene(bool isFull, float duration, bool finish);
     void OnAutoFight(bool autoFire);
+    /// A panel that stops play opened (true) or the last one closed: everything held is let go.
+    void OnModalPanel(bool open);
 
     /// Clears every held flag and reports the release of everything.
     void ResetInput();

@@ -243,7 +243,7 @@ void MainModel::ResetState() {
     levelNameChallenge.clear();
     m_tryTeam = -1;
     m_trySkin = -1;
-    avatarPos = engine::Vector2{-1500.0f, -1500.0f};
+    avatarPos = NO_AVATAR_POS;
 }
 
 // ---- Helpers ------------------------------------------------------------------------------

@@ -169,8 +169,9 @@ public:
     /// The trial team and skin; -1 none; never stored.
     static inline int m_tryTeam = -1;
     static inline int m_trySkin = -1;
-    /// The world map marker's last position; (-1500, -1500) none yet.
-    static inline engine::Vector2 avatarPos{-1500.0f, -1500.0f};
+    /// The world map marker's last position; NO_AVATAR_POS none yet.
+    static constexpr engine::Vector2 NO_AVATAR_POS{-1500.0f, -1500.0f};
+    static inline engine::Vector2 avatarPos = NO_AVATAR_POS;
 
     // Start-up, load and save.
     /// Parses the store and pet JSON texts, then loads every stored field and writes the full

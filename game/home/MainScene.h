@@ -188,6 +188,7 @@ public:
     void OnBonusPuzzle(int puzzle);
     void OnBonusSkin(int skin);
     void OnResetUi();
+    void ShowDoubledReward();
     void OnClaimChest();
     void OnUpdateSpin();
     void OnUpdateKey();

@@ -152,6 +152,14 @@ void MainScene::X2FreeLevelRewardOnclick() {
     m_rewardPaid = true;
     TrackingManager::ButtonImpression("X2_LEVEL_REWARD_FREE");
     MainController::X2LevelReward();
+    ShowDoubledReward();
+}
+
+// The result panel reads what the level paid in the end.
+void MainScene::ShowDoubledReward() {
+    if (!MainModel::levelResult) return;
+    const int64_t reward = static_cast<int64_t>(MainModel::levelResult->coin) * GameConstant::COIN_RATIO * 2;
+    SetChildText(m_objComplete.Get(), "level-reward/text-level-value", std::to_string(reward));
 }
 
 void MainScene::X2LevelRewardOnclick() {
@@ -167,6 +175,7 @@ void MainScene::X2LevelRewardOnclick() {
                              if (m_rewardPaid) return;
                              m_rewardPaid = true;
                              MainController::X2LevelReward();
+                             ShowDoubledReward();
                              TrackingManager::WatchAd(PLACEMENT_X2);
                          }));
 }

@@ -16,7 +16,9 @@ namespace game {
 class Checkpoint;
 
 /// A world-map page of 20 levels along eight checkpoints, with the player's avatar standing
-/// next to the current checkpoint on the current page.
+/// next to the current checkpoint on the current page: left of it, or right of it where the
+/// left would leave the page. The first time in a run the avatar stands there at once; later
+/// set-ups bring it in from half the way.
 class Map : public engine::Behaviour {
     ENGINE_COMPONENT(Map)
 
@@ -24,7 +26,7 @@ public:
     /// The avatar fades out, moves and fades in again after this delay.
     static constexpr float AVATAR_MOVE_DELAY = 1.0f;
     static constexpr float AVATAR_FADE_SECONDS = 0.5f;
-    /// The avatar stands this far left of its checkpoint; the next set-up starts it at half.
+    /// The avatar stands this far beside its checkpoint; the next set-up starts it at half.
     static constexpr float AVATAR_OFFSET = 100.0f;
     static constexpr float AVATAR_START_OFFSET = 50.0f;
 
@@ -42,6 +44,8 @@ public:
     void Init(int currentMap, int checkpoint, int progress);
     void SetCompleteMap();
     void MoveAvatar(engine::Vector2 pos);
+    /// Where the avatar stands for a checkpoint at `pos`, `offset` units beside it, inside the page.
+    engine::Vector2 Beside(engine::Vector2 pos, float offset) const;
     engine::Vector2 GetCheckPoint() const { return currentCheckpoint; }
 
     /// The levels on a page before checkpoint `index`: 2 after each even index, 3 after each odd.

@@ -59,9 +59,9 @@ void RewardedVideoOverlayView::LateUpdate() {
     const RewardedVideoOverlay& video = RewardedVideoOverlay::Shared();
     if (video.IsShowing() != panel->activeSelf()) panel->SetActive(video.IsShowing());
     if (!video.IsShowing()) return;
-    label->SetText(video.granted()
-                       ? std::string("Reward granted")
-                       : "Rewarded video \"" + video.placement() + "\"\n" + std::to_string(video.SecondsLeftText()));
+    // What a player would see of a video: not the placement name, which is for the ad network.
+    label->SetText(video.granted() ? std::string("Reward granted")
+                                   : "Video ad\nReward in " + std::to_string(video.SecondsLeftText()));
 }
 
 }  // namespace sdk

@@ -171,8 +171,9 @@ TEST_F(ExecutableTest, AGameWithoutContentSaysSoAndFails) {
     EXPECT_NE(run.output.find("No content catalog"), std::string::npos) << run.output;
 }
 
-// The first level (forest-1: the player standing at the origin on the ground) opens through the
-// iris around the player, and its music starts only once the opening has finished.
+// The first level (forest-1: the player standing at the origin on the ground, framed two units
+// left of the middle of the view and a little above it) opens through the iris around the
+// player, and its music starts only once the opening has finished.
 TEST_F(ExecutableTest, TheFirstLevelOpensThroughTheIrisAndItsMusicStartsOnceOpen) {
     ASSERT_TRUE(SpriteTable::LoadFile(content + "/sprites.json"));
     const Color black{0, 0, 0, 1};
@@ -191,13 +192,13 @@ TEST_F(ExecutableTest, TheFirstLevelOpensThroughTheIrisAndItsMusicStartsOnceOpen
     const Shot shots[] = {
         {120,
          false,
-         {{"the player inside the opening iris", 630, 455, player},
-          {"the sky inside the iris", 640, 250, sky},
+         {{"the player inside the opening iris", 486, 376, player},
+          {"the sky inside the iris", 496, 171, sky},
           {"top-left corner still closed", 40, 40, black},
           {"bottom-right corner still closed", 1240, 680, black}}},
         {300,
          true,
-         {{"the player", 630, 455, player},
+         {{"the player", 486, 376, player},
           {"top-left corner open", 500, 250, sky},
           {"bottom-left corner open", 40, 680, sky}}},
     };
@@ -254,7 +255,7 @@ TEST_F(ExecutableTest, MutingTheMusicInThePausePanelLastsIntoTheNextRun) {
 
 // A level in play at 1280 x 720: the player on the ground, the HUD's player bar, coin board and
 // point counter with their numbers, and the on-screen controls, each where the HUD puts it (the
-// controls raised by 200 above the banner space).
+// controls raised by 200 above the banner space, below the ground the player stands on).
 TEST_F(ExecutableTest, AScreenshotOfALevelInPlayShowsThePlayerTheHudWithItsNumbersAndTheControls) {
     ASSERT_TRUE(SpriteTable::LoadFile(content + "/sprites.json"));
     std::string file = (dir / "play.bmp").string();
@@ -268,16 +269,16 @@ TEST_F(ExecutableTest, AScreenshotOfALevelInPlayShowsThePlayerTheHudWithItsNumbe
         Color expected;
     };
     const Probe probes[] = {
-        {"the player", 622, 450, SpriteTable::Get("player").color},
+        {"the player", 478, 373, SpriteTable::Get("player").color},
         {"the player bar", 300, 100, SpriteTable::Get("panel-dark").color},
         {"the avatar of the current skin", 40, 50, SpriteTable::Get("avatar-1").color},
         {"the full health bar", 250, 50, SpriteTable::Get("bar-health").color},
         {"the coin board's icon", 36, 145, SpriteTable::Get("icon-coin").color},
         {"the point counter's star", 448, 47, SpriteTable::Get("icon-star").color},
-        {"the left button", 70, 450, SpriteTable::Get("button-left").color},
-        {"the right button", 330, 450, SpriteTable::Get("button-right").color},
-        {"the jump button", 940, 450, SpriteTable::Get("button-jump").color},
-        {"the fire button", 1100, 340, SpriteTable::Get("button-shoot").color},
+        {"the left button", 33, 514, SpriteTable::Get("button-left").color},
+        {"the right button", 162, 514, SpriteTable::Get("button-right").color},
+        {"the jump button", 1071, 552, SpriteTable::Get("button-jump").color},
+        {"the fire button", 1160, 490, SpriteTable::Get("button-shoot").color},
     };
     for (const Probe& p : probes) {
         Color got = shot.At(p.x, p.y);

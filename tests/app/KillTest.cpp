@@ -46,7 +46,8 @@ struct Line {
 // The game, started with its output on a pipe that the test reads as the lines come.
 class Running {
 public:
-    explicit Running(const std::vector<std::string>& arguments) {
+    // `unset`: environment variables the game does not get (a desktop with no display).
+    explicit Running(const std::vector<std::string>& arguments, const std::vector<const char*>& unset = {}) {
         int fds[2];
         if (pipe(fds) != 0) return;
         m_pid = fork();
@@ -55,6 +56,7 @@ public:
             dup2(fds[1], 2);
             close(fds[0]);
             close(fds[1]);
+            for (const char* name : unset) unsetenv(name);
             std::vector<char*> argv;
             std::string exe = GAME_EXECUTABLE;
             argv.push_back(exe.data());
@@ -275,7 +277,7 @@ TEST_F(KillTest, KilledWhileSwitchesChangeNoFileIsCorruptAndNoDurableChangeIsLos
     EXPECT_GT(checkedValues, KILLS) << "too few changes came long enough before a kill to test anything";
 }
 
-TEST_F(KillTest, ASecondInstanceOnTheSameDataFolderIsRefusedAndAKilledOneLeavesNoLock) {
+TEST_F(KillTest, ASecondInstanceOnTheSameDataFolderIsRefusedWithAMessageAndAKilledOneLeavesNoLock) {
     std::vector<std::string> slow = base;
     slow.insert(slow.end(), {"--frames", "6000", "--realtime-from", "0"});
     Running first(slow);
@@ -287,10 +289,20 @@ TEST_F(KillTest, ASecondInstanceOnTheSameDataFolderIsRefusedAndAKilledOneLeavesN
     EXPECT_EQ(second.Wait(), 3) << second.Output();
     EXPECT_NE(second.Output().find("another instance of the game is using the data folder"), std::string::npos)
         << second.Output();
+    EXPECT_EQ(second.Output().find("message box"), std::string::npos) << "a scripted run shows no box";
+
+    // Started for a window, it also says so in a message box; on a desktop with no display the
+    // box cannot be shown, and the terminal line says that too.
+    std::vector<std::string> windowed(args.begin() + 1, args.end());  // without --headless
+    Running third(windowed, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    EXPECT_EQ(third.Wait(), 3) << third.Output();
+    EXPECT_NE(third.Output().find("another instance of the game is using the data folder"), std::string::npos)
+        << third.Output();
+    EXPECT_NE(third.Output().find("No message box could be shown"), std::string::npos) << third.Output();
 
     first.Kill();
-    Running third(args);
-    EXPECT_EQ(third.Wait(), 0) << third.Output();
+    Running after(args);
+    EXPECT_EQ(after.Wait(), 0) << after.Output();
 }
 
 }  // namespace

@@ -241,12 +241,13 @@ TEST_F(LevelPlaythroughTest, EveryShippedLevelIsWonByItsPlaythrough) {
     }
 }
 
-// Each level's start at 1280 x 720 once the iris has opened: the player in the middle of the
-// view (the camera follows it) and the HUD's avatar, health bar and coin board where it puts
-// them. A boss level starts with the boss's intro and its boost offer: its shot is taken once the
-// offer is closed, and its HUD shows the boss's bar where the coin board would be. A vehicle
-// level frames its vehicle in the left part of the view, the way ahead on the right; a flight
-// that starts with the tap hint is shot once the hint is tapped away.
+// Each level's start at 1280 x 720 once the iris has opened: the player where the camera frames
+// it (two units left of the middle of the view and a little above it) and the HUD's avatar,
+// health bar and coin board where it puts them. A boss level starts with the boss's intro and
+// its boost offer: its shot is taken once the offer is closed, and its HUD shows the boss's bar
+// where the coin board would be. A vehicle level frames its vehicle in the left part of the
+// view, the way ahead on the right; a flight that starts with the tap hint is shot once the hint
+// is tapped away.
 TEST_F(LevelPlaythroughTest, EveryShippedLevelStartsWithThePlayerAndTheHudInView) {
     ASSERT_TRUE(SpriteTable::LoadFile(content + "/sprites.json"));
     const Color player = SpriteTable::Get("player").color;
@@ -299,13 +300,14 @@ TEST_F(LevelPlaythroughTest, EveryShippedLevelStartsWithThePlayerAndTheHudInView
             }
             EXPECT_GT(vehiclePixels, 2000) << "level " << level.name << ": the vehicle is not in the left of the view";
         } else {
-            // The player's body, 0.8 x 1.3 units (about 56 x 94 pixels) around (640, 417): most
+            // The player's body, 0.8 x 1.3 units (about 56 x 94 pixels) around (496, 338): most
             // of the box inside it shows the body's colour (its label and outline take the rest).
             int playerPixels = 0;
-            for (int y = 380; y < 455; ++y) {
-                for (int x = 618; x < 662; ++x) playerPixels += Near(shot.At(x, y), player) ? 1 : 0;
+            for (int y = 301; y < 376; ++y) {
+                for (int x = 474; x < 518; ++x) playerPixels += Near(shot.At(x, y), player) ? 1 : 0;
             }
-            EXPECT_GT(playerPixels, 44 * 75 / 2) << "level " << level.name << ": the player is not in the middle";
+            EXPECT_GT(playerPixels, 44 * 75 / 2)
+                << "level " << level.name << ": the player is not where the camera frames it";
         }
         std::vector<Probe> probes(std::begin(hud), std::end(hud));
         if (isBoss(level)) probes[COIN_BOARD] = bossBar;

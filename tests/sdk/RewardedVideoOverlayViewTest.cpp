@@ -6,7 +6,7 @@
 #include "sdk/ads/RewardedVideoOverlay.h"
 #include "sdk/ads/RewardedVideoOverlayView.h"
 
-TEST(RewardedVideoOverlayViewTest, ShowsThePlacementAndCountdownWhileTheVideoPlays) {
+TEST(RewardedVideoOverlayViewTest, ShowsAVideoAndItsCountdownWhileItPlays) {
     engine::Harness harness;
     auto* view = engine::GameObject::Create("overlay").AddComponent<sdk::RewardedVideoOverlayView>();
     ASSERT_NE(view->panel(), nullptr);
@@ -19,7 +19,8 @@ TEST(RewardedVideoOverlayViewTest, ShowsThePlacementAndCountdownWhileTheVideoPla
         "DAILY_X2", 3.0, true, [&] { rewarded = true; }, [&] { closed = true; });
     harness.Frames(1);
     EXPECT_TRUE(view->panel()->activeSelf());
-    EXPECT_EQ(view->label()->text(), "Rewarded video \"DAILY_X2\"\n3");
+    EXPECT_EQ(view->label()->text(), "Video ad\nReward in 3")
+        << "the placement name is the ad network's, not the player's";
 
     video.Advance(3.0);
     harness.Frames(1);

@@ -136,6 +136,8 @@ TEST_F(AudioTest, GainFollowsVolumeMuteAndLinearRollOff) {
         {{3, 0, 0}, 1.0f, 0.5f, false, 0.25f, 0.6f},    // volume
         {{3, 0, 0}, 1.0f, 1.0f, true, 0.0f, 0.6f},      // muted
         {{0, 4, 0}, 1.0f, 1.0f, false, 0.25f, 0.0f},    // distance counts in 2D, not only x
+        {{3, 0, 10}, 1.0f, 1.0f, false, 0.5f, 0.6f},    // depth does not: the listener's camera
+        {{0, 0, 10}, 1.0f, 1.0f, false, 1.0f, 0.0f},    // stands in front of the scene
     };
     for (const Case& c : cases) {
         source.transform().SetPosition(c.at);

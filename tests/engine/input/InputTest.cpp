@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/testing/Harness.h"
@@ -32,13 +34,68 @@ TEST_F(InputTest, KeysAreDownHeldAndUpInTheRightFrames) {
     EXPECT_FALSE(Input::GetKeyUp(KeyCode::Space));
 }
 
-TEST_F(InputTest, ATapWithinOneFrameIsSeenAsDownAndUp) {
+// A key pressed and released between two frames (a 12 ms tap) is held for exactly one frame,
+// so readers of held keys (jump) and of presses (fire) both see it once.
+TEST_F(InputTest, ATapShorterThanAFrameIsHeldForOneFrame) {
+    struct Case {
+        const char* what;
+        std::vector<bool> events;  // S down (true) and up (false), in one frame
+        bool heldAfter;            // still held in the second frame
+    };
+    const Case cases[] = {
+        {"down and up", {true, false}, false},
+        {"down, up and down again", {true, false, true}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool down : c.events) Input::InjectKey(KeyCode::S, down);
+        harness.Frames(1);
+        EXPECT_TRUE(Input::GetKeyDown(KeyCode::S));
+        EXPECT_TRUE(Input::GetKey(KeyCode::S));
+        EXPECT_FALSE(Input::GetKeyUp(KeyCode::S));
+        harness.Frames(1);
+        EXPECT_FALSE(Input::GetKeyDown(KeyCode::S));
+        EXPECT_EQ(Input::GetKey(KeyCode::S), c.heldAfter);
+        EXPECT_EQ(Input::GetKeyUp(KeyCode::S), !c.heldAfter);
+        harness.Frames(1);
+        EXPECT_EQ(Input::GetKey(KeyCode::S), c.heldAfter);
+        EXPECT_FALSE(Input::GetKeyUp(KeyCode::S));
+        Input::InjectKey(KeyCode::S, false);
+        harness.Frames(2);
+    }
+    // A tap in the frame after one: down again right after the owed release.
     Input::InjectKey(KeyCode::S, true);
     Input::InjectKey(KeyCode::S, false);
     harness.Frames(1);
+    Input::InjectKey(KeyCode::S, true);
+    harness.Frames(1);
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::S));
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::S));
+    EXPECT_TRUE(Input::GetKey(KeyCode::S));
+}
+
+// What a panel that stops play asks for: everything held is let go at the next frame, and a key
+// still physically down stays up until it is pressed again.
+TEST_F(InputTest, ReleaseHeldLetsGoAtTheNextFrameUntilPressedAgain) {
+    Input::InjectKey(KeyCode::S, true);
+    Input::InjectMouseButton(Input::LEFT_BUTTON, true, {10, 10});
+    harness.Frames(1);
+    Input::ReleaseHeld();
+    EXPECT_TRUE(Input::GetKey(KeyCode::S)) << "the frame that asked reads on as it began";
+    harness.Frames(1);
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::S));
     EXPECT_FALSE(Input::GetKey(KeyCode::S));
+    EXPECT_TRUE(Input::GetMouseButtonUp(Input::LEFT_BUTTON));
+    harness.Frames(1);
+    EXPECT_FALSE(Input::GetKey(KeyCode::S));
+    Input::InjectKey(KeyCode::S, false);
+    Input::InjectMouseButton(Input::LEFT_BUTTON, false, {10, 10});
+    harness.Frames(1);
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::S));
+    EXPECT_FALSE(Input::GetMouseButtonUp(Input::LEFT_BUTTON));
+    Input::InjectKey(KeyCode::S, true);
+    harness.Frames(1);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::S));
 }
 
 TEST_F(InputTest, ReleaseAllLetsGoOfKeysButtonsAndFingers) {

@@ -69,6 +69,28 @@ TEST_F(RenderFixture, FlippingMirrorsTheFacingMark) {
     s->SetFlipX(true);
     EXPECT_TRUE(Near(Frame().ColorAt(Pixel(-0.75f, 0)), {1, 1, 1, 1}));
     EXPECT_TRUE(Near(Frame().ColorAt(Pixel(0.75f, 0)), {0, 0, 1, 1}));
+
+    // A long label ("BOSS 1") stays off the wedge, on either side: the wedge starts 0.4 units
+    // from the centre (24 pixels; the centre is at pixel 400).
+    def.label = "BOSS 1";
+    SpriteTable::Add(def);
+    for (bool flipped : {false, true}) {
+        s->SetFlipX(flipped);
+        const DrawList& frame = Frame();
+        int texts = 0;
+        for (const DrawItem& item : frame.items()) {
+            if (item.kind != DrawKind::Text) continue;
+            ++texts;
+            const float left = item.points[0].x;
+            const float right = left + RenderModule::textMetrics().MeasureWidth(item.text, item.fontSize, item.bold);
+            if (flipped) {
+                EXPECT_GT(left, 400.0f - 0.4f * 60.0f) << "flipped: the label runs into the wedge";
+            } else {
+                EXPECT_LT(right, 400.0f + 0.4f * 60.0f) << "the label runs into the wedge";
+            }
+        }
+        EXPECT_EQ(texts, 1);
+    }
 }
 
 TEST_F(RenderFixture, AFlashBlendsTheSpriteTowardsTheFillColour) {

@@ -82,6 +82,27 @@ TEST_F(UiFixture, TheCanvasFollowsTheScreenAndItsReferenceResolution) {
     corner.SetAnchors({1, 0}, {1, 0});
     corner.SetPivot({1, 0});
     EXPECT_TRUE(Near(RectTransformUtility::ScreenRect(corner).min(), {1400, 0})) << "100 UI units = 200 pixels";
+
+    // Expand keeps the whole reference rectangle on the screen, Shrink lets it cover the screen.
+    struct Case {
+        CanvasScreenMatchMode mode;
+        int width, height;
+        Vector2 size;
+    };
+    const Case cases[] = {
+        {CanvasScreenMatchMode::Expand, 800, 800, {800, 800}},   // square: by width, taller than 450
+        {CanvasScreenMatchMode::Expand, 1950, 900, {975, 450}},  // wide: by height, wider than 800
+        {CanvasScreenMatchMode::Shrink, 800, 800, {450, 450}},
+        {CanvasScreenMatchMode::Shrink, 1950, 900, {800, 369.23077f}},
+    };
+    for (const Case& c : cases) {
+        canvas->SetScreenMatchMode(c.mode);
+        Device::screenWidth = c.width;
+        Device::screenHeight = c.height;
+        harness.Frames(1);
+        EXPECT_TRUE(Near(root->rect().size(), c.size, 0.01f))
+            << c.width << "x" << c.height << ": " << root->rect().width << "x" << root->rect().height;
+    }
 }
 
 TEST_F(UiFixture, ACameraCanvasLivesInWorldUnitsInFrontOfItsCamera) {

@@ -32,6 +32,7 @@
 #include "engine/ui/UiModule.h"
 #include "game/core/GameController.h"
 #include "game/core/InGamePlayerBar.h"
+#include "game/core/ModalPanel.h"
 #include "game/core/OnOffUI.h"
 #include "game/core/PanelBoostItems.h"
 #include "game/core/PanelPause.h"
@@ -103,6 +104,7 @@ protected:
         engine::ComponentRegistry::Register<PanelPause>();
         engine::ComponentRegistry::Register<PanelRivive>();
         engine::ComponentRegistry::Register<PanelBoostItems>();
+        engine::ComponentRegistry::Register<ModalPanel>();
         engine::AudioModule::Install(std::make_shared<engine::NullAudioBackend>());
         ASSERT_TRUE(engine::AudioClipTable::Main().Load(std::string(root) + "/content/audio.json"));
         ASSERT_TRUE(engine::AssetCatalog::Main().Load(std::string(root) + "/content/catalog.json"));

@@ -8,6 +8,7 @@
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/assets/AssetCatalog.h"
+#include "engine/assets/JsonRecord.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClipTable.h"
@@ -15,8 +16,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputModule.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/File.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/ImpulseManager.h"
@@ -28,6 +31,7 @@
 #include "game/core/GameController.h"
 #include "game/core/GamePlayScene.h"
 #include "game/core/PlatformerCore.h"
+#include "game/frame/ConfigLoader.h"
 #include "game/frame/GameAssetManager.h"
 #include "game/frame/GameFrame.h"
 #include "game/frame/LevelConfig.h"
@@ -105,6 +109,19 @@ protected:
         }
         ADD_FAILURE() << "the level did not open:\n" << LogText();
         return false;
+    }
+
+    /// As the running game has it: the camera rig moving the view and the canvases following the
+    /// camera (render and UI modules), keys and clicks reaching the level (input module), and the
+    /// shipped game configuration (weapons, teams) for the player and the swap buttons.
+    void PlayAsTheGameDoes() {
+        engine::RenderModule::Install();
+        engine::UiModule::Install();
+        engine::InputModule::Install();
+        std::string text;
+        ASSERT_TRUE(engine::File::ReadAll(SourceDir() + "/content/config/game-config.json", text));
+        ASSERT_TRUE(
+            engine::JsonRecord::FromText(text, m_keep->AddComponent<game::ConfigLoader>()->games, "game-config.json"));
     }
 
     /// The scene loader of the running game, for tests that leave the level (it reports that

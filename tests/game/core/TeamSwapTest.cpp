@@ -15,6 +15,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "game/core/ChangePlayer.h"
 #include "game/core/GameController.h"
@@ -93,13 +94,13 @@ TEST_F(TeamSwapTest, WithoutATeamRecordBothButtonsHideAndNoSwapFlagIsSet) {
 }
 
 TEST_F(TeamSwapTest, TapsRotateTheCharactersAndTheButtonLocksForItsCountdown) {
-    Team& team = Panel(1);  // members: skin 1 with weapon 1, skin 2 with weapon 5
+    Team& team = Panel(1);  // members: skin 2 with weapon 5, skin 3 with weapon 2
     ASSERT_TRUE(MainModel::buttonSwap1 && MainModel::buttonSwap2);
-    EXPECT_EQ(MainModel::currentAmmoWeapon[5], config->games.GetWeapon(5)->totalAmmo);
+    EXPECT_EQ(MainModel::currentAmmoWeapon[2], config->games.GetWeapon(2)->totalAmmo);
     ChangePlayer& p1 = *team.p1;
     p1.SwapOnClick();
     ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0], std::make_pair(1, 1));
+    EXPECT_EQ(changes[0], std::make_pair(2, 5));
     EXPECT_EQ(p1.currentSkin, 7);
     EXPECT_EQ(p1.currentWeapon, 3);
     p1.SwapOnClick();  // locked
@@ -118,6 +119,41 @@ TEST_F(TeamSwapTest, TapsRotateTheCharactersAndTheButtonLocksForItsCountdown) {
     MainModel::health = 0;
     team.p2->SwapOnClick();
     EXPECT_EQ(changes.size(), 2u) << "no swap while stopped or dead";
+}
+
+// Each button says whom it swaps to: the held member's portrait and the name of its weapon,
+// which follow the member through swaps. And every shipped team is two characters besides the
+// one a new player starts with, so that the three rotate and no button swaps the player with
+// himself.
+TEST_F(TeamSwapTest, EachButtonNamesTheMemberItSwapsTo) {
+    Team& team = Panel(1);
+    for (ChangePlayer* button : {team.p1.Get(), team.p2.Get()}) {
+        auto& label = engine::GameObject::Create("name", &button->transform());
+        button->nameText = engine::Ref<engine::Text>(label.AddComponent<engine::Text>());
+        auto& portrait = engine::GameObject::Create("avatar", &button->transform());
+        button->avatar = engine::Ref<engine::Image>(portrait.AddComponent<engine::Image>());
+        button->Init(1);
+    }
+    auto shown = [&](ChangePlayer& b) { return b.avatar->sprite() + " " + b.nameText->text(); };
+    const GameConfigObject& games = config->games;
+    auto named = [&](int skin, int weapon) {
+        return games.GetPlayerAvatar(skin) + " " + games.GetWeapon(weapon)->name;
+    };
+    EXPECT_EQ(shown(*team.p1), named(2, 5));
+    EXPECT_EQ(shown(*team.p2), named(3, 2));
+    team.p2->SwapOnClick();
+    EXPECT_EQ(shown(*team.p2), named(7, 3)) << "the button now swaps back to the character that was playing";
+    EXPECT_EQ(shown(*team.p1), named(2, 5));
+
+    MainModel::ResetState();
+    const std::pair<int, int> start{MainModel::currentSkin(), MainModel::currentWeapon()};
+    for (const TeamInfo& t : games.teams) {
+        SCOPED_TRACE("team " + std::to_string(t.id));
+        const std::pair<int, int> one{t.skin1, t.weapon1}, two{t.skin2, t.weapon2};
+        EXPECT_NE(one, two);
+        EXPECT_NE(one, start);
+        EXPECT_NE(two, start);
+    }
 }
 
 TEST_F(TeamSwapTest, TheFirstLevelHidesThePanelUntilATeamIsTriedThere) {
@@ -176,7 +212,7 @@ TEST(ShippedTeamPanelTest, TheControlsCarryBothSwapButtonsOfTheTeam) {
     EXPECT_EQ(team->p1->type, SwapButton::p1);
     EXPECT_EQ(team->p2->type, SwapButton::p2);
     for (ChangePlayer* button : {team->p1.Get(), team->p2.Get()}) {
-        EXPECT_TRUE(button->avatar && button->countdownImage) << button->name();
+        EXPECT_TRUE(button->avatar && button->countdownImage && button->nameText) << button->name();
         EXPECT_NE(button->GetComponent<engine::Button>(), nullptr) << button->name();
     }
     engine::Destroy(input);

@@ -109,15 +109,15 @@ TEST_F(HomeCharactersTest, TheTeamIsDressedAndASharedSkinNamesOnlyTheFirst) {
     ASSERT_FALSE(teams.empty());
     game::TeamInfo& team = teams.front();
     const std::string secondName = TextOf("canvas/main-panel/text-char-name-2");
-    ASSERT_NE(secondName, "Soldier 3");
-    team.skin1 = 3;
+    ASSERT_NE(secondName, "Soldier 4");
+    team.skin1 = 4;
     team.weapon1 = 2;
-    team.skin2 = 3;
+    team.skin2 = 4;
     team.weapon2 = 1;
     MainController::updateTeamEvent.Invoke(team.id);
-    EXPECT_EQ(BodyOf("canvas/main-panel/character-1"), "body_3");
-    EXPECT_EQ(BodyOf("canvas/main-panel/character-2"), "body_3");
-    EXPECT_EQ(TextOf("canvas/main-panel/text-char-name-1"), "Soldier 3");
+    EXPECT_EQ(BodyOf("canvas/main-panel/character-1"), "body_4");
+    EXPECT_EQ(BodyOf("canvas/main-panel/character-2"), "body_4");
+    EXPECT_EQ(TextOf("canvas/main-panel/text-char-name-1"), "Soldier 4");
     EXPECT_EQ(TextOf("canvas/main-panel/text-char-name-2"), secondName) << "left as it was";
 }
 

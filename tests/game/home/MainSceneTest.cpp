@@ -255,6 +255,7 @@ TEST_F(MainSceneTest, TheFreeDoublePaysOnceAndPlayComesBack) {
     home->X2FreeLevelRewardOnclick();
     home->X2LevelRewardOnclick();
     EXPECT_EQ(MainModel::totalCoin, before + 100);
+    EXPECT_EQ(TextOf(complete + "level-reward/text-level-value"), "200") << "the panel reads the doubled reward";
     EXPECT_TRUE(Active(std::string(MAIN) + "button-play"));
     EXPECT_FALSE(Active(complete + "button-x2-reward"));
     EXPECT_FALSE(Active(complete + "text-nothanks"));
@@ -288,8 +289,10 @@ TEST_F(MainSceneTest, TheVideoDoublePaysOnceAndNoThanksTakesTheOffersAway) {
     ASSERT_EQ(mediation->shows.size(), 1u);
     EXPECT_EQ(mediation->shows.back().second, "X2_LEVEL_REWARD");
     EXPECT_EQ(MainModel::totalCoin, before) << "nothing before the reward";
+    EXPECT_EQ(TextOf(complete + "level-reward/text-level-value"), "100");
     WatchVideo();
     EXPECT_EQ(MainModel::totalCoin, before + 100);
+    EXPECT_EQ(TextOf(complete + "level-reward/text-level-value"), "200");
     home->X2LevelRewardOnclick();
     EXPECT_EQ(mediation->shows.size(), 1u) << "no second video once paid";
     EXPECT_EQ(MainModel::totalCoin, before + 100);

@@ -95,18 +95,41 @@ TEST_F(PopupWorldMapTest, OnlyTheCurrentCheckpointStartsTheLevel) {
     EXPECT_EQ(MainModel::modePlaying, game::ModeType::Normal);
 }
 
-// The first opening starts the avatar far off; a second later it fades out and comes back 100
-// units left of the current checkpoint, and the next set-up starts it 50 units left.
-TEST_F(PopupWorldMapTest, TheAvatarMovesNextToTheCurrentCheckpoint) {
-    PopupWorldMap& map = OpenMap(0);
-    auto* avatar = map.maps[0]->avatar->gameObject().GetComponent<engine::RectTransform>();
-    const engine::Vector2 point = map.maps[0]->GetCheckPoint();
-    EXPECT_FLOAT_EQ(avatar->anchoredPosition().x, -1500.0f);
-    EXPECT_FLOAT_EQ(MainModel::avatarPos.x, point.x - 50.0f);
-    m_harness->Step(2.2);
-    EXPECT_FLOAT_EQ(avatar->anchoredPosition().x, point.x - 100.0f);
-    EXPECT_FLOAT_EQ(avatar->anchoredPosition().y, point.y);
-    EXPECT_FLOAT_EQ(map.maps[0]->avatar->color().a, 1.0f);
+// The avatar stands beside the current checkpoint, inside its page: at once the first time in a
+// run, left of the checkpoint where there is room and right of the first one, which stands near
+// the page's left edge. The next set-up starts it half the way and moves it in after a second.
+TEST_F(PopupWorldMapTest, TheAvatarStandsBesideTheCurrentCheckpointInsideItsPage) {
+    struct Case {
+        int mapLevel;
+        float side;  // -1 left of the checkpoint, +1 right of it
+    };
+    const Case cases[] = {{0, 1.0f}, {3, -1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("map level " + std::to_string(c.mapLevel));
+        MainModel::avatarPos = MainModel::NO_AVATAR_POS;
+        PopupWorldMap& map = OpenMap(c.mapLevel);
+        game::Map& page = *map.maps[0];
+        auto* avatar = page.avatar->gameObject().GetComponent<engine::RectTransform>();
+        const engine::Vector2 point = page.GetCheckPoint();
+        const engine::Vector2 beside{point.x + c.side * 100.0f, point.y};
+        EXPECT_EQ(avatar->anchoredPosition(), beside) << "the first opening shows the avatar at its place";
+        EXPECT_FLOAT_EQ(page.avatar->color().a, 1.0f);
+        const engine::Rect inside = page.GetComponent<engine::RectTransform>()->rect();
+        EXPECT_GE(beside.x - avatar->rect().width / 2, inside.xMin()) << "cut off at the page's left edge";
+        EXPECT_EQ(MainModel::avatarPos, (engine::Vector2{point.x + c.side * 50.0f, point.y}));
+        m_harness->Step(2.2);
+        EXPECT_EQ(avatar->anchoredPosition(), beside);
+        MainController::ClosePopup(PopupType::WorldMap);
+
+        // Back home and the map again: it starts half the way and moves in.
+        PopupWorldMap& again = OpenMap(c.mapLevel);
+        auto* moved = again.maps[0]->avatar->gameObject().GetComponent<engine::RectTransform>();
+        EXPECT_EQ(moved->anchoredPosition(), (engine::Vector2{point.x + c.side * 50.0f, point.y}));
+        m_harness->Step(2.2);
+        EXPECT_EQ(moved->anchoredPosition(), beside);
+        EXPECT_FLOAT_EQ(again.maps[0]->avatar->color().a, 1.0f);
+        MainController::ClosePopup(PopupType::WorldMap);
+    }
 }
 
 }  // namespace

@@ -2,15 +2,17 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "MetaFixture.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteTable.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/RemoteConfig.h"
 #include "game/meta/PopupLuckySpin.h"
 #include "game/meta/WheelSpin.h"
-#include "tests/game/core/TextOverlaps.h"
+#include "tests/game/frame/UiLayoutChecks.h"
 
 using game::MainController;
 using game::MainModel;
@@ -35,8 +37,14 @@ protected:
     }
     void ExpectReadable(const char* what) {
         SCOPED_TRACE(what);
-        for (const std::string& pair : text_overlaps::Overlaps(Object("canvas")->transform()))
+        std::vector<game_tests::Drawn> drawn;
+        game_tests::CollectDrawn(Object("canvas")->transform(), "canvas", drawn);
+        for (const std::string& pair : game_tests::TextOverlaps(drawn))
             ADD_FAILURE() << "drawn over each other: " << pair;
+        const engine::Color ground =
+            engine::Camera::main() ? engine::Camera::main()->backgroundColor() : engine::Color::black();
+        for (const std::string& text : game_tests::LowContrastTexts(drawn, ground))
+            ADD_FAILURE() << "hard to read: " << text;
     }
     void Spin(int segment) {
         auto* wheel = Popup<game::PopupLuckySpin>(PopupType::LuckySpin);
