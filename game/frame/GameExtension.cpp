@@ -9,6 +9,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/Skin.h"
+#include "engine/anim/Slot.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Time.h"
@@ -23,6 +24,8 @@ namespace game {
 namespace {
 constexpr const char* UI_SKIN = "new-skin";
 constexpr const char* WORLD_SKIN = "character-base";
+/// The slot whose attachment colours a character's placeholder look.
+constexpr const char* BODY_SLOT = "body";
 }  // namespace
 
 void GameExtension::Dress(engine::SkeletonComponent& component, const std::string& newSkin, const std::string& first,
@@ -62,6 +65,13 @@ void GameExtension::SetMixSkin(engine::SkeletonAnimation& skeleton, const std::s
 void GameExtension::SetMixSkin(engine::SkeletonGraphic& skeleton, const std::string& skinName,
                                const std::string& weapon) {
     Dress(skeleton, WORLD_SKIN, skinName, &weapon);
+    engine::Skeleton* dressed = skeleton.skeleton();
+    const engine::Slot* body = dressed ? dressed->FindSlot(BODY_SLOT) : nullptr;
+    if (auto* look = skeleton.GetComponent<engine::Image>(); look && body && body->attachment()) {
+        engine::Color colour = body->attachment()->color;
+        colour.a = look->color().a;
+        look->SetColor(colour);
+    }
 }
 
 engine::Tweener<float>& GameExtension::DOFillAmount(engine::Image& image, float endValue, float duration) {

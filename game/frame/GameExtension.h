@@ -31,6 +31,8 @@ public:
     static void SetSkin(engine::SkeletonAnimation& skeleton, const std::string& skinName);
     /// Dresses a skeleton in a character skin and then a weapon skin (new skin "character-base").
     static void SetMixSkin(engine::SkeletonAnimation& skeleton, const std::string& skinName, const std::string& weapon);
+    /// The same for a character drawn in the UI. Its placeholder look, the image on its object,
+    /// takes the colour of the skin's body (a white look shows the skin's own colour).
     static void SetMixSkin(engine::SkeletonGraphic& skeleton, const std::string& skinName, const std::string& weapon);
     /// Tweens the image's fill amount to `endValue` clamped to 0..1 (default ease; the image is
     /// the target).

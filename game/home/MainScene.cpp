@@ -178,6 +178,7 @@ void MainScene::Awake() {
     Messages("NoThanksOnclick", &MainScene::NoThanksOnclick);
     Messages("WorldMapOnclick", &MainScene::WorldMapOnclick);
     Messages("ShopOnclick", &MainScene::ShopOnclick);
+    Messages("StoreOnclick", &MainScene::StoreOnclick);
     Messages("WeaponOnclick", &MainScene::WeaponOnclick);
     Messages("DailyRewardOnclick", &MainScene::DailyRewardOnclick);
     Messages("LuckySpinOnclick", &MainScene::LuckySpinOnclick);
@@ -524,13 +525,13 @@ void MainScene::OnUpdateLevelResult(const std::optional<LevelResult>& obj) {
         SetActive(m_buttonPlay.Get(), true);
         m_currentCoins = MainModel::totalCoin;
         OnUpdateCoin(MainModel::totalCoin);
-        SetActive(m_trySkinUi.Get(), false);
+        ShowSkinCarousel();
         return;
     }
     SetActive(m_buttonPlay.Get(), false);
     m_currentCoins = obj->oldCoin;
     OnUpdateCoin(obj->oldCoin);
-    SetActive(m_trySkinUi.Get(), false);
+    ShowSkinCarousel();
     if (obj->isComplete) {
         setLabel(obj->mapLevel - 1);
         SetActive(m_objComplete.Get(), true);
@@ -573,6 +574,13 @@ void MainScene::ShowLevelComplete(const LevelResult& result) {
     if (!m_hasPopup) ShowEffectWin(result);
 }
 
+// The skin carousel stands under the character while Play is offered; a level's result takes
+// its place until it is taken.
+void MainScene::ShowSkinCarousel() {
+    const engine::GameObject* play = m_buttonPlay.Get();
+    SetActive(m_trySkinUi.Get(), play && play->activeSelf());
+}
+
 void MainScene::ShowLevelFail() {
     SoundManager::PlaySound(SOUND_GAME_OVER);
     StartCoroutine(SchedulePlaySoundBG(FAIL_MUSIC_DELAY));
@@ -581,7 +589,7 @@ void MainScene::ShowLevelFail() {
 engine::Routine MainScene::SchedulePlaySoundBG(float time) {
     co_await engine::WaitSeconds(time);
     if (!m_soundBG) m_soundBG = SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_HOME, true, true);
-    SetActive(m_trySkinUi.Get(), false);
+    ShowSkinCarousel();
 }
 
 void MainScene::ShowEffectWin(const LevelResult& result) {
@@ -673,6 +681,7 @@ void MainScene::OnResetUi() {
     SetActive(ChildOf(complete, "button-x2-reward"), false);
     SetActive(ChildOf(complete, "button-x2-reward-ads"), false);
     SetActive(m_buttonPlay.Get(), true);
+    ShowSkinCarousel();
     // The skin news of a win wait until its result has been taken.
     if (m_skinNewsDue) {
         m_skinNewsDue = false;
@@ -690,6 +699,7 @@ void MainScene::OpenFromButton(const char* impression, PopupType type) {
 
 void MainScene::WorldMapOnclick() { OpenFromButton("WORLD_MAP", PopupType::WorldMap); }
 void MainScene::ShopOnclick() { OpenFromButton("TEAM", PopupType::Team); }
+void MainScene::StoreOnclick() { OpenFromButton(nullptr, PopupType::Store); }
 void MainScene::WeaponOnclick() { OpenFromButton("WEAPON", PopupType::Weapon); }
 void MainScene::DailyRewardOnclick() { OpenFromButton(nullptr, PopupType::DailyReward); }
 void MainScene::LuckySpinOnclick() { OpenFromButton("LUCKY_SPIN", PopupType::LuckySpin); }
