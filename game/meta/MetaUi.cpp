@@ -4,7 +4,6 @@
 
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
-#include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -12,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/DecimalText.h"
-#include "game/frame/GameConstant.h"
 #include "game/frame/GameExtension.h"
 #include "game/frame/SoundManager.h"
 #include "game/meta/WeaponPrize.h"
@@ -21,17 +19,10 @@ namespace game {
 
 namespace {
 constexpr const char* FIGURE_WEAPON_CHILD = "weapon";
-
-float Alpha(engine::Image& image) { return image.color().a; }
-void SetAlpha(engine::Image& image, float alpha) {
-    engine::Color color = image.color();
-    color.a = alpha;
-    image.SetColor(color);
-}
 }  // namespace
 
 void MetaUi::Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+    GameExtension::SetActive(object, shown);
 }
 
 bool MetaUi::Shown(const engine::Ref<engine::GameObject>& object) {
@@ -56,7 +47,7 @@ void MetaUi::SetInteractable(const engine::Ref<engine::Button>& button, bool int
 }
 
 engine::Tweener<float>& MetaUi::FadeImage(engine::Image& image, float alpha, float seconds) {
-    return engine::Tweens::ToProperty(image, &Alpha, &SetAlpha, alpha, seconds);
+    return GameExtension::DOFade(image, alpha, seconds);
 }
 
 bool MetaUi::HasClip(engine::LegacyAnimation& animation, const std::string& clip) {
@@ -64,7 +55,7 @@ bool MetaUi::HasClip(engine::LegacyAnimation& animation, const std::string& clip
     return animation.GetState(clip) != nullptr;
 }
 
-void MetaUi::Click() { SoundManager::PlaySound(GameConstant::AUDIO_CLICK); }
+void MetaUi::Click() { SoundManager::PlayClick(); }
 
 void MetaUi::DressFigure(engine::SkeletonGraphic* figure, int skin, int weapon) {
     if (!figure) return;
