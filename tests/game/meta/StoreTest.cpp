@@ -132,7 +132,7 @@ TEST_F(StoreTest, ASkinNewlyOnSaleIsSeenOnceTapped) {
 
     int badges = 0;
     const int token = MainController::onNotiStoreEvent.AddCallback(static_cast<engine::Object*>(nullptr),
-                                                                    std::function<void()>([&] { ++badges; }));
+                                                                   std::function<void()>([&] { ++badges; }));
     Tap(fresh);
     MainController::onNotiStoreEvent.RemoveCallback(token);
     EXPECT_FALSE(game::MetaUi::Shown(fresh.m_noti));
