@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "StoreFixture.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/Slot.h"
 #include "engine/ui/Text.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/GameUtils.h"
@@ -44,8 +47,15 @@ TEST_F(WeaponStoreTest, CoinWeaponsAreBoughtSelectedAndTried) {
     ReadyAds();
     const game::CoinWeaponConfig& pistol = Record(2);
     MainModel::totalCoin = pistol.price;
+    MainModel::SelectSkin(3);
     OpenAndBuild(PopupType::Weapon);
     ASSERT_NE(Weapons(), nullptr);
+    // The figure wears the skin in use from the first opening on.
+    const auto* figure = Popup<game::PopupWeapon>(PopupType::Weapon)->m_spine.Get();
+    ASSERT_NE(figure->skeleton(), nullptr);
+    const engine::Color body = figure->skeleton()->FindSlot("body")->attachment()->color;
+    EXPECT_NE(body, engine::Color::white());
+    EXPECT_EQ(figure->GetComponent<engine::Image>()->color(), body);
     EXPECT_EQ(Weapons()->tiles().size(), MainModel::storeConfig.coin_weapons.size()) << "every category";
 
     ASSERT_EQ(Tap(Tile(2)), engine::PressResult::Clicked);
