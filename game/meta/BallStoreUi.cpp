@@ -16,7 +16,8 @@ void BallStoreUi::Fields(engine::FieldVisitor& v) {
 }
 
 void BallStoreUi::Start() {
-    m_animsHome = m_animations.empty() ? std::vector<std::string>{"win1", "win_kiem_3", "dance", "door_1"} : m_animations;
+    m_animsHome =
+        m_animations.empty() ? std::vector<std::string>{"win1", "win_kiem_3", "dance", "door_1"} : m_animations;
     engine::SkeletonGraphic* spine = m_spine.Get();
     if (spine && spine->state()) {
         spine->state()->complete.Add(this, &BallStoreUi::OnComplete);

@@ -8,7 +8,8 @@ namespace game {
 
 void PopupCoinCounter::Show(engine::Ref<engine::Text> text) {
     Hide();
-    m_text.Attach(std::move(text), [](int coins) { return GameUtils::CoinToString(coins); }, false);
+    m_text.Attach(
+        std::move(text), [](int coins) { return GameUtils::CoinToString(coins); }, false);
     MainController::updateCoinEvent.Add(this, &PopupCoinCounter::OnUpdateCoin);
     MainController::updateCoinFakeEvent.Add(this, &PopupCoinCounter::OnUpdateFakeCoin);
     m_listening = true;

@@ -45,9 +45,7 @@ void SetChildText(engine::GameObject* parent, const char* path, const std::strin
 }
 
 /// The number an item is named by; -1 for another name.
-int Number(const engine::GameObject* item) {
-    return item ? DecimalText::ParseInt(item->name).value_or(-1) : -1;
-}
+int Number(const engine::GameObject* item) { return item ? DecimalText::ParseInt(item->name).value_or(-1) : -1; }
 
 /// A pet drawn in the UI wears a skin; its placeholder look is the skin's picture.
 void DressPet(engine::SkeletonGraphic* pet, int skin) {

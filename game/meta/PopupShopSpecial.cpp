@@ -76,8 +76,7 @@ void PopupShopSpecial::ShowOffers() {
     const bool skinOffered = m_skin >= 0;
     if (engine::Image* icon = m_iconItem1.Get()) MetaUi::SetIcon(icon, skinOffered ? MetaUi::SkinAvatar(m_skin) : "");
     if (engine::Button* button = m_buttonItem1.Get()) button->gameObject().SetActive(skinOffered);
-    SetUsable(m_buttonItem1,
-              skinOffered && !m_skinTaken && !MetaUi::Contains(MainModel::unlockSkins, m_skin));
+    SetUsable(m_buttonItem1, skinOffered && !m_skinTaken && !MetaUi::Contains(MainModel::unlockSkins, m_skin));
     MetaUi::SetText(m_textItem2, "+" + std::to_string(m_coin));
     SetUsable(m_buttonItem2, !m_coinTaken);
     MetaUi::SetText(m_priceItem3, std::to_string(m_heartPrice));

@@ -19,8 +19,8 @@ void StoreCoinSkinItem::Init(const CoinSkinConfig& record, bool selected, bool u
     config = record;
     Focus(selected);
     const bool listedNew = MetaUi::Contains(MainModel::unlockNewSkins, record.skin);
-    const bool isNew = MainModel::currentLevelOpenSkin < MainModel::mapLevel && MainModel::mapLevel >= record.level &&
-                       listedNew;
+    const bool isNew =
+        MainModel::currentLevelOpenSkin < MainModel::mapLevel && MainModel::mapLevel >= record.level && listedNew;
     MetaUi::SetText(m_textUnlock, UnlockText(record.level));
     if (engine::Text* text = m_textUnlock.Get()) text->gameObject().SetActive(!levelUnlock);
     MetaUi::Show(m_noti, listedNew);

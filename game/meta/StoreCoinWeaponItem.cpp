@@ -2,10 +2,10 @@
 
 #include "engine/anim/TransformTweens.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/MainController.h"
 #include "game/frame/MainModel.h"

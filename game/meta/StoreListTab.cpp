@@ -59,7 +59,8 @@ std::vector<StoreTile*> StoreListTab::tiles() const {
     engine::Transform* content = m_content.Get();
     if (!content) return found;
     for (int i = 0; i < content->childCount(); ++i)
-        if (auto* tile = content->GetChild(i)->GetComponent<StoreTile>(); tile && !tile->gameObject().isPendingDestroy())
+        if (auto* tile = content->GetChild(i)->GetComponent<StoreTile>();
+            tile && !tile->gameObject().isPendingDestroy())
             found.push_back(tile);
     return found;
 }

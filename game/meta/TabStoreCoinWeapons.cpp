@@ -1,10 +1,10 @@
 #include "game/meta/TabStoreCoinWeapons.h"
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/ui/Text.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/MainController.h"

@@ -36,9 +36,7 @@ void TabStorePremiumSkins::OnCurrentTile(StoreTile& tile) { TapCurrentOrFirst(&t
 
 void TabStorePremiumSkins::EndBuild() { TapCurrentOrFirst(nullptr); }
 
-StorePremiumSkinItem* TabStorePremiumSkins::Selected() const {
-    return static_cast<StorePremiumSkinItem*>(selected());
-}
+StorePremiumSkinItem* TabStorePremiumSkins::Selected() const { return static_cast<StorePremiumSkinItem*>(selected()); }
 
 void TabStorePremiumSkins::SelectItem() {
     const StorePremiumSkinItem* tile = Selected();

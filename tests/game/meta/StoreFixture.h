@@ -46,7 +46,9 @@ protected:
         return keys;
     }
     /// Taps a tile (or a control) as the player does.
-    static engine::PressResult Tap(game::StoreTile& tile) { return engine::EventSystem::PressObject(&tile.gameObject()); }
+    static engine::PressResult Tap(game::StoreTile& tile) {
+        return engine::EventSystem::PressObject(&tile.gameObject());
+    }
     static engine::PressResult Tap(const engine::Ref<engine::GameObject>& control) {
         return engine::EventSystem::PressObject(control.Get());
     }

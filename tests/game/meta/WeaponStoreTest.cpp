@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "StoreFixture.h"
-#include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/Slot.h"
 #include "engine/ui/Text.h"
 #include "game/frame/ConfigLoader.h"
