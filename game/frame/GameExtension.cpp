@@ -9,6 +9,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/Skin.h"
+#include "engine/anim/Slot.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
@@ -24,10 +25,26 @@ namespace game {
 namespace {
 constexpr const char* UI_SKIN = "new-skin";
 constexpr const char* WORLD_SKIN = "character-base";
+/// The slot whose attachment colours a character's placeholder look.
+constexpr const char* BODY_SLOT = "body";
+
+/// A character's placeholder look (the image or sprite on its skeleton's object) takes the
+/// colour of the dressed skin's body, keeping its own alpha; a white look shows that colour.
+template <class Look>
+void TintLook(Look* look, const engine::SkeletonComponent& component) {
+    engine::Skeleton* dressed = component.skeleton();
+    const engine::Slot* body = dressed ? dressed->FindSlot(BODY_SLOT) : nullptr;
+    if (!look || !body || !body->attachment()) return;
+    engine::Color colour = body->attachment()->color;
+    colour.a = look->color().a;
+    look->SetColor(colour);
+}
 }  // namespace
 
 void GameExtension::Dress(engine::SkeletonComponent& component, const std::string& newSkin, const std::string& first,
                           const std::string* second) {
+    // A component on an object never shown yet has not woken: its skeleton is built here.
+    if (!component.skeleton()) component.Initialize();
     engine::Skeleton* skeleton = component.skeleton();
     if (!skeleton) {
         engine::Log::Warning("GameExtension: '" + component.name() + "' has no skeleton to dress");
@@ -53,16 +70,19 @@ void GameExtension::SetSkin(engine::SkeletonGraphic& skeleton, const std::string
 
 void GameExtension::SetSkin(engine::SkeletonAnimation& skeleton, const std::string& skinName) {
     Dress(skeleton, WORLD_SKIN, skinName, nullptr);
+    TintLook(skeleton.GetComponent<engine::SpriteRenderer>(), skeleton);
 }
 
 void GameExtension::SetMixSkin(engine::SkeletonAnimation& skeleton, const std::string& skinName,
                                const std::string& weapon) {
     Dress(skeleton, WORLD_SKIN, skinName, &weapon);
+    TintLook(skeleton.GetComponent<engine::SpriteRenderer>(), skeleton);
 }
 
 void GameExtension::SetMixSkin(engine::SkeletonGraphic& skeleton, const std::string& skinName,
                                const std::string& weapon) {
     Dress(skeleton, WORLD_SKIN, skinName, &weapon);
+    TintLook(skeleton.GetComponent<engine::Image>(), skeleton);
 }
 
 engine::Tweener<float>& GameExtension::DOFillAmount(engine::Image& image, float endValue, float duration) {

@@ -30,9 +30,13 @@ public:
     /// Dresses a UI skeleton in the data's skin `skinName` (through a new skin "new-skin").
     static void SetSkin(engine::SkeletonGraphic& skeleton, const std::string& skinName);
     /// Dresses a world skeleton in the data's skin `skinName` (through a new skin "character-base").
+    /// Its placeholder look, the sprite on its object, takes the colour of the skin's body.
     static void SetSkin(engine::SkeletonAnimation& skeleton, const std::string& skinName);
-    /// Dresses a skeleton in a character skin and then a weapon skin (new skin "character-base").
+    /// Dresses a skeleton in a character skin and then a weapon skin (new skin "character-base");
+    /// its sprite look takes the body's colour.
     static void SetMixSkin(engine::SkeletonAnimation& skeleton, const std::string& skinName, const std::string& weapon);
+    /// The same for a character drawn in the UI. Its placeholder look, the image on its object,
+    /// takes the colour of the skin's body (a white look shows the skin's own colour).
     static void SetMixSkin(engine::SkeletonGraphic& skeleton, const std::string& skinName, const std::string& weapon);
     /// Tweens the image's fill amount to `endValue` clamped to 0..1 (default ease; the image is
     /// the target).

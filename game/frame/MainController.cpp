@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Mathf.h"
@@ -19,6 +21,14 @@ bool IsPrice(int coin, const char* what, int id) {
     if (coin >= 0) return true;
     engine::Log::Warning(std::string("MainController: ") + what + " " + std::to_string(id) + " has the price " +
                          std::to_string(coin) + "; nothing is bought");
+    return false;
+}
+
+/// A skin or weapon owned already is not bought again: no coins go and no unlock is reported.
+bool IsNew(const std::vector<int>& owned, const char* what, int id) {
+    if (std::find(owned.begin(), owned.end(), id) == owned.end()) return true;
+    engine::Log::Info(std::string("MainController: ") + what + " " + std::to_string(id) +
+                      " is owned already; nothing is bought");
     return false;
 }
 
@@ -114,7 +124,8 @@ void MainController::UpdateKeyTreasure(int key) {
 // ---- Store, selections and trials ----------------------------------------------------------
 
 void MainController::BuyCoinSkin(int coin, int skin, bool /*trackingBuy*/) {
-    if (!IsPrice(coin, "skin", skin) || MainModel::totalCoin < coin) return;
+    if (!IsPrice(coin, "skin", skin) || !IsNew(MainModel::unlockSkins, "skin", skin) || MainModel::totalCoin < coin)
+        return;
     MainModel::BuySkin(skin);
     UpdateCoin(-coin);
     updateStoreSkinEvent.Invoke(skin);
@@ -122,7 +133,9 @@ void MainController::BuyCoinSkin(int coin, int skin, bool /*trackingBuy*/) {
 }
 
 void MainController::BuyCoinWeapon(int coin, int skin, bool /*trackingBuy*/) {
-    if (!IsPrice(coin, "weapon", skin) || MainModel::totalCoin < coin) return;
+    if (!IsPrice(coin, "weapon", skin) || !IsNew(MainModel::unlockWeapons, "weapon", skin) ||
+        MainModel::totalCoin < coin)
+        return;
     MainModel::BuyWeapon(skin);
     UpdateCoin(-coin);
     updateStoreWeaponEvent.Invoke(skin);

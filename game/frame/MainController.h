@@ -157,8 +157,9 @@ public:
     static void UpdateKeyTreasure(int key);
 
     // Store, selections and trials.
-    /// When the coins cover the price: the skin is owned, the coins are taken (UpdateCoin),
-    /// updateStoreSkinEvent(skin), then "UNLOCK_SKIN" is reported. Otherwise nothing.
+    /// When the coins cover the price of a skin not owned yet: the skin is owned, the coins are
+    /// taken (UpdateCoin), updateStoreSkinEvent(skin), then "UNLOCK_SKIN" is reported.
+    /// Otherwise nothing.
     static void BuyCoinSkin(int coin, int skin, bool trackingBuy = false);
     /// The same for a weapon: updateStoreWeaponEvent and "UNLOCK_WEAPON".
     static void BuyCoinWeapon(int coin, int skin, bool trackingBuy = false);

@@ -211,8 +211,10 @@ public:
     static bool IsTryWeapon() { return m_tryWeapon >= 0; }
     /// A team trial runs (team 0 does not count as a trial here).
     static bool IsTryTeam() { return m_tryTeam > 0; }
+    /// The skin in use becomes `skin` and a skin trial ends (saved).
     static void SelectSkin(int skin);
     static void TrySkin(int skin);
+    /// The weapon in use becomes `weapon` and a weapon trial ends (saved).
     static void SelectWeapon(int weapon);
     /// Starts a weapon trial of RemoteConfig::timeTryWeaponMax seconds (saved).
     static void TryWeapon(int weapon);
@@ -236,6 +238,7 @@ public:
     static void SetDefaultCharacter();
 
     // Buying and counters.
+    /// Owns a skin, a weapon or a team (saved); one owned already is not listed twice.
     static void BuySkin(int skin);
     static void BuyWeapon(int weapon);
     static void UnlockTeam(int team);

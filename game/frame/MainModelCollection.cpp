@@ -12,9 +12,11 @@ namespace game {
 
 // ---- Selections and trials ----------------------------------------------------------------------
 
+// A choice is stored at once: one made on the home screen must survive leaving the game there.
 void MainModel::SelectSkin(int skin) {
     m_currentSkin = skin;
     m_trySkin = -1;
+    SaveAllInfo();
 }
 
 void MainModel::TrySkin(int skin) { m_trySkin = skin; }
@@ -22,6 +24,7 @@ void MainModel::TrySkin(int skin) { m_trySkin = skin; }
 void MainModel::SelectWeapon(int weapon) {
     m_currentWeapon = weapon;
     m_tryWeapon = -1;
+    SaveAllInfo();
 }
 
 void MainModel::TryWeapon(int weapon) {
@@ -88,18 +91,19 @@ void MainModel::SetDefaultCharacter() {
 
 // ---- Buying and counters ------------------------------------------------------------------------
 
+// An owned skin, weapon or team is listed once, however often it is granted.
 void MainModel::BuySkin(int skin) {
-    unlockSkins.push_back(skin);
+    AppendIfAbsent(unlockSkins, skin);
     SaveAllInfo();
 }
 
 void MainModel::BuyWeapon(int weapon) {
-    unlockWeapons.push_back(weapon);
+    AppendIfAbsent(unlockWeapons, weapon);
     SaveAllInfo();
 }
 
 void MainModel::UnlockTeam(int team) {
-    unlockTeams.push_back(team);
+    AppendIfAbsent(unlockTeams, team);
     SaveAllInfo();
 }
 

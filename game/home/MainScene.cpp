@@ -132,6 +132,7 @@ void MainScene::Awake() {
     Messages("NoThanksOnclick", &MainScene::NoThanksOnclick);
     Messages("WorldMapOnclick", &MainScene::WorldMapOnclick);
     Messages("ShopOnclick", &MainScene::ShopOnclick);
+    Messages("StoreOnclick", &MainScene::StoreOnclick);
     Messages("WeaponOnclick", &MainScene::WeaponOnclick);
     Messages("DailyRewardOnclick", &MainScene::DailyRewardOnclick);
     Messages("LuckySpinOnclick", &MainScene::LuckySpinOnclick);
@@ -272,6 +273,7 @@ void MainScene::OpenFromButton(const char* impression, PopupType type) {
 
 void MainScene::WorldMapOnclick() { OpenFromButton("WORLD_MAP", PopupType::WorldMap); }
 void MainScene::ShopOnclick() { OpenFromButton("TEAM", PopupType::Team); }
+void MainScene::StoreOnclick() { OpenFromButton(nullptr, PopupType::Store); }
 void MainScene::WeaponOnclick() { OpenFromButton("WEAPON", PopupType::Weapon); }
 void MainScene::DailyRewardOnclick() { OpenFromButton(nullptr, PopupType::DailyReward); }
 void MainScene::LuckySpinOnclick() { OpenFromButton("LUCKY_SPIN", PopupType::LuckySpin); }

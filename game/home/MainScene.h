@@ -164,6 +164,8 @@ public:
     // The home buttons that open popups or grant by video.
     void WorldMapOnclick();
     void ShopOnclick();
+    /// Opens the store.
+    void StoreOnclick();
     void WeaponOnclick();
     void DailyRewardOnclick();
     void LuckySpinOnclick();
@@ -239,6 +241,7 @@ private:
     engine::Routine IWaitSceneLoad();
     void ShowLevelComplete(const LevelResult& result);
     void ShowLevelFail();
+    void ShowSkinCarousel();
     void ShowEffectWin(const LevelResult& result);
     engine::Routine ScheduleShowNoThanks();
     engine::Routine SchedulePlaySoundBG(float time);

@@ -52,13 +52,13 @@ void MainScene::OnUpdateLevelResult(const std::optional<LevelResult>& obj) {
         GameExtension::SetActive(m_buttonPlay.Get(), true);
         m_currentCoins = MainModel::totalCoin;
         OnUpdateCoin(MainModel::totalCoin);
-        GameExtension::SetActive(m_trySkinUi.Get(), false);
+        ShowSkinCarousel();
         return;
     }
     GameExtension::SetActive(m_buttonPlay.Get(), false);
     m_currentCoins = obj->oldCoin;
     OnUpdateCoin(obj->oldCoin);
-    GameExtension::SetActive(m_trySkinUi.Get(), false);
+    ShowSkinCarousel();
     if (obj->isComplete) {
         setLabel(obj->mapLevel - 1);
         GameExtension::SetActive(m_objComplete.Get(), true);
@@ -101,6 +101,13 @@ void MainScene::ShowLevelComplete(const LevelResult& result) {
     if (!m_hasPopup) ShowEffectWin(result);
 }
 
+// The skin carousel stands under the character while Play is offered; a level's result takes
+// its place until it is taken.
+void MainScene::ShowSkinCarousel() {
+    const engine::GameObject* play = m_buttonPlay.Get();
+    GameExtension::SetActive(m_trySkinUi.Get(), play && play->activeSelf());
+}
+
 void MainScene::ShowLevelFail() {
     SoundManager::PlaySound(SOUND_GAME_OVER);
     StartCoroutine(SchedulePlaySoundBG(FAIL_MUSIC_DELAY));
@@ -109,7 +116,7 @@ void MainScene::ShowLevelFail() {
 engine::Routine MainScene::SchedulePlaySoundBG(float time) {
     co_await engine::WaitSeconds(time);
     if (!m_soundBG) m_soundBG = SoundManager::PlaySound(GameConstant::AUDIO_MUSIC_HOME, true, true);
-    GameExtension::SetActive(m_trySkinUi.Get(), false);
+    ShowSkinCarousel();
 }
 
 void MainScene::ShowEffectWin(const LevelResult& result) {
@@ -210,6 +217,7 @@ void MainScene::OnResetUi() {
     GameExtension::SetActive(ChildOf(complete, "button-x2-reward"), false);
     GameExtension::SetActive(ChildOf(complete, "button-x2-reward-ads"), false);
     GameExtension::SetActive(m_buttonPlay.Get(), true);
+    ShowSkinCarousel();
     // The skin news of a win wait until its result has been taken.
     if (m_skinNewsDue) {
         m_skinNewsDue = false;

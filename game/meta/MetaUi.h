@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/anim/Tweener.h"
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -10,6 +12,7 @@ class Button;
 class LegacyAnimation;
 class GameObject;
 class Image;
+class SkeletonGraphic;
 class Text;
 }  // namespace engine
 
@@ -34,6 +37,21 @@ public:
     /// shown) loads its clip set now. False when the clip does not exist.
     static bool HasClip(engine::LegacyAnimation& animation, const std::string& clip);
     static void Click();
+    /// Dresses a figure drawn in the UI in a skin holding a weapon; its child "weapon", when
+    /// there is one, shows the weapon's picture.
+    static void DressFigure(engine::SkeletonGraphic* figure, int skin, int weapon);
+    /// The picture of a skin ("" when the configuration has none).
+    static std::string SkinAvatar(int skin);
+    /// A tab of a popup: its panel and its label.
+    struct Tab {
+        engine::Ref<engine::GameObject> panel;
+        engine::Ref<engine::Text> label;
+    };
+    /// Shows the chosen tab's panel with its label in `active`; the others are hidden, their
+    /// labels in `inactive`.
+    static void ShowTab(const std::vector<Tab>& tabs, size_t chosen, engine::Color active, engine::Color inactive);
+    /// Whether `value` is in `list`.
+    static bool Contains(const std::vector<int>& list, int value);
 };
 
 }  // namespace game

@@ -31,6 +31,7 @@
 #include "game/meta/MetaUi.h"
 #include "game/meta/PopupTreasureItem.h"
 #include "game/meta/WeaponPrize.h"
+#include "game/meta/WeaponVolley.h"
 #include "game/services/AdsManager.h"
 #include "game/services/TrackingManager.h"
 
@@ -404,33 +405,10 @@ engine::Routine PopupTreasure::ICreateBullet(int weapon) {
 }
 
 void PopupTreasure::FireVolley(const WeaponInfo& weapon) {
-    engine::GameObject* templ = m_bullet.Get();
-    engine::Transform* muzzle = m_gunHead.Get();
-    engine::Transform* board = templ ? templ->transform().parent() : nullptr;
-    if (!board || !muzzle || weapon.rays <= 0) return;
-    const engine::Vector3 from = board->InverseTransformPoint(muzzle->position());
-    const int n = weapon.rays;
-    const float flight = weapon.moveSpeed > 0.0f ? weapon.range / weapon.moveSpeed : 0.0f;
-    for (int k = 0; k < n; ++k) {
-        const float angle =
-            n > 1 ? weapon.angle / static_cast<float>(n - 1) * static_cast<float>(n - 1 - k) - weapon.angle / 2.0f
-                  : 0.0f;
-        engine::GameObject* bullet = engine::Instantiate(*templ, board, false);
-        if (!bullet) return;
-        engine::Transform& t = bullet->transform();
-        bullet->SetActive(true);
-        t.SetLocalRotationZ(angle);
-        t.SetLocalPosition(from);
-        const float size = weapon.bulletSize * 0.5f;
-        t.SetLocalScale({size, size, 1.0f});
-        const float radians = angle * engine::Mathf::DEG_2_RAD;
-        const float reach = BULLET_FLIGHT * UNITS_PER_WORLD_UNIT;
-        const engine::Vector3 to{from.x + reach * std::cos(radians), from.y + reach * std::sin(radians), from.z};
-        engine::Ref<engine::GameObject> ref(*bullet);
-        engine::TransformTweens::DOLocalMove(t, to, flight).SetEase(engine::Ease::Linear).OnComplete([ref] {
-            if (engine::GameObject* gone = ref.Get()) engine::Destroy(gone);
-        });
-    }
+    const engine::GameObject* templ = m_bullet.Get();
+    const engine::Transform* muzzle = m_gunHead.Get();
+    if (!templ || !muzzle) return;
+    WeaponVolley::Fire(weapon, *templ, muzzle->position(), BULLET_FLIGHT, 0.5f);
 }
 
 }  // namespace game

@@ -268,6 +268,9 @@ TEST_F(MainControllerTest, BuyingNeedsTheCoinsAndReportsTheUnlockLast) {
          {"UNLOCK_SKIN skin=6"}},
         {"too dear", false, 299, 300, 5, {}, "1", {}},
         {"negative price", true, 10, -50, 8, {}, "1", {}},
+        // Owned already: nothing is listed twice, no coins go and no unlock is reported.
+        {"owned skin", false, 500, 0, 1, {}, "1", {}},
+        {"owned weapon", true, 500, 300, 1, {}, "1", {}},
     };
     for (const Case& c : cases) {
         FreshStart();
@@ -302,14 +305,18 @@ TEST_F(MainControllerTest, SelectionsAndTrialsAnnounceThePreviousChoice) {
     MC::TrySkin(7);
     MC::SelectSkin(3);  // during the trial: the trial skin is the previous one
     MC::TryWeapon(12);
+    EXPECT_EQ(SettingsStore::GetInt("try-weapon-skin", 0), 12) << "the trial start was saved";
     MC::SelectWeapon(2);
     EXPECT_EQ(events, (Strings{"changeSkin(1,7) | skin=7 weapon=1", "updateStoreSkin(7) | skin=7 weapon=1",
                                "changeSkin(7,3) | skin=3 weapon=1", "updateStoreSkin(3) | skin=3 weapon=1",
                                "changeWeapon(1,12) | skin=3 weapon=12", "updateStoreWeapon(12) | skin=3 weapon=12",
                                "changeWeapon(12,2) | skin=3 weapon=2", "updateStoreWeapon(2) | skin=3 weapon=2"}));
     EXPECT_EQ(MainModel::m_trySkin, -1);
-    EXPECT_EQ(SettingsStore::GetInt("try-weapon-skin", 0), 12) << "the trial start was saved";
     EXPECT_EQ(SettingsStore::GetInt("try-weapon-time", 0), RemoteConfig::timeTryWeaponMax);
+    // The selections are stored at once; selecting ends the weapon trial.
+    EXPECT_EQ(SettingsStore::GetInt("current-skin", 0), 3);
+    EXPECT_EQ(SettingsStore::GetInt("current-weapon", 0), 2);
+    EXPECT_EQ(SettingsStore::GetInt("try-weapon-skin", 0), -1);
 }
 
 TEST_F(MainControllerTest, TeamCommands) {
@@ -323,6 +330,8 @@ TEST_F(MainControllerTest, TeamCommands) {
     MC::TryTeam(3);
     EXPECT_EQ(events, (Strings{"updateTeam(2) | team=1 owned=1,2 stored=1", "updateTeam(2) | team=2 owned=1,2 stored=2",
                                "tryTeam(3) | team=3 owned=1,2 stored=2", "updateTeam(3) | team=3 owned=1,2 stored=2"}));
+    MC::BuyTeam(2);
+    EXPECT_EQ(SettingsStore::GetString("unlock-teams", "?"), "1,2") << "an owned team is listed once";
 }
 
 TEST_F(MainControllerTest, SwapsReDressThePlayingCharacter) {

@@ -58,8 +58,8 @@ TEST_F(MainModelRunStateTest, CountersAndTheirSaves) {
     EXPECT_EQ(SettingsStore::GetInt("key-quantity", 0), 2);
 
     MainModel::BuyWeapon(5);
-    MainModel::BuyWeapon(5);  // buying does not test for duplicates
-    EXPECT_EQ(SettingsStore::GetString("unlock-weapons"), "1,5,5");
+    MainModel::BuyWeapon(5);  // an owned weapon is listed once
+    EXPECT_EQ(SettingsStore::GetString("unlock-weapons"), "1,5");
     MainModel::UpdateSpinInGame(2);
     EXPECT_EQ(MainModel::spinQuantityIngame, 2);
 }
@@ -86,10 +86,8 @@ TEST_F(MainModelRunStateTest, WeaponTrialsStartEndAndAreStored) {
     EXPECT_EQ(SettingsStore::GetInt("try-weapon-skin", 0), -1);
     EXPECT_EQ(SettingsStore::GetInt("try-weapon-time", -1), 0);
 
-    // Selections are not saved by themselves.
+    // A selection is stored at once.
     MainModel::SelectWeapon(3);
-    EXPECT_EQ(SettingsStore::GetInt("current-weapon", 0), 1);
-    MainModel::SaveAllInfo();
     EXPECT_EQ(SettingsStore::GetInt("current-weapon", 0), 3);
 }
 

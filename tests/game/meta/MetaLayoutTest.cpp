@@ -2,15 +2,19 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "MetaFixture.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteTable.h"
+#include "engine/ui/EventSystem.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/RemoteConfig.h"
 #include "game/meta/PopupLuckySpin.h"
+#include "game/meta/StoreListTab.h"
+#include "game/meta/StoreTile.h"
 #include "game/meta/WheelSpin.h"
 #include "tests/game/frame/UiLayoutChecks.h"
 
@@ -123,6 +127,25 @@ TEST_F(MetaLayoutTest, NoTextOfAMetaPopupIsDrawnOverAnother) {
         m_harness->Step(2.5);
         ExpectReadable("the treasure board with its keys used");
         Close(PopupType::Treasure);
+
+        // The store screens with a tile chosen (a tab's second tile; the pet's skins tab).
+        MainModel::SaveMapLevel(9);
+        for (const auto& [type, tab, what] : std::vector<std::tuple<PopupType, std::string, const char*>>{
+                 {PopupType::Store, "popup-store/panel/tab-coin/tab", "the store with a coin skin chosen"},
+                 {PopupType::Weapon, "popup-weapon/panel/tab-weapons/tab-coin-weapons", "the weapons with one chosen"},
+                 {PopupType::Team, "popup-team/panel/tab-teams", "the teams with one chosen"},
+                 {PopupType::Pet, "", "the pet skins"},
+                 {PopupType::Shop, "", "the special shop"}}) {
+            Open(type);
+            m_harness->Frames(40);
+            if (type == PopupType::Pet) Press("canvas/popups/popup-pet/panel/tabs/skins");
+            if (auto* list = tab.empty() ? nullptr : Object("canvas/popups/" + tab)->GetComponent<game::StoreListTab>();
+                list && list->tiles().size() > 1)
+                engine::EventSystem::PressObject(&list->tiles()[1]->gameObject());
+            m_harness->Frames(40);
+            ExpectReadable(what);
+            Close(type);
+        }
     }
 }
 
