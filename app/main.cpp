@@ -29,6 +29,7 @@
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/TerminationSignals.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteTable.h"
 #include "engine/sdl/SdlAudioBackend.h"
@@ -134,7 +135,8 @@ int RunFixed(const app::CommandLine& line, const app::InputSession& input, engin
     int frame = 0;
     SceneWatch watch;
     auto clock = std::chrono::steady_clock::now();
-    for (; frame < line.frames && !engine::Engine::quitRequested(); ++frame) {
+    for (; frame < line.frames && !engine::Engine::quitRequested() && !engine::TerminationSignals::Received();
+         ++frame) {
         if (line.realtimeFrom >= 0 && frame >= line.realtimeFrom) {
             if (frame == line.realtimeFrom) clock = std::chrono::steady_clock::now();
             clock += std::chrono::microseconds(1'000'000 / 60);
@@ -161,7 +163,7 @@ int RunWindow(const app::CommandLine& line, const app::InputSession& input, engi
     window.FrameSeconds();
     int frame = 0;
     SceneWatch watch;
-    while (!engine::Engine::quitRequested()) {
+    while (!engine::Engine::quitRequested() && !engine::TerminationSignals::Received()) {
         watch.Check(frame);
         if (!window.PumpEvents()) break;
         input.RunPresses(line, frame);
@@ -192,7 +194,10 @@ int main(int argc, char** argv) {
     engine::DataDirectoryLock dataLock;
     std::string lockError;
     if (!dataLock.Acquire(engine::Application::DataPath(), lockError)) {
-        engine::Log::Error("Cannot start: " + lockError + "; close the other instance or pick another --data-dir");
+        const bool other = dataLock.failure() == engine::DataDirectoryLock::Failure::OtherInstance;
+        engine::Log::Error(
+            "Cannot start: " + lockError +
+            (other ? "; close the other instance or pick another --data-dir" : "; pick another --data-dir"));
         return 3;
     }
     engine::SettingsStore::UseFile(engine::Application::DataPath() + "/settings.json");
@@ -232,6 +237,8 @@ int main(int argc, char** argv) {
         if (fonts->ready()) engine::RenderModule::Instance().SetTextMetrics(fonts.get());
     }
     engine::AudioModule::Install(OpenAudio(drawn && line.screenshot.empty()));
+    // After SDL has set its own handlers (a headless run never reads the quit event they post).
+    engine::TerminationSignals::Install();
     LoadContent(line.contentDir);
     if (line.sample) {
         engine::Engine::LoadSceneNow("Sample", app::SampleScene::Build);

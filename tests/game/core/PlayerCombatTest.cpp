@@ -271,6 +271,19 @@ TEST_F(PlayerCombatTest, ABulletPassesThroughAsManyLiveTargetsAsAllowedAndDeadOn
     EXPECT_EQ(CountBullets(), 0);
 }
 
+// A bullet is made at the world origin and placed at the gun head before its look sizes its
+// trigger: far along a level its shape must still sit on its body.
+TEST_F(PlayerCombatTest, ABulletFiredFarFromTheWorldOriginFliesAndHits) {
+    for (float x : {250.0f, 1000.0f, 5000.0f}) {
+        SCOPED_TRACE(x);
+        ObjectBase& target = Target(x + 3.0f, 3.0f);
+        Bullet({x, 3}, {1, 0}, Weapon());
+        harness.Step(0.5);
+        EXPECT_EQ(target.currentHp(), 90);
+        EXPECT_EQ(CountBullets(), 0);
+    }
+}
+
 TEST_F(PlayerCombatTest, AnExplosionHurtsEachTargetInItsCircleOnceAndTheDirectHitTwice) {
     ObjectBase& direct = Target(3.0f, 3.0f);
     ObjectBase& near = Target(4.0f, 3.0f);
