@@ -1,5 +1,6 @@
 #include "game/objects/ObjectHomeLight.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Transform.h"
@@ -54,7 +55,9 @@ void ObjectHomeLight::OnActiveBoss(engine::Component* /*avatar*/, bool /*activeI
 }
 
 CompleteAction ObjectHomeLight::ActionFor(int playedMapLevel) {
-    return playedMapLevel == RemoteConfig::levelShowX2Reward + 1 ? CompleteAction::Home : CompleteAction::NextLevel;
+    // In 64 bits: the remote level may stand at the top of the int range.
+    return playedMapLevel == int64_t{RemoteConfig::levelShowX2Reward} + 1 ? CompleteAction::Home
+                                                                          : CompleteAction::NextLevel;
 }
 
 void ObjectHomeLight::OnTriggerEnter2D(engine::Collider2D& other) {
