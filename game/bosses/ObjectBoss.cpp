@@ -1,5 +1,8 @@
 #include "game/bosses/ObjectBoss.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/anim/TransformTweens.h"
@@ -7,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
+#include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameController.h"
 #include "game/core/Player.h"
@@ -162,11 +166,65 @@ void ObjectBoss::OnUseBoostItem(engine::Object* item) {
     }
 }
 
+void ObjectBoss::BoundStep(const std::string& animation, float seconds, std::function<void()> onTimeout) {
+    StartFight(IStepBound(++m_step, animation, seconds, std::move(onTimeout)));
+}
+
+engine::Routine ObjectBoss::IStepBound(int step, std::string animation, float seconds,
+                                       std::function<void()> onTimeout) {
+    co_await engine::WaitSeconds(std::max(0.0f, seconds) + STEP_GRACE_SECONDS);
+    if (step != m_step) co_return;
+    ++m_step;
+    engine::Log::Warning(name() + ": \"" + animation + "\" did not complete; the attack goes on without it");
+    onTimeout();
+}
+
+// ---- Hits and the power gauge ------------------------------------------------------------------
+
+void ObjectBoss::Hurt(int damage) {
+    if (isDead() || m_deathRun || !CanBeHurt()) return;
+    const int d = static_cast<int>(std::floor(bootDamageRatio * static_cast<float>(damage)));
+    ObjectBase::Hurt(d);
+    GameController::UpdateBossHp(health > 0 ? static_cast<float>(m_currentHp) / static_cast<float>(health) : 0.0f);
+    if (isDead()) {
+        // With a health bar its redraw has already run the death; without one it runs here.
+        // Either way it runs once.
+        StopFight();
+        Dead();
+    } else {
+        OnHurtAlive();
+    }
+    UpdateProcessAngry(d);
+}
+
+float ObjectBoss::powerFill() const {
+    const float threshold = powerThreshold();
+    return threshold > 0.0f ? std::clamp(m_hurtDamage / threshold, 0.0f, 1.0f) : 0.0f;
+}
+
+bool ObjectBoss::powerFull() const { return powerThreshold() > 0.0f && m_hurtDamage >= powerThreshold(); }
+
+void ObjectBoss::UpdateProcessAngry(int damage) {
+    if (powerThreshold() <= 0.0f) return;
+    m_hurtDamage += static_cast<float>(damage);
+    GameController::UpdateProgressBossPower(powerFill());
+}
+
+void ObjectBoss::EmptyPower() {
+    UpdateProcessAngry(-static_cast<int>(m_hurtDamage));
+    m_hurtDamage = 0.0f;
+}
+
 // ---- Death -------------------------------------------------------------------------------------
 
-void ObjectBoss::Dead() {
-    if (m_deathRun) return;
+bool ObjectBoss::BeginDeath() {
+    if (m_deathRun) return false;
     m_deathRun = true;
+    return true;
+}
+
+void ObjectBoss::Dead() {
+    if (!BeginDeath()) return;
     ObjectBase::Dead();
     GameController::HideUIBoss();
     GameController::UpdatePoint(MainModel::remainPoint, std::nullopt, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,12 @@ class Player;
 /// The fight runs as timed sequences started with StartFight; StopFight ends all of them and
 /// the tweens of the boss's transform, and every restart of the fight (a second play start, a
 /// revive) stops the running fight first, so an attack chain never runs twice.
+///
+/// Every boss shares the hurt step (Hurt: the damage offer's multiplier, the boss bar, the death
+/// from the emptying hit, once, then the power gauge) and the power gauge itself; a boss says
+/// when it cannot be hurt (CanBeHurt), what a hit that leaves it alive does (OnHurtAlive) and
+/// its gauge's threshold (powerThreshold). A chain step that goes on when an animation completes
+/// is bounded with BoundStep, so a completion that never comes cannot stall the fight.
 class ObjectBoss : public ObjectBase {
     ENGINE_COMPONENT(ObjectBoss)
 
@@ -74,6 +81,10 @@ class ObjectBoss : public ObjectBase {
     void Start() override;
     /// The shared half of the death; runs once.
     void Dead() override;
+    /// The shared hurt step: ignored once dead or while CanBeHurt is false; the hit times the
+    /// damage offer's multiplier, the boss bar, the death when it empties the health (the fight
+    /// stopped first), OnHurtAlive otherwise, then the hit feeds the gauge.
+    void Hurt(int damage) override;
 
     virtual void OnResetSavePoint(std::optional<engine::Vector2> position);
     virtual void OnFinish(bool isFinish);
@@ -101,6 +112,26 @@ class ObjectBoss : public ObjectBase {
     engine::TrackEntry* PlayAnimation(int track, const std::string& name, bool loop);
     /// True while a fight sequence started with StartFight may still run.
     bool fighting() const { return !m_fight.IsCancellationRequested(); }
+    /// The death has begun (it runs once).
+    bool deathRun() const { return m_deathRun; }
+
+    // Power gauge: damage taken fills it, a full gauge arms the boss's special attack, which
+    // empties it. A threshold of 0 or less is no gauge: it reads 0 and is never full.
+    /// Damage taken since the gauge was last emptied.
+    float m_hurtDamage = 0.0f;
+    /// Damage that fills the gauge.
+    virtual float powerThreshold() const { return 0.0f; }
+    /// The gauge's fill, 0..1 (0 without a gauge).
+    float powerFill() const;
+    bool powerFull() const;
+    /// Adds to the damage taken and reports the fill to the HUD; without a gauge nothing is
+    /// summed or reported (no division by 0).
+    void UpdateProcessAngry(int damage);
+    /// Empties the gauge (the HUD's power bar reads 0).
+    void EmptyPower();
+
+    /// Longest a chain step waits for an animation's completion beyond its length.
+    static constexpr float STEP_GRACE_SECONDS = 1.0f;
 
 protected:
     /// Starts a sequence of the fight; StopFight ends it.
@@ -109,14 +140,28 @@ protected:
     void StopFight();
     /// Stops the running fight and starts StartBoss anew.
     void RestartFight();
+    /// Marks the death as begun; false when it already has (a death runs once).
+    bool BeginDeath();
+    /// Whether a hit counts now (a phase in which the boss cannot be hurt says no).
+    virtual bool CanBeHurt() const { return true; }
+    /// A hit that leaves the boss alive: its hit animation, where its state allows one.
+    virtual void OnHurtAlive() {}
+    /// Bounds a chain step that goes on when `animation` completes after `seconds`: unless
+    /// StepDone comes first, STEP_GRACE_SECONDS later the step logs one line and `onTimeout`
+    /// runs in place of the completion. A fight sequence: StopFight ends it.
+    void BoundStep(const std::string& animation, float seconds, std::function<void()> onTimeout);
+    /// The completion a bounded step waited for came.
+    void StepDone() { ++m_step; }
 
 private:
     /// The slow motion's body: it outlives the boss, so it holds the boss only by a Ref.
     static engine::Routine RunSlowMotion(engine::Ref<ObjectBoss> boss, float ratio, double seconds);
     static engine::Routine RunDeathShakes();
+    engine::Routine IStepBound(int step, std::string animation, float seconds, std::function<void()> onTimeout);
 
     engine::CancellationTokenSource m_fight;
     bool m_deathRun = false;
+    int m_step = 0;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/bosses/ObjectBoss1.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Easing.h"
@@ -240,8 +239,7 @@ engine::Routine ObjectBoss1::IGrowl() {
     co_await engine::WaitSeconds(AnimationLength(ANIM_ATTACK_PARABOL));
 
     ActiveGhost(false);
-    UpdateProcessAngry(-static_cast<int>(m_hurtDamage));
-    m_hurtDamage = 0.0f;
+    EmptyPower();
     m_countShoot = 0;
     m_readyPower = false;
     UpdateStateBoss();
@@ -265,28 +263,10 @@ void ObjectBoss1::ActiveGhost(bool active) {
     if (engine::GameObject* ghost = m_skeletonGhost.Get()) ghost->SetActive(active);
 }
 
-// ---- Gauge and hits ----------------------------------------------------------------------------
+// ---- Hits -------------------------------------------------------------------------------------
 
-void ObjectBoss1::UpdateProcessAngry(int damage) {
-    // A threshold of 0 or less is no gauge: nothing is summed or reported (no division by 0).
-    if (m_power <= 0.0f) return;
-    m_hurtDamage += static_cast<float>(damage);
-    GameController::UpdateProgressBossPower(std::clamp(m_hurtDamage / m_power, 0.0f, 1.0f));
-}
-
-void ObjectBoss1::Hurt(int damage) {
-    if (isDead() || m_deathShown || m_readyPower) return;
-    const int d = static_cast<int>(std::floor(bootDamageRatio * static_cast<float>(damage)));
-    ObjectBase::Hurt(d);
-    GameController::UpdateBossHp(health > 0 ? static_cast<float>(m_currentHp) / static_cast<float>(health) : 0.0f);
-    if (isDead()) {
-        // With a health bar the bar's redraw has already run the death; without one it runs
-        // here. Either way it runs once.
-        Dead();
-    } else if (m_state != State::Jump) {
-        PlayAnimation(1, ANIM_HIT, false);
-    }
-    UpdateProcessAngry(d);
+void ObjectBoss1::OnHurtAlive() {
+    if (m_state != State::Jump) PlayAnimation(1, ANIM_HIT, false);
 }
 
 void ObjectBoss1::OnAnimComplete(engine::TrackEntry& entry) {
@@ -303,7 +283,7 @@ void ObjectBoss1::HitComplete() {
 }
 
 void ObjectBoss1::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (isDead() || m_deathShown || m_state == State::Wait) return;
+    if (isDead() || deathRun() || m_state == State::Wait) return;
     if (!other.CompareTag(GameConstant::TAG_PLAYER) || !other.GetComponent<Player>()) return;
     GameController::UpdateHealth(-bossDamage, DAMAGE_SOURCE, name());
 }
@@ -325,8 +305,8 @@ void ObjectBoss1::OnResetSavePoint(std::optional<engine::Vector2>) {
 }
 
 void ObjectBoss1::Dead() {
-    if (m_deathShown) return;
-    m_deathShown = true;
+    // Boss 1 carries the shared steps of the death itself, some only with the death show.
+    if (!BeginDeath()) return;
     StopFight();
     ActiveGhost(false);
     GameController::HideUIBoss();

@@ -73,7 +73,6 @@ class ObjectBoss1 : public ObjectBoss {
     State m_state = State::Idle;
     engine::Vector3 m_baseScale{1, 1, 1};
     float m_baseY = 0.0f;
-    float m_hurtDamage = 0.0f;
     /// The growl runs; hits are ignored.
     bool m_readyPower = false;
 
@@ -83,7 +82,6 @@ class ObjectBoss1 : public ObjectBoss {
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
-    void Hurt(int damage) override;
     void Dead() override;
     void OnResetSavePoint(std::optional<engine::Vector2> position) override;
     void OnFinish(bool isFinish) override;
@@ -94,14 +92,13 @@ class ObjectBoss1 : public ObjectBoss {
 
     bool isStop() const { return isDead() || m_state == State::Wait; }
     bool m_isAngry() const { return remainHp() <= m_angryHpRatio; }
-    bool m_isPower() const { return m_power > 0.0f && m_hurtDamage >= m_power; }
+    bool m_isPower() const { return powerFull(); }
+    float powerThreshold() const override { return m_power; }
     engine::Vector2 m_gunLeftHeadShoot() const { return BonePosition(BONE_SHOOT_LEFT); }
     engine::Vector2 m_gunRightHeadShoot() const { return BonePosition(BONE_SHOOT_RIGHT); }
     engine::Vector2 m_gunLeftHeadRocket() const { return BonePosition(BONE_ROCKET_LEFT); }
     engine::Vector2 m_gunRightHeadRocket() const { return BonePosition(BONE_ROCKET_RIGHT); }
     int getDamage() const { return bossDamage; }
-    /// The death has run (the hit points reached 0).
-    bool deathRun() const { return m_deathShown; }
 
     void UpdateStateBoss();
     engine::Routine FireShoot();
@@ -116,11 +113,13 @@ class ObjectBoss1 : public ObjectBoss {
     void Rocket();
     void ShootBulletParabol();
     void OnJumpComplete();
-    /// Feeds the power gauge (only with a positive threshold) and reports its fill.
-    void UpdateProcessAngry(int damage);
     void ActiveGhost(bool active);
     void HitComplete();
     void OnDead();
+
+protected:
+    bool CanBeHurt() const override { return !m_readyPower; }
+    void OnHurtAlive() override;
 
 private:
     /// Idle, the idle loop and the stun effect hidden: the start of most chain steps.
@@ -130,7 +129,6 @@ private:
     /// A copy of a projectile template under the boss's parent, active.
     engine::GameObject* Launch(engine::GameObject* prefab, engine::Vector2 at) const;
 
-    bool m_deathShown = false;
     bool m_subscribed = false;
 };
 

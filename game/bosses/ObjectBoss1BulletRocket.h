@@ -16,7 +16,7 @@ namespace game {
 /// Boss 1's homing rocket: it flies nose first at a fixed speed and turns toward the point its
 /// target stood at when it was fired; it explodes once on the player (hurting, with its own name
 /// as the source), the terrain or a player's shot.
-class ObjectBoss1BulletRocket final : public engine::Behaviour {
+class ObjectBoss1BulletRocket : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectBoss1BulletRocket)
 
     static constexpr float TURN_RATE = 200.0f;

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../enemies/EnemyTestSupport.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -18,6 +21,8 @@
 #include "game/bosses/ObjectBoss1BulletShoot.h"
 #include "game/bosses/ObjectBoss1Dust.h"
 #include "game/bosses/ObjectBoss1Trail.h"
+#include "game/bosses/ObjectBossSummonMonster.h"
+#include "game/core/CharacterController2D.h"
 #include "game/core/GameController.h"
 #include "game/enemies/ObjectBulletParabol.h"
 #include "game/frame/CoroutineHelper.h"
@@ -128,16 +133,55 @@ public:
     }
 
     /// Runs the intro to its end and starts play as the HUD does without an offer.
-    void IntroAndPlay(game::ObjectBoss1& boss) {
+    void IntroAndPlay(game::ObjectBoss& boss) {
         game::GameController::Ready();
         Step(1.0 + boss.AnimationLength(boss.animWin) + 1.0 + 0.05);
         game::GameController::ReadyPlay();
+        played.clear();
+    }
+
+    /// Runs frames until `done` holds, for at most `seconds`; the game seconds it took.
+    double StepUntil(const std::function<bool()>& done, double seconds = 30.0) {
+        const float start = engine::Time::time;
+        for (int i = 0; i < static_cast<int>(seconds * 60.0) && !done(); ++i) Frames(1);
+        EXPECT_TRUE(done()) << "not within " << seconds << " s";
+        return engine::Time::time - start;
+    }
+    /// Runs frames until an animation named `name` starts on track 0.
+    double StepUntilPlayed(const std::string& name, double seconds = 30.0) {
+        const size_t before = std::count(played.begin(), played.end(), name);
+        return StepUntil([&] { return static_cast<size_t>(std::count(played.begin(), played.end(), name)) > before; },
+                         seconds);
     }
 
     /// The live copies of a projectile kind.
     template <class T>
     static std::vector<T*> Live() {
         return engine::GameObject::FindObjectsOfType<T>();
+    }
+
+    /// The animations started on track 0 of `skeleton` from now on, in order, leaving out the
+    /// idle loop and the hit reaction.
+    std::vector<std::string>& RecordAnimations(engine::SkeletonAnimation& skeleton) {
+        engine::AnimationState* state = skeleton.state();
+        if (state)
+            state->start.AddCallback(&skeleton, std::function<void(engine::TrackEntry&)>([this](engine::TrackEntry& e) {
+                const std::string& name = e.animationName();
+                if (e.trackIndex() == 0 && name != "idle" && name != "hit") played.push_back(name);
+            }));
+        return played;
+    }
+    std::vector<std::string> played;
+
+    /// A player whose controller (switched off, so only the test moves it) reports it grounded
+    /// or not, as the bosses read it.
+    game::Player& GroundedHero(Vector2 at, bool grounded = true) {
+        game::Player& hero = Hero(at);
+        auto* controller = hero.gameObject().AddComponent<game::CharacterController2D>();
+        controller->SetEnabled(false);
+        controller->isGrounded = grounded;
+        hero.m_controller = controller;
+        return hero;
     }
 
     static constexpr int MONSTER_LAYER = 11;
@@ -214,6 +258,53 @@ private:
         go.AddComponent<engine::BoxCollider2D>()->SetSize({0.6f, 0.25f});
         go.AddComponent<game::ObjectBulletParabol>()->m_rigidbody = body;
         return go;
+    }
+};
+
+/// The boss test bed with the shipped content: bosses come from their shipped templates.
+class ShippedBossTest : public BossTest {
+public:
+    enemies_test::ShippedContent content;
+
+    /// A shipped boss template at `at`, not started yet (fields set now hold for its set-up).
+    template <class B>
+    B& MakeBoss(const std::string& address, Vector2 at) {
+        engine::GameObject& go = enemies_test::ShippedContentTest::Make(address, at);
+        B* boss = go.GetComponent<B>();
+        EXPECT_NE(boss, nullptr) << address;
+        return *boss;
+    }
+
+    /// Removes the arena (bosses, players, floors and what the bosses left) for the next case.
+    void ClearArena() {
+        for (auto* o : engine::GameObject::FindObjectsOfType<game::ObjectBoss>())
+            engine::DestroyImmediate(&o->gameObject());
+        for (auto* o : engine::GameObject::FindObjectsOfType<game::Player>())
+            engine::DestroyImmediate(&o->gameObject());
+        for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("ground"))
+            engine::DestroyImmediate(go);
+        for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("wall")) engine::DestroyImmediate(go);
+        calls.clear();
+        played.clear();
+    }
+
+    /// A boss spawner of one group of `count` inert minions tagged "minion" at `node`.
+    static game::ObjectBossSummonMonster& Spawner(Vector2 node, int count) {
+        engine::GameObject& go = engine::GameObject::Create("summon");
+        go.SetActive(false);
+        engine::GameObject& minion = engine::GameObject::Create("minion", &go.transform());
+        minion.tag = "minion";
+        minion.SetActive(false);
+        auto* spawner = go.AddComponent<game::ObjectBossSummonMonster>();
+        spawner->summonMonster = {{{&minion}, 0.0f, {{node.x, node.y, 0}}, count}};
+        go.SetActive(true);
+        return *spawner;
+    }
+    static size_t ActiveMinions() {
+        size_t n = 0;
+        for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("minion"))
+            if (go->activeInHierarchy()) ++n;
+        return n;
     }
 };
 
