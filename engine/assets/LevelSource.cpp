@@ -201,10 +201,7 @@ private:
         return true;
     }
 
-    static std::string Units(double value) {
-        std::string text = std::to_string(static_cast<long long>(value));
-        return text + " units";
-    }
+    static std::string Units(double value) { return std::to_string(static_cast<long long>(value)) + " units"; }
 
     static std::string Cell(size_t row, size_t column) {
         return "row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1);
