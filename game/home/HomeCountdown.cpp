@@ -13,7 +13,7 @@ namespace {
 long long WholeSeconds(double seconds) { return seconds > 0.0 ? static_cast<long long>(std::floor(seconds)) : 0; }
 
 std::string TwoDigits(long long value) {
-    char text[8];
+    char text[24];
     std::snprintf(text, sizeof text, "%02lld", value);
     return text;
 }
@@ -45,6 +45,12 @@ std::string HomeCountdown::MinutesSeconds(double seconds) {
 std::string HomeCountdown::HoursMinutesSeconds(double seconds) {
     const long long whole = WholeSeconds(seconds);
     return TwoDigits(whole / 3600 % 24) + ":" + TwoDigits(whole / 60 % 60) + ":" + TwoDigits(whole % 60);
+}
+
+std::string HomeCountdown::Remaining(double seconds) {
+    const long long whole = WholeSeconds(seconds);
+    if (whole < 3600) return MinutesSeconds(seconds);
+    return TwoDigits(whole / 3600) + ":" + TwoDigits(whole / 60 % 60) + ":" + TwoDigits(whole % 60);
 }
 
 }  // namespace game

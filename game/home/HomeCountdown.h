@@ -23,6 +23,9 @@ public:
     static std::string MinutesSeconds(double seconds);
     /// Two-digit hours, minutes and seconds of the day part: 43200 s reads "12:00:00".
     static std::string HoursMinutesSeconds(double seconds);
+    /// A countdown as read by the player: "mm:ss" under an hour, "hh:mm:ss" from an hour on
+    /// (every hour counted: 3725 s reads "01:02:05", 25 hours "25:00:00").
+    static std::string Remaining(double seconds);
 
 private:
     std::string m_startKey;

@@ -774,7 +774,7 @@ engine::Routine MainScene::ScheduleChest() {
                                                 static_cast<double>(RemoteConfig::chestCountDownTime));
     // The clock is read once: the countdown then runs on game time.
     while (remaining > 0.0) {
-        SetChildText(button, "text", HomeCountdown::MinutesSeconds(remaining));
+        SetChildText(button, "text", HomeCountdown::Remaining(remaining));
         co_await engine::WaitSeconds(1.0f);
         remaining -= 1.0;
     }

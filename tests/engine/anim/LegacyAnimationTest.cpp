@@ -23,8 +23,9 @@ class LegacyAnimationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UseRepositoryContent();
-        GameObject& panel = GameObject::Create("panel");
-        wheel = &GameObject::Create("wheel", &panel.transform());
+        // The shipped popup's shape: the spin clip turns the lights ring of its panel.
+        GameObject& panel = GameObject::Create("popup");
+        wheel = &GameObject::Create("lights", &GameObject::Create("panel", &panel.transform()).transform());
         close = panel.AddComponent<ClosePanel>();
         animation = panel.AddComponent<LegacyAnimation>();
         ASSERT_TRUE(animation->SetClipSet("lucky-spin"));

@@ -189,17 +189,23 @@ TEST_F(HomeScheduleTest, TheStoreReviewRequestsNoPopup) {
     EXPECT_TRUE(WinEffectShown());
 }
 
+// The part forms drop what lies above them; the player's form shows the hours of a countdown
+// of an hour or more (3725 s is not "02:05").
 TEST(HomeCountdownText, ShowsTheHourOrDayPartTruncated) {
     struct Case {
         double seconds;
         const char* minutes;
         const char* hours;
+        const char* remaining;
     };
-    const Case cases[] = {{300, "05:00", "00:05:00"},  {3700, "01:40", "01:01:40"},  {43200, "00:00", "12:00:00"},
-                          {59.9, "00:59", "00:00:59"}, {90000, "00:00", "01:00:00"}, {-3, "00:00", "00:00:00"}};
+    const Case cases[] = {{300, "05:00", "00:05:00", "05:00"},      {3700, "01:40", "01:01:40", "01:01:40"},
+                          {43200, "00:00", "12:00:00", "12:00:00"}, {59.9, "00:59", "00:00:59", "00:59"},
+                          {90000, "00:00", "01:00:00", "25:00:00"}, {-3, "00:00", "00:00:00", "00:00"},
+                          {3725, "02:05", "01:02:05", "01:02:05"},  {3599.9, "59:59", "00:59:59", "59:59"}};
     for (const Case& c : cases) {
         EXPECT_EQ(HomeCountdown::MinutesSeconds(c.seconds), c.minutes) << c.seconds;
         EXPECT_EQ(HomeCountdown::HoursMinutesSeconds(c.seconds), c.hours) << c.seconds;
+        EXPECT_EQ(HomeCountdown::Remaining(c.seconds), c.remaining) << c.seconds;
     }
 }
 
@@ -240,7 +246,7 @@ TEST_F(HomeTimersTest, TheChestRestoresItsStoredStart) {
     };
     const Case cases[] = {
         {"ten minutes ago", std::to_string(START_SECONDS - 600), "Chest", true},
-        {"in the future", std::to_string(START_SECONDS + 3400.5), "01:40", false},
+        {"in the future", std::to_string(START_SECONDS + 3400.5), "01:01:40", false},
         {"unreadable", "12,5e", "05:00", false},
     };
     for (const Case& c : cases) {

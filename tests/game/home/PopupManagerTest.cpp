@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HomeFixture.h"
+#include "engine/anim/LegacyAnimation.h"
 #include "engine/core/Transform.h"
 #include "game/home/PopupCheat.h"
 
@@ -150,7 +151,9 @@ TEST_F(PopupManagerTest, TheLuckySpinOpensByItsClipOutsideTheOpenList) {
     m_harness->Frames(1);
     EXPECT_TRUE(Active(std::string(POPUPS) + "popup-lucky-spin"));
     EXPECT_EQ(OpenNames(), "");
-    EXPECT_TRUE(m_log.Contains(engine::LogType::Warning, "LuckySpin_Open")) << "the placeholder has no clip";
+    auto* clip = Object(std::string(POPUPS) + "popup-lucky-spin")->GetComponent<engine::LegacyAnimation>();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->IsPlaying(game::PopupManager::LUCKY_SPIN_CLIP));
     MainController::OpenPopup(PopupType::Chest);
     m_harness->Frames(1);
     EXPECT_EQ(OpenNames(), "popup-chest");
