@@ -5,6 +5,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "engine/physics/Collider2D.h"
@@ -16,12 +17,6 @@
 #include "game/frame/SoundManager.h"
 
 namespace game {
-
-namespace {
-
-constexpr float DEG_TO_RAD = 0.017453292519943295f;
-
-}  // namespace
 
 void ObjectBoss1BulletRocket::Fields(engine::FieldVisitor& v) {
     v.Field("m_spine", m_spine);
@@ -54,7 +49,7 @@ void ObjectBoss1BulletRocket::FixedUpdate() {
     engine::Vector2 dir(m_pointTarget.x - from.x, m_pointTarget.y - from.y);
     const float length = dir.magnitude();
     dir = length < DIRECTION_EPSILON ? engine::Vector2(0, 0) : dir * (1.0f / length);
-    const float angle = transform().rotationZ() * DEG_TO_RAD;
+    const float angle = transform().rotationZ() * engine::Mathf::DEG_2_RAD;
     const engine::Vector2 up(-std::sin(angle), std::cos(angle));
     body->SetAngularVelocity(TurnRate(up, dir));
     body->SetVelocity(up * m_bulletSpeed);

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/CutSceneController.h"
+#include "game/frame/GameExtension.h"
 #include "game/frame/SoundManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/TrackingManager.h"
@@ -19,12 +20,6 @@
 namespace game {
 
 namespace {
-
-constexpr const char* CLICK_SOUND = "click";
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* target = object.Get()) target->SetActive(shown);
-}
 
 void Rebuild(engine::GameObject* object) {
     if (!object) return;
@@ -117,7 +112,7 @@ void CutSceneUI::OnCloseCutscene() {
 }
 
 void CutSceneUI::SkipCutsceneOnClick() {
-    SoundManager::PlaySound(CLICK_SOUND);
+    SoundManager::PlayClick();
     CutSceneController::SkipCutscene();
     TrackingManager::ButtonImpression("SKIP_CUTSCENE");
 }
@@ -128,13 +123,13 @@ void CutSceneUI::OnBoard(const std::string& message, const std::string& textOk, 
                          bool showAds, int timeWait, bool) {
     StopAllCoroutines();
     m_showAds = showAds;
-    Show(m_board, true);
+    GameExtension::SetActive(m_board, true);
     if (engine::Image* fill = m_timeProgress.Get()) {
         if (engine::Transform* strip = fill->transform().parent()) strip->gameObject().SetActive(timeWait > 0);
     }
-    Show(m_iconAds, showAds);
-    Show(m_messageBox, !message.empty());
-    Show(m_buttonCancel, !textCancel.empty());
+    GameExtension::SetActive(m_iconAds, showAds);
+    GameExtension::SetActive(m_messageBox, !message.empty());
+    GameExtension::SetActive(m_buttonCancel, !textCancel.empty());
     if (engine::Text* label = m_textMessage.Get()) label->SetText(message);
     if (engine::Text* label = m_textOk.Get()) label->SetText(textOk);
     if (engine::Text* label = m_textCancel.Get()) label->SetText(textCancel);
@@ -174,7 +169,7 @@ engine::Routine CutSceneUI::ICountdown(int timeWait) {
 }
 
 void CutSceneUI::OnBoardOk() {
-    SoundManager::PlaySound(CLICK_SOUND);
+    SoundManager::PlayClick();
     if (!m_showAds) {
         CloseBoard(true);
         return;
@@ -194,7 +189,7 @@ void CutSceneUI::OnBoardOk() {
 }
 
 void CutSceneUI::OnBoardCancel() {
-    SoundManager::PlaySound(CLICK_SOUND);
+    SoundManager::PlayClick();
     CloseBoard(false);
 }
 
@@ -205,7 +200,7 @@ void CutSceneUI::CloseBoard(bool isOk) {
 }
 
 void CutSceneUI::Answer(bool isOk) {
-    Show(m_board, false);
+    GameExtension::SetActive(m_board, false);
     CutSceneController::DoBoardResult(isOk);
 }
 

@@ -42,6 +42,9 @@ class PanelBoostItems;
 /// button and the challenge boosters' badge. A fly-in or shake started while another of the same
 /// picture runs ends the running one first, so the HUD never drifts. The mode scenes of the other
 /// modes follow this controller.
+///
+/// GamePlayScene.cpp holds the set-up, the opening and closing, play, pause and the revival
+/// heart; GamePlaySceneHud.cpp the HUD's reactions to the hubs.
 class GamePlayScene : public engine::Behaviour {
     ENGINE_COMPONENT(GamePlayScene)
 
@@ -56,7 +59,6 @@ public:
     static constexpr const char* HEART_CHILD = "item-heart";
     /// The boss fight's music.
     static constexpr const char* BOSS_MUSIC = "music_boss";
-    static constexpr const char* CLICK_SOUND = "click";
     static constexpr const char* SPIN_IMPRESSION = "SPIN_INGAME";
 
     /// Offset of the closing iris from the player: on the player for a failed level.

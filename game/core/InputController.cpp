@@ -14,6 +14,7 @@
 #include "game/core/CutSceneController.h"
 #include "game/core/GameController.h"
 #include "game/frame/ConfigLoader.h"
+#include "game/frame/GameExtension.h"
 #include "game/frame/MainController.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
@@ -37,10 +38,6 @@ bool Touching() { return Input::touchCount() > 0; }
 bool LeftKey() { return Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::A); }
 bool RightKey() { return Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::D); }
 bool JumpKey() { return Input::GetKey(KeyCode::Space) || Input::GetKey(KeyCode::UpArrow) || Input::GetKey(KeyCode::W); }
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
-}
 
 }  // namespace
 
@@ -86,7 +83,7 @@ void InputController::Awake() {
     autoAction.Add(this, &InputController::OnAutoFight);
 
     ShowPanel(false);
-    SetActive(m_buttonAuto, false);
+    GameExtension::SetActive(m_buttonAuto, false);
 }
 
 void InputController::Start() { ResetInput(); }
@@ -223,7 +220,7 @@ void InputController::TrackingDetailTap(DetailTap tap) {
 
 void InputController::UpdateHandTutorialUI(HandTutorialPos state) {
     if (!m_hasTutorial || m_stateHandTutorial != state) return;
-    SetActive(m_handTutorial, false);
+    GameExtension::SetActive(m_handTutorial, false);
     m_hasTutorial = false;
     m_stateHandTutorial = HandTutorialPos::None;
 }
@@ -280,15 +277,15 @@ void InputController::OnActive(bool active) {
     ShowPanel(active);
 }
 
-void InputController::ShowPanel(bool shown) { SetActive(m_panel, shown); }
+void InputController::ShowPanel(bool shown) { GameExtension::SetActive(m_panel, shown); }
 
 void InputController::OnActiveButtonUI(bool hasRight, bool hasLeft, bool hasJump, bool hasShoot, bool hasShootAuto) {
     if (MainModel::mapLevel != 0) return;
-    SetActive(m_buttonRight, hasRight);
-    SetActive(m_buttonLeft, hasLeft);
-    SetActive(m_buttonJump, hasJump);
-    SetActive(m_buttonShoot, hasShoot);
-    SetActive(m_buttonAuto, hasShootAuto && RemoteConfig::showAutoShoot);
+    GameExtension::SetActive(m_buttonRight, hasRight);
+    GameExtension::SetActive(m_buttonLeft, hasLeft);
+    GameExtension::SetActive(m_buttonJump, hasJump);
+    GameExtension::SetActive(m_buttonShoot, hasShoot);
+    GameExtension::SetActive(m_buttonAuto, hasShootAuto && RemoteConfig::showAutoShoot);
     ResetInput();
 }
 

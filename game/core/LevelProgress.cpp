@@ -25,10 +25,6 @@ namespace {
 float AnchoredY(engine::RectTransform& rect) { return rect.anchoredPosition().y; }
 void SetAnchoredY(engine::RectTransform& rect, float y) { rect.SetAnchoredPosition({rect.anchoredPosition().x, y}); }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* target = object.Get()) target->SetActive(active);
-}
-
 }  // namespace
 
 void LevelProgress::Fields(engine::FieldVisitor& v) {
@@ -60,20 +56,20 @@ void LevelProgress::ResetView() {
     if (engine::RectTransform* rect = m_rectTransform.Get()) SetAnchoredY(*rect, -m_yAxis);
     if (engine::CanvasGroup* group = m_canvasGroup.Get()) group->SetAlpha(0.0f);
     for (LevelProgressNode& node : m_nodes) {
-        SetActive(node.node, false);
-        SetActive(node.progress, false);
+        GameExtension::SetActive(node.node, false);
+        GameExtension::SetActive(node.progress, false);
         if (engine::Image* fill = node.fill.Get()) fill->SetFillAmount(0.0f);
     }
 }
 
 bool LevelProgress::UpdateNodeView(LevelProgressNode& node, int level) {
-    SetActive(node.node, true);
-    SetActive(node.progress, true);
+    GameExtension::SetActive(node.node, true);
+    GameExtension::SetActive(node.progress, true);
     if (engine::Text* text = node.nodeText.Get()) text->SetText(level <= 0 ? TUTORIAL_TEXT : std::to_string(level));
     const LevelConfig* config = LevelConfig::instance.Get();
     const bool boss = config && config->IsBossLevel(level);
-    SetActive(node.normalIcon, !boss);
-    SetActive(node.bossIcon, boss);
+    GameExtension::SetActive(node.normalIcon, !boss);
+    GameExtension::SetActive(node.bossIcon, boss);
     return boss;
 }
 

@@ -22,8 +22,6 @@ namespace game {
 
 namespace {
 
-void Click() { SoundManager::PlaySound(GameConstant::AUDIO_CLICK); }
-
 template <class T>
 T* Child(engine::GameObject* row, std::string_view path) {
     if (!row) return nullptr;
@@ -127,12 +125,12 @@ void PanelBoostItems::Buy(int price, engine::Object* item, engine::GameObject* o
 }
 
 void PanelBoostItems::BuyItemDamageOnclick() {
-    Click();
+    SoundManager::PlayClick();
     Buy(m_damage.price, m_damageItem.Get(), m_itemHealth.Get(), m_health.price);
 }
 
 void PanelBoostItems::BuyItemHealthOnclick() {
-    Click();
+    SoundManager::PlayClick();
     Buy(m_health.price, m_healthItem.Get(), m_itemDamage.Get(), m_damage.price);
 }
 
@@ -149,12 +147,12 @@ void PanelBoostItems::OfferVideo(const char* placement, engine::Ref<engine::Obje
 }
 
 void PanelBoostItems::GetItemDamageOnclick() {
-    Click();
+    SoundManager::PlayClick();
     OfferVideo(DAMAGE_PLACEMENT, m_damageItem);
 }
 
 void PanelBoostItems::GetItemHealthOnclick() {
-    Click();
+    SoundManager::PlayClick();
     OfferVideo(HEALTH_PLACEMENT, m_healthItem);
 }
 
@@ -179,7 +177,7 @@ engine::Routine PanelBoostItems::ICloseAfterLastOffer() {
 }
 
 void PanelBoostItems::CloseOnclick() {
-    Click();
+    SoundManager::PlayClick();
     StopCoroutine(m_closeWait);
     m_closeWait = {};
     // The offers end with the panel; a later fight starts its own count.

@@ -15,10 +15,6 @@
 
 namespace game {
 
-namespace {
-void Click() { SoundManager::PlaySound(GameConstant::AUDIO_CLICK); }
-}  // namespace
-
 void PanelPause::Fields(engine::FieldVisitor& v) {
     v.Field("m_music", m_music);
     v.Field("m_sound", m_sound);
@@ -56,12 +52,12 @@ void PanelPause::OnDisable() {
 void PanelPause::Hide() { gameObject().SetActive(false); }
 
 void PanelPause::CloseOnclick() {
-    Click();
+    SoundManager::PlayClick();
     Hide();
 }
 
 void PanelPause::RestartOnclick() {
-    Click();
+    SoundManager::PlayClick();
     Hide();
     const int level = MainModel::mapLevel;
     if (MainModel::IsNormal() && (level == REPLAY_LEVEL_A || level == REPLAY_LEVEL_B)) TrackingManager::Replay(level);
@@ -71,7 +67,7 @@ void PanelPause::RestartOnclick() {
 }
 
 void PanelPause::HomeOnclick() {
-    Click();
+    SoundManager::PlayClick();
     Hide();
     if (MainModel::IsChallenge()) MainModel::levelResult.reset();
     MainModel::canRivive = true;
@@ -81,7 +77,7 @@ void PanelPause::HomeOnclick() {
 }
 
 void PanelPause::SkipLevelOnclick() {
-    Click();
+    SoundManager::PlayClick();
     AdsManager* ads = AdsManager::api.Get();
     if (!ads) {
         engine::Log::Warning("PanelPause: no ad service; the skip video cannot be offered");
@@ -99,15 +95,15 @@ void PanelPause::SkipLevelOnclick() {
 }
 
 void PanelPause::MusicOnclick() {
-    Click();
+    SoundManager::PlayClick();
     if (engine::Toggle* music = m_music.Get()) SoundManager::MuteMusic(!music->isOn(), true);
 }
 
 void PanelPause::SoundOnclick() {
-    Click();
+    SoundManager::PlayClick();
     if (engine::Toggle* sound = m_sound.Get()) SoundManager::MuteSound(!sound->isOn(), true);
 }
 
-void PanelPause::VibrationOnclick() { Click(); }
+void PanelPause::VibrationOnclick() { SoundManager::PlayClick(); }
 
 }  // namespace game

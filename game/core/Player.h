@@ -36,11 +36,12 @@ class ObjectBase;
 /// parameters, is drawn by the skeleton of its AnimationHandler base and otherwise reacts: to
 /// the input actions, the gameplay, home and mode hubs, its controller and its skeleton.
 ///
-/// This part holds the set-up, the dressing in skins and weapons, the reactions to health
-/// changes (hurt, the protection windows, death) and the revive, and the operations level
-/// objects call; the shooting half aims the gun bone at the target finder's choice and fires
-/// one volley per "begin" event of the fire animation; the rest holds the boosts, the win walk
-/// and the mode branches.
+/// Player.cpp holds the set-up, the hub subscriptions and the dressing in skins and weapons;
+/// PlayerBody.cpp the reactions to health changes (hurt, the protection windows, death), the
+/// revive, the operations level objects call and the controller's jump and landing;
+/// PlayerCombat.cpp the aiming (the gun bone follows the target finder's choice), the firing (one
+/// volley per "begin" event of the fire animation) and the ammunition; PlayerModes.cpp the
+/// boosts, the win walk and the helicopter, teleport, challenge and auto-fire branches.
 class Player final : public AnimationHandler {
     ENGINE_COMPONENT(Player)
 
@@ -107,32 +108,6 @@ class Player final : public AnimationHandler {
     /// Names of the hurt sounds, one picked at random per hit.
     std::vector<std::string> m_soundsHurtMale;
 
-    // State.
-    bool m_boostDamage = false;
-    bool m_boostHealth = false;
-    engine::Vector3 m_finishPoint;
-    /// The object's own physics layer, read at its first frame.
-    std::string m_layerPlayer;
-    bool m_openDoorToStop = false;
-    bool m_ignoreHurt = false;
-    /// Game time of the last hit.
-    float m_startImmortal = -1000.0f;
-    engine::Vector2 m_targetMouse;
-    engine::BoneRef m_aimBone;
-    engine::BoneRef m_rootAimBone;
-    engine::BoneRef m_rootCenterBone;
-    engine::Ref<ObjectBase> m_aimTargetObject;
-    engine::Ref<engine::Transform> m_layerEffect;
-    /// Firing is locked during the door-opening pose.
-    bool m_lock = false;
-    float m_attackSpeedBonus = 1.0f;
-    float m_baseScaleX = 1.0f;
-    bool m_activeFight = false;
-    bool m_autoFight = false;
-    bool m_activeAutoFight = false;
-    bool isChangeCharacter = false;
-    bool m_isWaitingFire = false;
-
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void Start() override;
@@ -151,6 +126,18 @@ class Player final : public AnimationHandler {
     int Direction() const;
     /// The input stays locked until an animation named "hit" completes (or the time-out).
     bool hitLocked() const { return m_hitLocked; }
+    /// The name of the object's own physics layer, read at its first frame.
+    const std::string& layerPlayer() const { return m_layerPlayer; }
+    /// The in-level effect layer the player's effects and crosshair go under.
+    engine::Transform* layerEffect() const { return m_layerEffect.Get(); }
+    /// The target finder's current choice, or nullptr.
+    ObjectBase* aimTargetObject() const;
+    /// Firing is locked during the door-opening pose.
+    bool locked() const { return m_lock; }
+    /// The walk-in of a keyed exit ends at its door.
+    bool openDoorToStop() const { return m_openDoorToStop; }
+    /// The character or weapon changed; the next fire event resets the fire time scale.
+    bool changedCharacter() const { return isChangeCharacter; }
 
     void Init();
 
@@ -249,44 +236,61 @@ class Player final : public AnimationHandler {
     void OnFinishHelicopterAction(CompleteAction action);
 
 private:
-    engine::Routine IFire(float time);
-    engine::Routine IDelaySetHasTargetFalse();
-    engine::Routine IShootWithBooster(WeaponInfo weapon, float angle, int count);
-    engine::Routine IBoostItemDamage();
-    engine::Routine IBoostItemHealth();
-    engine::Routine IBoostChallenge(int first);
-    engine::Routine IShowBoosterEffect(AutoFireController::BoosterValues boosters);
-    engine::Routine WaitingFinish(engine::Vector2 startFinishPoint);
-    engine::Routine IPlayerWin();
-    engine::Routine IWaitingHelicopterFinish(float duration, CompleteAction action);
-    void MainRayShoot(const WeaponInfo& weapon, float angle);
-    void OtherRayShoot(const WeaponInfo& weapon, float angle);
-    void InitAutoFireShot(engine::GameObject* bullet, engine::Vector2 direction, const WeaponInfo& weapon, int percent);
-    engine::GameObject* MakeBullet(float angle, engine::Vector3 offset, engine::Vector2& direction);
-    void PlayFireClip(int weapon);
-    void DestroyBoostEffect();
-    void DestroyBoostEffectChallenge();
-    void WalkDone();
-    bool IsAnimatorBool(const char* name) const;
-    engine::Vector3 BoneWorld(const engine::BoneRef& bone) const;
+    // State.
+    bool m_boostDamage = false;
+    bool m_boostHealth = false;
+    engine::Vector3 m_finishPoint;
+    /// The object's own physics layer, read at its first frame.
+    std::string m_layerPlayer;
+    bool m_openDoorToStop = false;
+    bool m_ignoreHurt = false;
+    /// Game time of the last hit.
+    float m_startImmortal = -1000.0f;
+    engine::Vector2 m_targetMouse;
+    engine::BoneRef m_aimBone;
+    engine::BoneRef m_rootAimBone;
+    engine::BoneRef m_rootCenterBone;
+    engine::Ref<ObjectBase> m_aimTargetObject;
+    engine::Ref<engine::Transform> m_layerEffect;
+    /// Firing is locked during the door-opening pose.
+    bool m_lock = false;
+    float m_attackSpeedBonus = 1.0f;
+    float m_baseScaleX = 1.0f;
+    bool m_activeFight = false;
+    bool m_autoFight = false;
+    bool m_activeAutoFight = false;
+    bool isChangeCharacter = false;
+    bool m_isWaitingFire = false;
+    bool m_hitLocked = false;
+    bool m_skeletonHooked = false;
     int m_bulletsFired = 0;
     bool m_walkStarted = false;
     bool m_winDone = false;
+    engine::CoroutineHandle m_hitTimeout;
+    engine::CoroutineHandle m_blink;
     engine::CoroutineHandle m_fireTimer;
     engine::CoroutineHandle m_delaySetHasTargetFalseCoroutine;
+
+    // Set-up and dressing (Player.cpp).
     void Subscribe();
     void Unsubscribe();
     void Dress(const std::string& skin, const std::string& weapon);
     void Refill(int weapon);
     void FaceTheExit();
     void StartParachute();
+    engine::Routine IDelayEffectCloud();
     void SetMeshVisible(bool visible);
-    void UnlockAfterHit();
-    void CreateEffectSmoke(engine::Vector3 position);
     engine::GameObject* Spawn(const std::string& address, engine::Transform* under, engine::Vector3 position) const;
     void SetAnimatorBool(const char* name, bool value);
+    bool IsAnimatorBool(const char* name) const;
     void SetAnimatorTrigger(const char* name);
     engine::Vector2 Position2D() const;
+    /// The weapon's record in the game configuration; none without a configuration.
+    static std::optional<WeaponInfo> WeaponOf(int weapon);
+
+    // Health, death, revive and the moves of level objects (PlayerBody.cpp).
+    void UnlockAfterHit();
+    void CreateEffectSmoke(engine::Vector3 position);
     engine::Routine OnImmortal(float duration);
     engine::Routine OnIgnoreHurt();
     engine::Routine IHitTimeout();
@@ -295,12 +299,29 @@ private:
     engine::Routine IResume();
     engine::Routine IDelayImmortal();
     engine::Routine IOpenDoor(float duration);
-    engine::Routine IDelayEffectCloud();
 
-    bool m_hitLocked = false;
-    bool m_skeletonHooked = false;
-    engine::CoroutineHandle m_hitTimeout;
-    engine::CoroutineHandle m_blink;
+    // Aiming and firing (PlayerCombat.cpp).
+    engine::Vector3 BoneWorld(const engine::BoneRef& bone) const;
+    engine::Routine IFire(float time);
+    engine::Routine IDelaySetHasTargetFalse();
+    engine::Routine IShootWithBooster(WeaponInfo weapon, float angle, int count);
+    void MainRayShoot(const WeaponInfo& weapon, float angle);
+    void OtherRayShoot(const WeaponInfo& weapon, float angle);
+    void InitAutoFireShot(engine::GameObject* bullet, engine::Vector2 direction, const WeaponInfo& weapon, int percent);
+    engine::GameObject* MakeBullet(float angle, engine::Vector3 offset, engine::Vector2& direction);
+    void PlayFireClip(int weapon);
+
+    // Boosts, the win walk and the mode branches (PlayerModes.cpp).
+    engine::Routine IBoostItemDamage();
+    engine::Routine IBoostItemHealth();
+    engine::Routine IBoostChallenge(int first);
+    engine::Routine IShowBoosterEffect(AutoFireController::BoosterValues boosters);
+    engine::Routine WaitingFinish(engine::Vector2 startFinishPoint);
+    engine::Routine IPlayerWin();
+    engine::Routine IWaitingHelicopterFinish(float duration, CompleteAction action);
+    void DestroyBoostEffect();
+    void DestroyBoostEffectChallenge();
+    void WalkDone();
 };
 
 }  // namespace game

@@ -2,34 +2,18 @@
 
 #include "engine/anim/TransformTweens.h"
 #include "engine/anim/Tweens.h"
-#include "engine/assets/AssetCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/platform/Log.h"
+#include "engine/physics/Collider2D.h"
 #include "game/core/BulletObstacles.h"
 #include "game/core/GameController.h"
 #include "game/core/ObjectBase.h"
 #include "game/core/PlayerBulletExplosion.h"
 #include "game/frame/ConfigLoader.h"
-#include "game/frame/GameConstant.h"
 #include "game/frame/MainModel.h"
-#include "game/frame/SoundManager.h"
 
 namespace game {
-
-namespace {
-
-engine::GameObject* Make(const std::string& address, engine::Transform* under) {
-    if (address.empty()) return nullptr;
-    std::string error;
-    engine::GameObject* made = engine::AssetCatalog::Main().Instantiate(address, under, &error);
-    if (!made) engine::Log::Warning("PlayerBullet: cannot make '" + address + "': " + error);
-    return made;
-}
-
-}  // namespace
 
 void PlayerBullet::Fields(engine::FieldVisitor& v) {
     v.Field("m_damage", m_damage);
@@ -58,19 +42,8 @@ void PlayerBullet::Init(engine::Vector2 direction, const WeaponInfo& info) {
 void PlayerBullet::AttachLook() {
     const GameConfigObject* config = ConfigLoader::Games();
     if (!config) return;
-    engine::GameObject* look = Make(config->GetBulletTemplate(m_info.id), &transform());
-    if (!look) return;
-    look->transform().SetLocalPosition(engine::Vector3::zero());
-    look->transform().SetLocalRotationZ(0.0f);
-    look->transform().SetLocalScale(engine::Vector3::one());
-    look->SetActive(true);
-    auto* shape = look->GetComponent<engine::CircleCollider2D>();
-    auto* own = GetComponent<engine::CircleCollider2D>();
-    if (shape && own) {
-        own->SetOffset(shape->offset());
-        own->SetRadius(shape->radius());
-        shape->SetEnabled(false);
-    }
+    if (engine::GameObject* look = PlayerBulletExplosion::AttachLook(*this, config->GetBulletTemplate(m_info.id)))
+        look->SetActive(true);
 }
 
 float PlayerBullet::GetRatioRange() {
@@ -103,27 +76,13 @@ void PlayerBullet::OnTriggerEnter2D(engine::Collider2D& other) {
     if (BulletObstacles::BreakDoor(other, m_damage)) GameController::ShakeCameraCustomLoop(SHAKE_FORCE, SHAKE_SECONDS);
     if (BulletObstacles::IsOpenHiddenTile(other)) return;
     Collide();
-    const GameConfigObject* config = ConfigLoader::Games();
-    const std::string clip = config ? config->GetBulletClipExplosion(m_info.id) : std::string();
-    if (!clip.empty()) {
-        const engine::Vector3 at = transform().position();
-        SoundManager::PlaySound3D(clip, SOUND_DISTANCE, false, engine::Vector2(at.x, at.y));
-    }
+    PlayerBulletExplosion::PlayImpactSound(m_info.id, transform().position());
 }
 
 void PlayerBullet::Collide() {
     if (m_exploded) return;
     m_exploded = true;
-    const GameConfigObject* config = ConfigLoader::Games();
-    if (engine::GameObject* effect =
-            config ? Make(config->GetBulletEffect(m_info.id), transform().parent()) : nullptr) {
-        effect->transform().SetPosition(transform().position());
-        effect->transform().SetLocalScale({m_info.effectSize, m_info.effectSize, m_info.effectSize});
-        effect->SetActive(true);
-        if (auto* explosion = effect->GetComponent<PlayerBulletExplosion>())
-            explosion->Init(m_info.explodeAoe, m_damage);
-        engine::Destroy(effect, EFFECT_SECONDS);
-    }
+    PlayerBulletExplosion::Spawn(m_info, m_damage, transform().parent(), transform().position());
     engine::Destroy(&gameObject());
 }
 

@@ -16,8 +16,6 @@ class PlayerBullet final : public engine::Behaviour {
 
     static constexpr float SHAKE_FORCE = 0.5f;
     static constexpr float SHAKE_SECONDS = 0.1f;
-    static constexpr float EFFECT_SECONDS = 0.4f;
-    static constexpr float SOUND_DISTANCE = 10.0f;
 
     int m_damage = 0;
     int m_throughCounter = 0;

@@ -3,33 +3,22 @@
 #include <cmath>
 
 #include "engine/anim/Tweens.h"
-#include "engine/assets/AssetCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/platform/Log.h"
+#include "engine/physics/Collider2D.h"
 #include "game/core/BulletObstacles.h"
 #include "game/core/ChainShootTarget.h"
 #include "game/core/ObjectBase.h"
 #include "game/core/PlayerBulletExplosion.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/GameConstant.h"
-#include "game/frame/SoundManager.h"
 #include "game/modes/autofire/AutoFireModel.h"
 
 namespace game {
 
 namespace {
-
-engine::GameObject* Make(const std::string& address, engine::Transform* under) {
-    if (address.empty()) return nullptr;
-    std::string error;
-    engine::GameObject* made = engine::AssetCatalog::Main().Instantiate(address, under, &error);
-    if (!made) engine::Log::Warning("PlayerBulletAutoFire: cannot make '" + address + "': " + error);
-    return made;
-}
 
 // A percent chance rolled once: a chance of 0 or less never comes up.
 bool Roll(int chance) { return chance > 0 && chance >= engine::Random::Range(1, 101); }
@@ -60,21 +49,9 @@ void PlayerBulletAutoFire::Init(const WeaponInfo& info, int percentDamage, Objec
     InitTarget(target);
 }
 
-// The weapon's look is a child; its circle, when it has one, sizes the bullet's own trigger.
 void PlayerBulletAutoFire::AttachLook() {
-    const GameConfigObject* config = ConfigLoader::Games();
-    engine::GameObject* look = config ? Make(config->GetBulletPrefab(m_weaponInfo.id), &transform()) : nullptr;
-    if (!look) return;
-    look->transform().SetLocalPosition(engine::Vector3::zero());
-    look->transform().SetLocalRotationZ(0.0f);
-    look->transform().SetLocalScale(engine::Vector3::one());
-    auto* shape = look->GetComponent<engine::CircleCollider2D>();
-    auto* own = GetComponent<engine::CircleCollider2D>();
-    if (shape && own) {
-        own->SetOffset(shape->offset());
-        own->SetRadius(shape->radius());
-        shape->SetEnabled(false);
-    }
+    if (const GameConfigObject* config = ConfigLoader::Games())
+        PlayerBulletExplosion::AttachLook(*this, config->GetBulletPrefab(m_weaponInfo.id));
 }
 
 void PlayerBulletAutoFire::OnEnable() {
@@ -148,28 +125,14 @@ void PlayerBulletAutoFire::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void PlayerBulletAutoFire::Impact() {
     Collide();
-    const GameConfigObject* config = ConfigLoader::Games();
-    const std::string clip = config ? config->GetBulletClipExplosion(m_weaponInfo.id) : std::string();
-    if (clip.empty()) return;
-    const engine::Vector3 at = transform().position();
-    SoundManager::PlaySound3D(clip, SOUND_DISTANCE, false, engine::Vector2(at.x, at.y));
+    PlayerBulletExplosion::PlayImpactSound(m_weaponInfo.id, transform().position());
 }
 
 // The area damage is the bullet's damage now, not the last contact's.
 void PlayerBulletAutoFire::Collide() {
     if (m_exploded) return;
     m_exploded = true;
-    const GameConfigObject* config = ConfigLoader::Games();
-    if (engine::GameObject* effect =
-            config ? Make(config->GetBulletEffect(m_weaponInfo.id), transform().parent()) : nullptr) {
-        effect->transform().SetPosition(transform().position());
-        const float size = m_weaponInfo.effectSize;
-        effect->transform().SetLocalScale({size, size, size});
-        effect->SetActive(true);
-        if (auto* explosion = effect->GetComponent<PlayerBulletExplosion>())
-            explosion->Init(m_weaponInfo.explodeAoe, damage);
-        engine::Destroy(effect, EFFECT_SECONDS);
-    }
+    PlayerBulletExplosion::Spawn(m_weaponInfo, damage, transform().parent(), transform().position());
     engine::Destroy(&gameObject());
 }
 

@@ -24,8 +24,6 @@ class PlayerBulletAutoFire final : public Bullet {
     static constexpr int MAX_THROUGH = 5;
     static constexpr int HEADSHOT_DAMAGE = 999999;
     static constexpr float LIFE_SECONDS = 5.0f;
-    static constexpr float EFFECT_SECONDS = 0.4f;
-    static constexpr float SOUND_DISTANCE = 10.0f;
 
     engine::Ref<ChainShootTarget> m_chainShootTarget;
     WeaponInfo m_weaponInfo;

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/core/CutSceneController.h"
 #include "game/frame/GameAssetManager.h"
+#include "game/frame/GameExtension.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/SceneState.h"
 #include "game/frame/SoundManager.h"
@@ -27,8 +28,6 @@ namespace {
 
 float BarHeight(const engine::RectTransform& bar) { return bar.sizeDelta().y; }
 void SetBarHeight(engine::RectTransform& bar, float height) { bar.SetSizeDelta({bar.sizeDelta().x, height}); }
-float Alpha(const engine::Image& image) { return image.color().a; }
-void SetAlpha(engine::Image& image, float alpha) { image.SetColor(image.color().WithAlpha(alpha)); }
 
 }  // namespace
 
@@ -221,7 +220,7 @@ void SceneTransition::OnMaskTransferPort(bool active) {
     if (port) {
         port->gameObject().SetActive(true);
         port->SetRaycastTarget(true);
-        SetAlpha(*port, active ? 0.0f : 1.0f);
+        GameExtension::SetImageAlpha(*port, active ? 0.0f : 1.0f);
         engine::Tweens::Kill(*port);
     }
     if (active) {
@@ -243,9 +242,7 @@ void SceneTransition::OnMaskTransferPort(bool active) {
         done();
         return;
     }
-    engine::Tweens::ToProperty(*port, &Alpha, &SetAlpha, active ? 1.0f : 0.0f, PORTAL_FADE)
-        .SetUpdate(true)
-        .OnComplete(std::move(done));
+    GameExtension::DOFade(*port, active ? 1.0f : 0.0f, PORTAL_FADE).SetUpdate(true).OnComplete(std::move(done));
 }
 
 // ---- Cutscene bars ---------------------------------------------------------------------------

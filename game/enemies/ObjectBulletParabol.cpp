@@ -5,6 +5,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -22,7 +23,6 @@ namespace game {
 namespace {
 
 constexpr float DIRECTION_EPSILON = 0.00001f;
-constexpr float RAD_TO_DEG = 57.29577951308232f;
 
 // The signed shortest turn from `from` to `to`, in degrees within [-180, 180].
 float DeltaAngle(float from, float to) {
@@ -88,7 +88,7 @@ void ObjectBulletParabol::FixedUpdate() {
     }
     const engine::Vector2 v = m_velocity();
     if (v.x == 0.0f && v.y == 0.0f) return;
-    const float aim = std::atan2(v.y, v.x) * RAD_TO_DEG;
+    const float aim = std::atan2(v.y, v.x) * engine::Mathf::RAD_2_DEG;
     const float now = transform().rotationZ();
     const float turn = DeltaAngle(now, aim);
     const float most = M_MAX_DEGREES_DELTA * engine::Time::fixedDeltaTime;

@@ -6,6 +6,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/GameController.h"
@@ -16,7 +17,6 @@ namespace game {
 
 namespace {
 constexpr float DIRECTION_EPSILON = 0.00001f;
-constexpr float RAD_TO_DEG = 57.29577951308232f;
 }  // namespace
 
 void ObjectMonsterBullet::Fields(engine::FieldVisitor& v) {
@@ -29,7 +29,7 @@ void ObjectMonsterBullet::OnDestroy() { engine::TransformTweens::DOKill(transfor
 void ObjectMonsterBullet::Init(int damage, engine::Vector2 direction, float speed) {
     m_active = true;
     m_damage = damage;
-    transform().SetRotationZ(std::atan2(direction.y, direction.x) * RAD_TO_DEG);
+    transform().SetRotationZ(std::atan2(direction.y, direction.x) * engine::Mathf::RAD_2_DEG);
     const float length = direction.magnitude();
     const engine::Vector2 n = length > DIRECTION_EPSILON ? direction * (1.0f / length) : engine::Vector2(0, 0);
     const engine::Vector3 from = transform().position();

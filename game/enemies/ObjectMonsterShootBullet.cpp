@@ -5,6 +5,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -17,7 +18,6 @@
 namespace game {
 
 namespace {
-constexpr float RAD_TO_DEG = 57.29577951308232f;
 
 bool EndsFlight(const std::string& tag) {
     return tag == GameConstant::TAG_GROUND || tag == GameConstant::TAG_WALL || tag == GameConstant::TAG_OBJECT_BOX ||
@@ -34,7 +34,7 @@ void ObjectMonsterShootBullet::Init(int damage, engine::Vector2 direction, float
     m_damage = damage;
     m_speed = speed;
     m_active = true;
-    transform().SetRotationZ(std::atan2(direction.y, direction.x) * RAD_TO_DEG);
+    transform().SetRotationZ(std::atan2(direction.y, direction.x) * engine::Mathf::RAD_2_DEG);
     SoundManager::PlaySound3D("object-enemi-shoot", HEARING_DISTANCE, false, transform().position());
     StartCoroutine(ILifetime());
 }

@@ -11,6 +11,7 @@
 #include "engine/anim/Skin.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/anim/Tweens.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
@@ -120,6 +121,22 @@ engine::Routine GameExtension::Play(engine::Ref<engine::LegacyAnimation> animati
 
 void GameExtension::SetSpriteAlpha(engine::SpriteRenderer& sprite, float alpha) {
     sprite.SetColor(sprite.color().WithAlpha(alpha));
+}
+
+float GameExtension::ImageAlpha(const engine::Image& image) { return image.color().a; }
+
+void GameExtension::SetImageAlpha(engine::Image& image, float alpha) { image.SetColor(image.color().WithAlpha(alpha)); }
+
+engine::Tweener<float>& GameExtension::DOFade(engine::Image& image, float alpha, float duration) {
+    return engine::Tweens::ToProperty(image, &ImageAlpha, &SetImageAlpha, alpha, duration);
+}
+
+void GameExtension::SetActive(engine::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void GameExtension::SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    SetActive(object.Get(), active);
 }
 
 }  // namespace game

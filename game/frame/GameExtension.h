@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class LegacyAnimation;
 class SkeletonAnimation;
@@ -20,7 +21,8 @@ class Transform;
 namespace game {
 
 /// Helpers on engine objects: skins of skeletal characters, fill and scale tweens of UI
-/// elements, a legacy clip played in real time and the alpha of a sprite.
+/// elements, a legacy clip played in real time, the alpha of a sprite or an image, and an object
+/// shown or hidden when there is one.
 class GameExtension {
 public:
     GameExtension() = delete;
@@ -46,6 +48,15 @@ public:
                                 std::function<void()> onComplete = nullptr);
     /// Sets the sprite colour's alpha, keeping red, green and blue.
     static void SetSpriteAlpha(engine::SpriteRenderer& sprite, float alpha);
+    /// The image colour's alpha, and the same set keeping red, green and blue (the pair a fade
+    /// tween of the image reads and writes).
+    static float ImageAlpha(const engine::Image& image);
+    static void SetImageAlpha(engine::Image& image, float alpha);
+    /// Tweens the image colour's alpha to `alpha` (the image is the target).
+    static engine::Tweener<float>& DOFade(engine::Image& image, float alpha, float duration);
+    /// Shows or hides the object; does nothing without one.
+    static void SetActive(engine::GameObject* object, bool active);
+    static void SetActive(const engine::Ref<engine::GameObject>& object, bool active);
 
 private:
     static void Dress(engine::SkeletonComponent& skeleton, const std::string& newSkin, const std::string& first,

@@ -5,15 +5,12 @@
 #include <functional>
 
 #include "engine/assets/JsonRecord.h"
-#include "engine/core/Mathf.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/DecimalText.h"
 #include "game/frame/GameConstant.h"
-#include "game/frame/LevelConfig.h"
-#include "game/frame/RemoteConfig.h"
 #include "game/frame/SettingsExtension.h"
 #include "game/frame/StoredValue.h"
 
@@ -45,14 +42,6 @@ void SaveMap(const char* key, const IntMap& values) {
     SettingsExtension::SetDictionaryExtension(key, LIST_SEPARATOR, PAIR_SEPARATOR, values, EMPTY_MAP_TEXT);
 }
 
-bool Contains(const std::vector<int>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-void AppendIfAbsent(std::vector<int>& list, int value) {
-    if (!Contains(list, value)) list.push_back(value);
-}
-
 PetSkill LoadPetSkill() {
     const int raw = StoredValue::Int(G::PLAYER_PREF_CURRENT_PET_TYPE, 0);
     if (raw < static_cast<int>(PetSkill::Default) || raw > static_cast<int>(PetSkill::Heart)) {
@@ -63,23 +52,9 @@ PetSkill LoadPetSkill() {
     return static_cast<PetSkill>(raw);
 }
 
-int64_t ReadLoginIndexTime() {
-    const std::string text = StoredValue::Text(G::PLAYER_PREF_LOGIN_INDEX_TIME, "0");
-    const std::optional<int64_t> parsed = DecimalText::ParseInt64AnyStyle(text);
-    if (!parsed) StoredValue::WarnUnusable(G::PLAYER_PREF_LOGIN_INDEX_TIME, "the text \"" + text + "\"", "0");
-    return parsed.value_or(0);
-}
-
-const ConfigLoader* Configuration() {
-    const ConfigLoader* loader = ConfigLoader::instance.Get();
-    if (!loader) engine::Log::Warning("MainModel: no configuration holder exists yet");
-    return loader;
-}
-
 }  // namespace
 
-// ---------------------------------------------------------------------------------------------
-// Start-up, load and save
+// ---- Start-up, load and save --------------------------------------------------------------------
 
 void MainModel::LoadConfig(std::string_view storeText, std::string_view petText) {
     storeConfig = StoreConfig{};
@@ -112,8 +87,7 @@ PetInfo MainModel::LoadPetInfo() {
     return info;
 }
 
-// ---------------------------------------------------------------------------------------------
-// The stored fields
+// ---- The stored fields --------------------------------------------------------------------------
 
 /// One stored field: its key, how it is read (its default when the key is missing or unusable),
 /// written and set back to that default. A field without `save` is written by the operation
@@ -272,479 +246,27 @@ void MainModel::ResetState() {
     avatarPos = engine::Vector2{-1500.0f, -1500.0f};
 }
 
-// ---------------------------------------------------------------------------------------------
-// Mode and map level
+// ---- Helpers ------------------------------------------------------------------------------
 
-int MainModel::GetMapLevel() {
-    mapLevel = engine::Mathf::SaturatingAdd(StoredValue::Int(G::PLAYER_PREF_MAP_LEVEL, -1), 1);
-    return mapLevel;
+bool MainModel::Contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-void MainModel::SaveMapLevel(int level) { SettingsStore::SetInt(G::PLAYER_PREF_MAP_LEVEL, level); }
-
-void MainModel::CheckModePlaying() {
-    if (IsChallenge() || IsAutoFire()) return;
-    const LevelConfig* config = LevelConfig::instance.Get();
-    if (!config) {
-        engine::Log::Warning("MainModel: no level list exists yet; playing in the normal mode");
-        modePlaying = ModeType::Normal;
-        return;
-    }
-    const std::string name = config->GetPlayedLevelName(GetMapLevel());
-    if (LevelConfig::IsHelicopterLevel(name))
-        modePlaying = ModeType::Helicopter;
-    else if (LevelConfig::IsMotoLevel(name))
-        modePlaying = ModeType::Moto;
-    else
-        modePlaying = ModeType::Normal;
+void MainModel::AppendIfAbsent(std::vector<int>& list, int value) {
+    if (!Contains(list, value)) list.push_back(value);
 }
 
-// ---------------------------------------------------------------------------------------------
-// Selections and trials
-
-void MainModel::SelectSkin(int skin) {
-    m_currentSkin = skin;
-    m_trySkin = -1;
+int64_t MainModel::ReadLoginIndexTime() {
+    const std::string text = StoredValue::Text(G::PLAYER_PREF_LOGIN_INDEX_TIME, "0");
+    const std::optional<int64_t> parsed = DecimalText::ParseInt64AnyStyle(text);
+    if (!parsed) StoredValue::WarnUnusable(G::PLAYER_PREF_LOGIN_INDEX_TIME, "the text \"" + text + "\"", "0");
+    return parsed.value_or(0);
 }
 
-void MainModel::TrySkin(int skin) { m_trySkin = skin; }
-
-void MainModel::SelectWeapon(int weapon) {
-    m_currentWeapon = weapon;
-    m_tryWeapon = -1;
-}
-
-void MainModel::TryWeapon(int weapon) {
-    m_tryWeapon = weapon;
-    timeTryWeapon = RemoteConfig::timeTryWeaponMax;
-    SaveAllInfo();
-}
-
-void MainModel::UpdateTryWeaponTime(int time) {
-    timeTryWeapon = time;
-    if (time <= 0) m_tryWeapon = -1;
-    SaveAllInfo();
-}
-
-void MainModel::CompleteLevelTryWeapon() {
-    m_tryWeapon = -1;
-    timeTryWeapon = 0;
-    SaveAllInfo();
-}
-
-void MainModel::TryWeaponChallenge(int weapon) {
-    m_tryWeaponChallenge = weapon;
-    if (timeTryWeaponChallenge <= 0) m_tryWeaponChallenge = -1;
-    SaveAllInfo();
-}
-
-void MainModel::UpdateTryWeaponChallengeTime(int time) {
-    timeTryWeaponChallenge = time;
-    SaveAllInfo();
-}
-
-void MainModel::InitWeaponChallenge() {
-    timeTryWeaponChallenge = 0;
-    m_currentWeaponChallenge = 1;
-    m_tryWeaponChallenge = -1;
-    SaveAllInfo();
-}
-
-void MainModel::TryTeam(int team) { m_tryTeam = team; }
-
-void MainModel::CompleteLevelTryTeam() { m_tryTeam = -1; }
-
-void MainModel::ChangeTeam(int team) {
-    m_currentTeam = team;
-    SaveAllInfo();
-}
-
-std::pair<bool, int> MainModel::UpdateTrySkinLevel() { return {m_trySkin > 0, m_currentSkin}; }
-
-std::pair<bool, int> MainModel::UpdateTryWeaponLevel() { return {m_tryWeapon > 0, currentWeapon()}; }
-
-std::string MainModel::GetCurrentWeapon() { return "gun_" + DecimalText::FromInt(currentWeapon()); }
-
-void MainModel::SetDefaultCharacter() {
-    if (IsChallenge()) {
-        m_currentWeaponChallenge = currentWeapon();
-        defaultSkin = currentSkin();
-        defaultWeapon = currentWeaponChallenge();
-        return;
-    }
-    defaultSkin = currentSkin();
-    defaultWeapon = currentWeapon();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Buying and counters
-
-void MainModel::BuySkin(int skin) {
-    unlockSkins.push_back(skin);
-    SaveAllInfo();
-}
-
-void MainModel::BuyWeapon(int weapon) {
-    unlockWeapons.push_back(weapon);
-    SaveAllInfo();
-}
-
-void MainModel::UnlockTeam(int team) {
-    unlockTeams.push_back(team);
-    SaveAllInfo();
-}
-
-void MainModel::UpdateTotalCoin(int coin) {
-    totalCoin = engine::Mathf::SaturatingAdd(totalCoin, coin);
-    SaveAllInfo();
-}
-
-void MainModel::UpdateHeart(int heart) {
-    totalHeart = engine::Mathf::SaturatingAdd(totalHeart, heart);
-    SaveAllInfo();
-}
-
-void MainModel::UpdateKeyTreasure(int count) {
-    keyQuantity = engine::Mathf::SaturatingAdd(keyQuantity, count);
-    SaveAllInfo();
-}
-
-void MainModel::UpdateSpin(int value) {
-    spinQuatity = std::max(0, engine::Mathf::SaturatingAdd(spinQuatity, value));
-    SaveAllInfo();
-}
-
-void MainModel::UpdateSpinInGame(int quantity) {
-    spinQuantityIngame = engine::Mathf::SaturatingAdd(spinQuantityIngame, quantity);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Run state of a level
-
-void MainModel::InitGameInfo() {
-    levelCoin = 0;
-    spinQuantityIngame = 0;
-    keys.clear();
-    savePoint.reset();
-    maxHealth = S_MAX_HEALTH;
-    health = S_MAX_HEALTH;
-    levelTreasureKeys = keyQuantity;
-    levelResult = LevelResult{};
-    boosterChallenge = BoosterChallenege{};
-    levelResult->bonusHeart = 0;
-    countRiviveChallenge = 0;
-    countRiviveCoin = 1;
-    maxAmmoWeapon.clear();
-    currentAmmoWeapon.clear();
-    shards = 0;
-    immortalRevival = false;
-    currentPlayer.Reset();
-    InitWeaponChallenge();
-}
-
-void MainModel::InitNextLevelAutoFire() {
-    keys.clear();
-    spinQuantityIngame = 0;
-    savePoint.reset();
-    levelTreasureKeys = keyQuantity;
-    levelResult = LevelResult{};
-    currentPlayer.Reset();
-    immortalRevival = false;
-}
-
-void MainModel::ResetSavePoint() { health = maxHealth; }
-
-void MainModel::UpdateHealth(int value) {
-    health = engine::Mathf::Clamp(engine::Mathf::SaturatingAdd(health, value), 0, std::max(0, maxHealth));
-}
-
-float MainModel::GetRemainHealth() {
-    if (maxHealth <= 0) return 0.0f;
-    return static_cast<float>(health) / static_cast<float>(maxHealth);
-}
-
-bool MainModel::IsReduceHealth() {
-    const PlayerCharacter* character = IsMoto() ? currentRider.Get() : currentPlayer.Get();
-    return character != nullptr && !character->Immortal();
-}
-
-bool MainModel::IsFullAmmo() {
-    auto current = currentAmmoWeapon.find(defaultWeapon);
-    auto max = maxAmmoWeapon.find(defaultWeapon);
-    if (current == currentAmmoWeapon.end() || max == maxAmmoWeapon.end()) return false;
-    return current->second == max->second;
-}
-
-void MainModel::ReloadAllWeapon() {
-    for (const auto& [weapon, ammo] : maxAmmoWeapon) currentAmmoWeapon[weapon] = ammo;
-}
-
-void MainModel::BuffPetHeart() {
-    if (levelResult) levelResult->bonusHeart -= 1;
-}
-
-bool MainModel::HasKey(std::string_view key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); }
-
-void MainModel::AddKey(std::string_view key) { keys.emplace_back(key); }
-
-void MainModel::RemoveKey(std::string_view key) {
-    auto it = std::find(keys.begin(), keys.end(), key);
-    if (it != keys.end()) keys.erase(it);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Store
-
-int MainModel::GetUnlockCoinSkin() {
-    const int finished = GetMapLevel() - 1;
-    for (const CoinSkinConfig& entry : storeConfig.coin_skins) {
-        if (entry.level == finished) return entry.skin;
-    }
-    return -1;
-}
-
-int MainModel::GetUnlockRescueSkin() {
-    const int finished = GetMapLevel() - 1;
-    for (const RescueSkinConfig& entry : storeConfig.rescue_skins) {
-        if (entry.level == finished) return entry.skin;
-    }
-    return -1;
-}
-
-bool MainModel::IsUnlockNewCoinSkin() { return !unlockNewSkins.empty(); }
-
-void MainModel::RemoveUnlockNewCoinSkin(int skin) {
-    auto it = std::find(unlockNewSkins.begin(), unlockNewSkins.end(), skin);
-    if (it == unlockNewSkins.end()) return;
-    unlockNewSkins.erase(it);
-    SaveAllInfo();
-}
-
-void MainModel::UpdateCurrentOpenStore() {
-    currentLevelOpenSkin = mapLevel;
-    SaveAllInfo();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Weapon collection pieces
-
-int MainModel::GetCollectionPieceSkin(int weapon) { return collectionPieceSkin.Get(weapon, 0); }
-
-int MainModel::GetPieceCollectionWeapon(int weapon) {
-    for (const CoinWeaponConfig& entry : storeConfig.coin_weapons) {
-        if (entry.skin == weapon) return entry.collection;
-    }
-    return 0;
-}
-
-void MainModel::UpdateCollectionPieceSkin(int weapon, int count) {
-    collectionPieceSkin.Set(weapon,
-                            std::max(0, engine::Mathf::SaturatingAdd(collectionPieceSkin.Get(weapon, 0), count)));
-    SaveAllInfo();
-}
-
-void MainModel::UpdateAllCollectionPieceSkin(int count) {
-    const ConfigLoader* loader = Configuration();
-    if (!loader) return;
-    for (const WeaponInfo& weapon : loader->games.weapons) UpdateCollectionPieceSkin(weapon.id, count);
-}
-
-bool MainModel::IsCollectionPieceSkin() {
-    for (const CoinWeaponConfig& entry : storeConfig.coin_weapons) {
-        if (GetCollectionPieceSkin(entry.skin) >= entry.collection && !Contains(unlockWeapons, entry.skin)) return true;
-    }
-    return false;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Pet
-
-void MainModel::UnlockPetSkill(int skillId) {
-    PetAdsInfo* info = petInfo.GetInfo(skillId);
-    if (info) {
-        info->current_ads = engine::Mathf::SaturatingAdd(info->current_ads, 1);
-    } else {
-        PetAdsInfo fresh;
-        fresh.id = skillId;
-        fresh.current_ads = 1;
-        fresh.max_ads = petConfig.GetSkillConfig(skillId).ads;
-        petInfo.data.push_back(fresh);
-        info = &petInfo.data.back();
-    }
-    if (info->current_ads >= info->max_ads) {
-        AppendIfAbsent(unlockPetSkills, skillId);
-        std::erase_if(petInfo.data, [skillId](const PetAdsInfo& entry) { return entry.id == skillId; });
-    }
-    SaveAllInfo();
-}
-
-void MainModel::ChangePetSkill(int skillId) {
-    if (skillId < static_cast<int>(PetSkill::Default) || skillId > static_cast<int>(PetSkill::Heart)) {
-        engine::Log::Warning("MainModel: unknown pet skill " + DecimalText::FromInt(skillId) + " ignored");
-        return;
-    }
-    currentPetSkill = static_cast<PetSkill>(skillId);
-    SaveAllInfo();
-}
-
-void MainModel::UnlockPetSkin(int skinId) {
-    if (Contains(unlockPetSkins, skinId)) return;
-    unlockPetSkins.push_back(skinId);
-    SaveAllInfo();
-}
-
-void MainModel::ChangePetSkin(int skinId) {
-    currentPetSkin = skinId;
-    const PetSkinConfig config = petConfig.GetSkinInfo(skinId);
-    petInfo.total_coin = petInfo.CalculateTotalCoin();
-    petInfo.start_time = NowUnixSeconds();
-    petInfo.mining_coin = config.coin;
-    petInfo.step_time = config.time;
-    SaveAllInfo();
-}
-
-void MainModel::ResetPetCoin() {
-    petInfo.total_coin = 0;
-    petInfo.start_time = NowUnixSeconds();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Daily reward, chest, days played, mega spin
-
-bool MainModel::HasDailyReward() {
-    const int64_t claimTicks = Clock::UnixSecondsToTicks(dailyRewardTime);
-    const int offset = Clock::LocalOffsetSecondsAt(Clock::TicksToUnixMs(claimTicks));
-    const engine::CivilTime claimed =
-        Clock::TicksToCivil(claimTicks + static_cast<int64_t>(offset) * Clock::TICKS_PER_SECOND);
-    const engine::CivilTime today = Clock::LocalNowCivil();
-    if (claimed.year == today.year && claimed.dayOfYear == today.dayOfYear) return false;
-    return RemoteConfig::levelShowDailyReward < GetMapLevel();
-}
-
-void MainModel::ClaimDailyReward(int dayCount) {
-    dailyRewardTime = Clock::UtcNowUnixSeconds();
-    dailyRewardCount = dayCount;
-    SaveAllInfo();
-}
-
-bool MainModel::IsNextWeekDailyReward(int week) { return week != currentWeekDailyReward; }
-
-void MainModel::UpdateNewWeekDailyReward(int week) {
-    currentWeekDailyReward = week;
-    randomWeaponDailyReward.clear();
-    SaveAllInfo();
-}
-
-void MainModel::AddRandomWeaponDailyReward(int value) {
-    AppendIfAbsent(randomWeaponDailyReward, value);
-    SaveAllInfo();
-}
-
-bool MainModel::HasChestReward() {
-    const double now = Clock::UtcNowUnixSeconds();
-    const double start = StoredValue::FindDoubleText(G::PLAYER_PREF_CHEST_START_TIME).value_or(now);
-    const double countdown = StoredValue::FindDoubleText(G::PLAYER_PREF_CHEST_COUNTDOWN_TIME)
-                                 .value_or(static_cast<double>(RemoteConfig::chestCountDownTime));
-    const double elapsed = std::max(0.0, now - start);  // a clock set back counts as no time passed
-    return elapsed > countdown;
-}
-
-int64_t MainModel::TodayLocalMidnightFileTime() {
-    const int64_t localMidnight = Clock::StartOfDayTicks(Clock::LocalNowTicks());
-    const int64_t guess = localMidnight - static_cast<int64_t>(Clock::LocalOffsetSeconds()) * Clock::TICKS_PER_SECOND;
-    const int offset = Clock::LocalOffsetSecondsAt(Clock::TicksToUnixMs(guess));
-    return Clock::TicksToFileTime(localMidnight - static_cast<int64_t>(offset) * Clock::TICKS_PER_SECOND);
-}
-
-int MainModel::GetLoginIndex() {
-    loginIndex = StoredValue::Int(G::PLAYER_PREF_LOGIN_INDEX, 0);
-    loginIndexTime = ReadLoginIndexTime();
-
-    const int64_t today = TodayLocalMidnightFileTime();
-    if (loginIndexTime != 0 && loginIndexTime >= today) return loginIndex;
-    loginIndex = engine::Mathf::SaturatingAdd(loginIndex, 1);
-    loginIndexTime = today;
-    SettingsStore::SetInt(G::PLAYER_PREF_LOGIN_INDEX, loginIndex);
-    StoredValue::SetInt64Text(G::PLAYER_PREF_LOGIN_INDEX_TIME, loginIndexTime);
-    return loginIndex;
-}
-
-void MainModel::ClearMegaSpin() {
-    currentMegaSpin = 0;
-    SaveAllInfo();
-}
-
-void MainModel::UpdateMegaSpin(int spin) {
-    currentMegaSpin = engine::Mathf::SaturatingAdd(currentMegaSpin, spin);
-    SaveAllInfo();
-}
-
-void MainModel::CompleteFirstMegaSpin() {
-    isFirstMegaSpin = true;
-    SaveAllInfo();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Challenge progress
-
-std::pair<bool, int> MainModel::GetStatsChallengeLevel(int level) {
-    const std::optional<int> tier = starChallengeLevels.Find(level);
-    return {tier.has_value(), tier.value_or(0)};
-}
-
-int MainModel::GetPassedChallengeLevel(int level) { return passedChallengeLevels.Get(level, -1); }
-
-void MainModel::UpdateStarChallengeLevels(int key, int stats) {
-    starChallengeLevels.Set(key, stats);
-    SaveAllInfo();
-}
-
-void MainModel::UpdateRewardChallengeLevels(int key, int stats) {
-    passedChallengeLevels.Set(key, stats);
-    SaveAllInfo();
-}
-
-void MainModel::ClearChallengeLevels() {
-    starChallengeLevels = IntMap{};
-    passedChallengeLevels = IntMap{};
-    SaveAllInfo();
-}
-
-void MainModel::UpdateTimeResetChallenge() {
-    timeChallenge = Clock::UtcNowTicks();
-    SaveAllInfo();
-}
-
-void MainModel::UpdateCountRiviveChallenge() { countRiviveChallenge += 1; }
-
-void MainModel::UpdateCountRiviveCoin() { countRiviveCoin += 1; }
-
-void MainModel::UnlockLevelChallenge(int value) {
-    AppendIfAbsent(unlockChallengeLevels, value);
-    SaveAllInfo();
-}
-
-int MainModel::GetUnlockLevelChallenge() {
-    const ConfigLoader* loader = Configuration();
-    if (!loader) return -1;
-    const int finished = GetMapLevel() - 1;
-    return Contains(loader->challenges.GetAllUnlockLevel(), finished) ? finished : -1;
-}
-
-void MainModel::UpdateUnlockLevelChallenge(bool unlock) {
-    hasUnlockLevelChallenge = unlock;
-    SaveAllInfo();
-}
-
-void MainModel::EnterModeChallenge() {
-    modeChallengeEntered = true;
-    SaveAllInfo();
-}
-
-int MainModel::GetDamageUpChallenge(int baseDamage) {
-    const float up = boosterChallenge.damageUp;
-    if (!(up > 0.0f)) return 0;
-    return engine::Mathf::RoundToInt(up / 100.0f * static_cast<float>(baseDamage));
+const ConfigLoader* MainModel::Configuration() {
+    const ConfigLoader* loader = ConfigLoader::instance.Get();
+    if (!loader) engine::Log::Warning("MainModel: no configuration holder exists yet");
+    return loader;
 }
 
 }  // namespace game

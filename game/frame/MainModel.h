@@ -22,6 +22,8 @@
 
 namespace game {
 
+class ConfigLoader;
+
 /// The player's saved progress and the state of the level run in progress: one static record
 /// that every subsystem reads and writes. Main thread only.
 ///
@@ -33,6 +35,11 @@ namespace game {
 ///
 /// Run-state fields live only in memory and are reset for each level by InitGameInfo (and
 /// between auto-fire rooms by InitNextLevelAutoFire).
+///
+/// MainModel.cpp holds the load and save and the table of stored fields; MainModelRun.cpp the
+/// mode, map level and run state; MainModelCollection.cpp skins, weapons, teams, counters and the
+/// store; MainModelRewards.cpp the pet, daily reward, chest and spins; MainModelChallenge.cpp the
+/// challenge progress.
 class MainModel {
 public:
     /// The player's health at level start.
@@ -329,6 +336,13 @@ public:
 
 private:
     struct StoredField;
+    // Helpers shared by the model's files.
+    static bool Contains(const std::vector<int>& list, int value);
+    static void AppendIfAbsent(std::vector<int>& list, int value);
+    /// The stored "login-index-time" (0 when unusable, logged).
+    static int64_t ReadLoginIndexTime();
+    /// The configuration holder, or nullptr while there is none (logged).
+    static const ConfigLoader* Configuration();
     /// The stored fields, in load order: key, member and default of each.
     static const std::vector<StoredField>& StoredFields();
     static PetInfo LoadPetInfo();

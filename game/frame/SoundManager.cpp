@@ -80,6 +80,8 @@ GameObject* SoundManager::PlaySound(const std::string& clipName, bool loop, bool
     return PlaySound(std::move(clip), loop, music);
 }
 
+void SoundManager::PlayClick() { PlaySound(GameConstant::AUDIO_CLICK); }
+
 GameObject* SoundManager::PlaySound(std::shared_ptr<const engine::AudioClip> clip, bool loop, bool music) {
     if (!clip) return nullptr;
     SoundManager* api = Api();

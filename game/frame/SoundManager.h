@@ -61,6 +61,8 @@ class SoundManager : public engine::Behaviour {
     /// The same with the clip given directly; a missing clip plays nothing.
     static engine::GameObject* PlaySound(std::shared_ptr<const engine::AudioClip> clip, bool loop = false,
                                          bool music = false);
+    /// The buttons' click sound (GameConstant::AUDIO_CLICK), flat.
+    static void PlayClick();
     /// Plays a clip of the table at (x, y, 0), heard up to `distance` world units with a linear
     /// fall-off. Returns the player's object, or nullptr when nothing plays.
     static engine::GameObject* PlaySound3D(const std::string& clipName, float distance, bool loop,

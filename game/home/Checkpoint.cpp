@@ -4,18 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/frame/GameExtension.h"
 #include "game/frame/MainController.h"
 #include "game/home/PopupWorldMap.h"
 
 namespace game {
-
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-}  // namespace
 
 void Checkpoint::Fields(engine::FieldVisitor& v) {
     v.Field("textProgress", textProgress);
@@ -29,14 +22,14 @@ void Checkpoint::Awake() { Messages("OnClick", &Checkpoint::OnClick); }
 void Checkpoint::SetComplete() {
     canClick = false;
     isComplete = true;
-    Show(completeImage, true);
-    Show(lockIcon, false);
+    GameExtension::SetActive(completeImage, true);
+    GameExtension::SetActive(lockIcon, false);
 }
 
 void Checkpoint::SetCanSelect() {
     canClick = true;
-    Show(selectImage, true);
-    Show(lockIcon, false);
+    GameExtension::SetActive(selectImage, true);
+    GameExtension::SetActive(lockIcon, false);
 }
 
 void Checkpoint::SetTextProgress(const std::string& text) {

@@ -42,6 +42,11 @@ struct TeamInfo;
 /// Mended against a plain reading: a level scene that does not load within
 /// SCENE_LOAD_TIMEOUT_SECONDS unblocks input and leaves the player home (logged), and each
 /// reward button pays at most once.
+///
+/// MainScene.cpp holds the set-up, the home buttons, the timers, badges and notices;
+/// MainSceneLevels.cpp the irises and the starts of levels and modes; MainSceneResult.cpp the
+/// last level's result and its rewards; MainSceneGrants.cpp the grants flying in and the
+/// counters; MainSceneCharacters.cpp the characters and the boss strip.
 class MainScene : public engine::Behaviour {
     ENGINE_COMPONENT(MainScene)
 
@@ -251,7 +256,6 @@ private:
                    std::function<void()> done);
     void SetIrisSize(float size);
     void SetIrisShown(bool shown);
-    void SetActive(engine::GameObject* object, bool active) const;
     engine::GameObject* ChildOf(engine::GameObject* parent, const char* path) const;
     void SetChildText(engine::GameObject* parent, const char* path, const std::string& text) const;
     void UpdateOfflinePause();

@@ -8,15 +8,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/frame/GameExtension.h"
 #include "game/frame/MainModel.h"
 #include "game/home/Checkpoint.h"
 
 namespace game {
 
 namespace {
-
-float Alpha(const engine::Image& image) { return image.color().a; }
-void SetAlpha(engine::Image& image, float alpha) { image.SetColor(image.color().WithAlpha(alpha)); }
 
 engine::RectTransform* RectOf(engine::Component* component) {
     return component ? component->gameObject().GetComponent<engine::RectTransform>() : nullptr;
@@ -80,14 +78,14 @@ void Map::MoveAvatar(engine::Vector2 pos) {
     const engine::Vector2 delta = rect->anchoredPosition() - pos;
     if (delta.x * delta.x + delta.y * delta.y < 1e-10f) return;
     engine::Tweens::Kill(*image);
-    engine::Tweens::ToProperty(*image, &Alpha, &SetAlpha, 0.0f, AVATAR_FADE_SECONDS)
+    GameExtension::DOFade(*image, 0.0f, AVATAR_FADE_SECONDS)
         .SetDelay(AVATAR_MOVE_DELAY)
         .OnComplete([image = engine::Ref<engine::Image>(image), pos] {
             engine::Image* shown = image.Get();
             engine::RectTransform* target = RectOf(shown);
             if (!target) return;
             target->SetAnchoredPosition({pos.x - AVATAR_OFFSET, pos.y});
-            engine::Tweens::ToProperty(*shown, &Alpha, &SetAlpha, 1.0f, AVATAR_FADE_SECONDS);
+            GameExtension::DOFade(*shown, 1.0f, AVATAR_FADE_SECONDS);
         });
     MainModel::avatarPos = {pos.x - AVATAR_START_OFFSET, pos.y};
 }

@@ -17,13 +17,6 @@
 
 namespace game {
 
-namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-void Click() { SoundManager::PlaySound(GameConstant::AUDIO_CLICK); }
-}  // namespace
-
 void PopupUnlockSkin::Fields(engine::FieldVisitor& v) {
     v.Field("m_skin", m_skin);
     v.Field("m_buttonBack", m_buttonBack);
@@ -49,11 +42,11 @@ void PopupUnlockSkin::Start() {
 
 engine::Routine PopupUnlockSkin::DelayStart() {
     co_await engine::WaitSeconds(NO_THANKS_DELAY);
-    Show(m_buttonNoThanks, true);
+    GameExtension::SetActive(m_buttonNoThanks, true);
 }
 
 void PopupUnlockSkin::GetFreeOnclick() {
-    Click();
+    SoundManager::PlayClick();
     if (m_skinId < 0) return;
     AdsManager* ads = AdsManager::api.Get();
     if (!ads) {
@@ -73,25 +66,25 @@ void PopupUnlockSkin::GetFreeOnclick() {
 void PopupUnlockSkin::UpdateUI() {
     if (engine::SkeletonGraphic* skin = m_skin.Get())
         if (engine::AnimationState* state = skin->state()) state->SetAnimation(0, ANIM_OWNED, true);
-    Show(m_buttonBack, true);
-    Show(m_buttonNoThanks, false);
-    Show(m_buttonGetFree, false);
-    Show(m_buttonSelect, true);
+    GameExtension::SetActive(m_buttonBack, true);
+    GameExtension::SetActive(m_buttonNoThanks, false);
+    GameExtension::SetActive(m_buttonGetFree, false);
+    GameExtension::SetActive(m_buttonSelect, true);
 }
 
 void PopupUnlockSkin::SelectSkinOnClick() {
-    Click();
+    SoundManager::PlayClick();
     MainController::SelectSkin(m_skinId);
     MainController::ClosePopup(PopupType::UnlockSkin);
 }
 
 void PopupUnlockSkin::NothankOnclick() {
-    Click();
+    SoundManager::PlayClick();
     MainController::ClosePopup(PopupType::UnlockSkin);
 }
 
 void PopupUnlockSkin::BackOnclick() {
-    Click();
+    SoundManager::PlayClick();
     MainController::ClosePopup(PopupType::UnlockSkin);
 }
 

@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/GameConstant.h"
+#include "game/frame/GameExtension.h"
 #include "game/frame/GameUtils.h"
 #include "game/frame/MainController.h"
 #include "game/frame/MainModel.h"
@@ -44,12 +45,6 @@ constexpr const char* BUTTON_SELECT = "button-select";
 constexpr const char* BUTTON_GET = "button-get";
 constexpr const char* BUTTON_BUY = "button-buy";
 constexpr float ITEM_DIMMED = 0.5f;
-
-void Click() { SoundManager::PlaySound(GameConstant::AUDIO_CLICK); }
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 engine::GameObject* Child(engine::GameObject* parent, const char* path) {
     if (!parent) return nullptr;
@@ -249,11 +244,11 @@ void ThemeUI::InitDecoObject(const std::string& decoName, const std::string& spr
 
 void ThemeUI::OnShow(bool show) {
     if (!show) {
-        SetActive(m_container.Get(), false);
+        GameExtension::SetActive(m_container.Get(), false);
         MainController::ShowMainUI();
         return;
     }
-    SetActive(m_container.Get(), true);
+    GameExtension::SetActive(m_container.Get(), true);
     m_isShowPanelItems = false;
     m_isShowPanelDetail = false;
     ShowDetailPanel(true);
@@ -271,7 +266,7 @@ engine::Routine ThemeUI::DelayInit() {
 
 engine::Routine ThemeUI::DelayStart() {
     co_await engine::WaitFrames(SETUP_FRAMES);
-    SetActive(m_notice.Get(), false);
+    GameExtension::SetActive(m_notice.Get(), false);
     ResetItemsMenu();
     HideItemNotices();
     InitItemsSelected();
@@ -280,7 +275,7 @@ engine::Routine ThemeUI::DelayStart() {
 }
 
 void ThemeUI::ExitOnclick() {
-    Click();
+    SoundManager::PlayClick();
     StartCoroutine(DelayExit());
 }
 
@@ -301,12 +296,12 @@ engine::Routine ThemeUI::DelayExit() {
 // ---- Panels ----------------------------------------------------------------------------------
 
 void ThemeUI::ShowItemOnclick() {
-    Click();
+    SoundManager::PlayClick();
     ShowItemPanel(!m_isShowPanelItems);
 }
 
 void ThemeUI::ShowPanelDetailOnclick() {
-    Click();
+    SoundManager::PlayClick();
     ShowDetailPanel(!m_isShowPanelDetail);
 }
 
@@ -348,7 +343,7 @@ void ThemeUI::SlidePanel(engine::RectTransform* panel, engine::Transform* arrow,
 // ---- Slots and choices -----------------------------------------------------------------------
 
 void ThemeUI::ItemOnclick(std::string slot) {
-    Click();
+    SoundManager::PlayClick();
     engine::GameObject* item = GetItem(slot);
     if (!item || item == m_currentItem.Get()) return;
     ShowDetailPanel(true);
@@ -371,7 +366,8 @@ void ThemeUI::ResetItemsMenu() {
 }
 
 void ThemeUI::HideItemNotices() {
-    for (const engine::Ref<engine::GameObject>& ref : m_items) SetActive(Child(ref.Get(), NOTICE), false);
+    for (const engine::Ref<engine::GameObject>& ref : m_items)
+        GameExtension::SetActive(Child(ref.Get(), NOTICE), false);
 }
 
 void ThemeUI::InitItemsSelected() {
@@ -388,8 +384,8 @@ void ThemeUI::InitItemsSelected() {
     if (!slot) return;
     const std::string& preview = m_selected[slotName];
     engine::GameObject* nothing = m_buttonNothing.Get();
-    SetActive(Child(nothing, CHECK), preview.empty());
-    SetActive(nothing, slotName != ITEM_BED && slotName != ITEM_WALL);
+    GameExtension::SetActive(Child(nothing, CHECK), preview.empty());
+    GameExtension::SetActive(nothing, slotName != ITEM_BED && slotName != ITEM_WALL);
 
     engine::GameObject* prefab = GetItemPrefab(slotName);
     engine::Transform* content = m_itemsDetailContent.Get();
@@ -409,7 +405,7 @@ void ThemeUI::InitItemsSelected() {
                 ShowSprite(image->GetComponent<engine::Image>(), sprite, true);
             }
             engine::GameObject* check = Child(choice, CHECK);
-            SetActive(check, sprite == preview);
+            GameExtension::SetActive(check, sprite == preview);
             m_currentItemsDetail[sprite] = check;
             if (auto* button = choice->GetComponent<engine::Button>()) {
                 engine::Ref<ThemeUI> self(this);
@@ -425,7 +421,7 @@ void ThemeUI::InitItemsSelected() {
 void ThemeUI::NoneOnclick() { ItemDetailOnclick(""); }
 
 void ThemeUI::ItemDetailOnclick(std::string choice) {
-    Click();
+    SoundManager::PlayClick();
     const std::string slotName = CurrentSlot();
     engine::GameObject* deco = GetDecoObject(slotName);
     if (!deco) return;
@@ -433,12 +429,12 @@ void ThemeUI::ItemDetailOnclick(std::string choice) {
     // The previous preview may be a saved name no longer among the choices: nothing to untick.
     if (!preview.empty())
         if (auto it = m_currentItemsDetail.find(preview); it != m_currentItemsDetail.end())
-            SetActive(it->second.Get(), false);
+            GameExtension::SetActive(it->second.Get(), false);
     preview = choice;
-    SetActive(Child(m_buttonNothing.Get(), CHECK), choice.empty());
+    GameExtension::SetActive(Child(m_buttonNothing.Get(), CHECK), choice.empty());
     if (!choice.empty())
         if (auto it = m_currentItemsDetail.find(choice); it != m_currentItemsDetail.end())
-            SetActive(it->second.Get(), true);
+            GameExtension::SetActive(it->second.Get(), true);
 
     engine::Ref<ThemeUI> self(this);
     engine::Ref<engine::GameObject> room(deco);
@@ -455,10 +451,10 @@ void ThemeUI::ItemDetailOnclick(std::string choice) {
 }
 
 void ThemeUI::CheckNotice(const std::string& decoName) {
-    SetActive(Child(GetItem(decoName), NOTICE), m_selected[decoName] != GetCurrentDecoData(decoName));
+    GameExtension::SetActive(Child(GetItem(decoName), NOTICE), m_selected[decoName] != GetCurrentDecoData(decoName));
     bool any = false;
     for (const Slot& slot : Slots()) any = any || m_selected[slot.name] != GetCurrentDecoData(slot.name);
-    SetActive(m_notice.Get(), any);
+    GameExtension::SetActive(m_notice.Get(), any);
 }
 
 // ---- Buttons ---------------------------------------------------------------------------------
@@ -470,16 +466,16 @@ void ThemeUI::InitControl() {
     engine::GameObject* buy = Child(control, BUTTON_BUY);
     const DecoInfo* info = PreviewInfo();
     if (!info) {
-        SetActive(select, true);
-        SetActive(get, false);
-        SetActive(buy, false);
+        GameExtension::SetActive(select, true);
+        GameExtension::SetActive(get, false);
+        GameExtension::SetActive(buy, false);
         return;
     }
     const std::vector<std::string>& unlocked = m_unlocked[CurrentSlot()];
     const bool owned = std::find(unlocked.begin(), unlocked.end(), info->sprite_name) != unlocked.end();
-    SetActive(select, owned);
-    SetActive(get, !owned);
-    SetActive(buy, !owned && info->price > 0);
+    GameExtension::SetActive(select, owned);
+    GameExtension::SetActive(get, !owned);
+    GameExtension::SetActive(buy, !owned && info->price > 0);
     if (buy && !owned && info->price > 0) {
         if (auto* button = buy->GetComponent<engine::Button>())
             button->SetInteractable(MainModel::totalCoin >= info->price);
@@ -489,16 +485,16 @@ void ThemeUI::InitControl() {
 }
 
 void ThemeUI::SelectDecoOnclick() {
-    Click();
+    SoundManager::PlayClick();
     const std::string slot = CurrentSlot();
     if (slot.empty()) return;
     SaveCurrentDecoData(slot, m_selected[slot]);
-    SetActive(Child(m_control.Get(), BUTTON_SELECT), false);
+    GameExtension::SetActive(Child(m_control.Get(), BUTTON_SELECT), false);
     CheckNotice(slot);
 }
 
 void ThemeUI::BuyDecoOnclick() {
-    Click();
+    SoundManager::PlayClick();
     const DecoInfo* info = PreviewInfo();
     if (!info || MainModel::totalCoin < info->price) return;
     const DecoInfo bought = *info;
@@ -508,7 +504,7 @@ void ThemeUI::BuyDecoOnclick() {
 }
 
 void ThemeUI::GetDecoOnclick() {
-    Click();
+    SoundManager::PlayClick();
     AdsManager* ads = AdsManager::api.Get();
     if (!ads) {
         engine::Log::Error("ThemeUI: no ad service for the decoration");

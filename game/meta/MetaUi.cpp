@@ -1,27 +1,17 @@
 #include "game/meta/MetaUi.h"
 
 #include "engine/anim/LegacyAnimation.h"
-#include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/frame/GameConstant.h"
+#include "game/frame/GameExtension.h"
 #include "game/frame/SoundManager.h"
 
 namespace game {
 
-namespace {
-float Alpha(engine::Image& image) { return image.color().a; }
-void SetAlpha(engine::Image& image, float alpha) {
-    engine::Color color = image.color();
-    color.a = alpha;
-    image.SetColor(color);
-}
-}  // namespace
-
 void MetaUi::Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+    GameExtension::SetActive(object, shown);
 }
 
 bool MetaUi::Shown(const engine::Ref<engine::GameObject>& object) {
@@ -46,7 +36,7 @@ void MetaUi::SetInteractable(const engine::Ref<engine::Button>& button, bool int
 }
 
 engine::Tweener<float>& MetaUi::FadeImage(engine::Image& image, float alpha, float seconds) {
-    return engine::Tweens::ToProperty(image, &Alpha, &SetAlpha, alpha, seconds);
+    return GameExtension::DOFade(image, alpha, seconds);
 }
 
 bool MetaUi::HasClip(engine::LegacyAnimation& animation, const std::string& clip) {
@@ -54,6 +44,6 @@ bool MetaUi::HasClip(engine::LegacyAnimation& animation, const std::string& clip
     return animation.GetState(clip) != nullptr;
 }
 
-void MetaUi::Click() { SoundManager::PlaySound(GameConstant::AUDIO_CLICK); }
+void MetaUi::Click() { SoundManager::PlayClick(); }
 
 }  // namespace game

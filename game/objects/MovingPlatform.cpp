@@ -14,8 +14,8 @@ namespace {
 // Looping sequences are placed far into their play history so that playing them backwards never
 // reaches their start; the odd count leaves a back-and-forth platform at the end of a forward
 // pass (its last node), the even count leaves a loop at its closing node.
-constexpr double kPingPongPasses = 1000001.0;
-constexpr double kLoopPasses = 1000000.0;
+constexpr double PING_PONG_PASSES = 1000001.0;
+constexpr double LOOP_PASSES = 1000000.0;
 }  // namespace
 
 void MovingPlatform::Fields(engine::FieldVisitor& v) {
@@ -73,11 +73,11 @@ void MovingPlatform::Init() {
     switch (platformType) {
         case MovingPlatformType::PingPong:
             sequence.SetLoops(-1, engine::LoopType::Yoyo);
-            sequence.Goto(static_cast<float>(pass * kPingPongPasses));
+            sequence.Goto(static_cast<float>(pass * PING_PONG_PASSES));
             break;
         case MovingPlatformType::Loop:
             sequence.SetLoops(-1, engine::LoopType::Restart);
-            sequence.Goto(static_cast<float>(pass * kLoopPasses));
+            sequence.Goto(static_cast<float>(pass * LOOP_PASSES));
             break;
         case MovingPlatformType::Elevator:
             sequence.Goto(0.0f);

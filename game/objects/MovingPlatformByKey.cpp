@@ -13,10 +13,10 @@
 namespace game {
 
 namespace {
-constexpr float kArrivalDistance = 0.1f;
+constexpr float ARRIVAL_DISTANCE = 0.1f;
 // The body advances a tenth of its speed per second.
-constexpr float kStepFactor = 0.1f;
-const std::string kNoKey;
+constexpr float STEP_FACTOR = 0.1f;
+const std::string NO_KEY;
 }  // namespace
 
 void MovingPlatformByKey::Fields(engine::FieldVisitor& v) {
@@ -56,7 +56,7 @@ float MovingPlatformByKey::WaitAt(int index) const {
 }
 
 const std::string& MovingPlatformByKey::KeyAt(int index) const {
-    return index >= 0 && index < static_cast<int>(keys.size()) ? keys[static_cast<size_t>(index)] : kNoKey;
+    return index >= 0 && index < static_cast<int>(keys.size()) ? keys[static_cast<size_t>(index)] : NO_KEY;
 }
 
 engine::Vector2 MovingPlatformByKey::Position() const {
@@ -104,7 +104,7 @@ void MovingPlatformByKey::FixedUpdate() {
     }
     const engine::Vector2 position = Position();
     const engine::Vector3 target = m_worldNode[static_cast<size_t>(m_next)];
-    if (engine::Vector3::Distance({position.x, position.y, transform().position().z}, target) <= kArrivalDistance) {
+    if (engine::Vector3::Distance({position.x, position.y, transform().position().z}, target) <= ARRIVAL_DISTANCE) {
         const int after = m_next + 1;
         if (after < static_cast<int>(m_worldNode.size()) && KeyAt(after).empty()) {
             m_next = after;
@@ -116,7 +116,7 @@ void MovingPlatformByKey::FixedUpdate() {
     const float length = direction.magnitude();
     direction = length <= 0.00001f ? engine::Vector2::zero() : direction / length;
     m_velocity = direction * (speed * dt * m_slowSpeedRatio);
-    const engine::Vector2 to = position + m_velocity * kStepFactor;
+    const engine::Vector2 to = position + m_velocity * STEP_FACTOR;
     if (engine::Rigidbody2D* body = m_rigibody.Get()) {
         body->MovePosition(to);
     } else {

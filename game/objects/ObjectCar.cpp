@@ -1,9 +1,9 @@
 #include "game/objects/ObjectCar.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -34,7 +34,7 @@ void ObjectCar::UpdateLine() {
     const float dx = b.x - a.x;
     const float dy = b.y - a.y;
     line->transform().SetPosition((a + b) * 0.5f);
-    line->transform().SetRotationZ(std::atan2(dy, dx) * 180.0f / std::numbers::pi_v<float>);
+    line->transform().SetRotationZ(std::atan2(dy, dx) * engine::Mathf::RAD_2_DEG);
     line->SetSize({std::sqrt(dx * dx + dy * dy), line->size().y});
 }
 

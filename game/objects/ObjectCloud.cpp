@@ -11,11 +11,11 @@
 namespace game {
 
 namespace {
-constexpr float kSoundDistance = 5.0f;
+constexpr float SOUND_DISTANCE = 5.0f;
 
 void PlayAt(const char* clip, const engine::Transform& at) {
     const engine::Vector3 p = at.position();
-    SoundManager::PlaySound3D(clip, kSoundDistance, false, {p.x, p.y});
+    SoundManager::PlaySound3D(clip, SOUND_DISTANCE, false, {p.x, p.y});
 }
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "game/objects/ObjectDemoWeapon.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -10,6 +9,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Log.h"
@@ -18,17 +18,9 @@
 #include "game/frame/GameConstant.h"
 #include "game/frame/GameExtension.h"
 #include "game/objects/OfferStand.h"
+#include "game/objects/SpriteFade.h"
 
 namespace game {
-
-namespace {
-void SetAlpha(engine::SpriteRenderer* sprite, float alpha) {
-    if (!sprite) return;
-    engine::Color c = sprite->color();
-    c.a = alpha;
-    sprite->SetColor(c);
-}
-}  // namespace
 
 void ObjectDemoWeapon::Fields(engine::FieldVisitor& v) {
     v.Field("m_skin", m_skin);
@@ -100,10 +92,7 @@ engine::Routine ObjectDemoWeapon::IFadeDemo(float fade, float duration, std::fun
     }
     for (engine::SpriteRenderer* sprite : {m_flyCam.Get(), m_boxGun.Get()}) {
         if (!sprite) continue;
-        engine::Tweens::ToProperty(
-            *sprite, [](engine::SpriteRenderer& s) { return s.color().a; },
-            [](engine::SpriteRenderer& s, float a) { SetAlpha(&s, a); }, fade, duration)
-            .SetEase(engine::Ease::Linear);
+        SpriteFade::DOFade(*sprite, fade, duration).SetEase(engine::Ease::Linear);
     }
     co_await engine::WaitSeconds(duration + FADE_MARGIN);
     if (callback) callback();
@@ -163,7 +152,7 @@ void ObjectDemoWeapon::FireVolley(const WeaponInfo& info, const std::string& bul
         const float size = info.bulletSize * 0.5f;
         t.SetLocalScale({size, size, size});
         made->SetActive(true);
-        const float radians = b * std::numbers::pi_v<float> / 180.0f;
+        const float radians = b * engine::Mathf::DEG_2_RAD;
         const engine::Vector3 to{p.x + std::cos(radians) * m_distance, p.y + std::sin(radians) * m_distance, 0.0f};
         engine::Ref<engine::GameObject> ref(made);
         engine::TransformTweens::DOMove(t, to, seconds).SetEase(engine::Ease::Linear).OnComplete([ref] {

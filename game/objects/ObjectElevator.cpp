@@ -13,7 +13,7 @@
 namespace game {
 
 namespace {
-constexpr float kSoundDistance = 10.0f;
+constexpr float SOUND_DISTANCE = 10.0f;
 }
 
 void ObjectElevator::Fields(engine::FieldVisitor& v) {
@@ -67,7 +67,7 @@ void ObjectElevator::MoveTo(float targetY, float fromEndY, float gearTurn) {
     }
     if (!m_sound) {
         const engine::Vector3 p = floor->position();
-        m_sound = SoundManager::PlaySound3D("object-elevator", kSoundDistance, true, {p.x, p.y});
+        m_sound = SoundManager::PlaySound3D("object-elevator", SOUND_DISTANCE, true, {p.x, p.y});
     }
     engine::TransformTweens::DOKill(*floor);
     if (engine::Transform* gear = m_gear.Get()) engine::TransformTweens::DOKill(*gear);

@@ -12,7 +12,7 @@
 namespace game {
 
 namespace {
-constexpr float kSoundDistance = 10.0f;
+constexpr float SOUND_DISTANCE = 10.0f;
 }
 
 void ObjectFlaxFall::Fields(engine::FieldVisitor& v) {
@@ -48,7 +48,7 @@ engine::Routine ObjectFlaxFall::IFall() {
     engine::Rigidbody2D* body = m_bodyRigid.Get();
     if (!body) co_return;
     const engine::Vector3 p = body->transform().position();
-    SoundManager::PlaySound3D("flax_fall", kSoundDistance, false, {p.x, p.y});
+    SoundManager::PlaySound3D("flax_fall", SOUND_DISTANCE, false, {p.x, p.y});
     body->SetBodyType(engine::RigidbodyType2D::Dynamic);
 }
 

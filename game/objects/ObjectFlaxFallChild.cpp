@@ -11,7 +11,7 @@
 namespace game {
 
 namespace {
-constexpr float kSoundDistance = 10.0f;
+constexpr float SOUND_DISTANCE = 10.0f;
 }
 
 void ObjectFlaxFallChild::Fields(engine::FieldVisitor& v) {
@@ -27,7 +27,7 @@ void ObjectFlaxFallChild::OnTriggerEnter2D(engine::Collider2D& other) {
     m_stop = true;
     if (other.gameObject().tag == "Player") GameController::UpdateHealth(-flax->m_healthReduce, gameObject().name, "");
     const engine::Vector3 tip = transform().position();
-    SoundManager::PlaySound3D("flax_impact", kSoundDistance, false, {tip.x, tip.y});
+    SoundManager::PlaySound3D("flax_impact", SOUND_DISTANCE, false, {tip.x, tip.y});
     if (const engine::GameObject* effect = m_effectDead.Get()) {
         if (engine::GameObject* shatter = engine::Instantiate(*effect, flax->transform().parent(), false)) {
             shatter->transform().SetPosition(tip);

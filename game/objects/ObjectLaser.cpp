@@ -19,7 +19,7 @@
 namespace game {
 
 namespace {
-constexpr float kFadeTime = 0.2f;
+constexpr float FADE_TIME = 0.2f;
 
 engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
 
@@ -180,12 +180,12 @@ void ObjectLaser::Toggle() {
         engine::Tweens::Kill(*line);
         if (m_currentState == State::On) {
             line->SetEnabled(true);
-            SpriteFade::DOFade(*line, 1.0f, kFadeTime).SetEase(engine::Ease::Linear);
+            SpriteFade::DOFade(*line, 1.0f, FADE_TIME).SetEase(engine::Ease::Linear);
             continue;
         }
         engine::Ref<ObjectLaser> self(this);
         engine::Ref<engine::SpriteRenderer> beam(line);
-        SpriteFade::DOFade(*line, 0.0f, kFadeTime).SetEase(engine::Ease::Linear).OnComplete([self, beam, i] {
+        SpriteFade::DOFade(*line, 0.0f, FADE_TIME).SetEase(engine::Ease::Linear).OnComplete([self, beam, i] {
             if (!self || !beam || self->m_currentState != State::Off) return;
             // A sprite of no length is not drawn (a zero size would fall back to the native one).
             self->SetBeamLength(i, 0.0f);

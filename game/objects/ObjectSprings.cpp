@@ -12,7 +12,7 @@
 namespace game {
 
 namespace {
-constexpr float kSoundDistance = 5.0f;
+constexpr float SOUND_DISTANCE = 5.0f;
 
 Player* PlayerOf(engine::Collider2D& collider) {
     return collider.gameObject().tag == "Player" ? collider.GetComponent<Player>() : nullptr;
@@ -40,7 +40,7 @@ void ObjectSprings::OnTriggerEnter2D(engine::Collider2D& other) {
         controller->AddSpringForce(engine::Vector2{up.x, up.y} * m_force);
     }
     const engine::Vector3 p = transform().position();
-    SoundManager::PlaySound3D("object-loxo", kSoundDistance, false, {p.x, p.y});
+    SoundManager::PlaySound3D("object-loxo", SOUND_DISTANCE, false, {p.x, p.y});
     ObjectAnimation::Play(m_animator.Get(), "animation", false, *this);
 }
 

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 // A body rests on top when the contact normal seen from the catcher points within about
 // 11.5 degrees of straight down.
-constexpr float kRestingDot = 0.98f;
+constexpr float RESTING_DOT = 0.98f;
 }  // namespace
 
 void PlatformCatcher::Fields(engine::FieldVisitor& v) {
@@ -48,7 +48,7 @@ void PlatformCatcher::Catch(engine::Rigidbody2D& body) {
         engine::Collider2D* collider = contact.collider.Get();
         if (!other || !collider || other == &body || other->bodyType() == engine::RigidbodyType2D::Static) continue;
         if (!body.IsTouching(*collider)) continue;
-        if (engine::Vector2::Dot(contact.normal, {0.0f, -1.0f}) <= kRestingDot) continue;
+        if (engine::Vector2::Dot(contact.normal, {0.0f, -1.0f}) <= RESTING_DOT) continue;
         const int id = other->GetInstanceID();
         auto found = m_objects.find(id);
         if (found != m_objects.end()) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/frame/GameConstant.h"
+#include "game/frame/GameExtension.h"
 #include "game/frame/MainController.h"
 #include "game/frame/SoundManager.h"
 #include "game/services/LeaderBoardManager.h"
@@ -19,9 +20,6 @@ namespace game {
 namespace {
 void SetText(engine::Text* text, const std::string& value) {
     if (text) text->SetText(value);
-}
-void SetActive(engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
 }
 }  // namespace
 
@@ -74,9 +72,9 @@ void PopupLeaderBoard::CoinToggleOnclick() {
 }
 
 void PopupLeaderBoard::ShowTab(LeaderBoard type) {
-    SetActive(m_loading.Get(), true);
-    SetActive(m_tabLevel.Get(), type == LeaderBoard::Level);
-    SetActive(m_tabCoin.Get(), type == LeaderBoard::Coin);
+    GameExtension::SetActive(m_loading.Get(), true);
+    GameExtension::SetActive(m_tabLevel.Get(), type == LeaderBoard::Level);
+    GameExtension::SetActive(m_tabCoin.Get(), type == LeaderBoard::Coin);
     if (LeaderBoardManager* manager = LeaderBoardManager::api.Get()) manager->LoadBoard(type);
 }
 
@@ -123,7 +121,7 @@ engine::Routine PopupLeaderBoard::IFill(LeaderBoard type, std::optional<RankResp
         fill(coin ? "coin" : "level", std::to_string(coin ? row.criteria.coin : row.criteria.level));
         co_await engine::WaitFrames(1);
     }
-    SetActive(m_loading.Get(), false);
+    GameExtension::SetActive(m_loading.Get(), false);
 }
 
 }  // namespace game

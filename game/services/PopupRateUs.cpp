@@ -14,7 +14,6 @@ namespace {
 constexpr engine::Color BLACK{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 
-void Click() { SoundManager::PlaySound(GameConstant::AUDIO_CLICK); }
 void Close() { MainController::ClosePopup(PopupType::RateUs); }
 }  // namespace
 
@@ -46,7 +45,7 @@ void PopupRateUs::ColourStars(int lit) {
 }
 
 void PopupRateUs::StarOnclick(int stars) {
-    Click();
+    SoundManager::PlayClick();
     StopAllCoroutines();
     ColourStars(stars);
     StartCoroutine(IChoose(stars));
@@ -63,12 +62,12 @@ engine::Routine PopupRateUs::IChoose(int stars) {
 }
 
 void PopupRateUs::OkOnclick() {
-    Click();
+    SoundManager::PlayClick();
     Close();
 }
 
 void PopupRateUs::CloseOnclick() {
-    Click();
+    SoundManager::PlayClick();
     Close();
 }
 

@@ -25,6 +25,7 @@
 #include "game/core/CutSceneSkin.h"
 #include "game/core/CutSceneUI.h"
 #include "game/frame/MainModel.h"
+#include "game/frame/SceneQueries.h"
 #include "game/frame/SystemController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/TrackingManager.h"
@@ -95,10 +96,7 @@ protected:
         return lines;
     }
     static std::string Path(const std::string& child) { return "canvas/cutscene-ui/" + child; }
-    static bool Shown(const std::string& child) {
-        engine::GameObject* object = engine::GameObject::Find(Path(child));
-        return object && object->activeInHierarchy();
-    }
+    static bool Shown(const std::string& child) { return game_tests::ShownAt(Path(child)); }
     CutSceneBoardTrigger* MakeTrigger(Action ok, Action cancel, bool hasToPause) {
         auto* trigger = engine::GameObject::Create("board-trigger").AddComponent<CutSceneBoardTrigger>();
         trigger->m_okAction = ok;

@@ -40,6 +40,7 @@
 #include "game/frame/BoostOffer.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/MainModel.h"
+#include "game/frame/SceneQueries.h"
 #include "game/frame/SoundManager.h"
 #include "game/frame/SystemController.h"
 #include "game/services/AdsManager.h"
@@ -166,10 +167,7 @@ protected:
         GameObject* object = GameObject::Find("canvas/" + path);
         return object ? object->GetComponent<T>() : nullptr;
     }
-    static bool Active(const std::string& path) {
-        GameObject* object = GameObject::Find("canvas/" + path);
-        return object && object->activeInHierarchy();
-    }
+    static bool Active(const std::string& path) { return game_tests::ShownAt("canvas/" + path); }
 
     /// The ad service started, with a rewarded video loaded.
     void ReadyAds() {

@@ -41,6 +41,7 @@
 #include "game/frame/MainController.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
+#include "game/frame/SceneQueries.h"
 #include "game/modes/challenge/ChallengeController.h"
 #include "game/services/TrackingManager.h"
 #include "tests/game/core/LevelSceneFixture.h"
@@ -60,10 +61,7 @@ public:
         engine::Transform* found = played ? played->transform().Find("canvas/" + path) : nullptr;
         return found ? &found->gameObject() : nullptr;
     }
-    bool Shown(const std::string& path) const {
-        engine::GameObject* object = At(path);
-        return object && object->activeInHierarchy();
-    }
+    bool Shown(const std::string& path) const { return game_tests::Shown(At(path)); }
     template <class T>
     T* Component(const std::string& path) const {
         engine::GameObject* object = At(path);

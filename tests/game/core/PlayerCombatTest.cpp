@@ -196,7 +196,7 @@ TEST_F(PlayerCombatTest, HoldingFireSendsOneVolleyPerPassThatHitsTheTargetAndSpe
     SpawnPlayer();
     ObjectBase& target = Target(4.0f);
     harness.Step(0.2);
-    EXPECT_EQ(player->m_aimTargetObject.Get(), &target) << "the finder picks the target in front";
+    EXPECT_EQ(player->aimTargetObject(), &target) << "the finder picks the target in front";
     const int full = MainModel::currentAmmoWeapon[1];
     ASSERT_GT(full, 5);
     std::vector<int> ammo;
@@ -301,15 +301,15 @@ TEST_F(PlayerCombatTest, TheFinderPicksTheNearestLiveTargetInFrontInSightAndDrop
     ObjectBase& far = Target(6.0f);  // in front, farther
     ObjectBase& near = Target(3.0f, -0.8f, 10);
     harness.Step(0.2);
-    EXPECT_EQ(player->m_aimTargetObject.Get(), &near);
+    EXPECT_EQ(player->aimTargetObject(), &near);
     near.Hurt(10);
     harness.Step(0.2);
-    EXPECT_EQ(player->m_aimTargetObject.Get(), &far) << "a dead target is dropped for the next";
+    EXPECT_EQ(player->aimTargetObject(), &far) << "a dead target is dropped for the next";
     player->UpdateFace(-1);
     harness.Frames(1);
-    EXPECT_EQ(player->m_aimTargetObject.Get(), nullptr) << "turning away drops the target at once";
+    EXPECT_EQ(player->aimTargetObject(), nullptr) << "turning away drops the target at once";
     harness.Step(0.1);
-    EXPECT_EQ(player->m_aimTargetObject.Get(), &behind) << "and the one now in front is picked";
+    EXPECT_EQ(player->aimTargetObject(), &behind) << "and the one now in front is picked";
 }
 
 TEST_F(PlayerCombatTest, AWallHidesATargetAndTiesKeepTheFirstFound) {
@@ -321,7 +321,7 @@ TEST_F(PlayerCombatTest, AWallHidesATargetAndTiesKeepTheFirstFound) {
     ObjectBase& hidden = Target(4.0f);
     engine::Physics2D::SyncTransforms();
     harness.Step(0.3);
-    EXPECT_EQ(player->m_aimTargetObject.Get(), nullptr);
+    EXPECT_EQ(player->aimTargetObject(), nullptr);
 
     PlayerTarget* finder = player->GetComponentInChildren<PlayerTarget>();
     ASSERT_NE(finder, nullptr);
@@ -437,7 +437,7 @@ TEST_F(PlayerCombatTest, AutoFireShotsAreAutoFireBulletsWithTheShotsShareAndTheA
         p.m_bulletSample = "player-bullet-auto-fire";
         ObjectBase& target = Target(4.0f, -0.8f, 1000);
         harness.Step(0.2);
-        ASSERT_EQ(p.m_aimTargetObject.Get(), &target);
+        ASSERT_EQ(p.aimTargetObject(), &target);
         p.CreateAutoFireBullet(*config->games.GetWeapon(1));
         std::vector<PlayerBulletAutoFire*> shots;
         for (auto* o : engine::GameObject::FindActiveObjects())

@@ -156,8 +156,8 @@ TEST_F(PlayerTest, TheShippedPlayerWalksJumpsTurnsAndSmokes) {
     EXPECT_EQ(MainModel::currentPlayer.Get(), player);
     EXPECT_TRUE(player->isGround());
     EXPECT_TRUE(player->isAnim()) << "the skeleton has the bone \"gun\"";
-    EXPECT_EQ(player->m_layerPlayer, "player");
-    EXPECT_EQ(player->m_layerEffect.Get(), &effects->transform());
+    EXPECT_EQ(player->layerPlayer(), "player");
+    EXPECT_EQ(player->layerEffect(), &effects->transform());
     EXPECT_EQ(player->m_aimAnim->transform().parent(), &effects->transform());
     EXPECT_FALSE(player->m_aimAnim->activeSelf());
     EXPECT_EQ(player->Direction(), 1);
@@ -408,7 +408,7 @@ TEST_F(PlayerDressingTest, TheLevelStartsDressedAndArmedAndSwapsRedressAndRefill
     MainController::swapComboEvent.Invoke(1, 5);
     EXPECT_TRUE(Worn().count("body_1"));
     EXPECT_TRUE(Worn().count("gun_5"));
-    EXPECT_TRUE(player->isChangeCharacter);
+    EXPECT_TRUE(player->changedCharacter());
     EXPECT_EQ(MainModel::currentAmmoWeapon[5], 40);
     EXPECT_EQ(announced, (std::vector<std::pair<int, int>>{{5, 40}}));
 
@@ -425,12 +425,12 @@ TEST_F(PlayerDressingTest, TheLevelStartsDressedAndArmedAndSwapsRedressAndRefill
 TEST_F(PlayerDressingTest, OpeningADoorHoldsTheInputForOnePointThreeSeconds) {
     Spawn();
     EXPECT_FLOAT_EQ(player->OpenDoor(), 1.3f);
-    EXPECT_TRUE(player->m_lock);
+    EXPECT_TRUE(player->locked());
     EXPECT_FALSE(controller->inputAttached());
     harness.Step(1.25);
     EXPECT_FALSE(controller->inputAttached());
     harness.Step(0.1);
-    EXPECT_FALSE(player->m_lock);
+    EXPECT_FALSE(player->locked());
     EXPECT_TRUE(controller->inputAttached());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Bone.h"
 #include "engine/anim/TrackEntry.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/enemies/LevelBounds.h"
@@ -19,7 +20,6 @@ using Eye = ObjectMonsterMoveFlatShooter::EyeState;
 
 namespace {
 
-constexpr float RAD_TO_DEG = 57.29577951308232f;
 /// The floor's friction takes about 0.24 units a second off the speed the shooter sets each
 /// step; far less than the differences a test tells apart (walk 1.5, run 3, half speeds).
 constexpr float FRICTION_SLACK = 0.3f;
@@ -365,7 +365,7 @@ TEST_F(ShootBulletTest, FliesStraightAlongItsDirectionAtItsSpeed) {
     for (const Vector2 d : directions) {
         ObjectMonsterShootBullet& bullet = Bullet({2, 3});
         bullet.Init(7, d, 4.0f);
-        EXPECT_NEAR(bullet.transform().rotationZ(), std::atan2(d.y, d.x) * RAD_TO_DEG, 1e-3f);
+        EXPECT_NEAR(bullet.transform().rotationZ(), std::atan2(d.y, d.x) * engine::Mathf::RAD_2_DEG, 1e-3f);
         const float start = engine::Time::time;
         Step(0.5);
         const float flown = 4.0f * (engine::Time::time - start);

@@ -25,6 +25,7 @@
 #include "game/frame/GameAssetManager.h"
 #include "game/frame/GameComponents.h"
 #include "game/frame/MainController.h"
+#include "game/frame/SceneQueries.h"
 #include "game/frame/SoundManager.h"
 #include "game/frame/SystemController.h"
 #include "game/home/MainScene.h"
@@ -137,10 +138,7 @@ protected:
     }
 
     static engine::GameObject* Object(const std::string& path) { return engine::GameObject::Find(path); }
-    static bool Active(const std::string& path) {
-        engine::GameObject* object = Object(path);
-        return object && object->activeInHierarchy();
-    }
+    static bool Active(const std::string& path) { return ShownAt(path); }
     static std::string TextOf(const std::string& path) {
         engine::GameObject* object = Object(path);
         auto* text = object ? object->GetComponent<engine::Text>() : nullptr;

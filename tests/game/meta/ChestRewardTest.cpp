@@ -65,7 +65,9 @@ TEST_F(ChestRewardTest, TheContentFollowsTheStoredCountdown) {
         EXPECT_EQ(Shown("button-close"), !c.ready);
         EXPECT_EQ(Shown("text-time"), !c.ready);
         EXPECT_EQ(TextOf(std::string(PANEL) + "coins/text"), "+1000");
-        if (c.text) EXPECT_EQ(TimeText(), c.text);
+        if (c.text) {
+            EXPECT_EQ(TimeText(), c.text);
+        }
     }
     EXPECT_NEAR(std::stod(Stored(G::PLAYER_PREF_CHEST_COUNTDOWN_TIME)), 3725, 1e-6) << "written back";
     // At its end the countdown stops with its last text; the chest is ready only later.

@@ -10,6 +10,7 @@
 #include "game/frame/MainController.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/PopupType.h"
+#include "game/frame/SceneQueries.h"
 #include "game/home/HomeFixture.h"
 
 namespace game_tests {
@@ -35,10 +36,7 @@ protected:
         engine::GameObject* object = PopupObject(type);
         return object ? object->GetComponent<T>() : nullptr;
     }
-    bool Showing(game::PopupType type) const {
-        const engine::GameObject* object = PopupObject(type);
-        return object && object->activeInHierarchy();
-    }
+    bool Showing(game::PopupType type) const { return Shown(PopupObject(type)); }
     static std::string SpriteOf(const std::string& path) {
         engine::GameObject* object = Object(path);
         auto* image = object ? object->GetComponent<engine::Image>() : nullptr;

@@ -241,7 +241,7 @@ TEST_F(BulletObstaclesTest, TheFinderSeesThroughAnOpenSecretAreaButNotThroughAWa
         ObjectBase& target = Target(7.2f);
         Player& p = SpawnPlayer(c.playerX);
         harness.Step(0.2);
-        EXPECT_EQ(p.m_aimTargetObject.Get(), c.seen ? &target : nullptr);
+        EXPECT_EQ(p.aimTargetObject(), c.seen ? &target : nullptr);
         engine::Destroy(&p.gameObject());
         engine::Destroy(&target.gameObject());
         harness.Frames(2);

@@ -124,12 +124,12 @@ TEST_F(DoorsAndKeysTest, KeyIsHeldOnlyOnceItsEffectFinishesAndOpensItsDoorThroug
     MoveTo(player.gameObject(), {6, 0});
     Frames(2);
     EXPECT_TRUE(doorKey->m_trigger);
-    EXPECT_TRUE(player.m_lock) << "the player takes the door-opening pose";
+    EXPECT_TRUE(player.locked()) << "the player takes the door-opening pose";
     Step(1.25);
     EXPECT_FALSE(key.m_active) << "the player's pose comes first";
     Step(0.1);
     ASSERT_TRUE(key.m_active);
-    EXPECT_FALSE(player.m_lock) << "and is free again after it";
+    EXPECT_FALSE(player.locked()) << "and is free again after it";
     EXPECT_FALSE(MainModel::HasKey("red"));
     EXPECT_LT(key.transform().position().x, -0.5f) << "it starts at the HUD's key anchor, left of where it lay";
     Step(0.55);

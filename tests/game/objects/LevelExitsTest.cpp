@@ -164,11 +164,11 @@ TEST_F(LevelExitsTest, KeyedExitTakesAPlayerWithItsKeyAndOpensTheCage) {
     ASSERT_EQ(hub.doorWins.size(), 1u);
     EXPECT_EQ(hub.doorWins[0].first, Vector2(9, 0));
     EXPECT_EQ(hub.doorWins[0].second, Vector2(9, 0));
-    EXPECT_TRUE(player.m_openDoorToStop) << "the walk-in ends at the cage";
+    EXPECT_TRUE(player.openDoorToStop()) << "the walk-in ends at the cage";
     EXPECT_EQ(cage->m_animWin, "win1");
 
     GameController::PlayerInHome(&player);
-    EXPECT_TRUE(player.m_lock) << "the player takes the door-opening pose";
+    EXPECT_TRUE(player.locked()) << "the player takes the door-opening pose";
     Step(1.35);
     EXPECT_FALSE(MainModel::HasKey("cage")) << "the held key is handed over";
     Step(0.55);

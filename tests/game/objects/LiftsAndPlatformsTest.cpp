@@ -40,7 +40,7 @@ public:
     static float X(const MovingPlatform& p) { return p.transform().position().x; }
 };
 
-const std::vector<Vector3> kThreeNodes = {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}};
+const std::vector<Vector3> THREE_NODES = {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}};
 
 TEST_F(LiftsAndPlatformsTest, SequenceTakesDistanceOverSpeedPerSegmentAndLoopsCloseAtNodeZero) {
     struct Case {
@@ -59,7 +59,7 @@ TEST_F(LiftsAndPlatformsTest, SequenceTakesDistanceOverSpeedPerSegmentAndLoopsCl
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MovingPlatform& platform = Platform(c.type, kThreeNodes, c.waits, 2, c.type == Type::Loop);
+        MovingPlatform& platform = Platform(c.type, THREE_NODES, c.waits, 2, c.type == Type::Loop);
         Frames(1);
         ASSERT_NE(platform.sequence(), nullptr);
         EXPECT_NEAR(X(platform), 0.0f, 1e-3f);
@@ -78,7 +78,7 @@ TEST_F(LiftsAndPlatformsTest, SequenceTakesDistanceOverSpeedPerSegmentAndLoopsCl
 
 TEST_F(LiftsAndPlatformsTest, PingPongStartsAtItsLastNodeAndHeadsBackWithItsWaits) {
     // Waits: 1 s at node 0 (twice a pass), 0 at node 1, last node 2 s (half on arrival, half before leaving).
-    MovingPlatform& platform = Platform(Type::PingPong, kThreeNodes, {1, 0, 2}, 2, true);
+    MovingPlatform& platform = Platform(Type::PingPong, THREE_NODES, {1, 0, 2}, 2, true);
     Frames(1);
     EXPECT_NEAR(X(platform), 8.0f, 1e-3f) << "at the end of a forward pass";
     Step(0.9);
@@ -95,8 +95,8 @@ TEST_F(LiftsAndPlatformsTest, PingPongStartsAtItsLastNodeAndHeadsBackWithItsWait
 
 TEST_F(LiftsAndPlatformsTest, ShortWaitListsAndZeroSpeedAreLoggedNotReadPastTheEnd) {
     engine::LogCapture log;
-    MovingPlatform& shortWaits = Platform(Type::Elevator, kThreeNodes, {}, 2);
-    MovingPlatform& still = Platform(Type::PingPong, kThreeNodes, {0, 0, 0}, 0, true);
+    MovingPlatform& shortWaits = Platform(Type::Elevator, THREE_NODES, {}, 2);
+    MovingPlatform& still = Platform(Type::PingPong, THREE_NODES, {0, 0, 0}, 0, true);
     Frames(1);
     EXPECT_EQ(log.Count(engine::LogType::Warning), 2);
     ASSERT_NE(shortWaits.sequence(), nullptr);
