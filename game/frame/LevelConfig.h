@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,9 @@ class LevelConfig : public engine::Component {
     static bool IsSkinLevel(std::string_view levelName);
     static bool IsHelicopterLevel(std::string_view levelName);
     static bool IsMotoLevel(std::string_view levelName);
+    /// True when map level `level` comes right after `previous`. Compared in 64 bits: a remote
+    /// level may stand at the top of the int range, where "previous + 1" would overflow.
+    static bool IsLevelAfter(int level, int previous) { return int64_t{previous} + 1 == level; }
     /// True for a name that can be a catalog key: 1 to 128 letters, digits, '-' and '_'.
     static bool IsCatalogKeyName(std::string_view levelName);
 

@@ -33,6 +33,7 @@
 #include "game/frame/RemoteConfig.h"
 #include "game/frame/StateParam.h"
 #include "game/modes/autofire/AutoFireModel.h"
+#include "game/modes/challenge/ChallengeController.h"
 #include "game/services/TrackingManager.h"
 
 using namespace game;
@@ -219,6 +220,64 @@ TEST_F(PlayerCombatTest, HoldingFireSendsOneVolleyPerPassThatHitsTheTargetAndSpe
     EXPECT_EQ(CountBullets(), 0);
     const engine::Animator* animator = player->m_animator.Get();
     EXPECT_FALSE(animator->GetBool(StateParam::IS_FIRE)) << "the pass ends after the release";
+}
+
+// A tap of fire (pressed on one frame, released on the next, as the input counts even a tap
+// shorter than a frame) shoots one volley: on release the pass in progress finishes and no
+// later pass fires. Held and released, no volley follows the release's pass either.
+TEST_F(PlayerCombatTest, ATapOfFireShootsOneVolleyAndNoPassFiresAfterARelease) {
+    MainModel::m_currentWeapon = 1;
+    MainModel::defaultWeapon = 1;
+    SpawnPlayer();
+    const WeaponInfo pistol = *config->games.GetWeapon(1);
+    ASSERT_GT(pistol.fireSpeed, 0.0f);
+    for (int heldFrames : {1, 45}) {
+        SCOPED_TRACE(heldFrames);
+        const int before = player->bulletsFired();
+        for (int frame = 0; frame < heldFrames; ++frame) {
+            InputController::fightAction.Invoke(true);
+            harness.Frame(1.0f / 60.0f);
+        }
+        InputController::fightAction.Invoke(false);
+        const int atRelease = player->bulletsFired();
+        harness.Step(2.0);
+        const int volleys = (player->bulletsFired() - before) / pistol.rays;
+        if (heldFrames == 1) {
+            EXPECT_EQ(volleys, 1);
+        }
+        EXPECT_LE(player->bulletsFired() - atRelease, pistol.rays) << "at most the pass in progress fires";
+        EXPECT_FALSE(player->m_animator->GetBool(StateParam::IS_FIRE));
+    }
+}
+
+// A heal on kill that truncates to nothing is no change (it must not read as a hit), and an
+// absurd percentage heals to full without overflowing the conversion.
+TEST_F(PlayerCombatTest, AHealOnKillThatTruncatesToNothingRaisesNoHealthEvent) {
+    SpawnPlayer();
+    std::vector<std::pair<float, bool>> events;
+    GameController::updateHealthEvent.AddCallback(effects, [&](float remain, bool plus) {
+        events.push_back({remain, plus});
+    });
+    struct Case {
+        float percent;
+        int health;
+        size_t events;
+    };
+    for (const Case c : {Case{0.5f, 50, 0}, Case{10.0f, 60, 1}, Case{1e30f, 100, 1}}) {
+        SCOPED_TRACE(c.percent);
+        MainModel::maxHealth = 100;
+        MainModel::health = 50;
+        MainModel::boosterChallenge.percentHealOnKill = c.percent;
+        events.clear();
+        ChallengeController::BoostHealOnKill();
+        EXPECT_EQ(MainModel::health, c.health);
+        ASSERT_EQ(events.size(), c.events);
+        if (!events.empty()) {
+            EXPECT_TRUE(events.front().second);
+        }
+    }
+    MainModel::boosterChallenge.percentHealOnKill = 0.0f;
+    GameController::updateHealthEvent.Clear();
 }
 
 TEST_F(PlayerCombatTest, APressIsIgnoredWhileReloadingOrLocked) {
