@@ -308,6 +308,8 @@ private:
     // Aiming and firing (PlayerCombat.cpp).
     engine::Vector3 BoneWorld(const engine::BoneRef& bone) const;
     engine::Routine IFire(float time);
+    /// False (nothing fired) while reloading or with an empty magazine, which it sends to reload.
+    bool RoundInMagazine();
     engine::Routine IDelaySetHasTargetFalse();
     engine::Routine IShootWithBooster(WeaponInfo weapon, float angle, int count);
     void MainRayShoot(const WeaponInfo& weapon, float angle);

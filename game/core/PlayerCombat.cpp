@@ -1,4 +1,5 @@
 // The player's aiming, firing and ammunition (the class is in Player.h).
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -225,6 +226,7 @@ void Player::OnAnimEvent(engine::TrackEntry& entry, const engine::SkeletonEvent&
         SetAnimatorBool(StateParam::IS_FIRE, false);
         return;
     }
+    if (!MainModel::IsHelicopter() && !MainModel::IsAutoFire() && !RoundInMagazine()) return;
     StopCoroutine(m_fireTimer);
     const float remaining =
         entry.timeScale > 0.0f ? (entry.animationEnd - entry.AnimationTime()) / entry.timeScale : 0.0f;
@@ -238,7 +240,15 @@ void Player::OnAnimEvent(engine::TrackEntry& entry, const engine::SkeletonEvent&
     if (MainModel::IsHelicopter() || MainModel::IsAutoFire()) return;
     const auto ammo = MainModel::currentAmmoWeapon.find(MainModel::defaultWeapon);
     if (ammo != MainModel::currentAmmoWeapon.end())
-        GameController::UpdateAmmoWeapon(MainModel::defaultWeapon, ammo->second - 1);
+        GameController::UpdateAmmoWeapon(MainModel::defaultWeapon, std::max(ammo->second - 1, 0));
+}
+
+bool Player::RoundInMagazine() {
+    if (IsAnimatorBool(StateParam::IS_RELOAD)) return false;
+    const auto ammo = MainModel::currentAmmoWeapon.find(MainModel::defaultWeapon);
+    if (ammo == MainModel::currentAmmoWeapon.end() || ammo->second > 0) return true;
+    GameController::ReloadAmmoWeapon();  // an empty magazine that no reload has picked up yet
+    return false;
 }
 
 engine::Routine Player::IFire(float time) {
