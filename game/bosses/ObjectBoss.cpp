@@ -6,6 +6,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/anim/TransformTweens.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -177,6 +178,41 @@ engine::Routine ObjectBoss::IStepBound(int step, std::string animation, float se
     ++m_step;
     engine::Log::Warning(name() + ": \"" + animation + "\" did not complete; the attack goes on without it");
     onTimeout();
+}
+
+engine::Routine ObjectBoss::WaitBounded(std::function<bool()> done, float seconds, std::string what) {
+    const double until = engine::Time::timeAsDouble + std::max(0.0f, seconds);
+    const auto endedOrOver = [done, until] { return done() || engine::Time::timeAsDouble >= until; };
+    co_await engine::WaitUntil(endedOrOver);
+    if (!done()) engine::Log::Warning(name() + ": " + what + " did not come; the attack goes on without it");
+}
+
+void ObjectBoss::BoundDeath(const std::string& animation, float seconds, std::function<void()> onTimeout) {
+    StartCoroutine(IDeathBound(animation, seconds, std::move(onTimeout)));
+}
+
+engine::Routine ObjectBoss::IDeathBound(std::string animation, float seconds, std::function<void()> onTimeout) {
+    co_await engine::WaitSeconds(std::max(0.0f, seconds) + STEP_GRACE_SECONDS);
+    engine::Log::Warning(name() + ": \"" + animation + "\" did not complete; the death ends without it");
+    onTimeout();
+}
+
+void ObjectBoss::PlayDeath(const std::string& animation, float shakeShare, std::function<void()> onEnd) {
+    PlayAnimation(0, animation, false);
+    const float length = AnimationLength(animation);
+    BoundDeath(animation, length, std::move(onEnd));
+    StartCoroutine(IDeathShake(shakeShare * length));
+    GameController::ActiveCoin(true);
+}
+
+engine::Routine ObjectBoss::IDeathShake(float delay) {
+    co_await engine::WaitSeconds(delay);
+    GameController::ShakeCamera();
+}
+
+void ObjectBoss::EndDeath() {
+    GameController::ActiveMagnet();
+    engine::Destroy(&gameObject());
 }
 
 // ---- Hits and the power gauge ------------------------------------------------------------------

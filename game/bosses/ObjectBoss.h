@@ -152,12 +152,29 @@ protected:
     void BoundStep(const std::string& animation, float seconds, std::function<void()> onTimeout);
     /// The completion a bounded step waited for came.
     void StepDone() { ++m_step; }
+    /// Waits until `done` holds, for at most `seconds` of game time; a wait that runs out logs
+    /// one line and goes on as if `done` held. For the waits of a chain on the world (a rise, a
+    /// landing) that content or physics could keep from ever ending.
+    engine::Routine WaitBounded(std::function<bool()> done, float seconds, std::string what);
+    /// Bounds the end of the death, which comes when the death animation completes: unless the
+    /// boss is gone first, `seconds` + STEP_GRACE_SECONDS later one line is logged and `onTimeout`
+    /// ends the death. Not a fight sequence: it outlives the stop of the fight at the kill.
+    void BoundDeath(const std::string& animation, float seconds, std::function<void()> onTimeout);
+    /// The end of a death the boss plays out itself: `animation` once, whose completion (or its
+    /// bound) runs `onEnd`; a camera shake `shakeShare` of the way into it (not a fight sequence,
+    /// so the stop of the fight at the kill leaves it); the level's coins shown again.
+    void PlayDeath(const std::string& animation, float shakeShare, std::function<void()> onEnd);
+    /// The death animation has ended: the player's coin magnet pulls the coins in and the boss
+    /// is gone.
+    void EndDeath();
 
 private:
     /// The slow motion's body: it outlives the boss, so it holds the boss only by a Ref.
     static engine::Routine RunSlowMotion(engine::Ref<ObjectBoss> boss, float ratio, double seconds);
     static engine::Routine RunDeathShakes();
     engine::Routine IStepBound(int step, std::string animation, float seconds, std::function<void()> onTimeout);
+    engine::Routine IDeathBound(std::string animation, float seconds, std::function<void()> onTimeout);
+    static engine::Routine IDeathShake(float delay);
 
     engine::CancellationTokenSource m_fight;
     bool m_deathRun = false;

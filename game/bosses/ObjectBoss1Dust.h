@@ -1,31 +1,12 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-
-namespace engine {
-class Collider2D;
-}
+#include "game/bosses/BossDust.h"
 
 namespace game {
 
-/// One dust cloud of a boss 1 trail (a child of the trail): it can hurt for half a second after
-/// it rises, passing what touches it to its trail.
-class ObjectBoss1Dust final : public engine::Behaviour {
+/// One dust cloud of a boss 1 trail (see BossDust).
+class ObjectBoss1Dust final : public BossDust {
     ENGINE_COMPONENT(ObjectBoss1Dust)
-
-    static constexpr double HURT_SECONDS = 0.5;
-
-    // Editor fields.
-    engine::Ref<engine::Collider2D> _collider;
-
-    void Fields(engine::FieldVisitor& v) override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
-
-private:
-    engine::Routine IDisarm();
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/Wait.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/bosses/BossShockWave.h"
 #include "game/bosses/ObjectBoss2BulletRocket.h"
 #include "game/bosses/ObjectBossSummonMonster.h"
 #include "game/core/CharacterController2D.h"
@@ -311,39 +312,9 @@ void ObjectBoss2::OnEffectTrail(engine::TrackEntry& entry, const engine::Skeleto
     if (event.name == EVENT_ATTACK && entry.animationName() == ANIM_ATTACK_2) StartFight(IShowTrail());
 }
 
-engine::Routine ObjectBoss2::IShowTrail() {
-    StartFight(IHideTrail());
-    for (int i = 0; i < m_maxQuantityDust; ++i) {
-        engine::Transform* holder = m_trail.Get();
-        if (!holder || i >= holder->childCount()) break;
-        engine::GameObject& cloud = holder->GetChild(i)->gameObject();
-        const engine::Vector3 at = cloud.transform().position();
-        SoundManager::PlaySound3D(m_audioExplode, DUST_HEARING, false, {at.x, at.y});
-        GameController::ShakeCamera();
-        engine::Collider2D* collider = cloud.GetComponent<engine::Collider2D>();
-        if (collider) collider->SetEnabled(true);
-        cloud.SetActive(true);
-        co_await engine::WaitSeconds(DUST_HURT_SECONDS);
-        if (engine::Collider2D* live = cloud.GetComponent<engine::Collider2D>()) live->SetEnabled(false);
-        co_await engine::WaitSeconds(DUST_GAP);
-    }
-    co_await engine::WaitSeconds(TRAIL_LINGER);
-    HideTrail();
-}
+engine::Routine ObjectBoss2::IShowTrail() { return BossShockWave::Run({m_trail}, m_maxQuantityDust, m_audioExplode); }
 
-engine::Routine ObjectBoss2::IHideTrail() {
-    for (int i = 0; i < m_maxQuantityDust; ++i) {
-        co_await engine::WaitSeconds(DUST_LIFE);
-        engine::Transform* holder = m_trail.Get();
-        if (holder && i < holder->childCount()) holder->GetChild(i)->gameObject().SetActive(false);
-    }
-}
-
-void ObjectBoss2::HideTrail() {
-    engine::Transform* holder = m_trail.Get();
-    if (!holder) return;
-    for (int i = 0; i < holder->childCount(); ++i) holder->GetChild(i)->gameObject().SetActive(false);
-}
+void ObjectBoss2::HideTrail() { BossShockWave::Hide({m_trail}); }
 
 void ObjectBoss2::OnTrailTriggerEnter(engine::Collider2D* other) {
     if (!other || !other->CompareTag(GameConstant::TAG_PLAYER)) return;

@@ -49,11 +49,6 @@ class ObjectBoss2 : public ObjectBoss {
     static constexpr double HAND_WAIT = 0.8;
     static constexpr float HAND_LINGER = 0.5f;
     static constexpr float COMBO_PUNCH_SPEED = 1.5f;
-    static constexpr double DUST_HURT_SECONDS = 0.1;
-    static constexpr double DUST_GAP = 0.1;
-    static constexpr double DUST_LIFE = 0.5;
-    static constexpr double TRAIL_LINGER = 1.0;
-    static constexpr float DUST_HEARING = 20.0f;
     static constexpr float DEAD_SHAKE_SHARE = 0.5f;
     /// The rockets aim this far above the player's feet.
     static constexpr float ROCKET_AIM_HEIGHT = 0.5f;
@@ -123,7 +118,6 @@ class ObjectBoss2 : public ObjectBoss {
     engine::Routine EffectPunchDown();
     engine::Routine FireRocket();
     engine::Routine IShowTrail();
-    engine::Routine IHideTrail();
     engine::Routine IShakeDead(float duration);
 
     void OnAnimComplete(engine::TrackEntry& entry);

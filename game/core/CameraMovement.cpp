@@ -24,6 +24,7 @@
 #include "game/core/GameController.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/MainModel.h"
+#include "game/modes/moto/MotoController.h"
 
 namespace game {
 
@@ -69,6 +70,7 @@ void CameraMovement::Awake() {
         }
     }
     GameController::finishEvent.Add(this, &CameraMovement::OnFinish);
+    MotoController::onFinishEvent.Add(this, &CameraMovement::OnFinishRide);
     GameController::updateTargetYCameraEvent.Add(this, &CameraMovement::OnUpdateTargetY);
     GameController::updateRevivalCameraEvent.Add(this, &CameraMovement::OnUpdateTarget);
     GameController::zoomCameraEvent.Add(this, &CameraMovement::OnZoom);
@@ -90,6 +92,7 @@ void CameraMovement::OnDestroy() {
         brain->cameraActivatedEvent.Remove(this, &CameraMovement::OnVirtualCameraActive);
     }
     GameController::finishEvent.Remove(this, &CameraMovement::OnFinish);
+    MotoController::onFinishEvent.Remove(this, &CameraMovement::OnFinishRide);
     GameController::updateTargetYCameraEvent.Remove(this, &CameraMovement::OnUpdateTargetY);
     GameController::updateRevivalCameraEvent.Remove(this, &CameraMovement::OnUpdateTarget);
     GameController::zoomCameraEvent.Remove(this, &CameraMovement::OnZoom);
@@ -136,7 +139,12 @@ engine::Routine CameraMovement::IStart() {
 }
 
 engine::GameObject* CameraMovement::FindPlayer() const {
-    // The run's player registers itself in the saved model; the tag finds it otherwise.
+    // The rider of a motorbike level registers itself in the saved model, and so does the
+    // player; the tag finds a player that did not.
+    if (MainModel::IsMoto()) {
+        PlayerCharacter* rider = MainModel::currentRider.Get();
+        return rider ? &rider->gameObject() : nullptr;
+    }
     if (PlayerCharacter* player = MainModel::currentPlayer.Get()) return &player->gameObject();
     return engine::GameObject::FindWithTag(GameConstant::TAG_PLAYER);
 }
@@ -171,6 +179,8 @@ void CameraMovement::FollowStep(float deltaTime) {
 }
 
 void CameraMovement::OnFinish(engine::Vector2, engine::Vector2) { m_stop = true; }
+
+void CameraMovement::OnFinishRide() { m_stop = true; }
 
 void CameraMovement::OnUpdateTargetY(float y) { m_targetY = y; }
 

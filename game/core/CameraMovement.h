@@ -26,11 +26,10 @@ namespace game {
 class BackgroundParallax;
 
 /// The level camera of the main-map levels, on the main camera next to the camera brain. It
-/// moves a follow point after the player, smoothly and with a vertical dead zone; the player's
-/// virtual camera tracks that point inside the border of the level area the player is in. It
-/// zooms and shakes on request, lets level zones hand the view to other virtual cameras and
-/// back, moves the background layers, and sends the revival heart once it has reached the save
-/// point.
+/// moves a follow point after the player (the rider in a motorbike level), smoothly and with a vertical dead zone; the
+/// player's virtual camera tracks that point inside the border of the level area the player is in. It zooms and shakes
+/// on request, lets level zones hand the view to other virtual cameras and back, moves the background layers, and sends
+/// the revival heart once it has reached the save point.
 class CameraMovement : public engine::Behaviour {
     ENGINE_COMPONENT(CameraMovement)
 
@@ -69,6 +68,8 @@ public:
     // Hub handlers.
     void OnVirtualCameraActive(engine::VirtualCamera* to, engine::VirtualCamera* from);
     void OnFinish(engine::Vector2 startFinishPoint, engine::Vector2 finishPoint);
+    /// The motorbike ride is over: the view stays where it is.
+    void OnFinishRide();
     void OnUpdateTargetY(float y);
     void OnUpdateTarget(engine::Vector3 targetPos);
     void OnZoom(float ratio, float time);

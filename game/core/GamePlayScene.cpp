@@ -180,14 +180,19 @@ void GamePlayScene::OnLevelLoaded() {
     ShowMask();
 }
 
-void GamePlayScene::ShowMask() {
+engine::GameObject* GamePlayScene::FindPlayer() const {
     Player* player = engine::GameObject::FindObjectOfType<Player>();
+    return player ? &player->gameObject() : nullptr;
+}
+
+void GamePlayScene::ShowMask() {
+    engine::GameObject* player = FindPlayer();
     if (!player) {
         engine::Log::Error("GamePlayScene: the level has no player; leaving it");
         GameController::QuitLevel();
         return;
     }
-    m_player = player->gameObject();
+    m_player = *player;
     SceneIn();
 }
 
@@ -212,9 +217,13 @@ engine::Vector2 GamePlayScene::MaskOffsetFor(QuitGameReason reason) {
     return reason == QuitGameReason::Fail ? FAIL_MASK_OFFSET : MASK_OFFSET;
 }
 
-void GamePlayScene::SceneOut(QuitGameReason reason) {
+void GamePlayScene::EndPlayForSceneOut() {
     m_ready = false;
     GameController::StopPlayer(false);
+}
+
+void GamePlayScene::SceneOut(QuitGameReason reason) {
+    EndPlayForSceneOut();
     GameExtension::SetActive(m_panelPause, false);
     GameExtension::SetActive(m_panelRivive, false);
     m_bonusMaskPos = MaskOffsetFor(reason);

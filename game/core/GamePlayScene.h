@@ -41,7 +41,7 @@ class PanelBoostItems;
 /// character's avatar, notices, the boss bar with its power gauge and warning, the in-level spin
 /// button and the challenge boosters' badge. A fly-in or shake started while another of the same
 /// picture runs ends the running one first, so the HUD never drifts. The mode scenes of the other
-/// modes follow this controller.
+/// modes derive from this controller and change it through its virtual operations.
 ///
 /// GamePlayScene.cpp holds the set-up, the opening and closing, play, pause and the revival
 /// heart; GamePlaySceneHud.cpp the HUD's reactions to the hubs.
@@ -155,7 +155,7 @@ public:
 
     // Hub handlers.
     void OnLevelLoaded();
-    void OnTargetUpdate(TargetType type);
+    virtual void OnTargetUpdate(TargetType type);
     void OnShowRevive(int time);
     void OnActiveBoss(engine::Component* avatar, bool activeItem);
     void OnBuffHeart(engine::Vector2 savePoint);
@@ -166,13 +166,13 @@ public:
     void OnCutScene(bool isFull, float duration, bool finish);
 
     // HUD handlers.
-    void InitUI(int maxPoint);
+    virtual void InitUI(int maxPoint);
     void OnUpdatePoint(int remainPoint, std::optional<engine::Vector3> startPos, int direction);
     void OnUpdateHealth(float percent, bool isPlus);
     void OnActiveKey(int count);
     void OnUpdateCoinAnim(int coin);
     void OnUpdateTreasureKey(int value, std::optional<engine::Vector3> startPos, int direction);
-    void OnReady();
+    virtual void OnReady();
     void OnUpdateHeart(int value, std::optional<engine::Vector3> itemPos);
     void OnUpdateShard(std::optional<engine::Vector3> itemPos);
     void OnChangeSkin(int oldSkin, int skin);
@@ -216,9 +216,20 @@ public:
     /// The iris offset from the player the scene last used (opening or closing).
     engine::Vector2 bonusMaskPos() const { return m_bonusMaskPos; }
 
+protected:
+    /// The hub handlers the scene adds at its first frame and removes when it goes.
+    virtual void AddHandlers();
+    virtual void RemoveHandlers();
+    /// The character the scene opens around (the player on foot here), or null.
+    virtual engine::GameObject* FindPlayer() const;
+    /// Closing the scene first ends play: the scene is no longer ready and the player stops.
+    virtual void EndPlayForSceneOut();
+    /// A hurt shakes the player bar.
+    virtual bool ShakesPlayerBar() const { return true; }
+    /// Raises the start of play (input shown, cameras and coins live).
+    void StartPlay();
+
 private:
-    void AddHandlers();
-    void RemoveHandlers();
     /// Re-centres the opening on the player once, the frame after it started.
     void UpdateMaskOnce();
     void CheckInternet();
@@ -228,8 +239,6 @@ private:
     bool PauseButtonAllowed() const;
     void ShowAvatar(int skin);
     void ShowBossBar(engine::Component* avatar);
-    /// Raises the start of play (input shown, cameras and coins live).
-    void StartPlay();
     /// At the end of the opening: starts play in a level that has nothing to collect.
     void StartPlayWithoutGoal();
     void KillHudTweens();

@@ -132,7 +132,7 @@ void GamePlayScene::FlyPoint(engine::Vector3 startPos, int direction, int remain
 }
 
 void GamePlayScene::OnUpdateHealth(float percent, bool isPlus) {
-    if (!isPlus) {
+    if (!isPlus && ShakesPlayerBar()) {
         if (InGamePlayerBar* bar = m_playerBar.Get()) bar->Shake();
     }
     SetFill(m_progress.Get(), percent);

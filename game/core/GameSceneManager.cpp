@@ -9,6 +9,7 @@
 #include "game/core/GameController.h"
 #include "game/frame/GameAssetManager.h"
 #include "game/frame/MainModel.h"
+#include "game/frame/ModeType.h"
 #include "game/frame/SoundManager.h"
 
 namespace game {
@@ -57,28 +58,42 @@ const std::string& GameSceneManager::TemplateOf(ModeType mode) const {
     return none;
 }
 
+void GameSceneManager::GoHome(ModeType mode, const std::string& why) {
+    engine::Log::Error("GameSceneManager: " + why + "; going back home");
+    // No scene controller runs to close the level: the root closes it itself.
+    GameController::QuitLevel();
+    GameController::MaskSceneOut(QuitGameReason::Back, ModeTypeName(mode));
+}
+
 engine::Routine GameSceneManager::IOpenScene(ModeType sceneType) {
     SoundManager::StopMusic();
     if (engine::GameObject* current = m_currentScene.Get()) engine::Destroy(current);
     m_currentScene = nullptr;
     const std::string address = TemplateOf(sceneType);
-    if (address.empty()) co_return;
+    const std::string mode = std::string("the ") + ModeTypeName(sceneType) + " mode";
+    if (address.empty()) {
+        GoHome(sceneType, mode + " has no template");
+        co_return;
+    }
     engine::AssetCatalog& catalog = engine::AssetCatalog::Main();
     if (!catalog.IsLoaded(address)) {
         auto load = catalog.LoadTemplateAsync(address);
         co_await load;
         if (!load.succeeded()) {
-            engine::Log::Error("GameSceneManager: mode template '" + address + "' failed: " + load.error());
+            GoHome(sceneType, "the template '" + address + "' of " + mode + " failed: " + load.error());
             co_return;
         }
     }
     auto instance = catalog.InstantiateAsync(address, &transform());
     co_await instance;
     if (!instance.succeeded()) {
-        engine::Log::Error("GameSceneManager: mode template '" + address + "' failed: " + instance.error());
+        GoHome(sceneType, "the template '" + address + "' of " + mode + " failed: " + instance.error());
         co_return;
     }
     m_currentScene = instance.result();
+    if (!m_currentScene->GetComponent<engine::Behaviour>()) {
+        GoHome(sceneType, "the template '" + address + "' of " + mode + " has nothing to run");
+    }
 }
 
 engine::Routine GameSceneManager::IWaitSceneLoad() {

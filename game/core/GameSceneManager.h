@@ -15,8 +15,9 @@ class GameObject;
 namespace game {
 
 /// The root of the level scene. At its first frame it settles the mode being played and builds
-/// that mode's template under itself. When a level's closing transition has finished
-/// (GameController::onReadySceneEvent) it waits until the next scene has loaded and lets the
+/// that mode's template under itself; a mode without a template, or whose template fails or
+/// holds nothing to run (no behaviour at its root), is logged and the player goes home. When a level's closing
+/// transition has finished (GameController::onReadySceneEvent) it waits until the next scene has loaded and lets the
 /// asset manager activate it.
 class GameSceneManager : public engine::Behaviour {
     ENGINE_COMPONENT(GameSceneManager)
@@ -41,6 +42,8 @@ public:
 
     /// Replaces the current mode template by the one of `sceneType`.
     engine::Routine IOpenScene(ModeType sceneType);
+    /// Logs why the mode cannot be played and closes the level towards home.
+    static void GoHome(ModeType mode, const std::string& why);
     /// Waits (checking now, then at every end of frame) for the loaded scene, then allows activation.
     engine::Routine IWaitSceneLoad();
 

@@ -118,7 +118,7 @@ class Player final : public AnimationHandler {
     /// True while the last hit is less than m_immortalTime seconds of game time ago.
     bool Immortal() const override;
     /// The run's health is gone.
-    bool isDead() const;
+    bool isDead() const override;
     bool isGround() const;
     /// The bone "gun" was found, so the target finder may work.
     bool isAnim() const { return static_cast<bool>(m_rootAimBone); }

@@ -75,7 +75,8 @@ engine::Vector2 Direction2D(engine::Vector3 from, engine::Vector3 to) {
 }  // namespace
 
 float Player::m_angleLaserGun() const {
-    if (!m_activeFight) return 180.0f;
+    // At rest the line lies along the way the player faces.
+    if (!m_activeFight) return Direction() > 0 ? 0.0f : 180.0f;
     return AngleOf(m_aimRootWorldPosition(), m_aimWorldPosition());
 }
 

@@ -21,6 +21,7 @@
 #include "game/enemies/MonsterDeathBlast.h"
 #include "game/enemies/MonsterDeathSounds.h"
 #include "game/frame/GameConstant.h"
+#include "game/frame/MainModel.h"
 
 namespace game {
 
@@ -71,6 +72,16 @@ Player* MonsterFlyer::LivePlayer(const engine::Collider2D& other) {
     if (!other.CompareTag(GameConstant::TAG_PLAYER)) return nullptr;
     Player* player = other.GetComponent<Player>();
     return player && !player->isDead() ? player : nullptr;
+}
+
+PlayerCharacter* MonsterFlyer::LiveRider(const engine::Collider2D& other) {
+    PlayerCharacter* rider = MainModel::currentRider.Get();
+    if (!rider || rider->isDead() || !other.CompareTag(GameConstant::TAG_PLAYER)) return nullptr;
+    return other.GetComponentInParent<PlayerCharacter>() == rider ? rider : nullptr;
+}
+
+bool MonsterFlyer::TouchesLiveCharacter(const engine::Collider2D& other) {
+    return LivePlayer(other) != nullptr || LiveRider(other) != nullptr;
 }
 
 void MonsterFlyer::StartPathLoop(float passSeconds) {

@@ -19,6 +19,7 @@ namespace game {
 
 class DropCoinMonster;
 class Player;
+class PlayerCharacter;
 
 /// What the shared parts of the flying monsters have in common: the back-and-forth path loop,
 /// the facing that follows the movement, the skeleton's event and completion handlers, the
@@ -70,6 +71,11 @@ public:
     static float PathLength(const std::vector<engine::Vector3>& path);
     /// The player behind a collider tagged "Player", if it is alive; else nullptr.
     static Player* LivePlayer(const engine::Collider2D& other);
+    /// The motorbike rider behind a collider tagged "Player" (its body or a wheel), if it is
+    /// alive; else nullptr. The rider is known as the saved model's current rider.
+    static PlayerCharacter* LiveRider(const engine::Collider2D& other);
+    /// A live player or rider is behind the collider.
+    static bool TouchesLiveCharacter(const engine::Collider2D& other);
 
 protected:
     /// How a flyer dies: the variation points of the shared death.

@@ -38,9 +38,13 @@ void ObjectMonsterFlyBomb::AdjustRangeBomb() {
     if (engine::CircleCollider2D* circle = m_colliderRangeBomb.Get()) circle->SetRadius(m_rangeBomb);
 }
 
-void ObjectMonsterFlyBomb::Follow(Player* player, std::function<void()> onRestart) {
-    if (!m_isFollowPlayer || !player) return;
-    StartCoroutine(IFollowPlayer(engine::Ref<Player>(*player), std::move(onRestart)));
+void ObjectMonsterFlyBomb::Follow(PlayerCharacter* target, std::function<void()> onRestart) {
+    if (!m_isFollowPlayer || !target) return;
+    if (auto* player = dynamic_cast<Player*>(target)) {
+        StartCoroutine(IFollowPlayer(engine::Ref<Player>(*player), std::move(onRestart)));
+    } else {
+        StartCoroutine(IFollowRider(engine::Ref<PlayerCharacter>(*target), std::move(onRestart)));
+    }
 }
 
 engine::Routine ObjectMonsterFlyBomb::IFollowPlayer(engine::Ref<Player> player, std::function<void()> onRestart) {
@@ -58,6 +62,18 @@ engine::Routine ObjectMonsterFlyBomb::IFollowPlayer(engine::Ref<Player> player, 
         MoveTowards(direction, m_baseSpeed);
         co_await engine::NextFrame();
     }
+}
+
+// Nothing holds the rider chase: a hit does not slow the bomber down.
+engine::Routine ObjectMonsterFlyBomb::IFollowRider(engine::Ref<PlayerCharacter> rider,
+                                                   std::function<void()> onRestart) {
+    while (!IsDead() && rider && !rider->isDead() && !m_stop) {
+        const engine::Vector3 direction = rider->transform().position() + RIDER_AIM - transform().position();
+        if (!m_ignoreFlip) FaceDirection(direction.x);
+        MoveTowards(direction, m_baseSpeed);
+        co_await engine::NextFrame();
+    }
+    if (!IsDead() && onRestart) onRestart();
 }
 
 void ObjectMonsterFlyBomb::ActiveSuicideBombing() {

@@ -12,9 +12,11 @@ class CircleCollider2D;
 namespace game {
 
 class ObjectMonsterFlyBombExplosion;
+class PlayerCharacter;
 
-/// The kamikaze flyer: it hovers where the level put it until a live player comes into its
-/// follow range, then chases the player, aiming 1 unit above. When the player touches its body
+/// The kamikaze flyer: it hovers where the level put it until a live player or motorbike rider
+/// comes into its follow range, then chases it: the player aiming 1 unit above, the rider 4
+/// units ahead of it and 1 above. When the player touches its body
 /// it flinches ("hit") and blows up: the blast hurts the player once and the bomber vanishes
 /// half a second later, leaving nothing. Shot down, it dies like the gunner flyers. The vehicle
 /// hubs kill or stop it.
@@ -38,8 +40,12 @@ class ObjectMonsterFlyBomb final : public MonsterVehicleFlyer {
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
 
-    /// Starts the chase of `player`; onRestart runs when the chase gives up.
-    void Follow(Player* player, std::function<void()> onRestart);
+    /// Where the rider chase aims, from the rider.
+    static constexpr engine::Vector3 RIDER_AIM{4.0f, 1.0f, 0.0f};
+
+    /// Starts the chase of the player (a Player) or of the rider (any other character);
+    /// onRestart runs when the chase gives up.
+    void Follow(PlayerCharacter* target, std::function<void()> onRestart);
     /// Template hook: flinches, then blows up (once).
     void ActiveSuicideBombing();
     void AdjustRangeFollow();
@@ -50,6 +56,7 @@ protected:
 
 private:
     engine::Routine IFollowPlayer(engine::Ref<Player> player, std::function<void()> onRestart);
+    engine::Routine IFollowRider(engine::Ref<PlayerCharacter> rider, std::function<void()> onRestart);
     engine::Routine ISuicide();
 
     bool m_suicideStarted = false;

@@ -14,7 +14,7 @@ void ObjectMonsterFlyBombBody::OnTriggerStay2D(engine::Collider2D& other) { See(
 
 void ObjectMonsterFlyBombBody::See(const engine::Collider2D& other) {
     ObjectMonsterFlyBomb* monster = m_monster.Get();
-    if (m_isVision || !monster || !MonsterFlyer::LivePlayer(other)) return;
+    if (m_isVision || !monster || !MonsterFlyer::TouchesLiveCharacter(other)) return;
     m_isVision = true;
     monster->ActiveSuicideBombing();
 }

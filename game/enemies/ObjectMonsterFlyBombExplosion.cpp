@@ -31,7 +31,7 @@ void ObjectMonsterFlyBombExplosion::Init(int damage) {
 }
 
 void ObjectMonsterFlyBombExplosion::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (m_isBomb || !MonsterFlyer::LivePlayer(other)) return;
+    if (m_isBomb || !MonsterFlyer::TouchesLiveCharacter(other)) return;
     m_isBomb = true;
     GameController::UpdateHealth(-m_damage, DAMAGE_SOURCE, name());
 }

@@ -11,6 +11,8 @@ class PlayerCharacter : public engine::Behaviour {
 public:
     /// True while hits must not lower the health (for example just after a hit).
     virtual bool Immortal() const = 0;
+    /// True once the character is out of the level's play (out of health, or wrecked).
+    virtual bool isDead() const = 0;
 };
 
 }  // namespace game

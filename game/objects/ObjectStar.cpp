@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/GameController.h"
-#include "game/core/Player.h"
 #include "game/frame/GameConstant.h"
+#include "game/frame/PlayerCharacter.h"
 #include "game/frame/SoundManager.h"
 
 namespace game {
@@ -19,7 +19,8 @@ void ObjectStar::Start() {
 }
 
 void ObjectStar::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (m_stop || !other.CompareTag(GameConstant::TAG_PLAYER) || !other.GetComponent<Player>()) return;
+    // The player, or the motorbike rider through its body or a wheel.
+    if (m_stop || !other.CompareTag(GameConstant::TAG_PLAYER) || !other.GetComponentInParent<PlayerCharacter>()) return;
     SoundManager::PlaySound("collect-item");
     m_stop = true;
     // One point fewer to collect: the HUD's counter and the exits follow the hub's count.

@@ -5,9 +5,9 @@
 
 namespace game {
 
-/// A star, the goal of most levels: announces the goal kind at its first frame and, at the
-/// player's touch, takes one point off the hub's count (which started from the "star" tags) and
-/// vanishes.
+/// A star, the goal of most levels: announces the goal kind at its first frame and, at the touch
+/// of the player (or of the motorbike rider), takes one point off the hub's count (which started
+/// from the "star" tags) and vanishes.
 class ObjectStar final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectStar)
 

@@ -6,6 +6,7 @@
 // (the --replay format), replayed headless from a fresh data directory whose settings.json holds
 // only {"map-level": i - 1}, i being the level's index in the list, so the game starts level i.
 // The run wins when it stores "map-level" = i and credits the coins it picked up five-fold.
+// Every level of the list is shipped, or is named in levels-not-built-yet.txt beside this file.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,7 +17,9 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,19 +48,59 @@ nlohmann::json ReadJson(const std::filesystem::path& file) {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
+/// Every level of the list, in list order.
+std::vector<ShippedLevel> ListedLevels(const std::string& content) {
+    const nlohmann::json list = ReadJson(content + "/config/levels.json");
+    std::vector<ShippedLevel> listed;
+    if (!list.is_object() || !list["levels"].is_array()) return listed;
+    const nlohmann::json& names = list["levels"];
+    for (size_t i = 0; i < names.size(); ++i) listed.push_back({names[i].get<std::string>(), static_cast<int>(i)});
+    return listed;
+}
+
+bool InCatalog(const std::string& content, const std::string& name) {
+    const nlohmann::json catalog = ReadJson(content + "/catalog.json");
+    return catalog.is_object() && catalog["assets"].contains("level-" + name);
+}
+
 /// The levels of the list that the catalog can load, in list order.
 std::vector<ShippedLevel> ShippedLevels(const std::string& content) {
-    const nlohmann::json list = ReadJson(content + "/config/levels.json");
-    const nlohmann::json catalog = ReadJson(content + "/catalog.json");
     std::vector<ShippedLevel> shipped;
-    if (!list.is_object() || !catalog.is_object()) return shipped;
-    const nlohmann::json& names = list["levels"];
-    const nlohmann::json& assets = catalog["assets"];
-    for (size_t i = 0; i < names.size(); ++i) {
-        const std::string name = names[i].get<std::string>();
-        if (assets.contains("level-" + name)) shipped.push_back({name, static_cast<int>(i)});
+    for (const ShippedLevel& level : ListedLevels(content)) {
+        if (InCatalog(content, level.name)) shipped.push_back(level);
     }
     return shipped;
+}
+
+/// The names of levels-not-built-yet.txt: one a line, '#' starts a comment line.
+std::vector<std::string> LevelsNotBuiltYet(const std::filesystem::path& file) {
+    std::vector<std::string> names;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line[0] != '#') names.push_back(line);
+    }
+    return names;
+}
+
+std::filesystem::path PlaythroughOf(const std::string& content, const std::string& name) {
+    return std::filesystem::path(content + "/levels/level-" + name + ".play.json");
+}
+
+/// A motorbike or helicopter level: its camera frames the vehicle ahead of the view's middle.
+bool IsVehicleLevel(const std::string& name) {
+    return name.find("moto") != std::string::npos || name.find("helicopter") != std::string::npos;
+}
+
+/// The level's template file places the prefab.
+bool LevelPlaces(const std::string& content, const std::string& name, const std::string& prefab) {
+    const nlohmann::json catalog = ReadJson(content + "/catalog.json");
+    const nlohmann::json& entry = catalog["assets"]["level-" + name];
+    if (!entry.is_object() || !entry["file"].is_string()) return false;
+    std::ifstream in(content + "/" + entry["file"].get<std::string>());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text.find("\"prefab\": \"" + prefab + "\"") != std::string::npos;
 }
 
 int Count(const std::string& text, const std::string& what) {
@@ -122,10 +165,35 @@ protected:
     std::vector<ShippedLevel> levels;
 };
 
+// A level of the list is built (a template in the catalog and a written playthrough) or is
+// named in the one list of levels not built yet, which names nothing else.
+TEST_F(LevelPlaythroughTest, EveryLevelOfTheListIsBuiltOrNamedAsNotBuiltYet) {
+    const char* root = std::getenv("GAME_SOURCE_DIR");
+    ASSERT_NE(root, nullptr);
+    const std::filesystem::path file = std::filesystem::path(root) / "tests/app/levels-not-built-yet.txt";
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    const std::vector<std::string> notBuilt = LevelsNotBuiltYet(file);
+    const std::set<std::string> waiting(notBuilt.begin(), notBuilt.end());
+    EXPECT_EQ(waiting.size(), notBuilt.size()) << "a level is named twice in " << file;
+    std::set<std::string> listed;
+    for (const ShippedLevel& level : ListedLevels(content)) {
+        listed.insert(level.name);
+        const bool hasTemplate = InCatalog(content, level.name);
+        const bool hasPlaythrough = std::filesystem::exists(PlaythroughOf(content, level.name));
+        if (waiting.count(level.name)) {
+            EXPECT_FALSE(hasTemplate) << "level " << level.name << " is built: take it off " << file;
+            continue;
+        }
+        EXPECT_TRUE(hasTemplate) << "level " << level.name << " has no template level-" << level.name
+                                 << " in the catalog and is not named in " << file;
+        EXPECT_TRUE(hasPlaythrough) << "level " << level.name << " has no written playthrough "
+                                    << PlaythroughOf(content, level.name) << " and is not named in " << file;
+    }
+    for (const std::string& name : notBuilt) EXPECT_TRUE(listed.count(name)) << name << " is not in the level list";
+}
+
 TEST_F(LevelPlaythroughTest, EveryShippedLevelIsWonByItsPlaythrough) {
-    const auto playthroughOf = [this](const ShippedLevel& level) {
-        return std::filesystem::path(content + "/levels/level-" + level.name + ".play.json");
-    };
+    const auto playthroughOf = [this](const ShippedLevel& level) { return PlaythroughOf(content, level.name); };
     const std::vector<app_tests::GameRun> runs = RunEachLevel([&](const ShippedLevel& level) {
         return "--headless --content " + content + " --data-dir " + FreshDataDirFor(level) + " --replay " +
                playthroughOf(level).string();
@@ -164,8 +232,9 @@ TEST_F(LevelPlaythroughTest, EveryShippedLevelIsWonByItsPlaythrough) {
         const int coins = std::atoi(run.output.c_str() + at + won.size());
         EXPECT_GT(coins, 0) << "level " << level.name << ": the playthrough picks up no coin";
         // Every pick-up in the level sounds once and is worth at least one coin (a monster's coin
-        // is worth more); the home screen's count-up that follows sounds the same.
-        const std::string inLevel = run.output.substr(0, run.output.find("Scene Home at frame"));
+        // is worth more); what follows the win (the home screen's count-up, or the next level a
+        // motorbike ride goes on to) is not counted.
+        const std::string inLevel = run.output.substr(0, at);
         EXPECT_GE(coins, Count(inLevel, COIN_PICKUP)) << "level " << level.name;
         EXPECT_EQ(stored.value("user-coin", -1), coins * COIN_RATIO)
             << "level " << level.name << ": " << coins << " coins picked up";
@@ -175,10 +244,14 @@ TEST_F(LevelPlaythroughTest, EveryShippedLevelIsWonByItsPlaythrough) {
 // Each level's start at 1280 x 720 once the iris has opened: the player in the middle of the
 // view (the camera follows it) and the HUD's avatar, health bar and coin board where it puts
 // them. A boss level starts with the boss's intro and its boost offer: its shot is taken once the
-// offer is closed, and its HUD shows the boss's bar where the coin board would be.
+// offer is closed, and its HUD shows the boss's bar where the coin board would be. A vehicle
+// level frames its vehicle in the left part of the view, the way ahead on the right; a flight
+// that starts with the tap hint is shot once the hint is tapped away.
 TEST_F(LevelPlaythroughTest, EveryShippedLevelStartsWithThePlayerAndTheHudInView) {
     ASSERT_TRUE(SpriteTable::LoadFile(content + "/sprites.json"));
     const Color player = SpriteTable::Get("player").color;
+    const Color vehicle = SpriteTable::Get("moto").color;
+    ASSERT_TRUE(Near(vehicle, SpriteTable::Get("helicopter").color)) << "the vehicles share a colour";
     struct Probe {
         const char* what;
         int x, y;
@@ -194,9 +267,11 @@ TEST_F(LevelPlaythroughTest, EveryShippedLevelStartsWithThePlayerAndTheHudInView
     const Probe bossBar{"the boss's full bar", 660, 40, SpriteTable::Get("bar-boss").color};
     auto isBoss = [](const ShippedLevel& level) { return level.name.find("boss") != std::string::npos; };
     const std::vector<app_tests::GameRun> runs = RunEachLevel([this, &isBoss](const ShippedLevel& level) {
-        const std::string frames =
+        std::string frames =
             isBoss(level) ? " --frames 480 --press 450:level-root/mode-normal/canvas/panel-boost-items/button-close"
                           : " --frames 360";
+        if (LevelPlaces(content, level.name, "trigger-hand-tutorial"))
+            frames += " --press 300:level-root/mode-helicopter/hand-tutorial";
         return "--screenshot " + (dir / (level.name + ".bmp")).string() + frames + " --content " + content +
                " --data-dir " + FreshDataDirFor(level);
     });
@@ -215,13 +290,23 @@ TEST_F(LevelPlaythroughTest, EveryShippedLevelStartsWithThePlayerAndTheHudInView
         const PixelBuffer shot = PixelBuffer::LoadBmp(file);
         ASSERT_EQ(shot.width(), 1280);
         ASSERT_EQ(shot.height(), 720);
-        // The player's body, 0.8 x 1.3 units (about 56 x 94 pixels) around (640, 417): most of
-        // the box inside it shows the body's colour (its label and outline take the rest).
-        int playerPixels = 0;
-        for (int y = 380; y < 455; ++y) {
-            for (int x = 618; x < 662; ++x) playerPixels += Near(shot.At(x, y), player) ? 1 : 0;
+        if (IsVehicleLevel(level.name)) {
+            // The bike's frame (1.7 x 0.6 units) or the helicopter's body (4.4 x 1.9), left of
+            // the middle: a good part of it shows the vehicles' colour.
+            int vehiclePixels = 0;
+            for (int y = 0; y < 720; ++y) {
+                for (int x = 0; x < 640; ++x) vehiclePixels += Near(shot.At(x, y), vehicle) ? 1 : 0;
+            }
+            EXPECT_GT(vehiclePixels, 2000) << "level " << level.name << ": the vehicle is not in the left of the view";
+        } else {
+            // The player's body, 0.8 x 1.3 units (about 56 x 94 pixels) around (640, 417): most
+            // of the box inside it shows the body's colour (its label and outline take the rest).
+            int playerPixels = 0;
+            for (int y = 380; y < 455; ++y) {
+                for (int x = 618; x < 662; ++x) playerPixels += Near(shot.At(x, y), player) ? 1 : 0;
+            }
+            EXPECT_GT(playerPixels, 44 * 75 / 2) << "level " << level.name << ": the player is not in the middle";
         }
-        EXPECT_GT(playerPixels, 44 * 75 / 2) << "level " << level.name << ": the player is not in the middle";
         std::vector<Probe> probes(std::begin(hud), std::end(hud));
         if (isBoss(level)) probes[COIN_BOARD] = bossBar;
         for (const Probe& p : probes) {

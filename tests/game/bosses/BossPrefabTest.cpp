@@ -1,7 +1,10 @@
 #include "BossTestSupport.h"
+#include "engine/anim/AnimationAssets.h"
 #include "engine/anim/SkeletalAnimation.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/render/SpriteTable.h"
+#include "game/bosses/ObjectBoss4.h"
+#include "game/bosses/ObjectBoss5.h"
 
 namespace bosses_test {
 namespace {
@@ -62,6 +65,49 @@ TEST_F(BossPrefabTest, ShippedBossIsWiredToFightAndDie) {
     EXPECT_FALSE(alive);
     EXPECT_EQ(Calls("HideUIBoss").size(), 1u);
     EXPECT_EQ(Texts("DoTrigger"), (std::vector<std::string>{"DoTrigger(boss-1-dead, true)"}));
+}
+
+// The shipped bosses 4 and 5: their skeletons hold every animation and bone the fights use, with
+// the events the gunfire and the intro's shock wave need.
+TEST_F(BossPrefabTest, ShippedBossesFourAndFiveHaveWhatTheirFightsPlay) {
+    using B4 = game::ObjectBoss4;
+    using B5 = game::ObjectBoss5;
+    struct Case {
+        const char* address;
+        std::vector<const char*> animations;
+        std::vector<const char*> bones;
+    };
+    const Case cases[] = {
+        {"boss-4",
+         {"idle", "attack_4", B4::ANIM_JUMP_STEP_1, B4::ANIM_JUMP_STEP_2, B4::ANIM_JUMP_STEP_3, B4::ANIM_SPOT_JUMP,
+          B4::ANIM_DEAD, B4::ANIM_HIT, B4::ANIM_RUN, B4::ANIM_ATTACK_PUNCH, B4::ANIM_READY_ATTACK},
+         {B4::BONE_FIRE_LEFT, B4::BONE_FIRE_RIGHT}},
+        {"boss-5",
+         {"idle", "attack_4", B5::ANIM_READY_ATTACK, B5::ANIM_AIM_SHOT_LOOP, B5::ANIM_AIM_SHOT_END, B5::ANIM_AT1_JUMP1,
+          B5::ANIM_AT1_JUMP2, B5::ANIM_AT1_JUMP3, B5::ANIM_AT1_JUMP4, B5::ANIM_AT1_JUMP5, B5::ANIM_AT1_JUMP6,
+          B5::ANIM_SPOT_JUMP, B5::ANIM_DEAD, B5::ANIM_HIT_MIX, B5::ANIM_RUN},
+         {B5::BONE_AIM_LEFT, B5::BONE_AIM_RIGHT, B5::BONE_MUZZLE_LEFT, B5::BONE_MUZZLE_RIGHT}},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject* go = engine::AssetCatalog::Main().Instantiate(c.address);
+        ASSERT_NE(go, nullptr) << c.address;
+        auto* boss = go->GetComponent<game::ObjectBoss>();
+        ASSERT_TRUE(boss && boss->spine) << c.address;
+        if (!boss->spine->valid()) boss->spine->Initialize();
+        const engine::SkeletonData& data = *boss->spine->skeletonData();
+        for (const char* animation : c.animations)
+            EXPECT_NE(data.FindAnimation(animation), nullptr) << c.address << " " << animation;
+        for (const char* bone : c.bones) EXPECT_GE(data.FindBoneIndex(bone), 0) << c.address << " " << bone;
+        engine::DestroyImmediate(go);
+    }
+    const engine::SkeletonData* five = engine::AnimationAssets::Skeleton("boss-5").get();
+    ASSERT_NE(five, nullptr);
+    EXPECT_EQ(Events(*five, B5::ANIM_READY_ATTACK), 1u);
+    EXPECT_EQ(Events(*five, B5::ANIM_AIM_SHOT_LOOP), 2u);
+    const engine::SkeletalAnimation* intro = five->FindAnimation("attack_4");
+    ASSERT_NE(intro, nullptr);
+    ASSERT_EQ(intro->events().size(), 1u);
+    EXPECT_EQ(intro->events()[0].name, B5::EVENT_BEGIN);
 }
 
 }  // namespace

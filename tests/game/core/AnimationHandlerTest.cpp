@@ -22,6 +22,7 @@ namespace {
 class Character final : public AnimationHandler {
     ENGINE_COMPONENT(Character)
     bool Immortal() const override { return false; }
+    bool isDead() const override { return false; }
 };
 
 class AnimationHandlerTest : public ::testing::Test {

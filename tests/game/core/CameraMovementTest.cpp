@@ -28,7 +28,9 @@
 #include "game/core/CutSceneController.h"
 #include "game/core/GameController.h"
 #include "game/frame/MainModel.h"
+#include "game/frame/PlayerCharacter.h"
 #include "game/modes/challenge/ChallengeController.h"
+#include "game/modes/moto/MotoController.h"
 
 using namespace game;
 using engine::Vector2;
@@ -252,6 +254,41 @@ TEST_F(CameraMovementTest, TheFirstCameraActivationIsIgnoredAndTheFinishStopsFol
     Place({30, 9});
     harness.Frames(5);
     EXPECT_EQ(follow->transform().position(), at);
+}
+
+namespace {
+
+/// The motorbike rider as the core knows it: the saved model's current rider.
+class Rider final : public PlayerCharacter {
+    ENGINE_COMPONENT(Rider)
+    bool Immortal() const override { return false; }
+    bool isDead() const override { return false; }
+};
+
+}  // namespace
+
+// In a motorbike level the camera follows the rider, not the tagged player, and stops when the
+// ride is finished.
+TEST_F(CameraMovementTest, AMotorbikeLevelsCameraFollowsTheRiderUntilTheRideIsFinished) {
+    MainModel::modePlaying = ModeType::Moto;
+    auto& riderObject = engine::GameObject::Create("rider");
+    MainModel::currentRider = engine::Ref<PlayerCharacter>(riderObject.AddComponent<Rider>());
+    riderObject.transform().SetPosition({20, 3, 0});
+    auto& rideFollow = engine::GameObject::Create("ride-follow");
+    auto& rig = engine::GameObject::Create("ride-camera");
+    rig.SetActive(false);
+    auto* rideCamera = rig.AddComponent<CameraMovement>();
+    rideCamera->m_cameraFollowTarget = rideFollow.transform();
+    rideCamera->m_camera = *playerCamera;
+    rig.SetActive(true);
+    harness.Frames(2);
+    EXPECT_EQ(rideFollow.transform().position(), Vector3(20, 3, 0)) << "the follow point jumps onto the rider";
+
+    MotoController::Finish();
+    EXPECT_TRUE(rideCamera->stopped());
+    riderObject.transform().SetPosition({40, 3, 0});
+    harness.Frames(5);
+    EXPECT_EQ(rideFollow.transform().position(), Vector3(20, 3, 0));
 }
 
 // ---- The plain follow camera of the challenge scene -------------------------------------------

@@ -38,6 +38,7 @@ namespace {
 class RulesCharacter final : public PlayerCharacter {
     ENGINE_COMPONENT(RulesCharacter)
     bool Immortal() const override { return immortal; }
+    bool isDead() const override { return false; }
 
 public:
     bool immortal = false;

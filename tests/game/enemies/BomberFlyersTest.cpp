@@ -2,12 +2,24 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "game/enemies/ObjectMonsterFlyBomb.h"
 #include "game/enemies/ObjectMonsterFlyBombExplosion.h"
+#include "game/frame/PlayerCharacter.h"
 #include "game/modes/helicopter/HelicopterController.h"
 
 using namespace game;
 using namespace enemies_test;
 
 namespace {
+
+/// The motorbike rider as the lower layers know it: the saved model's current rider, behind
+/// the colliders of its body and wheels.
+class Rider final : public PlayerCharacter {
+    ENGINE_COMPONENT(Rider)
+    bool Immortal() const override { return false; }
+    bool isDead() const override { return wrecked; }
+
+public:
+    bool wrecked = false;
+};
 
 class BomberFlyersTest : public FlyerTest {
 public:
@@ -31,6 +43,41 @@ TEST_F(BomberFlyersTest, BomberChasesThePlayerInItsRangeAimingAbove) {
     EXPECT_NEAR(moved.magnitude(), 2.5f * 0.4f, 0.08f);
     EXPECT_GT(moved.x, 0.95f * moved.magnitude()) << "towards (5, 0), 1 unit above the player";
     EXPECT_LT(bomber.transform().localScale().x, 0.0f);
+}
+
+// The rider, seen through a wheel, is chased towards 4 units ahead of it and 1 above; its
+// wreck ends the chase and arms the range again. A tagged body
+// that is neither the player nor the rider is not chased.
+TEST_F(BomberFlyersTest, BomberChasesTheRiderFourUnitsAheadUntilItWrecks) {
+    auto& bomber = Spawn<ObjectMonsterFlyBomb>("monster-fly-bomb", {0, 0});
+    auto& stranger = PlaceBody("stranger", "Player", {0, 30}, {0.6f, 0.6f});
+    auto& bike = PlaceBody("bike", "Untagged", {-4, 30}, {1.3f, 0.9f});
+    for (engine::GameObject* body : {&stranger, &bike})
+        body->GetComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& wheel = engine::GameObject::Create("wheel", &bike.transform());
+    wheel.tag = "Player";
+    wheel.AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
+    Rider& rider = *bike.AddComponent<Rider>();
+    MainModel::currentRider = engine::Ref<PlayerCharacter>(&rider);
+    Frames(2);
+    MoveTo(stranger, {3, 0});
+    Frames(2);
+    EXPECT_TRUE(Range(bomber)->enabled()) << "a stranger is not chased";
+    MoveTo(stranger, {0, 30});
+    MoveTo(bike, {-2, -1});
+    Frames(2);
+    ASSERT_FALSE(Range(bomber)->enabled()) << "the rider is chased";
+    const Vector3 from = bomber.transform().position();
+    Step(0.4);
+    const Vector3 moved = bomber.transform().position() - from;
+    EXPECT_NEAR(moved.magnitude(), 2.5f * 0.4f, 0.08f);
+    EXPECT_GT(moved.x, 0.95f * moved.magnitude()) << "towards (2, 0): 4 units ahead of the rider, 1 above";
+    rider.wrecked = true;
+    Frames(2);
+    const Vector3 stopped = bomber.transform().position();
+    Step(0.3);
+    EXPECT_EQ(bomber.transform().position(), stopped);
+    EXPECT_TRUE(Range(bomber)->enabled());
 }
 
 // The player dies during a chase: the bomber stays where it is and its range is armed again.

@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "FrameFixture.h"
@@ -214,12 +216,40 @@ TEST_F(SceneRootTest, EachModeBuildsItsTemplateUnderTheRoot) {
         EXPECT_EQ(root.currentScene()->name, name);
         EXPECT_EQ(root.currentScene()->transform().parent(), &root.transform());
     }
-    // An unset template leaves the root empty, quietly.
-    root.m_moto.clear();
-    root.StartCoroutine(root.IOpenScene(ModeType::Moto));
-    m_harness->Frames(2);
-    EXPECT_EQ(root.currentScene(), nullptr);
-    EXPECT_EQ(root.transform().childCount(), 0);
+}
+
+// A mode whose template is unset, missing or holds nothing to run never leaves an empty level
+// scene: the reason is logged and the level closes towards home, as a level that cannot be
+// placed does.
+TEST_F(SceneRootTest, AModeWithNothingToRunLogsWhyAndGoesHome) {
+    game::MainModel::configLoaded = true;
+    auto& listener = engine::GameObject::Create("listener");
+    std::vector<QuitGameReason> closings;
+    game::GameController::onMaskSceneOutEvent.AddCallback(
+        &listener, std::function<void(QuitGameReason, const std::string&)>(
+                       [&](QuitGameReason reason, const std::string&) { closings.push_back(reason); }));
+    struct Case {
+        std::string address;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"", "the Normal mode has no template"},
+        {"mode-no-such-template", "the template 'mode-no-such-template' of the Normal mode failed"},
+        {"effect-blood", "the template 'effect-blood' of the Normal mode has nothing to run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        closings.clear();
+        game::MainModel::levelResult = game::LevelResult{};
+        GameSceneManager& root = MakeRoot();
+        root.m_game = c.address;
+        m_harness->Frames(10);
+        EXPECT_TRUE(m_log.Contains(engine::LogType::Error, c.why));
+        EXPECT_EQ(closings, std::vector<QuitGameReason>{QuitGameReason::Back});
+        EXPECT_FALSE(game::MainModel::levelResult) << "the run is left, as a level that cannot be placed is";
+        engine::DestroyImmediate(&root.gameObject());
+    }
+    game::GameController::onMaskSceneOutEvent.Clear();
 }
 
 TEST_F(SceneRootTest, ReadySceneActivatesOnceTheNextSceneHasLoaded) {

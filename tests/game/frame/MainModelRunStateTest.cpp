@@ -13,6 +13,7 @@ namespace {
 class FakeCharacter : public PlayerCharacter {
     ENGINE_COMPONENT(FakeCharacter)
     bool Immortal() const override { return immortal; }
+    bool isDead() const override { return false; }
     bool immortal = false;
 };
 

@@ -14,12 +14,25 @@
 #include "engine/testing/Harness.h"
 #include "game/core/GameController.h"
 #include "game/core/Player.h"
+#include "game/frame/PlayerCharacter.h"
 #include "game/objects/ObjectStar.h"
 
 using namespace game;
 
-// A star announces the level's goal at its first frame and goes when the player touches it.
-TEST(ObjectStarTest, AnnouncesTheGoalAtItsFirstFrameAndIsPickedUpByThePlayerOnly) {
+namespace {
+
+/// A played character other than the player on foot: the motorbike rider.
+class Rider final : public PlayerCharacter {
+    ENGINE_COMPONENT(Rider)
+    bool Immortal() const override { return false; }
+    bool isDead() const override { return false; }
+};
+
+}  // namespace
+
+// A star announces the level's goal at its first frame and goes when the player, or the rider
+// through a wheel, touches it.
+TEST(ObjectStarTest, AnnouncesTheGoalAtItsFirstFrameAndIsPickedUpByAPlayedCharacterOnly) {
     engine::Harness harness;
     engine::LogCapture log;
     engine::Physics2D::Install();
@@ -55,5 +68,22 @@ TEST(ObjectStarTest, AnnouncesTheGoalAtItsFirstFrameAndIsPickedUpByThePlayerOnly
     make("player", true).transform().SetPosition({0, 0, 0});
     harness.Step(0.1);
     EXPECT_FALSE(alive);
+
+    auto& second = engine::GameObject::Create("star-2");
+    second.transform().SetPosition({10, 0, 0});
+    second.AddComponent<engine::CircleCollider2D>()->SetIsTrigger(true);
+    second.AddComponent<ObjectStar>();
+    engine::GameObject& bike = make("bike", false);
+    bike.tag = "Untagged";
+    bike.AddComponent<Rider>();
+    auto& wheel = engine::GameObject::Create("wheel", &bike.transform());
+    wheel.tag = "Player";
+    wheel.AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
+    const engine::Ref<engine::GameObject> secondAlive(second);
+    harness.Step(0.1);
+    ASSERT_TRUE(secondAlive);
+    bike.GetComponent<engine::Rigidbody2D>()->SetPosition({10, 0});
+    harness.Step(0.1);
+    EXPECT_FALSE(secondAlive);
     GameController::updateTargetEvent.Clear();
 }

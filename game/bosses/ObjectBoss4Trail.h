@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/bosses/BossDustTrail.h"
+
+namespace game {
+
+class ObjectBoss4;
+
+/// A landing dust trail of boss 4 (see BossDustTrail).
+class ObjectBoss4Trail final : public BossDustTrail {
+    ENGINE_COMPONENT(ObjectBoss4Trail)
+
+    // Editor fields.
+    engine::Ref<ObjectBoss4> m_boss;
+
+    void Fields(engine::FieldVisitor& v) override;
+
+protected:
+    const ObjectBoss* owner() const override;
+};
+
+}  // namespace game
