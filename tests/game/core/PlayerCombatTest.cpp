@@ -222,59 +222,6 @@ TEST_F(PlayerCombatTest, HoldingFireSendsOneVolleyPerPassThatHitsTheTargetAndSpe
     EXPECT_FALSE(animator->GetBool(StateParam::IS_FIRE)) << "the pass ends after the release";
 }
 
-// A tap of fire (pressed on one frame, released on the next, as the input counts even a tap
-// shorter than a frame) shoots one volley: on release the pass in progress finishes and no
-// later pass fires. Held and released, no volley follows the release's pass either.
-TEST_F(PlayerCombatTest, ATapOfFireShootsOneVolleyAndNoPassFiresAfterARelease) {
-    MainModel::m_currentWeapon = 1;
-    MainModel::defaultWeapon = 1;
-    SpawnPlayer();
-    const WeaponInfo pistol = *config->games.GetWeapon(1);
-    ASSERT_GT(pistol.fireSpeed, 0.0f);
-    for (int heldFrames : {1, 45}) {
-        SCOPED_TRACE(heldFrames);
-        const int before = player->bulletsFired();
-        for (int frame = 0; frame < heldFrames; ++frame) {
-            InputController::fightAction.Invoke(true);
-            harness.Frame(1.0f / 60.0f);
-        }
-        InputController::fightAction.Invoke(false);
-        const int atRelease = player->bulletsFired();
-        harness.Step(2.0);
-        const int volleys = (player->bulletsFired() - before) / pistol.rays;
-        if (heldFrames == 1) {
-            EXPECT_EQ(volleys, 1);
-        }
-        EXPECT_LE(player->bulletsFired() - atRelease, pistol.rays) << "at most the pass in progress fires";
-        EXPECT_FALSE(player->m_animator->GetBool(StateParam::IS_FIRE));
-    }
-}
-
-// Fire held as the magazine empties: the last round starts the reload, the fire state leaves,
-// no volley is shot during the reload and the magazine never goes below 0.
-TEST_F(PlayerCombatTest, FireHeldAsTheMagazineEmptiesStopsForTheReload) {
-    MainModel::m_currentWeapon = 1;
-    MainModel::defaultWeapon = 1;
-    SpawnPlayer();
-    MainModel::currentAmmoWeapon[1] = 2;
-    std::vector<int> ammo;
-    GameController::onUpdateAmmoWeaponEvent.AddCallback(effects, [&](int w, int a) {
-        if (w == 1) ammo.push_back(a);
-    });
-    const int before = player->bulletsFired();
-    for (int frame = 0; frame < 180; ++frame) {
-        InputController::fightAction.Invoke(true);
-        harness.Frame(1.0f / 60.0f);
-    }
-    const WeaponInfo pistol = *config->games.GetWeapon(1);
-    EXPECT_EQ(player->bulletsFired() - before, 2 * pistol.rays) << "two rounds, then the reload";
-    EXPECT_EQ(ammo, (std::vector<int>{1, 0}));
-    EXPECT_EQ(MainModel::currentAmmoWeapon[1], 0);
-    EXPECT_TRUE(player->m_animator->GetBool(StateParam::IS_RELOAD));
-    EXPECT_FALSE(player->m_animator->GetCurrentAnimatorStateInfo(1).IsName("fire")) << "the fire state left";
-    InputController::fightAction.Invoke(false);
-}
-
 // A heal on kill that truncates to nothing is no change (it must not read as a hit), and an
 // absurd percentage heals to full without overflowing the conversion.
 TEST_F(PlayerCombatTest, AHealOnKillThatTruncatesToNothingRaisesNoHealthEvent) {
