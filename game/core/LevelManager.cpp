@@ -120,7 +120,7 @@ bool LevelManager::LevelRulesKept(std::string& fault) const {
         fault = m_levelNameWithLabel + ": " + error;
         return false;
     }
-    return LevelCheck::Check(*level, fault);
+    return LevelCheck::Check(*level, MainModel::modePlaying, fault);
 }
 
 void LevelManager::ReleasePreviousBundles(const std::string& previous) const {
