@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <filesystem>
 #include <string_view>
 
 #include "engine/input/KeyCode.h"
@@ -8,6 +9,16 @@
 namespace app {
 
 namespace {
+
+// True when two paths name one file (through links or "." parts too).
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec)) return true;
+    const auto canonicalA = std::filesystem::weakly_canonical(a, ec);
+    if (ec) return a == b;
+    const auto canonicalB = std::filesystem::weakly_canonical(b, ec);
+    return ec ? a == b : canonicalA == canonicalB;
+}
 
 template <class T>
 bool ReadNumber(std::string_view text, T& out) {
@@ -125,6 +136,10 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             line.unknown.push_back(std::string(arg));
         }
     }
+    // The recording is written at the end of the run: over the file being replayed it would
+    // leave an empty recording in its place.
+    if (!line.record.empty() && !line.replay.empty() && SameFile(line.record, line.replay))
+        fail("--record and --replay name the same file; the replay would be overwritten");
     // A replay without --frames runs as long as its file (InputSession).
     if (line.frames < 0 && line.headless && line.replay.empty()) line.frames = 600;
     if (line.frames < 0 && !line.screenshot.empty() && line.replay.empty()) line.frames = 3;

@@ -1,5 +1,7 @@
 #include "app/InputSession.h"
 
+#include <cstdint>
+
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputReplay.h"
@@ -59,7 +61,8 @@ void InputSession::RunPresses(const CommandLine& line, int frame) const {
     }
     for (const CommandLine::Hold& hold : line.holds) {
         if (hold.frame == frame) engine::Input::InjectKey(hold.key, true);
-        if (hold.frame + hold.frames == frame) engine::Input::InjectKey(hold.key, false);
+        // Both numbers come from the command line: their sum may pass the int range.
+        if (int64_t{hold.frame} + hold.frames == frame) engine::Input::InjectKey(hold.key, false);
     }
 }
 

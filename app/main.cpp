@@ -29,6 +29,7 @@
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/TerminationSignals.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteTable.h"
 #include "engine/sdl/SdlAudioBackend.h"
@@ -137,7 +138,8 @@ int RunFixed(const app::CommandLine& line, const app::InputSession& input, engin
     int frame = 0;
     SceneWatch watch;
     auto clock = std::chrono::steady_clock::now();
-    for (; frame < line.frames && !engine::Engine::quitRequested(); ++frame) {
+    for (; frame < line.frames && !engine::Engine::quitRequested() && !engine::TerminationSignals::Received();
+         ++frame) {
         if (line.realtimeFrom >= 0 && frame >= line.realtimeFrom) {
             if (frame == line.realtimeFrom) clock = std::chrono::steady_clock::now();
             clock += std::chrono::microseconds(1'000'000 / 60);
@@ -169,7 +171,7 @@ int RunWindow(const app::CommandLine& line, const app::InputSession& input, engi
         // A recorded or replayed play steps the same fixed frame time as a headless one.
         engine::Engine::Tick(input.fixedFrameTime() ? FIXED_FRAME_SECONDS : seconds);
     };
-    while (!engine::Engine::quitRequested()) {
+    while (!engine::Engine::quitRequested() && !engine::TerminationSignals::Received()) {
         watch.Check(loop.frames());
         if (!loop.Turn(frame)) break;
         if (line.frames >= 0 && loop.frames() >= line.frames) break;
@@ -195,8 +197,10 @@ int main(int argc, char** argv) {
     engine::DataDirectoryLock dataLock;
     std::string lockError;
     if (!dataLock.Acquire(engine::Application::DataPath(), lockError)) {
+        const bool other = dataLock.failure() == engine::DataDirectoryLock::Failure::OtherInstance;
         const std::string message =
-            "Cannot start: " + lockError + "; close the other instance or pick another --data-dir";
+            "Cannot start: " + lockError +
+            (other ? "; close the other instance or pick another --data-dir" : "; pick another --data-dir");
         engine::Log::Error(message);
         // A player who started it from a desktop sees no terminal.
         const bool windowed = !line.headless && line.screenshot.empty();
@@ -241,6 +245,8 @@ int main(int argc, char** argv) {
         if (fonts->ready()) engine::RenderModule::Instance().SetTextMetrics(fonts.get());
     }
     engine::AudioModule::Install(OpenAudio(drawn && line.screenshot.empty()));
+    // After SDL has set its own handlers (a headless run never reads the quit event they post).
+    engine::TerminationSignals::Install();
     LoadContent(line.contentDir);
     if (line.sample) {
         engine::Engine::LoadSceneNow("Sample", app::SampleScene::Build);

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/platform/Log.h"
-#include "sdk/OrderedJson.h"
+#include "engine/platform/OrderedJson.h"
 #include "sdk/StandInSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     sdk::StandInSettings settings;
     const bool read = sdk::StandInSettings::ApplyRemoteConfigText(settings, text, "fuzz");
-    const auto json = sdk::OrderedJson::Parse(text);
+    const auto json = engine::OrderedJson::Parse(text);
     if (read != (json && json->is_object())) std::abort();
     if (read && settings.remoteValues.size() != json->size()) std::abort();
     return 0;

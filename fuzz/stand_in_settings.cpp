@@ -8,7 +8,7 @@
 
 #include "engine/platform/JsonDepth.h"
 #include "engine/platform/Log.h"
-#include "sdk/OrderedJson.h"
+#include "engine/platform/OrderedJson.h"
 #include "sdk/StandInSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sdk::StandInSettings settings;
     sdk::StandInSettings::ApplyJson(settings, text, "/nonexistent-fuzz-folder");
 
-    const auto ours = sdk::OrderedJson::Parse(text);
+    const auto ours = engine::OrderedJson::Parse(text);
     const auto theirs = nlohmann::ordered_json::parse(text, nullptr, false);
     if (ours && (theirs.is_discarded() || *ours != theirs)) std::abort();
     if (!ours && !theirs.is_discarded() && engine::JsonDepth::Within(text)) std::abort();

@@ -8,7 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/File.h"
 #include "engine/platform/Log.h"
-#include "sdk/OrderedJson.h"
+#include "engine/platform/OrderedJson.h"
 
 namespace sdk {
 
@@ -126,12 +126,12 @@ void ReadRemoteObject(const Json& object, std::map<std::string, std::string>& ou
 
 bool ReadConversionFile(StandInSettings& settings, const std::string& path) {
     std::string text;
-    if (!engine::File::ReadAll(path, text)) {
-        Reject("conversion data file " + path, "cannot be read");
+    if (std::string why; !engine::File::ReadAll(path, text, &why)) {
+        Reject("conversion data file " + path, "cannot be read: " + why);
         return false;
     }
     std::string error;
-    std::optional<Json> json = OrderedJson::Parse(text, &error);
+    std::optional<Json> json = engine::OrderedJson::Parse(text, &error);
     if (!json || !json->is_object()) {
         Reject("conversion data file " + path, json ? "is not a JSON object" : "is not a JSON object (" + error + ")");
         return false;
@@ -202,10 +202,10 @@ StandInSettings StandInSettings::Load(int argc, char** argv, const std::string& 
     StandInSettings settings;
     std::string text;
     if (engine::File::Exists(file)) {
-        if (engine::File::ReadAll(file, text)) {
+        if (std::string why; engine::File::ReadAll(file, text, &why)) {
             ApplyJson(settings, text, dataDir);
         } else {
-            Reject(file, "cannot be read");
+            Reject(file, "cannot be read: " + why);
         }
     }
     ApplyCommandLine(settings, args, dataDir);
@@ -218,7 +218,7 @@ StandInSettings StandInSettings::Load(int argc, char** argv, const std::string& 
 
 bool StandInSettings::ApplyJson(StandInSettings& s, std::string_view text, const std::string& dataDir) {
     std::string error;
-    std::optional<Json> parsed = OrderedJson::Parse(text, &error);
+    std::optional<Json> parsed = engine::OrderedJson::Parse(text, &error);
     if (!parsed || !parsed->is_object()) {
         engine::Log::Warning("Stand-in settings: the file is not a JSON object" + (parsed ? "" : " (" + error + ")") +
                              "; defaults used");
@@ -270,8 +270,8 @@ void StandInSettings::ApplyCommandLine(StandInSettings& settings, const std::vec
 
 bool StandInSettings::LoadRemoteConfigFile(StandInSettings& settings, const std::string& path) {
     std::string text;
-    if (!engine::File::ReadAll(path, text)) {
-        Reject("remote configuration file " + path, "cannot be read");
+    if (std::string why; !engine::File::ReadAll(path, text, &why)) {
+        Reject("remote configuration file " + path, "cannot be read: " + why);
         return false;
     }
     return ApplyRemoteConfigText(settings, text, path);
@@ -280,7 +280,7 @@ bool StandInSettings::LoadRemoteConfigFile(StandInSettings& settings, const std:
 bool StandInSettings::ApplyRemoteConfigText(StandInSettings& settings, std::string_view text,
                                             const std::string& source) {
     std::string error;
-    std::optional<Json> json = OrderedJson::Parse(text, &error);
+    std::optional<Json> json = engine::OrderedJson::Parse(text, &error);
     if (!json || !json->is_object()) {
         Reject("remote configuration file " + source,
                json ? "is not a JSON object" : "is not a JSON object (" + error + ")");

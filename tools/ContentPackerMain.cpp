@@ -29,8 +29,8 @@ int Usage() {
 // Prints the template a level source turns into, as the packer would pack it.
 int ShowLevel(const std::string& file) {
     std::string text, level, error;
-    if (!engine::File::ReadAll(file, text)) {
-        std::fprintf(stderr, "content-packer: %s: cannot be read\n", file.c_str());
+    if (std::string why; !engine::File::ReadAll(file, text, &why)) {
+        std::fprintf(stderr, "content-packer: %s: cannot be read: %s\n", file.c_str(), why.c_str());
         return 1;
     }
     if (!engine::LevelSource::ToTemplate(text, level, error)) {

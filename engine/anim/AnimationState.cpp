@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/Skeleton.h"
+#include "engine/core/Mathf.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ namespace {
 // Times within this of a key count as on it (entry clocks are floats summed frame by frame).
 constexpr double EPS = 1e-5;
 // Loops whose callbacks one step raises at most (a tiny loop and a huge step would never end).
-constexpr long MAX_PASSES_PER_STEP = 10000;
+constexpr int64_t MAX_PASSES_PER_STEP = 10000;
 // Queued entries one track may start within one step.
 constexpr int MAX_STARTS_PER_STEP = 64;
 
@@ -288,10 +289,11 @@ void AnimationState::AdvanceEntry(TrackEntry& entry, float delta, bool events, b
         }
     };
     if (entry.loop && length > 0.0) {
-        long firstPass = first ? 0 : static_cast<long>(std::floor((a + EPS) / length));
-        long lastPass = static_cast<long>(std::floor((b + EPS) / length));
+        // A clock far beyond any play (a time scale of 1e30) saturates rather than overflows.
+        int64_t firstPass = first ? 0 : Mathf::FloorToPassCount((a + EPS) / length);
+        int64_t lastPass = Mathf::FloorToPassCount((b + EPS) / length);
         if (lastPass - firstPass > MAX_PASSES_PER_STEP) firstPass = lastPass - MAX_PASSES_PER_STEP;
-        for (long pass = firstPass; pass <= lastPass; ++pass) {
+        for (int64_t pass = firstPass; pass <= lastPass; ++pass) {
             double base = static_cast<double>(pass) * length;
             passEvents(base);
             if (completes && inWindow(base + length)) Queue(Kind::Complete, &entry);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/File.h"
+#include "engine/platform/JsonDepth.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -77,6 +78,11 @@ Color JsonFields::ColorValue(const nlohmann::json& object, const char* key, Colo
 }
 
 bool JsonFields::Parse(const std::string& text, nlohmann::json& out, const std::string& context) {
+    if (!JsonDepth::Within(text)) {
+        out = nullptr;
+        Log::Error(context + ": nested deeper than " + std::to_string(JsonDepth::MAX_DEPTH) + " levels");
+        return false;
+    }
     out = nlohmann::json::parse(text, nullptr, false);
     if (out.is_discarded()) {
         Log::Error(context + ": not valid JSON");
@@ -87,8 +93,8 @@ bool JsonFields::Parse(const std::string& text, nlohmann::json& out, const std::
 
 bool JsonFields::Load(const std::string& path, nlohmann::json& out) {
     std::string text;
-    if (!File::ReadAll(path, text)) {
-        Log::Error("Cannot read animation content '" + path + "'");
+    if (std::string why; !File::ReadAll(path, text, &why)) {
+        Log::Error("Cannot read animation content '" + path + "': " + why);
         return false;
     }
     return Parse(text, out, "'" + path + "'");

@@ -6,6 +6,7 @@
 
 #include "engine/anim/AnimationAssets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -16,7 +17,7 @@ namespace engine {
 namespace {
 
 constexpr double EPS = 1e-5;
-constexpr long MAX_PASSES_PER_STEP = 1000;
+constexpr int64_t MAX_PASSES_PER_STEP = 1000;
 
 std::map<std::string, LegacyAnimation::PropertySetter, std::less<>>& Properties() {
     static std::map<std::string, LegacyAnimation::PropertySetter, std::less<>> table = [] {
@@ -171,10 +172,10 @@ void LegacyAnimation::Advance(LegacyClipState& state, float delta) {
     switch (state.wrapMode) {
         case ClipWrapMode::Loop:
         case ClipWrapMode::PingPong: {
-            long firstPass = static_cast<long>(std::floor((from + EPS) / length));
-            long lastPass = static_cast<long>(std::floor((to + EPS) / length));
+            int64_t firstPass = Mathf::FloorToPassCount((from + EPS) / length);
+            int64_t lastPass = Mathf::FloorToPassCount((to + EPS) / length);
             firstPass = std::max(firstPass, lastPass - MAX_PASSES_PER_STEP);
-            for (long pass = firstPass; pass <= lastPass; ++pass) {
+            for (int64_t pass = firstPass; pass <= lastPass; ++pass) {
                 // Ping-pong fires its events on the forward passes only.
                 if (state.wrapMode == ClipWrapMode::PingPong && (pass & 1)) continue;
                 double base = static_cast<double>(pass) * length;

@@ -6,6 +6,7 @@
 
 #include "engine/anim/TweenManager.h"
 #include "engine/anim/Tweens.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 
@@ -151,8 +152,8 @@ int Tween::PassAt(double full, bool arriving) const {
     double d = LoopDuration();
     if (d <= 0.0 || full <= 0.0) return 0;
     double loops = full / d;
-    int pass = arriving ? static_cast<int>(std::ceil(loops - INDEX_BIAS)) - 1
-                        : static_cast<int>(std::floor(loops + INDEX_BIAS));
+    int pass = arriving ? Mathf::SaturatingAdd(Mathf::ClampToInt(std::ceil(loops - INDEX_BIAS)), -1)
+                        : Mathf::ClampToInt(std::floor(loops + INDEX_BIAS));
     pass = std::max(pass, 0);
     if (!IsInfinite()) pass = std::min(pass, m_loops - 1);
     return pass;
@@ -479,7 +480,7 @@ float Tween::ElapsedPercentage(bool includeLoops) const {
 int Tween::CompletedLoops() const {
     double d = LoopDuration();
     if (d <= 0.0) return m_complete ? std::max(m_loops, 1) : 0;
-    int done = static_cast<int>(std::floor(m_full / d + INDEX_BIAS));
+    int done = Mathf::ClampToInt(std::floor(m_full / d + INDEX_BIAS));
     return IsInfinite() ? done : std::min(done, m_loops);
 }
 

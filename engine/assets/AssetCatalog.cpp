@@ -125,8 +125,8 @@ struct AssetCatalog::Impl : std::enable_shared_from_this<Impl> {
                    std::string& error) {
         if (!entry.inBundle()) {
             std::string path = ContentPath::Join(folder, entry.file);
-            if (!File::ReadAll(path, out)) {
-                error = "cannot be read";
+            if (std::string why; !File::ReadAll(path, out, &why)) {
+                error = "cannot be read: " + why;
                 return false;
             }
             // A level in the authoring form, read unpacked: the packer's conversion, done here.
@@ -341,8 +341,8 @@ AssetCatalog& AssetCatalog::Main() {
 
 bool AssetCatalog::Load(const std::string& catalogFile) {
     std::string text;
-    if (!File::ReadAll(catalogFile, text)) {
-        Log::Error("AssetCatalog: " + catalogFile + " cannot be read");
+    if (std::string why; !File::ReadAll(catalogFile, text, &why)) {
+        Log::Error("AssetCatalog: " + catalogFile + " cannot be read: " + why);
         return false;
     }
     CatalogFile catalog;

@@ -65,8 +65,8 @@ bool PackEntry(CatalogEntry& entry, CatalogFile& output, const fs::path& content
                const std::string& key, ContentPacker::Report& report) {
     std::string text;
     std::string source = (content / entry.file).string();
-    if (!File::ReadAll(source, text)) {
-        report.errors.push_back(source + ": cannot be read");
+    if (std::string why; !File::ReadAll(source, text, &why)) {
+        report.errors.push_back(source + ": cannot be read: " + why);
         return false;
     }
     std::string problem;
@@ -156,8 +156,8 @@ ContentPacker::Report ContentPacker::Pack(const Options& options) {
 
     std::string catalogPath = (content / CATALOG).string();
     std::string text;
-    if (!File::ReadAll(catalogPath, text)) {
-        report.errors.push_back(catalogPath + ": cannot be read");
+    if (std::string why; !File::ReadAll(catalogPath, text, &why)) {
+        report.errors.push_back(catalogPath + ": cannot be read: " + why);
         return report;
     }
     CatalogFile catalog;

@@ -1,11 +1,17 @@
 #include "engine/assets/JsonRecord.h"
 
 #include "engine/platform/File.h"
+#include "engine/platform/JsonDepth.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
 
 bool JsonRecord::ParseText(std::string_view text, nlohmann::json& out, std::string& error) {
+    if (!JsonDepth::Within(text)) {
+        error = "nested deeper than " + std::to_string(JsonDepth::MAX_DEPTH) + " levels";
+        out = nullptr;
+        return false;
+    }
     try {
         out = nlohmann::json::parse(text.begin(), text.end());
         return true;
@@ -38,8 +44,9 @@ void JsonRecord::ReportProblems(std::string_view source, const std::vector<std::
 }
 
 bool JsonRecord::ReadFileText(const std::string& path, std::string& out) {
-    if (File::ReadAll(path, out)) return true;
-    Log::Error(path + ": cannot be read; keeping the defaults");
+    std::string why;
+    if (File::ReadAll(path, out, &why)) return true;
+    Log::Error(path + ": cannot be read (" + why + "); keeping the defaults");
     return false;
 }
 

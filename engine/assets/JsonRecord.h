@@ -99,7 +99,8 @@ public:
         return WriteFileText(path, ToText(record, 2) + "\n");
     }
 
-    /// Parses JSON text. On failure `error` says where and why ("line 3, column 7: ...").
+    /// Parses JSON text. On failure `error` says where and why ("line 3, column 7: ..."). Text
+    /// nested deeper than JsonDepth::MAX_DEPTH is refused before it is parsed.
     static bool ParseText(std::string_view text, nlohmann::json& out, std::string& error);
     /// JSON text of a value; text that is not valid UTF-8 is replaced rather than thrown on.
     static std::string Dump(const nlohmann::ordered_json& json, int indent = -1);

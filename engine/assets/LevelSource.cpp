@@ -6,6 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/assets/TemplateLoader.h"
+#include "engine/platform/OrderedJson.h"
+
 namespace engine {
 
 namespace {
@@ -18,11 +21,18 @@ const char* const ENTRY_KEYS[] = {"tile", "object", "height", "fit", "offset", "
 
 bool IsEmptyCell(char c) { return c == ' ' || c == '.'; }
 
-bool ReadPair(const Json& j, double& x, double& y) {
+// A pair of numbers, each within +-limit.
+bool ReadPair(const Json& j, double& x, double& y, double limit) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
     x = j[0].get<double>();
     y = j[1].get<double>();
-    return std::isfinite(x) && std::isfinite(y) && std::fabs(x) < 1e6 && std::fabs(y) < 1e6;
+    return std::isfinite(x) && std::isfinite(y) && std::fabs(x) <= limit && std::fabs(y) <= limit;
+}
+
+// Adds a member known to be new: nlohmann's ordered operator[] looks the key up by a linear
+// scan, which makes an object of many keys cost their square.
+void Append(Json& object, const std::string& key, Json value) {
+    object.get_ref<Json::object_t&>().Container::emplace_back(key, std::move(value));
 }
 
 // What one legend character stands for.
@@ -63,8 +73,9 @@ bool FitsOneLine(const Json& j) {
             }
         }
         length += key.size() + value.dump().size() + 4;
+        if (length >= 100) return false;
     }
-    return length < 100;
+    return true;
 }
 
 // Writes JSON the way the level files are written by hand: objects one key a line, but short
@@ -106,17 +117,16 @@ public:
     explicit Converter(std::string& error) : m_error(error) {}
 
     bool Convert(std::string_view text, std::string& out) {
-        Json j;
-        try {
-            j = Json::parse(text.begin(), text.end());
-        } catch (const Json::exception& e) {
-            std::string what = e.what();
-            size_t close = what.find("] ");
-            return Fail("not valid JSON: " + (close == std::string::npos ? what : what.substr(close + 2)));
-        }
+        // Strict: a legend character (or any key) given twice would silently lose one meaning.
+        std::string why;
+        OrderedJson::Options strict;
+        strict.refuseRepeatedKeys = true;
+        std::optional<Json> parsed = OrderedJson::Parse(text, &why, strict);
+        if (!parsed) return Fail("not valid JSON: " + why);
+        const Json& j = *parsed;
         if (!j.is_object()) return Fail("a level source is a JSON object with \"legend\" and \"rows\"");
         if (j.contains("children")) return Fail("children: list whole objects under \"objects\"");
-        if (!ReadGrid(j) || !ReadLegend(j) || !Scan()) return false;
+        if (!ReadGrid(j) || !ReadLegend(j) || !Scan() || !WithinObjectLimit(j)) return false;
         Json children = Json::array();
         for (const Run& run : m_runs) children.push_back(TileObject(run));
         if (!PlaceObjects(children)) return false;
@@ -124,7 +134,9 @@ public:
             const Json& objects = j["objects"];
             if (!objects.is_array()) return Fail("objects: wants a list of template objects");
             for (size_t i = 0; i < objects.size(); ++i) {
-                if (!objects[i].is_object()) return Fail("objects[" + std::to_string(i) + "]: wants a template object");
+                const std::string where = "objects[" + std::to_string(i) + "]";
+                if (!objects[i].is_object()) return Fail(where + ": wants a template object");
+                if (!SizesWithin(where, objects[i])) return false;
                 children.push_back(objects[i]);
             }
         }
@@ -132,9 +144,9 @@ public:
         for (const auto& [key, value] : j.items()) {
             bool sourceOnly = false;
             for (const char* k : SOURCE_ONLY_KEYS) sourceOnly = sourceOnly || key == k;
-            if (!sourceOnly) level[key] = value;
+            if (!sourceOnly) Append(level, key, value);
         }
-        level["children"] = std::move(children);
+        Append(level, "children", std::move(children));
         out.clear();
         Write(level, 0, out);
         out += "\n";
@@ -148,11 +160,13 @@ private:
     }
 
     bool ReadGrid(const Json& j) {
-        if (j.contains("cell") && (!ReadPair(j["cell"], m_cellW, m_cellH) || m_cellW <= 0 || m_cellH <= 0)) {
-            return Fail("cell: wants [width, height], both above 0");
+        if (j.contains("cell") &&
+            (!ReadPair(j["cell"], m_cellW, m_cellH, LevelSource::MAX_CELL_SIZE) || m_cellW <= 0 || m_cellH <= 0)) {
+            return Fail("cell: wants [width, height], both above 0 and at most " + Units(LevelSource::MAX_CELL_SIZE));
         }
-        if (j.contains("origin") && !ReadPair(j["origin"], m_originX, m_originY)) {
-            return Fail("origin: wants [x, y], the centre of the bottom-left cell");
+        if (j.contains("origin") && !ReadPair(j["origin"], m_originX, m_originY, LevelSource::MAX_ORIGIN)) {
+            return Fail("origin: wants [x, y], the centre of the bottom-left cell, within +-" +
+                        Units(LevelSource::MAX_ORIGIN));
         }
         if (!j.contains("rows") || !j["rows"].is_array()) return Fail("rows: wants a list of rows of tile characters");
         const Json& rows = j["rows"];
@@ -172,6 +186,13 @@ private:
                     return Fail(Cell(r, c) + ": tile characters are printable ASCII (one byte a cell)");
                 }
             }
+            // Rows of one length: a short or long row is almost always a slipped edit, and the
+            // cells beside it would silently shift.
+            if (r > 0 && row.size() != m_rows.front().size()) {
+                const size_t width = m_rows.front().size();
+                return Fail(Cell(r, std::min(row.size(), width)) + ": the row has " + std::to_string(row.size()) +
+                            " cells, the first row " + std::to_string(width));
+            }
             cells += row.size();
             m_rows.push_back(std::move(row));
         }
@@ -179,6 +200,8 @@ private:
             return Fail("rows: more than " + std::to_string(LevelSource::MAX_CELLS) + " cells");
         return true;
     }
+
+    static std::string Units(double value) { return std::to_string(static_cast<long long>(value)) + " units"; }
 
     static std::string Cell(size_t row, size_t column) {
         return "row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1);
@@ -214,8 +237,9 @@ private:
         }
         entry.name = entry.object["name"].get<std::string>();
         if (entry.object.contains("position")) return Fail(where + ": the rows place it; move it with \"offset\"");
-        if (j.contains("offset") && !ReadPair(j["offset"], entry.offsetX, entry.offsetY)) {
-            return Fail(where + ": offset: wants [x, y]");
+        if (!SizesWithin(where, entry.object)) return false;
+        if (j.contains("offset") && !ReadPair(j["offset"], entry.offsetX, entry.offsetY, LevelSource::MAX_OFFSET)) {
+            return Fail(where + ": offset: wants [x, y] within +-" + Units(LevelSource::MAX_OFFSET));
         }
         if (j.contains("group")) {
             if (entry.tile || !j["group"].is_string() || j["group"].get<std::string>().empty() ||
@@ -226,12 +250,33 @@ private:
         }
         if (j.contains("height")) {
             if (!entry.tile || !j["height"].is_number() || !(j["height"].get<double>() > 0) ||
-                !std::isfinite(j["height"].get<double>())) {
-                return Fail(where + ": height: wants a number above 0 (tiles only)");
+                !(j["height"].get<double>() <= LevelSource::MAX_CELL_SIZE)) {
+                return Fail(where + ": height: wants a number above 0 and at most " +
+                            Units(LevelSource::MAX_CELL_SIZE) + " (tiles only)");
             }
             entry.height = j["height"].get<double>();
         }
         return ReadFit(where, j, entry);
+    }
+
+    // The sizes ("m_size") a template object and its children give their components: a size
+    // beyond the level's own largest extent is a slip that would break drawing and physics.
+    bool SizesWithin(const std::string& where, const Json& object) {
+        if (object.contains("components") && object["components"].is_array()) {
+            for (const Json& component : object["components"]) {
+                if (!component.is_object() || !component.contains("m_size")) continue;
+                double w = 0, h = 0;
+                if (!ReadPair(component["m_size"], w, h, LevelSource::MAX_EXTENT)) {
+                    return Fail(where + ": m_size: wants [width, height] within +-" + Units(LevelSource::MAX_EXTENT));
+                }
+            }
+        }
+        if (object.contains("children") && object["children"].is_array()) {
+            for (const Json& child : object["children"]) {
+                if (child.is_object() && !SizesWithin(where, child)) return false;
+            }
+        }
+        return true;
     }
 
     bool ReadFit(const std::string& where, const Json& j, Entry& entry) {
@@ -306,6 +351,21 @@ private:
         return true;
     }
 
+    // The level's size in the world, and the objects it would make, checked before any is made.
+    bool WithinObjectLimit(const Json& j) {
+        const size_t columns = m_rows.empty() ? 0 : m_rows.front().size();
+        if (static_cast<double>(columns) * m_cellW > LevelSource::MAX_EXTENT ||
+            static_cast<double>(m_rows.size()) * m_cellH > LevelSource::MAX_EXTENT) {
+            return Fail("rows: the level is larger than " + Units(LevelSource::MAX_EXTENT) + " across");
+        }
+        size_t objects = m_runs.size() + m_placed.size();
+        if (j.contains("objects") && j["objects"].is_array()) objects += j["objects"].size();
+        if (objects > TemplateLoader::MAX_OBJECTS) {
+            return Fail("rows: more than " + std::to_string(TemplateLoader::MAX_OBJECTS) + " objects");
+        }
+        return true;
+    }
+
     double CellX(double column) const { return m_originX + column * m_cellW; }
     double CellY(double rowFromTop) const {
         return m_originY + (static_cast<double>(m_rows.size()) - 1 - rowFromTop) * m_cellH;
@@ -335,12 +395,16 @@ private:
     // components and children so that the template reads as a hand-written one.
     static Json AtCell(const Json& object, const std::string& name, double x, double y) {
         Json placed = Json::object();
-        placed["name"] = name;
+        Append(placed, "name", name);
+        bool positioned = false;
         for (const auto& [key, value] : object.items()) {
-            if ((key == "components" || key == "children") && !placed.contains("position")) placed["position"] = {x, y};
-            if (key != "name") placed[key] = value;
+            if ((key == "components" || key == "children") && !positioned) {
+                Append(placed, "position", {x, y});
+                positioned = true;
+            }
+            if (key != "name") Append(placed, key, value);
         }
-        if (!placed.contains("position")) placed["position"] = {x, y};
+        if (!positioned) Append(placed, "position", {x, y});
         return placed;
     }
 

@@ -32,11 +32,22 @@ namespace engine {
 /// after their entry, numbered ("coin-1", "coin-2", ... top row first, left to right) when
 /// there are several. "objects" are template objects taken as they stand (placed prefabs with
 /// overrides, triggers with their keys, ...). Any other key ("comment") passes through.
+///
+/// Every row has the same number of cells, and no object gives a key twice (a legend
+/// character given twice would silently lose one meaning): such a source is refused with the
+/// row and column, or the line and column in the file, where it goes wrong.
 class LevelSource {
 public:
     static constexpr size_t MAX_ROWS = 1000;
     static constexpr size_t MAX_COLUMNS = 10000;
     static constexpr size_t MAX_CELLS = 1000000;
+    /// Limits on the world lengths a source gives (units): a cell's width and height and a
+    /// tile's "height"; an "offset"; the "origin"; the level's width and height, and any
+    /// "m_size" of a legend entry's or an object's components.
+    static constexpr double MAX_CELL_SIZE = 100;
+    static constexpr double MAX_OFFSET = 1000;
+    static constexpr double MAX_ORIGIN = 100000;
+    static constexpr double MAX_EXTENT = 20000;
 
     /// True for a file name in the authoring form (ends with ".level.json").
     static bool IsSourceFile(std::string_view file);

@@ -108,9 +108,9 @@ AudioClipTable& AudioClipTable::Main() {
 
 bool AudioClipTable::Load(const std::string& path) {
     std::string text;
-    if (!File::ReadAll(path, text)) {
+    if (std::string why; !File::ReadAll(path, text, &why)) {
         Clear();
-        Log::Error("AudioClipTable: " + path + " cannot be read; no clips");
+        Log::Error("AudioClipTable: " + path + " cannot be read (" + why + "); no clips");
         return false;
     }
     std::string folder = std::filesystem::path(path).parent_path().string();

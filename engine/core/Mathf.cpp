@@ -63,9 +63,11 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
 }
 
 float Mathf::Round(float value) { return std::nearbyint(value); }  // default FE_TONEAREST: halves to even
-int Mathf::RoundToInt(float value) { return static_cast<int>(std::nearbyint(value)); }
-int Mathf::FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
-int Mathf::CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
+// Values beyond the int range stop at its ends (a float-to-int conversion out of range is
+// undefined).
+int Mathf::RoundToInt(float value) { return ClampToInt(static_cast<double>(std::nearbyint(value))); }
+int Mathf::FloorToInt(float value) { return ClampToInt(static_cast<double>(std::floor(value))); }
+int Mathf::CeilToInt(float value) { return ClampToInt(static_cast<double>(std::ceil(value))); }
 float Mathf::Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
 float Mathf::Abs(float value) { return std::fabs(value); }
 float Mathf::Min(float a, float b) { return a < b ? a : b; }
@@ -80,6 +82,12 @@ int Mathf::ClampToInt(double value) {
     if (!(value > static_cast<double>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
     if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
     return static_cast<int>(value);
+}
+
+int64_t Mathf::FloorToPassCount(double value) {
+    constexpr double LIMIT = 4611686018427387904.0;  // 2^62
+    if (std::isnan(value)) return 0;
+    return static_cast<int64_t>(std::clamp(std::floor(value), -LIMIT, LIMIT));
 }
 
 int Mathf::SaturatingAdd(int a, int b) { return ClampToInt(static_cast<int64_t>(a) + b); }

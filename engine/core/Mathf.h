@@ -46,6 +46,9 @@ public:
     static int ClampToInt(int64_t value);
     /// The value's whole part, stopped at the ends of the int range; NaN gives the lowest int.
     static int ClampToInt(double value);
+    /// floor(value) as a count of animation passes: within +-2^62, so that two counts subtract
+    /// without overflow however far a clock ran (a time scale of 1e30); NaN counts as 0.
+    static int64_t FloorToPassCount(double value);
     /// a + b, stopped at the ends of the int range instead of wrapping around.
     static int SaturatingAdd(int a, int b);
 };

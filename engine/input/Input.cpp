@@ -40,6 +40,7 @@ struct State {
     std::vector<FingerState> fingers;
     std::vector<Touch> touches;
     std::vector<QueuedEvent> queue;
+    bool fingerLimitLogged = false;
 };
 
 State& S() {
@@ -103,6 +104,14 @@ void ApplyTouch(State& s, const QueuedEvent& e) {
             return;
         }
         if (finger) std::erase_if(s.fingers, [&](const FingerState& f) { return f.fingerId == e.fingerId; });
+        if (s.fingers.size() >= Input::MAX_FINGERS) {
+            if (!s.fingerLimitLogged) {
+                Log::Warning("Input: more than " + std::to_string(Input::MAX_FINGERS) +
+                             " fingers down at once; the others are ignored until one lifts");
+                s.fingerLimitLogged = true;
+            }
+            return;
+        }
         s.fingers.push_back({e.fingerId, e.position, e.position, TouchPhase::Began});
         return;
     }

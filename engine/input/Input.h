@@ -24,6 +24,9 @@ public:
     static constexpr int MIDDLE_BUTTON = 2;
     /// fingerId of the touch the mouse stands in for; real touches use other ids.
     static constexpr int MOUSE_FINGER_ID = 0;
+    /// Fingers down at once, as a phone's screen tracks them; a finger beyond them is ignored
+    /// (logged once) until one lifts, so a flood of touches cannot make a frame's work grow.
+    static constexpr size_t MAX_FINGERS = 10;
 
     /// True while the key is held down.
     static bool GetKey(KeyCode key);

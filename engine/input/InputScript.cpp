@@ -6,12 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/File.h"
+#include "engine/platform/OrderedJson.h"
 
 namespace engine {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 constexpr int VERSION = 1;
 constexpr const char* BUTTON_NAMES[] = {"left", "right", "middle"};
@@ -60,7 +61,8 @@ InputEvent EventOf(InputEvent::Kind kind) {
 // Reads one "[frame, verb, ...]" entry into the script; false with `error` saying why.
 class EntryReader {
 public:
-    EntryReader(const Json& entry, InputScript& script) : m_entry(entry), m_script(script) {}
+    EntryReader(const Json& entry, std::vector<InputScript::TimedEvent>& events, InputScript& script)
+        : m_entry(entry), m_events(events), m_script(script) {}
 
     bool Read(std::string& error) {
         if (!m_entry.is_array() || m_entry.size() < 2) return Fail(error, "wants [frame, \"verb\", ...]");
@@ -92,8 +94,9 @@ private:
         return Fail(error, "'" + m_entry[1].get<std::string>() + "' wants " + std::to_string(count) + " items");
     }
 
+    // Appends: the caller puts the events in frame order once all are read.
     bool Add(InputEvent event, int delay = 0) {
-        m_script.Add(m_frame + delay, event);
+        m_events.push_back({m_frame + delay, event});
         return true;
     }
 
@@ -181,6 +184,7 @@ private:
     }
 
     const Json& m_entry;
+    std::vector<InputScript::TimedEvent>& m_events;
     InputScript& m_script;
     int m_frame = 0;
 };
@@ -266,21 +270,21 @@ bool InputScript::Parse(std::string_view text, const std::string& source, InputS
         error = source + ": larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MiB";
         return false;
     }
-    Json j;
-    try {
-        j = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-        std::string what = e.what();
-        size_t close = what.find("] ");
-        error = source + ": not valid JSON: " + (close == std::string::npos ? what : what.substr(close + 2));
+    // Strict: a key given twice (two "events" lists) would silently drop one of them.
+    std::string why;
+    OrderedJson::Options strict;
+    strict.refuseRepeatedKeys = true;
+    std::optional<Json> parsed = OrderedJson::Parse(text, &why, strict);
+    if (!parsed) {
+        error = source + ": not valid JSON: " + why;
         return false;
     }
+    const Json& j = *parsed;
     if (!j.is_object()) {
         error = source + ": an input file is a JSON object with \"events\"";
         return false;
     }
     InputScript script;
-    std::string why;
     if (!ReadHeader(j, script, why)) {
         error = source + ": " + why;
         return false;
@@ -295,8 +299,9 @@ bool InputScript::Parse(std::string_view text, const std::string& source, InputS
             error = source + ": events: more than " + std::to_string(MAX_EVENTS);
             return false;
         }
-        // Read in frame order (stable: a frame's events keep the file's order), so that adding
-        // each one is an append and even a file written backwards reads in linear time.
+        // Read in frame order (stable: a frame's events keep the file's order), then put the
+        // events made (a press's release comes a frame later) in frame order once, again
+        // stably: reading stays linear in the file, however its events are ordered.
         std::vector<size_t> order(events.size());
         for (size_t i = 0; i < order.size(); ++i) order[i] = i;
         auto frameOf = [&events](size_t i) {
@@ -304,36 +309,32 @@ bool InputScript::Parse(std::string_view text, const std::string& source, InputS
             return e.is_array() && !e.empty() && e[0].is_number_integer() ? e[0].get<int64_t>() : int64_t{-1};
         };
         std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return frameOf(a) < frameOf(b); });
+        std::vector<TimedEvent> read;
+        read.reserve(events.size());
         for (size_t i : order) {
-            bool read = false;
+            bool ok = false;
             try {
-                read = EntryReader(events[i], script).Read(why);
+                ok = EntryReader(events[i], read, script).Read(why);
             } catch (const Json::exception& e) {  // a value of a type no check foresaw
                 why = e.what();
             }
-            if (!read) {
+            if (!ok) {
                 error = source + ": events[" + std::to_string(i) + "]: " + why;
                 return false;
             }
         }
+        std::stable_sort(read.begin(), read.end(),
+                         [](const TimedEvent& a, const TimedEvent& b) { return a.frame < b.frame; });
+        script.m_events = std::move(read);
     }
     out = std::move(script);
     return true;
 }
 
 bool InputScript::LoadFile(const std::string& path, InputScript& out, std::string& error) {
-    int64_t size = File::Size(path);
-    if (size < 0) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    if (static_cast<uint64_t>(size) > MAX_FILE_BYTES) {
-        error = path + ": larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MiB";
-        return false;
-    }
     std::string text;
-    if (!File::ReadAll(path, text)) {
-        error = path + ": cannot be read";
+    if (std::string why; !File::ReadAll(path, text, &why, static_cast<int64_t>(MAX_FILE_BYTES))) {
+        error = path + ": cannot be read: " + why;
         return false;
     }
     return Parse(text, path, out, error);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/platform/File.h"
+#include "engine/platform/JsonDepth.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -137,7 +138,8 @@ void LayerCollisionMatrix::Reset() {
 }
 
 bool LayerCollisionMatrix::LoadJson(std::string_view text, std::string_view source) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json root = JsonDepth::Within(text) ? nlohmann::json::parse(text, nullptr, false)
+                                                  : nlohmann::json(nlohmann::json::value_t::discarded);
     if (root.is_discarded() || !root.is_object()) {
         Log::Error(std::string(source) + ": not a layer configuration object; layers and collisions left as they were");
         return false;
@@ -170,8 +172,9 @@ bool LayerCollisionMatrix::LoadJson(std::string_view text, std::string_view sour
 
 bool LayerCollisionMatrix::LoadFile(const std::string& path) {
     std::string text;
-    if (!File::ReadAll(path, text)) {
-        Log::Error("Layer configuration " + path + " cannot be read; layers and collisions left as they were");
+    if (std::string why; !File::ReadAll(path, text, &why)) {
+        Log::Error("Layer configuration " + path + " cannot be read (" + why +
+                   "); layers and collisions left as they were");
         return false;
     }
     return LoadJson(text, path);

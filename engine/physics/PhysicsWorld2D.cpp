@@ -213,18 +213,7 @@ void PhysicsWorld2D::SyncTransforms() {
         Transform& t = *rb->m_transform;
         if (!t.hasChanged || !rb->m_body) continue;
         m_synced.push_back(&t);
-        Pose pose = PoseOf(t);
-        if (!pose.valid) continue;
-        b2Body* body = rb->m_body;
-        b2Vec2 now = body->GetPosition();
-        if (std::fabs(now.x - pose.x) > POSE_TOLERANCE || std::fabs(now.y - pose.y) > POSE_TOLERANCE ||
-            std::fabs(body->GetAngle() - pose.angle) > POSE_TOLERANCE) {
-            body->SetTransform({pose.x, pose.y}, pose.angle);
-            if (body->GetType() != b2_staticBody) body->SetAwake(true);
-            if (rb->m_constraintJoint) UpdateConstraint(*rb);
-        }
-        rb->m_writtenPosition = {pose.x, pose.y};
-        rb->m_writtenAngle = pose.angle;
+        FollowTransform(*rb);
     }
     for (size_t i = 0; i < m_colliders.size(); ++i) {
         Collider2D& c = *m_colliders[i];
@@ -260,6 +249,21 @@ void PhysicsWorld2D::SyncTransforms() {
         }
     }
     for (Transform* t : m_synced) t->hasChanged = false;
+}
+
+void PhysicsWorld2D::FollowTransform(Rigidbody2D& rb) {
+    Pose pose = PoseOf(*rb.m_transform);
+    b2Body* body = rb.m_body;
+    if (!pose.valid || !body) return;
+    b2Vec2 now = body->GetPosition();
+    if (std::fabs(now.x - pose.x) > POSE_TOLERANCE || std::fabs(now.y - pose.y) > POSE_TOLERANCE ||
+        std::fabs(body->GetAngle() - pose.angle) > POSE_TOLERANCE) {
+        body->SetTransform({pose.x, pose.y}, pose.angle);
+        if (body->GetType() != b2_staticBody) body->SetAwake(true);
+        if (rb.m_constraintJoint) UpdateConstraint(rb);
+    }
+    rb.m_writtenPosition = {pose.x, pose.y};
+    rb.m_writtenAngle = pose.angle;
 }
 
 void PhysicsWorld2D::WriteBack() {
@@ -448,6 +452,11 @@ void PhysicsWorld2D::Attach(Collider2D& c, Rigidbody2D* target) {
     if (c.m_attached && c.m_attached != target) std::erase(c.m_attached->m_colliders, &c);
     if (target && c.m_attached != target) target->m_colliders.push_back(&c);
     c.m_attached = target;
+    // A body placed since the last step is still where it was: shapes built relative to it
+    // would sit as far from its origin as it was moved, and far enough out (a shot 200 units
+    // along a level) the body's inertia cancels in float. It goes to its Transform first, as
+    // the next step would take it anyway.
+    if (target && target->m_transform && target->m_transform->hasChanged) FollowTransform(*target);
     if (!target) {
         Pose pose = PoseOf(c.transform());
         if (!pose.valid) pose = {};
@@ -639,9 +648,12 @@ void PhysicsWorld2D::UpdateMass(Rigidbody2D& rb) {
     data.mass = mass;
     if (area > 1e-9f) {
         centre *= 1.0f / area;
-        float central = inertia * (mass / area) - mass * b2Dot(centre, centre);
+        const float offset = mass * b2Dot(centre, centre);
+        const float central = inertia * (mass / area) - offset;
         data.center = centre;
-        data.I = std::max(central, mass * 1e-4f) + mass * b2Dot(centre, centre);
+        // Box2D takes the offset back off in float and asserts the rest is above 0: the floor
+        // grows with the offset so that rounding can never eat it (shapes far from the origin).
+        data.I = std::max({central, mass * 1e-4f, offset * 1e-5f}) + offset;
     } else {
         data.center.SetZero();
         data.I = mass * 0.1f;

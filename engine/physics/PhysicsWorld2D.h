@@ -111,6 +111,8 @@ private:
     /// AttachTarget, answered from the collider's last look-up while nothing it depends on changed.
     Rigidbody2D* CachedAttachTarget(Collider2D& collider) const;
     void Attach(Collider2D& collider, Rigidbody2D* target);
+    /// Moves the body to its Transform when the two have drifted apart.
+    void FollowTransform(Rigidbody2D& rb);
     void BuildFixtures(Collider2D& collider);
     void DestroyFixtures(Collider2D& collider);
     ShapeBuilder2D::Affine RelativeAffine(const Collider2D& collider, const b2Body& body) const;

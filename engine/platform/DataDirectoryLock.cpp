@@ -6,33 +6,58 @@
 
 #include <cerrno>
 #include <cstring>
-
-#include "engine/platform/File.h"
+#include <filesystem>
 
 namespace engine {
 
 DataDirectoryLock::~DataDirectoryLock() { Release(); }
 
+std::string DataDirectoryLock::Cause(int error) {
+    switch (error) {
+        case EROFS:
+            return "the disk is read-only";
+        case ENOSPC:
+        case EDQUOT:
+            return "the disk is full";
+        case EACCES:
+        case EPERM:
+            return "permission denied";
+        case ENOTDIR:
+            return "a part of the path is a file, not a folder";
+        default:
+            return std::strerror(error);
+    }
+}
+
 bool DataDirectoryLock::Acquire(const std::string& folder, std::string& error) {
     Release();
-    if (!File::CreateDirectories(folder)) {
-        error = "the data folder '" + folder + "' cannot be created";
+    m_failure = Failure::Unusable;
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(folder, ignored)) {
+        error = "the data folder '" + folder + "' cannot be created: " + Cause(made ? made.value() : ENOTDIR);
         return false;
     }
     const std::string path = folder + "/" + FILE_NAME;
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        error = "the lock file '" + path + "' cannot be opened: " + std::strerror(errno);
+        error = "the lock file '" + path + "' cannot be opened: " + Cause(errno);
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int reason = errno;
         ::close(fd);
-        error = reason == EWOULDBLOCK ? "another instance of the game is using the data folder '" + folder + "'"
-                                      : "the data folder '" + folder + "' cannot be locked: " + std::strerror(reason);
+        if (reason == EWOULDBLOCK) {
+            m_failure = Failure::OtherInstance;
+            error = "another instance of the game is using the data folder '" + folder + "'";
+        } else {
+            error = "the data folder '" + folder + "' cannot be locked: " + Cause(reason);
+        }
         return false;
     }
     m_fd = fd;
+    m_failure = Failure::None;
     return true;
 }
 

@@ -16,15 +16,23 @@ public:
     DataDirectoryLock(const DataDirectoryLock&) = delete;
     DataDirectoryLock& operator=(const DataDirectoryLock&) = delete;
 
+    /// Why the last Acquire failed.
+    enum class Failure { None, OtherInstance, Unusable };
+
     /// Takes the lock of `folder` (creating the folder and its lock file when missing); false
-    /// with `error` set when another process holds it or it cannot be taken.
+    /// with `error` set when another process holds it or it cannot be taken, naming the cause
+    /// (another instance, a read-only or full disk, no permission, ...).
     bool Acquire(const std::string& folder, std::string& error);
+    Failure failure() const { return m_failure; }
+    /// The cause a failed call on the data folder names, in words a player acts on.
+    static std::string Cause(int error);
     /// Lets the lock go; a no-op when none is held.
     void Release();
     bool held() const { return m_fd >= 0; }
 
 private:
     int m_fd = -1;
+    Failure m_failure = Failure::None;
 };
 
 }  // namespace engine

@@ -2,13 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "engine/platform/Log.h"
@@ -70,14 +70,39 @@ bool IsBeingWritten(const std::string& temp) {
 
 }  // namespace
 
-bool File::ReadAll(const std::string& path, std::string& out) {
+bool File::ReadAll(const std::string& path, std::string& out, std::string* error, int64_t maxBytes) {
     out.clear();
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
+    auto fail = [error](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    // Not blocking: a named pipe in the path must not hang the game (it is refused below).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail(Reason(errno));
+    // Closes the file on every way out.
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return fail(Reason(errno));
+    if (!S_ISREG(info.st_mode)) return fail("not a regular file");
+    const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+    if (info.st_size > maxBytes) return fail(tooLarge);
+    // The size is only a hint: files of /proc say 0, and a file may grow while it is read.
+    std::string data;
+    data.reserve(static_cast<size_t>(info.st_size));
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(Reason(errno));
+        }
+        if (n == 0) break;
+        if (static_cast<int64_t>(data.size()) + n > maxBytes) return fail(tooLarge);
+        data.append(buffer, static_cast<size_t>(n));
+    }
     out = std::move(data);
     return true;
 }

@@ -10,8 +10,15 @@ namespace engine {
 /// most log a Log::Error line with the reason.
 class File {
 public:
-    /// Reads the whole file into `out`; false when it cannot be read (`out` is then empty).
-    static bool ReadAll(const std::string& path, std::string& out);
+    /// The largest file ReadAll reads unless the caller names another limit.
+    static constexpr int64_t MAX_READ_BYTES = int64_t{64} << 20;
+
+    /// Reads the whole file into `out`; false when it cannot be read (`out` is then empty), with
+    /// `error` (when given) saying why: the system's reason ("No such file or directory",
+    /// "Input/output error"), "not a regular file", or "larger than N bytes" for a file beyond
+    /// `maxBytes`. Every failure is reported here: nothing is thrown and nothing is logged.
+    static bool ReadAll(const std::string& path, std::string& out, std::string* error = nullptr,
+                        int64_t maxBytes = MAX_READ_BYTES);
     /// Replaces the file with `data` so that readers only ever see the old or the new whole
     /// content: writes a temporary file "<path>.tmp-XXXXXX" in the same folder, flushes it to
     /// disk, renames it over `path` and flushes the folder. On failure the temporary file is

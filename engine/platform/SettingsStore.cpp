@@ -12,6 +12,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <thread>
 #include <variant>
 
@@ -138,54 +139,160 @@ std::optional<Value> ValueFromJson(const nlohmann::json& item) {
     return std::nullopt;
 }
 
-// nlohmann/json refuses a whole text over one number beyond a double (1e999). Such a number
-// becomes null here, so that only its own key is dropped.
-std::string WithoutHugeNumbers(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    bool inString = false;
-    bool escaped = false;
+// True when the bytes are valid UTF-8 as JSON text wants it: no overlong forms, no
+// surrogates, nothing above U+10FFFF.
+bool IsUtf8(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            out.push_back(c);
+        const auto c = static_cast<unsigned char>(text[i]);
+        size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the range of the byte after the first
+        if (c < 0x80) {
             ++i;
             continue;
         }
-        if (c == '"') inString = true;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0) low = 0xA0;
+            if (c == 0xED) high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0) low = 0x90;
+            if (c == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) return false;
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// True when the inside of a JSON string (between its quotes) is text nlohmann/json reads:
+// valid UTF-8, no raw control characters, known escapes, surrogates in pairs.
+bool IsReadableText(std::string_view inside) {
+    if (!IsUtf8(inside)) return false;
+    auto hex = [&](size_t at, unsigned& out) {
+        if (at + 4 > inside.size()) return false;
+        out = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            const char h = inside[at + k];
+            const int digit = h >= '0' && h <= '9'   ? h - '0'
+                              : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                              : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                                     : -1;
+            if (digit < 0) return false;
+            out = out * 16 + static_cast<unsigned>(digit);
+        }
+        return true;
+    };
+    for (size_t i = 0; i < inside.size(); ++i) {
+        const auto c = static_cast<unsigned char>(inside[i]);
+        if (c < 0x20) return false;
+        if (c != '\\') continue;
+        if (++i >= inside.size()) return false;
+        if (std::strchr("\"\\/bfnrt", inside[i]) != nullptr && inside[i] != '\0') continue;
+        unsigned unit = 0;
+        if (inside[i] != 'u' || !hex(i + 1, unit)) return false;
+        i += 4;
+        if (unit >= 0xDC00 && unit <= 0xDFFF) return false;
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            unsigned second = 0;
+            if (i + 2 >= inside.size() || inside[i + 1] != '\\' || inside[i + 2] != 'u' || !hex(i + 3, second) ||
+                second < 0xDC00 || second > 0xDFFF) {
+                return false;
+            }
+            i += 6;
+        }
+    }
+    return true;
+}
+
+// A key that is not valid text is renamed "\u0000" + a number by Usable: no key the game
+// stores begins with a NUL.
+constexpr char UNREADABLE_KEY = '\0';
+
+struct UsableText {
+    std::string text;
+    std::set<std::string> unreadableValues;  // keys whose text value was not readable
+};
+
+// nlohmann/json refuses a whole text over one number beyond a double (1e999), and over one
+// string that is not valid UTF-8. Each such value becomes null here and each such key a name
+// of its own, so that only its own key is dropped.
+UsableText Usable(std::string_view text) {
+    UsableText usable;
+    std::string& out = usable.text;
+    out.reserve(text.size());
+    int unreadableKeys = 0;
+    std::optional<std::string> lastKey;  // the key whose value comes next
+    auto nextIsColon = [&](size_t at) {
+        while (at < text.size() && std::strchr(" \t\r\n", text[at]) != nullptr && text[at] != '\0') ++at;
+        return at < text.size() && text[at] == ':';
+    };
+    for (size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '"') {
+            size_t end = i + 1;
+            while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+            if (end >= text.size()) {  // an unclosed string: the parse refuses the whole text
+                out.append(text.substr(i));
+                break;
+            }
+            const std::string_view token = text.substr(i, end + 1 - i);
+            const bool key = nextIsColon(end + 1);
+            if (IsReadableText(token.substr(1, token.size() - 2))) {
+                out.append(token);
+                if (key) lastKey = nlohmann::json::parse(token).get<std::string>();
+            } else if (key) {
+                out += "\"\\u0000" + std::to_string(++unreadableKeys) + "\"";
+                lastKey.reset();
+            } else {
+                out += "null";
+                if (lastKey) usable.unreadableValues.insert(*lastKey);
+            }
+            i = end + 1;
+            continue;
+        }
         if (c != '-' && (c < '0' || c > '9')) {
             out.push_back(c);
             ++i;
             continue;
         }
         size_t end = i;
-        while (end < text.size() && std::strchr("0123456789+-.eE", text[end]) != nullptr) ++end;
+        while (end < text.size() && std::strchr("0123456789+-.eE", text[end]) != nullptr && text[end] != '\0') ++end;
         const std::string number(text.substr(i, end - i));
         const double value = std::strtod(number.c_str(), nullptr);
         out += std::isfinite(value) ? number : std::string("null");
         i = end;
     }
-    return out;
+    return usable;
 }
 
 // Parses the file text; returns the reason when it is not a settings file. A value that is
-// not an int, a float or a text is dropped with a warning; the other keys are kept.
+// not an int, a float or a text (or whose key or text is not valid UTF-8) is dropped with a
+// warning; the other keys are kept.
 std::optional<std::string> Parse(const std::string& path, std::string_view text, Values& out) {
     if (!JsonDepth::Within(text)) return "nested deeper than " + std::to_string(JsonDepth::MAX_DEPTH) + " levels";
-    const nlohmann::json root = nlohmann::json::parse(WithoutHugeNumbers(text), nullptr, false);
+    const UsableText usable = Usable(text);
+    const nlohmann::json root = nlohmann::json::parse(usable.text, nullptr, false);
     if (root.is_discarded()) return "not valid JSON, perhaps truncated";
     if (!root.is_object()) return "not a JSON object";
     for (const auto& [key, item] : root.items()) {
+        if (!key.empty() && key.front() == UNREADABLE_KEY) {
+            Log::Warning("SettingsStore: dropped a key of '" + path + "': its name is not valid UTF-8 text");
+            continue;
+        }
         std::optional<Value> value = ValueFromJson(item);
         if (!value) {
-            Log::Warning("SettingsStore: dropped \"" + key + "\" of '" + path +
-                         "': its value is not an int, a float or a text");
+            const bool unreadable = usable.unreadableValues.count(key) > 0;
+            Log::Warning("SettingsStore: dropped \"" + key + "\" of '" + path + "': " +
+                         (unreadable ? "its text is not valid UTF-8" : "its value is not an int, a float or a text"));
             continue;
         }
         out.emplace(key, std::move(*value));
@@ -206,12 +313,28 @@ std::string Serialise(const Values& values) {
             },
             value);
     }
-    try {
-        return root.dump(2);
-    } catch (const nlohmann::json::exception&) {
-        Log::Warning("SettingsStore: a key or text is not valid UTF-8; its bad bytes are saved as U+FFFD");
-        return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    // Indented for a reader, unless that form alone would pass the size limit: then compact,
+    // so that what fits the limit on reading also fits it on writing.
+    auto dump = [&root](int indent) {
+        try {
+            return root.dump(indent);
+        } catch (const nlohmann::json::exception&) {
+            Log::Warning("SettingsStore: a key or text is not valid UTF-8; its bad bytes are saved as U+FFFD");
+            return root.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+        }
+    };
+    std::string text = dump(2);
+    if (text.size() > static_cast<size_t>(SettingsStore::MAX_FILE_BYTES)) text = dump(-1);
+    return text;
+}
+
+// Parse, refusing values the store could never write back: every later change would be lost.
+std::optional<std::string> ParseSaveable(const std::string& path, std::string_view text, Values& out) {
+    std::optional<std::string> problem = Parse(path, text, out);
+    if (!problem && Serialise(out).size() > static_cast<size_t>(SettingsStore::MAX_FILE_BYTES)) {
+        problem = "its values would take more than " + std::to_string(SettingsStore::MAX_FILE_BYTES) + " bytes to save";
     }
+    return problem;
 }
 
 std::string AsideName(const std::string& path) {
@@ -327,10 +450,10 @@ bool SettingsStore::UseFile(const std::string& path) {
         std::optional<std::string> problem;
         if (File::Size(path) > MAX_FILE_BYTES)
             problem = "larger than " + std::to_string(MAX_FILE_BYTES) + " bytes";
-        else if (!File::ReadAll(path, text))
-            problem = "it cannot be read";
+        else if (std::string why; !File::ReadAll(path, text, &why, MAX_FILE_BYTES))
+            problem = "it cannot be read: " + why;
         else
-            problem = Parse(path, text, values);
+            problem = ParseSaveable(path, text, values);
         if (problem) {
             values.clear();
             clean = false;
@@ -370,7 +493,7 @@ void SettingsStore::WriteThrough(double delaySeconds) {
 std::optional<int> SettingsStore::ReadableKeys(std::string_view text) {
     if (text.size() > static_cast<size_t>(MAX_FILE_BYTES)) return std::nullopt;
     Values values;
-    if (Parse("text", text, values)) return std::nullopt;
+    if (ParseSaveable("text", text, values)) return std::nullopt;
     return static_cast<int>(values.size());
 }
 

@@ -15,16 +15,17 @@ namespace engine {
 ///
 /// The file backend keeps a JSON object ({"key": value, ...}) and replaces it atomically on
 /// Save, so the file on disk is always a whole old or a whole new copy. A missing file
-/// starts empty. A key whose value is not an int, a float or a text is dropped with a warning
-/// naming it; the other keys load. A file that cannot be read back at all (truncated,
-/// garbage, not an object, nested deeper than JsonDepth::MAX_DEPTH, larger than
-/// MAX_FILE_BYTES) is renamed aside to "<name>.corrupt-<unix ms>", logged with Log::Error,
-/// and the store starts empty; nothing on disk is lost. Temporary files left by an
+/// starts empty. A key whose value is not an int, a float or a text, or whose name or text is
+/// not valid UTF-8, is dropped with a warning; the other keys load. A file that cannot be read
+/// back at all (truncated, garbage, not an object, nested deeper than JsonDepth::MAX_DEPTH,
+/// larger than MAX_FILE_BYTES, or holding values whose saved form would be) is renamed aside to "<name>.corrupt-<unix
+/// ms>", logged with Log::Error, and the store starts empty; nothing on disk is lost. Temporary files left by an
 /// interrupted write are ignored and removed (those a live writer still holds are left
 /// alone). The memory backend (the default) never touches disk.
 class SettingsStore {
 public:
-    /// The largest settings file read or written; a larger one is refused (logged).
+    /// The largest settings file read or written; a larger one is refused (logged). The file is
+    /// written indented, or compact when the indented form would pass this.
     static constexpr int64_t MAX_FILE_BYTES = 16 * 1024 * 1024;
 
     /// The int stored under `key`, or `defaultValue` when absent or of another kind.

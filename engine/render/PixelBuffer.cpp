@@ -139,7 +139,12 @@ bool PixelBuffer::Save(const std::string& path) const {
 
 PixelBuffer PixelBuffer::LoadBmp(const std::string& path) {
     std::string d;
-    if (!File::ReadAll(path, d) || d.size() < 54 || d[0] != 'B' || d[1] != 'M') {
+    std::string why;
+    if (!File::ReadAll(path, d, &why)) {
+        Log::Error("Cannot read the BMP " + path + ": " + why);
+        return {};
+    }
+    if (d.size() < 54 || d[0] != 'B' || d[1] != 'M') {
         Log::Error("Not a readable BMP: " + path);
         return {};
     }

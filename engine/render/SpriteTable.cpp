@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/platform/File.h"
+#include "engine/platform/JsonDepth.h"
 #include "engine/platform/Log.h"
 #include "engine/render/RichText.h"
 #include "engine/render/SortingLayers.h"
@@ -110,15 +111,16 @@ float SpriteTable::pixelsPerUnit() { return S().pixelsPerUnit; }
 
 bool SpriteTable::LoadFile(const std::string& path) {
     std::string text;
-    if (!File::ReadAll(path, text)) {
-        Log::Error("Cannot read the sprite table " + path);
+    if (std::string why; !File::ReadAll(path, text, &why)) {
+        Log::Error("Cannot read the sprite table " + path + ": " + why);
         return false;
     }
     return LoadJson(text, path);
 }
 
 bool SpriteTable::LoadJson(std::string_view text, std::string_view source) {
-    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
+    Json root = JsonDepth::Within(text) ? Json::parse(text.begin(), text.end(), nullptr, false)
+                                        : Json(Json::value_t::discarded);
     if (root.is_discarded() || !root.is_object()) {
         Log::Error("Sprite table " + std::string(source) + " is not a JSON object; keeping the previous table");
         return false;

@@ -89,8 +89,8 @@ void SdlRenderBackend::Present(const DrawList& frame) {
             clipped = item.hasClip;
             clip = item.clip;
             if (clipped) {
-                SDL_Rect rect{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(h - clip.yMax())),
-                              static_cast<int>(std::ceil(clip.width)), static_cast<int>(std::ceil(clip.height))};
+                SDL_Rect rect{Mathf::FloorToInt(clip.x), Mathf::FloorToInt(h - clip.yMax()),
+                              Mathf::CeilToInt(clip.width), Mathf::CeilToInt(clip.height)};
                 SDL_RenderSetClipRect(r, &rect);
             } else {
                 SDL_RenderSetClipRect(r, nullptr);

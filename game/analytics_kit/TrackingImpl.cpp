@@ -234,7 +234,7 @@ void TrackingImpl::LoadQueue() {
     std::size_t dropped = 0;
     for (QELTValue& element : loaded.List()) {
         if (IsWellFormedEvent(element)) {
-            _queue.push_back(std::make_shared<const QELTValue>(std::move(element)));
+            _queue.PushBack(std::make_shared<const QELTValue>(std::move(element)));
         } else {
             ++dropped;
         }
@@ -244,7 +244,7 @@ void TrackingImpl::LoadQueue() {
                              " malformed events from the queue file");
     }
     if (!Enabled) {
-        _queue.clear();
+        _queue.Clear();
     }
     TrimQueue();
     CatchUpSessionNumber();
@@ -254,7 +254,7 @@ void TrackingImpl::LoadQueue() {
 // session; a kill between the two leaves the queue one session ahead. The queued events say
 // how far the count had come, so the session (and "first_open") is not started twice.
 void TrackingImpl::CatchUpSessionNumber() {
-    for (const QELTEvent& event : _queue) {
+    for (const QELTEvent& event : _queue.events()) {
         const QELTValue* number = event->AsMap().Find("session_number");
         if (number == nullptr || !number->IsNumber()) {
             continue;
@@ -268,9 +268,17 @@ void TrackingImpl::CatchUpSessionNumber() {
 
 void TrackingImpl::TrimQueue() {
     const std::size_t cap = static_cast<std::size_t>(_opt.MaxQueue);
-    while (_queue.size() > cap) {
-        _queue.pop_front();
+    std::size_t droppedForBytes = 0;
+    while (!_queue.empty() && (_queue.size() > cap || _queue.bytes() + _inflightBytes > MaxQueueBytes)) {
+        if (_queue.size() <= cap) {
+            ++droppedForBytes;
+        }
+        _queue.PopFront();
         _dirty = true;
+    }
+    if (droppedForBytes > 0) {
+        engine::Log::Warning("QELTTracking: the queue file would hold more than " + std::to_string(MaxQueueBytes) +
+                             " bytes; dropped the " + std::to_string(droppedForBytes) + " oldest events");
     }
 }
 
@@ -347,7 +355,7 @@ void TrackingImpl::LogEvent(std::string_view eventName, QELTMap parameters, std:
     for (const auto& [key, value] : _common) {
         record.Append(key, value);
     }
-    _queue.push_back(std::make_shared<const QELTValue>(std::move(record)));
+    _queue.PushBack(std::make_shared<const QELTValue>(std::move(record)));
     TrimQueue();
     _dirty = true;
     SaveSoon();
@@ -393,14 +401,22 @@ void TrackingImpl::SetUserProperty(std::string_view prop, std::string_view value
     if (prop.empty()) {
         return;
     }
-    if (Str(*Props, prop) == value) {
+    // Every later event carries the properties: one huge value would grow each of them.
+    std::string kept(value);
+    const bool cut =
+        value.size() > MaxPropertyChars && (kept = QELTText::Cut(value, MaxPropertyChars)).size() < value.size();
+    if (Str(*Props, prop) == kept) {
         return;
     }
+    if (cut) {
+        engine::Log::Warning("QELTTracking: the user property \"" + QELTText::Cut(prop, CRUMB_NAME_CHARS) +
+                             "\" is longer than " + std::to_string(MaxPropertyChars) + " characters; it is cut");
+    }
     auto changed = std::make_shared<QELTMap>(*Props);
-    if (value.empty()) {
+    if (kept.empty()) {
         changed->Remove(prop);
     } else {
-        changed->Set(std::string(prop), value);
+        changed->Set(std::string(prop), std::move(kept));
     }
     Props = std::move(changed);
     SaveState(false);
@@ -411,8 +427,9 @@ void TrackingImpl::SetEnabled(bool on) {
     if (!on) {
         // Nothing recorded before the switch may leave the device afterwards: the batch in
         // flight is forgotten too, so a failed upload cannot put it back.
-        _queue.clear();
+        _queue.Clear();
         _inflight.clear();
+        _inflightBytes = 0;
         _inflightBatch = 0;
         _dirty = true;
     }
@@ -580,7 +597,7 @@ void TrackingImpl::SaveQueue(bool now) {
     std::vector<QELTEvent> snapshot;
     snapshot.reserve(_inflight.size() + _queue.size());
     snapshot.insert(snapshot.end(), _inflight.begin(), _inflight.end());
-    snapshot.insert(snapshot.end(), _queue.begin(), _queue.end());
+    snapshot.insert(snapshot.end(), _queue.events().begin(), _queue.events().end());
     Save(
         QueueFile, [snapshot = std::move(snapshot)] { return QueueText(snapshot); }, now);
 }
@@ -604,9 +621,9 @@ std::vector<QELTEvent> TrackingImpl::CutBatch(std::size_t maxEvents) {
     if (!_inflight.empty() || _queue.empty() || maxEvents == 0) {
         return {};
     }
-    std::size_t count = std::min(maxEvents, _queue.size());
-    _inflight.assign(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(count));
-    _queue.erase(_queue.begin(), _queue.begin() + static_cast<std::ptrdiff_t>(count));
+    const std::size_t before = _queue.bytes();
+    _inflight = _queue.TakeFront(maxEvents);
+    _inflightBytes = before - _queue.bytes();
     _inflightBatch = ++_batchCounter;
     return _inflight;
 }
@@ -615,8 +632,9 @@ void TrackingImpl::FinishBatch(bool requeue) {
     if (_inflightBatch == 0) {
         return;
     }
+    _inflightBytes = 0;
     if (requeue && Enabled) {
-        _queue.insert(_queue.begin(), _inflight.begin(), _inflight.end());
+        _queue.PushFront(_inflight);
         TrimQueue();
     }
     _inflight.clear();
@@ -639,7 +657,9 @@ std::string TrackingImpl::Str(const QELTMap& map, std::string_view key) {
 
 const std::string& TrackingImpl::AppVersion() const { return _common.Find("app_version")->AsString(); }
 
-std::vector<QELTEvent> TrackingImpl::Queue() const { return std::vector<QELTEvent>(_queue.begin(), _queue.end()); }
+std::vector<QELTEvent> TrackingImpl::Queue() const {
+    return std::vector<QELTEvent>(_queue.events().begin(), _queue.events().end());
+}
 
 QELTList TrackingImpl::Crumbs() const { return QELTList(_crumbs.begin(), _crumbs.end()); }
 

@@ -8,15 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "game/analytics_kit/QELTEventQueue.h"
 #include "game/analytics_kit/QELTFileWriter.h"
 #include "game/analytics_kit/QELTHost.h"
 #include "game/analytics_kit/QELTOptions.h"
 #include "game/analytics_kit/QELTValue.h"
 
 namespace game::analytics {
-
-/// One recorded event: an immutable record shared by the queue, file snapshots and batches.
-using QELTEvent = std::shared_ptr<const QELTValue>;
 
 /// The tracking core: one per process, main thread only. It stamps each event with the
 /// user, the session and the device properties, keeps the queue (which survives restarts
@@ -33,6 +31,12 @@ public:
     static constexpr int MaxSameError = 3;
     static constexpr int MaxErrorsPerSession = 50;
     static constexpr int MaxPendingErrors = 100;
+    /// Most bytes the queue file may hold (the queue and the batch in flight): beyond them the
+    /// oldest events are dropped, as beyond MaxQueue events.
+    static constexpr std::size_t MaxQueueBytes = std::size_t{8} << 20;
+    /// Longest user-property value (UTF-16 units, as the kit counts text): each event carries
+    /// every property, so a longer one is cut.
+    static constexpr std::size_t MaxPropertyChars = 4096;
     /// Seconds between an event and the save of the queue file.
     static constexpr double SAVE_DELAY = 2;
     /// Characters of a breadcrumb's parameter text.
@@ -169,8 +173,9 @@ private:
     std::string _dir;
     QELTOptions _opt;
     bool _started = false;
-    std::deque<QELTEvent> _queue;
+    QELTEventQueue _queue;
     std::vector<QELTEvent> _inflight;
+    std::size_t _inflightBytes = 0;
     std::uint64_t _inflightBatch = 0;
     std::uint64_t _batchCounter = 0;
     bool _dirty = false;

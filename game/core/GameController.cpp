@@ -157,9 +157,11 @@ void GameController::SavePoint(engine::Vector2 position) { MainModel::savePoint 
 
 void GameController::UpdateHealth(int health, const std::string& generalName, const std::string& ingameName) {
     if (MainModel::health < 1 || MainModel::immortalRevival) return;
-    if (health <= 0 && !MainModel::IsReduceHealth()) return;
-    // A change of exactly 0 is applied and announced as a hit, but not reported.
+    // A change of exactly 0 changes nothing: announcing it would read as a hit (the hurt
+    // window, the input let go).
+    if (health == 0) return;
     if (health < 0) {
+        if (!MainModel::IsReduceHealth()) return;
         health = AssistDamage(health);
         TrackingManager::PlayerHurt(generalName, ingameName, health);
     }

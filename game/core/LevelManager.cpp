@@ -1,14 +1,17 @@
 #include "game/core/LevelManager.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/assets/AssetCatalog.h"
+#include "engine/assets/Template.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "engine/platform/Log.h"
 #include "game/core/GameController.h"
+#include "game/core/LevelCheck.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/EncryptedBundleResource.h"
 #include "game/frame/LevelConfig.h"
@@ -110,6 +113,16 @@ void LevelManager::RequestLevel(const std::string& name, const std::string& pref
     m_handle = engine::AssetCatalog::Main().InstantiateAsync(m_levelNameWithLabel, &transform());
 }
 
+bool LevelManager::LevelRulesKept(std::string& fault) const {
+    std::string error;
+    const auto level = engine::AssetCatalog::Main().LoadTemplate(m_levelNameWithLabel, &error);
+    if (!level) {
+        fault = m_levelNameWithLabel + ": " + error;
+        return false;
+    }
+    return LevelCheck::Check(*level, MainModel::modePlaying, fault);
+}
+
 void LevelManager::ReleasePreviousBundles(const std::string& previous) const {
     // A level scene makes a fresh loader for each level, so this only acts for a loader that is
     // told to load twice. The bundles of the level now placed stay loaded.
@@ -149,13 +162,23 @@ engine::Routine LevelManager::ILoadNormal() {
     const std::string base = config->GetLevelName(realMapLevel);
     const std::string name = config->GetPlayedLevelName(m_levelIndex);
 
-    RequestLevel(name, LEVEL_PREFIX);
-    co_await m_handle;
-    if (!Placed() && name != base) {
-        engine::Log::Warning("LevelManager: the substitute level '" + name + "' could not be placed; placing '" + base +
-                             "' instead");
-        RequestLevel(base, LEVEL_PREFIX);
+    std::vector<std::string> candidates = {name};
+    if (name != base) candidates.push_back(base);
+    for (size_t i = 0; i < candidates.size() && !Placed(); ++i) {
+        if (i > 0) {
+            engine::Log::Warning("LevelManager: the substitute level '" + name + "' could not be placed; placing '" +
+                                 base + "' instead");
+        }
+        RequestLevel(candidates[i], LEVEL_PREFIX);
         co_await m_handle;
+        // Checked on its template (loaded now) before the level is announced: a level that
+        // breaks the rules never starts (a motorbike level has a rider of its own).
+        std::string fault;
+        if (Placed() && checkLevels && MainModel::modePlaying != ModeType::Moto && !LevelRulesKept(fault)) {
+            engine::Log::Error("LevelManager: level refused: " + fault);
+            m_handle.Release();  // takes the level away
+            m_handle = {};
+        }
     }
     if (!Placed()) {
         GoHome("no level could be placed for map level " + std::to_string(m_levelIndex) + " ('" + m_levelNameWithLabel +

@@ -57,6 +57,10 @@ public:
     /// then one step harder each time, staying at Hard.
     static ChallengeType NextChallengeVariant(int level);
 
+    /// Main levels are checked by LevelCheck before they are announced. The loader's own tests,
+    /// which place bare templates without a player or an exit, switch it off.
+    static inline bool checkLevels = true;
+
 private:
     engine::Routine ILoadNormal();
     engine::Routine ILoadChallenge();
@@ -65,6 +69,8 @@ private:
     /// Requests the template of `key` under this object; the sequence awaits m_handle.
     void RequestLevel(const std::string& name, const std::string& prefix);
     bool Placed() const;
+    /// Whether the level just placed keeps the rules of LevelCheck; otherwise `fault` says why.
+    bool LevelRulesKept(std::string& fault) const;
     /// Drops the cached bundles of a level placed earlier, never those of the current one.
     void ReleasePreviousBundles(const std::string& previous) const;
     /// Logs why no level can be played and leaves for home.

@@ -1,12 +1,14 @@
 #include "game/core/LevelProgress.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/anim/Sequence.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/CanvasGroup.h"
@@ -79,14 +81,17 @@ void LevelProgress::OnEnterInGame() {
         engine::Log::Error("LevelProgress: needs the level list and at least " + std::to_string(c + 3) + " nodes");
         return;
     }
+    // The stored map level is outside input: the nodes beside it saturate rather than wrap.
     const int level = MainModel::mapLevel;
-    for (int i = c - 1; i >= std::max(c - level, 0); --i) UpdateNodeView(m_nodes[i], level + i - c);
+    auto plus = [](int a, int b) { return engine::Mathf::SaturatingAdd(a, b); };
+    const int first = static_cast<int>(std::clamp<int64_t>(int64_t{c} - level, 0, c));
+    for (int i = c - 1; i >= first; --i) UpdateNodeView(m_nodes[i], plus(level, i - c));
     const bool boss = UpdateNodeView(m_nodes[c], level);
     const int count = static_cast<int>(config->levels.size());
-    if (!boss && level + 1 != count) {
-        const int next = level + 1;
+    if (!boss && plus(level, 1) != count) {
+        const int next = plus(level, 1);
         const bool nextBoss = UpdateNodeView(m_nodes[c + 1], next);
-        if (next + 1 != count && !nextBoss) {
+        if (plus(next, 1) != count && !nextBoss) {
             const int bossLevel = config->GetNextBossLevel(next);
             if (bossLevel != next) UpdateNodeView(m_nodes[c + 2], bossLevel);
         }

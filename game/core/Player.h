@@ -266,6 +266,11 @@ private:
     bool m_activeAutoFight = false;
     bool isChangeCharacter = false;
     bool m_isWaitingFire = false;
+    /// Game time the fire button was last let go, and the end of the pass that shot the last
+    /// volley (minus infinity from a press until that first volley): a pass that begins after
+    /// a release shoots nothing.
+    float m_fireReleasedAt = 0.0f;
+    float m_lastPassEnd = 0.0f;
     bool m_hitLocked = false;
     bool m_skeletonHooked = false;
     int m_bulletsFired = 0;
@@ -308,6 +313,8 @@ private:
     // Aiming and firing (PlayerCombat.cpp).
     engine::Vector3 BoneWorld(const engine::BoneRef& bone) const;
     engine::Routine IFire(float time);
+    /// False (nothing fired) while reloading or with an empty magazine, which it sends to reload.
+    bool RoundInMagazine();
     engine::Routine IDelaySetHasTargetFalse();
     engine::Routine IShootWithBooster(WeaponInfo weapon, float angle, int count);
     void MainRayShoot(const WeaponInfo& weapon, float angle);

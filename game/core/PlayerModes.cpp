@@ -6,12 +6,14 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "game/core/CharacterController2D.h"
 #include "game/core/GameController.h"
 #include "game/core/Player.h"
 #include "game/frame/BoostOffer.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/GameExtension.h"
+#include "game/frame/LevelConfig.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
 #include "game/frame/SoundManager.h"
@@ -136,7 +138,11 @@ void Player::DestroyBoostEffectChallenge() {
 void Player::OnBoostHealOnKill() {
     const float percent = MainModel::boosterChallenge.percentHealOnKill;
     if (percent == 0.0f) return;
-    GameController::UpdateHealth(static_cast<int>(percent / 100.0f * static_cast<float>(MainModel::maxHealth)), "", "");
+    const int heal =
+        engine::Mathf::ClampToInt(static_cast<double>(percent / 100.0f * static_cast<float>(MainModel::maxHealth)));
+    // A heal that truncates to nothing is no change of health (and must not read as a hit).
+    if (heal <= 0) return;
+    GameController::UpdateHealth(heal, "", "");
 }
 
 void Player::OnUpdateBoosterEffect(const AutoFireController::BoosterValues& boosters) {
@@ -228,7 +234,7 @@ void Player::OnReadyHelicopter() {
 void Player::OnFinishHelicopter() {
     if (engine::SkeletonAnimation* spine = m_spine.Get()) spine->SetMeshVisible(false);
     GameController::StopPlayer(false);
-    const bool x2 = MainModel::GetMapLevel() - 1 == RemoteConfig::levelShowX2Reward;
+    const bool x2 = LevelConfig::IsLevelAfter(MainModel::GetMapLevel(), RemoteConfig::levelShowX2Reward);
     OnFinishHelicopterAction(x2 ? CompleteAction::NextLevel : CompleteAction::Home);
 }
 

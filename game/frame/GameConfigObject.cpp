@@ -1,6 +1,7 @@
 #include "game/frame/GameConfigObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/Log.h"
 #include "game/frame/RemoteConfig.h"
@@ -34,8 +35,37 @@ std::string FindSprite(const std::vector<std::string>& sprites, const std::strin
 
 }  // namespace
 
+void GameConfigObject::HoldToLimits(WeaponInfo& weapon, std::string_view source) {
+    auto warn = [&](const char* what, const std::string& was, const std::string& used) {
+        engine::Log::Warning(std::string(source) + ": weapon '" + weapon.name + "' (id " + std::to_string(weapon.id) +
+                             "): " + what + " " + was + " is out of range; " + used + " is used");
+    };
+    auto whole = [&](const char* what, int& value, int most) {
+        const int held = std::clamp(value, 0, most);
+        if (held != value) warn(what, std::to_string(value), std::to_string(held));
+        value = held;
+    };
+    auto decimal = [&](const char* what, float& value, float most) {
+        const float held = std::isnan(value) ? most : std::clamp(value, 0.0f, most);
+        if (!(held == value)) warn(what, std::to_string(value), std::to_string(held));
+        value = held;
+    };
+    whole("damage", weapon.damage, WeaponInfo::MAX_DAMAGE);
+    whole("totalAmmo", weapon.totalAmmo, WeaponInfo::MAX_TOTAL_AMMO);
+    whole("rays", weapon.rays, WeaponInfo::MAX_RAYS);
+    whole("passThrough", weapon.passThrough, WeaponInfo::MAX_PASS_THROUGH);
+    decimal("fireSpeed", weapon.fireSpeed, WeaponInfo::MAX_FIRE_SPEED);
+    decimal("moveSpeed", weapon.moveSpeed, WeaponInfo::MAX_MOVE_SPEED);
+    decimal("range", weapon.range, WeaponInfo::MAX_RANGE);
+    decimal("explodeAoe", weapon.explodeAoe, WeaponInfo::MAX_EXPLODE_AOE);
+    decimal("angle", weapon.angle, WeaponInfo::MAX_ANGLE);
+    decimal("effectSize", weapon.effectSize, WeaponInfo::MAX_SCALE);
+    decimal("bulletSize", weapon.bulletSize, WeaponInfo::MAX_SCALE);
+}
+
 void GameConfigObject::CheckWeapons() {
     for (WeaponInfo& weapon : weapons) {
+        HoldToLimits(weapon, "game configuration");
         auto check = [&weapon](const char* what, float& value, float fallback) {
             if (value > 0.0f) return;
             engine::Log::Warning("Weapon '" + weapon.name + "' (id " + std::to_string(weapon.id) + "): " + what + " " +

@@ -50,6 +50,10 @@ struct GameConfigObject {
     /// the fire animation, a bullet that never arrives, or one that never leaves): each such
     /// value is logged with the weapon's name and replaced by the WeaponInfo default.
     void CheckWeapons();
+    /// Holds each stat of a weapon record (shipped or remote) to the WeaponInfo limits: a value
+    /// above its limit (or not a number) becomes the limit, a negative one 0, each logged with
+    /// `source` and the weapon's name. A stat of 0 stays: a remote record uses it for "keep".
+    static void HoldToLimits(WeaponInfo& weapon, std::string_view source);
     /// The first team with that id, or none.
     std::optional<TeamInfo> GetTeam(int id) const;
 

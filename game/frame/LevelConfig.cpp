@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <set>
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/ContentPath.h"
 #include "engine/platform/Log.h"
 #include "game/frame/DecimalText.h"
+#include "game/frame/LevelList.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
 
@@ -37,13 +39,40 @@ bool CatalogKnows(const engine::AssetCatalog& catalog, bool catalogEmpty, std::s
 }  // namespace
 
 void LevelConfig::Awake() {
+    if (!m_levelList.empty()) {
+        LevelList list;
+        if (engine::AssetCatalog::Main().LoadRecord(m_levelList, list)) {
+            levelStart = list.levelStart;
+            loadFromCache = list.loadFromCache;
+            levels = std::move(list.levels);
+        } else {
+            engine::Log::Error("LevelConfig: the level list '" + m_levelList + "' cannot be read; " +
+                               std::to_string(levels.size()) + " levels of the scene's own list are played");
+        }
+    }
+    DropRepeatedNames();
     if (!instance) instance = this;
+}
+
+void LevelConfig::DropRepeatedNames() {
+    std::set<std::string> seen;
+    std::vector<std::string> kept;
+    for (std::string& name : levels) {
+        if (seen.insert(name).second) {
+            kept.push_back(std::move(name));
+        } else {
+            engine::Log::Error("LevelConfig: the level \"" + name.substr(0, 80) +
+                               "\" is listed twice; only its first place is played");
+        }
+    }
+    levels = std::move(kept);
 }
 
 void LevelConfig::Fields(engine::FieldVisitor& v) {
     v.Field("levelStart", levelStart);
     v.Field("loadFromCache", loadFromCache);
     v.Field("levels", levels);
+    v.Field("m_levelList", m_levelList);
 }
 
 bool LevelConfig::IsBossLevel(std::string_view levelName) { return ContainsIgnoreCase(levelName, "boss"); }
@@ -60,6 +89,7 @@ void LevelConfig::UpdateSortDefault(const std::vector<std::string>& data) {
     const engine::AssetCatalog& catalog = engine::AssetCatalog::Main();
     const bool catalogEmpty = catalog.Addresses().empty();
     std::vector<std::string> names;
+    std::set<std::string_view> seen;
     for (const std::string& raw : data) {
         const std::string_view name = DecimalText::Trim(raw);
         if (name.empty()) continue;
@@ -71,6 +101,11 @@ void LevelConfig::UpdateSortDefault(const std::vector<std::string>& data) {
         if (!CatalogKnows(catalog, catalogEmpty, name)) {
             engine::Log::Warning("LevelConfig: remote level order refused, the level \"" + std::string(name) +
                                  "\" is not in the content catalog; the level list stays as it was");
+            return;
+        }
+        if (!seen.insert(name).second) {
+            engine::Log::Warning("LevelConfig: remote level order refused, the level \"" + std::string(name) +
+                                 "\" comes twice; the level list stays as it was");
             return;
         }
         names.emplace_back(name);

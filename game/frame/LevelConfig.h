@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,10 +32,13 @@ class LevelConfig : public engine::Component {
     bool loadFromCache = true;
     /// Level names in map order.
     std::vector<std::string> levels;
+    /// The catalog address of the level list record; when set, Awake takes the three values
+    /// above from it (the shipped game keeps its one list in content/config/levels.json).
+    std::string m_levelList;
 
     /// Replaces the list by a remote level order. Names are trimmed and empty ones dropped;
-    /// an order that is then empty, or that holds a name which is not a plain catalog key or
-    /// whose level the content catalog lacks, changes nothing (logged).
+    /// an order that is then empty, or that holds a name which is not a plain catalog key, whose
+    /// level the content catalog lacks or that comes twice, changes nothing (logged).
     void UpdateSortDefault(const std::vector<std::string>& data);
     /// The list index of a map level. Lists of one level give index 0, and so does a
     /// negative map level.
@@ -69,13 +73,19 @@ class LevelConfig : public engine::Component {
     static bool IsSkinLevel(std::string_view levelName);
     static bool IsHelicopterLevel(std::string_view levelName);
     static bool IsMotoLevel(std::string_view levelName);
+    /// True when map level `level` comes right after `previous`. Compared in 64 bits: a remote
+    /// level may stand at the top of the int range, where "previous + 1" would overflow.
+    static bool IsLevelAfter(int level, int previous) { return int64_t{previous} + 1 == level; }
     /// True for a name that can be a catalog key: 1 to 128 letters, digits, '-' and '_'.
     static bool IsCatalogKeyName(std::string_view levelName);
 
+    /// Reads the named level list record, drops repeated names (logged: a map level must name
+    /// one place in the list) and becomes the instance when there is none.
     void Awake() override;
     void Fields(engine::FieldVisitor& v) override;
 
 private:
+    void DropRepeatedNames();
     int Count() const { return static_cast<int>(levels.size()); }
     bool IsBossAt(int index) const { return IsBossLevel(levels[index]); }
 };

@@ -18,6 +18,7 @@
 #include "game/analytics_kit/QELTTracking.h"
 #include "game/frame/AppLogger.h"
 #include "game/frame/DecimalText.h"
+#include "game/frame/GameConfigObject.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/LevelConfig.h"
 #include "game/frame/SystemController.h"
@@ -37,6 +38,22 @@ using RC = RemoteConfig;
 
 namespace {
 
+/// The values a remote whole number may take: what the game can run (a counter added to or a
+/// time waited for never overflows). Beyond them a value is clamped, with a warning.
+struct Range {
+    int low;
+    int high;
+};
+/// A map level: the list is played again and again, but never this far.
+constexpr Range LEVEL{-1, 1'000'000};
+constexpr Range SECONDS{0, 30 * 24 * 3600};
+constexpr Range MILLISECONDS{0, 600'000};
+/// A price or reward in coins; -1 is "the built-in price".
+constexpr Range COINS{-1, 1'000'000};
+constexpr Range PERCENT{0, 100};
+constexpr Range CHOICE{0, 1000};
+constexpr Range FLAG{0, 1};
+
 /// A remote key whose value is one number or boolean, parsed into its field and cached in the
 /// stored settings under the key. `pushed` is the default given to the service; none means the
 /// field's value at that moment.
@@ -46,61 +63,62 @@ struct NumberKey {
     bool* flag = nullptr;
     int initial = 0;
     std::optional<int> pushed;
+    Range range = FLAG;
 };
 
-NumberKey Int(const char* key, int& field, int initial, std::optional<int> pushed = std::nullopt) {
-    return {key, &field, nullptr, initial, pushed};
+NumberKey Int(const char* key, int& field, int initial, Range range, std::optional<int> pushed = std::nullopt) {
+    return {key, &field, nullptr, initial, pushed, range};
 }
 
 NumberKey Bool(const char* key, bool& field, bool initial, std::optional<bool> pushed = std::nullopt) {
     std::optional<int> pushedInt;
     if (pushed) pushedInt = *pushed ? 1 : 0;
-    return {key, nullptr, &field, initial ? 1 : 0, pushedInt};
+    return {key, nullptr, &field, initial ? 1 : 0, pushedInt, FLAG};
 }
 
 const std::vector<NumberKey>& NumberKeys() {
     static const std::vector<NumberKey> keys = {
         Bool(RC::KEY_FORCE_PLAY_BEGIN, RC::forcePlayBegin, true, true),
-        Int(RC::KEY_TIME_DELAY_NOTHANKS, RC::timeDelayNothanks, 0, 2),
-        Int(RC::KEY_SHOW_POPUP_RATE_US, RC::levelShowPopupRateUs, 10),
+        Int(RC::KEY_TIME_DELAY_NOTHANKS, RC::timeDelayNothanks, 0, MILLISECONDS, 2),
+        Int(RC::KEY_SHOW_POPUP_RATE_US, RC::levelShowPopupRateUs, 10, LEVEL),
         Bool(RC::KEY_IS_SHOW_IN_APP_REVIEW, RC::showInAppReview, true),
-        Int(RC::KEY_SHOW_X2_LEVEL_REWARD, RC::levelShowX2Reward, 5, 5),
+        Int(RC::KEY_SHOW_X2_LEVEL_REWARD, RC::levelShowX2Reward, 5, LEVEL, 5),
         Bool(RC::KEY_SHOW_NO_INTERNET, RC::showNoInternet, true),
-        Int(RC::KEY_LEVEL_SHOW_NO_INTERNET, RC::levelShowNoInternet, 5),
-        Int(RC::KEY_SHOW_DAILY_REWARD, RC::levelShowDailyReward, 3, 3),
-        Int(RC::KEY_TIME_TRY_WEAPON, RC::timeTryWeaponMax, 60, 60),
-        Int(RC::KEY_TIME_TRY_WEAPON_CHALLENGE, RC::timeTryWeaponChallengeMax, 60, 60),
-        Int(RC::KEY_CHEST_REWARD, RC::chestReward, 1000, 1000),
-        Int(RC::KEY_CHEST_HAVE_BEST_PRIZE, RC::chestHaveBestPrize, 0, 0),
-        Int(RC::KEY_CHEST_CD_TIME, RC::chestCountDownTime, 300, 300),
-        Int(RC::KEY_TIME_FREE_SPIN, RC::timeFreeSpin, 43200, 43200),
-        Int(RC::KEY_NOT_BACK_TO_MAIN, RC::levelBackToMain, 2, 2),
-        Int(RC::KEY_SHOW_BUTTON_PAUSE_AT_LEVEL, RC::levelShowButtonPause, 3),
+        Int(RC::KEY_LEVEL_SHOW_NO_INTERNET, RC::levelShowNoInternet, 5, LEVEL),
+        Int(RC::KEY_SHOW_DAILY_REWARD, RC::levelShowDailyReward, 3, LEVEL, 3),
+        Int(RC::KEY_TIME_TRY_WEAPON, RC::timeTryWeaponMax, 60, SECONDS, 60),
+        Int(RC::KEY_TIME_TRY_WEAPON_CHALLENGE, RC::timeTryWeaponChallengeMax, 60, SECONDS, 60),
+        Int(RC::KEY_CHEST_REWARD, RC::chestReward, 1000, COINS, 1000),
+        Int(RC::KEY_CHEST_HAVE_BEST_PRIZE, RC::chestHaveBestPrize, 0, CHOICE, 0),
+        Int(RC::KEY_CHEST_CD_TIME, RC::chestCountDownTime, 300, SECONDS, 300),
+        Int(RC::KEY_TIME_FREE_SPIN, RC::timeFreeSpin, 43200, SECONDS, 43200),
+        Int(RC::KEY_NOT_BACK_TO_MAIN, RC::levelBackToMain, 2, LEVEL, 2),
+        Int(RC::KEY_SHOW_BUTTON_PAUSE_AT_LEVEL, RC::levelShowButtonPause, 3, LEVEL),
         Bool(RC::KEY_SHOW_SPIN_INGAME_AUTO, RC::showSpinInGameAuto, false),
         Bool(RC::KEY_USE_AUTO_SHOOT, RC::showAutoShoot, false),
         Bool(RC::KEY_USE_BANNER_ADAPTIVE, RC::useBannerAdaptive, true),
-        Int(RC::KEY_COST_COIN_AUTOFIRE, RC::costCoinAutoFire, -1),
+        Int(RC::KEY_COST_COIN_AUTOFIRE, RC::costCoinAutoFire, -1, COINS),
         Bool(RC::KEY_SHOW_WEAPON_INGAME_AUTOFIRE, RC::showWeaponIngameAutoFire, false),
         Bool(RC::KEY_CUTSCENE_LEVEL_0, RC::hideCutsceneLevel0, false),
-        Int(RC::KEY_BACKGROUND_LOADING_ID, RC::backgroundLoadingID, 0),
-        Int(RC::KEY_ASSIST_FROM_LEVEL, RC::assistFromLevel, 12),
-        Int(RC::KEY_ASSIST_TO_LEVEL, RC::assistToLevel, 23),
-        Int(RC::KEY_ASSIST_DAMAGE_PCT, RC::assistDamagePct, 75),
-        Int(RC::KEY_ASSIST_MAX_HIT_PCT, RC::assistMaxHitPct, 50),
-        Int(RC::KEY_ASSIST_FAIL_STEP_PCT, RC::assistFailStepPct, 10),
-        Int(RC::KEY_ASSIST_MIN_DAMAGE_PCT, RC::assistMinDamagePct, 50),
-        Int(RC::KEY_SHOW_INTER_AT_LEVEL, RC::levelShowInterstitial, 4, 4),
-        Int(RC::KEY_SHOW_INTER_POPUP_BACK_AT_LEVEL, RC::levelShowInterPopupBack, 1),
-        Int(RC::KEY_SHOW_INTER_BACK_GACHA_INGAME_AT_LEVEL, RC::levelShowInterGachaIngameBack, 1),
-        Int(RC::KEY_LEVEL_SHOW_INTER_FAIL, RC::levelShowInterFail, 1),
-        Int(RC::KEY_LEVEL_SHOW_INTER_PLAY, RC::levelShowInterPlay, 1),
-        Int(RC::KEY_TIME_DELAY_BREAK, RC::timeDelayInterBreak, 2),
-        Int(RC::KEY_SHOW_INTER_ON_RESUME_AT_LEVEL, RC::levelShowInterstitialResume, 5, 5),
+        Int(RC::KEY_BACKGROUND_LOADING_ID, RC::backgroundLoadingID, 0, CHOICE),
+        Int(RC::KEY_ASSIST_FROM_LEVEL, RC::assistFromLevel, 12, LEVEL),
+        Int(RC::KEY_ASSIST_TO_LEVEL, RC::assistToLevel, 23, LEVEL),
+        Int(RC::KEY_ASSIST_DAMAGE_PCT, RC::assistDamagePct, 75, PERCENT),
+        Int(RC::KEY_ASSIST_MAX_HIT_PCT, RC::assistMaxHitPct, 50, PERCENT),
+        Int(RC::KEY_ASSIST_FAIL_STEP_PCT, RC::assistFailStepPct, 10, PERCENT),
+        Int(RC::KEY_ASSIST_MIN_DAMAGE_PCT, RC::assistMinDamagePct, 50, PERCENT),
+        Int(RC::KEY_SHOW_INTER_AT_LEVEL, RC::levelShowInterstitial, 4, LEVEL, 4),
+        Int(RC::KEY_SHOW_INTER_POPUP_BACK_AT_LEVEL, RC::levelShowInterPopupBack, 1, LEVEL),
+        Int(RC::KEY_SHOW_INTER_BACK_GACHA_INGAME_AT_LEVEL, RC::levelShowInterGachaIngameBack, 1, LEVEL),
+        Int(RC::KEY_LEVEL_SHOW_INTER_FAIL, RC::levelShowInterFail, 1, LEVEL),
+        Int(RC::KEY_LEVEL_SHOW_INTER_PLAY, RC::levelShowInterPlay, 1, LEVEL),
+        Int(RC::KEY_TIME_DELAY_BREAK, RC::timeDelayInterBreak, 2, SECONDS),
+        Int(RC::KEY_SHOW_INTER_ON_RESUME_AT_LEVEL, RC::levelShowInterstitialResume, 5, LEVEL, 5),
         Bool(RC::KEY_SHOW_ADS_BANNER, RC::showAdBanner, true, true),
         Bool(RC::KEY_SHOW_ADS_BANNER_INGAME, RC::showAdBannerIngame, true, true),
         Bool(RC::KEY_SHOW_AD_INTERS_FACEBOOK, RC::showIntersNextLevel, true, true),
-        Int(RC::KEY_TIME_BETWEEN_INTER_BACK, RC::timeShowInterstitial, 60),
-        Int(RC::KEY_LEVEL_SHOW_INTER_BACK, RC::levelShowInterstitialBack, 3, 15),
+        Int(RC::KEY_TIME_BETWEEN_INTER_BACK, RC::timeShowInterstitial, 60, SECONDS),
+        Int(RC::KEY_LEVEL_SHOW_INTER_BACK, RC::levelShowInterstitialBack, 3, LEVEL, 15),
         Bool(RC::KEY_SHOW_APP_OPEN, RC::showAppOpen, false),
     };
     return keys;
@@ -220,6 +238,16 @@ std::string NumberText(const NumberKey& entry, int value) {
     return DecimalText::FromInt(value);
 }
 
+/// The value held to the key's range; a value beyond it is logged.
+int Bounded(const NumberKey& entry, int value, std::string_view from) {
+    const int bounded = std::clamp(value, entry.range.low, entry.range.high);
+    if (bounded != value) {
+        Log::Warning("RemoteConfig: \"" + std::string(entry.key) + "\" = " + std::to_string(value) + " " +
+                     std::string(from) + " is out of range; " + std::to_string(bounded) + " is used");
+    }
+    return bounded;
+}
+
 void ParseNumber(const NumberKey& entry, const std::string& text) {
     if (entry.flag) {
         std::optional<bool> value = ReadBoolean(text);
@@ -229,8 +257,8 @@ void ParseNumber(const NumberKey& entry, const std::string& text) {
     } else {
         std::optional<int> value = ReadWholeNumber(text);
         if (!value) return WarnSkipped(entry.key, text, "not a 32-bit whole number");
-        *entry.number = *value;
-        SettingsStore::SetInt(entry.key, *value);
+        *entry.number = Bounded(entry, *value, "from the server");
+        SettingsStore::SetInt(entry.key, *entry.number);
     }
 }
 
@@ -296,13 +324,27 @@ void ParseWeaponStat(const std::string& text) {
     if (!stats) return;
     SettingsStore::SetString(RC::KEY_WEAPON_STAT, text);
     std::map<int, WeaponInfo> byId;
-    for (const WeaponInfo& weapon : stats->weapons) byId.emplace(weapon.id, weapon);  // the first of an id wins
+    for (WeaponInfo& weapon : stats->weapons) {
+        GameConfigObject::HoldToLimits(weapon, std::string("RemoteConfig: \"") + RC::KEY_WEAPON_STAT + "\"");
+        byId.emplace(weapon.id, weapon);  // the first of an id wins
+    }
     RC::weaponStats = std::move(byId);
 }
 
 void ParseHomeFeatureUnlock(const std::string& text) {
     auto features = ReadJsonRecord<HomeFeatureUnlockRemoteConfig>(RC::KEY_HOME_FEATURE_UNLOCK, text);
-    if (features) RC::homeFeatureUnlockRemoteConfig = *features;
+    if (!features) return;
+    for (UnlockLevelConfig* feature : {&features->luckySpin, &features->weapon, &features->shop, &features->chest,
+                                       &features->challenge, &features->autoFire}) {
+        const int held = std::clamp(feature->levelUnlock, LEVEL.low, LEVEL.high);
+        if (held != feature->levelUnlock) {
+            Log::Warning("RemoteConfig: \"" + std::string(RC::KEY_HOME_FEATURE_UNLOCK) + "\": level " +
+                         std::to_string(feature->levelUnlock) + " is out of range; " + std::to_string(held) +
+                         " is used");
+            feature->levelUnlock = held;
+        }
+    }
+    RC::homeFeatureUnlockRemoteConfig = *features;
 }
 
 void ParseKey(const sdk::FirebaseRemoteConfig& remote, std::string_view key) {
@@ -339,7 +381,7 @@ void RemoteConfig::ReloadCache() {
         if (entry.flag) {
             *entry.flag = SettingsStore::GetInt(entry.key, *entry.flag ? 1 : 0) == 1;
         } else {
-            *entry.number = SettingsStore::GetInt(entry.key, *entry.number);
+            *entry.number = Bounded(entry, SettingsStore::GetInt(entry.key, *entry.number), "in the stored settings");
         }
     }
 }

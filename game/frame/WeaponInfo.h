@@ -12,6 +12,18 @@ struct WeaponInfo {
     static constexpr float DEFAULT_FIRE_SPEED = 1.0f;
     static constexpr float DEFAULT_MOVE_SPEED = 20.0f;
     static constexpr float DEFAULT_RANGE = 10.0f;
+    /// The most each stat may be: a volley, a bullet's flight and its hits stay work a frame can
+    /// do (the shipped weapons stay far below). GameConfigObject::HoldToLimits applies them.
+    static constexpr int MAX_DAMAGE = 100000;
+    static constexpr int MAX_TOTAL_AMMO = 1000;
+    static constexpr float MAX_FIRE_SPEED = 30.0f;
+    static constexpr float MAX_MOVE_SPEED = 200.0f;
+    static constexpr float MAX_RANGE = 100.0f;
+    static constexpr int MAX_RAYS = 20;
+    static constexpr int MAX_PASS_THROUGH = 100;
+    static constexpr float MAX_EXPLODE_AOE = 20.0f;
+    static constexpr float MAX_ANGLE = 360.0f;
+    static constexpr float MAX_SCALE = 10.0f;
 
     std::string name;
     int id = 0;

@@ -13,6 +13,7 @@
 #include "game/frame/GameAssetManager.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/GameExtension.h"
+#include "game/frame/LevelConfig.h"
 #include "game/frame/MainController.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
@@ -58,7 +59,7 @@ engine::Routine MainScene::SceneIn() {
 void MainScene::RequestArrivalPopups() {
     const HomeFeatureUnlockRemoteConfig& features = RemoteConfig::homeFeatureUnlockRemoteConfig;
     if (m_levelResult && m_levelResult->isComplete && MainModel::IsNormal()) {
-        if (MainModel::mapLevel == features.challenge.levelUnlock + 1) {
+        if (LevelConfig::IsLevelAfter(MainModel::mapLevel, features.challenge.levelUnlock)) {
             m_hasPopup = true;
             MainController::OpenPopup(PopupType::UnlockNewMode);
         }

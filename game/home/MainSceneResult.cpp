@@ -76,7 +76,7 @@ void MainScene::ShowLevelComplete(const LevelResult& result) {
         MainModel::UpdateUnlockLevelChallenge(true);
         GameExtension::SetActive(ChildOf(m_buttonChallenge.Get(), "noti"), true);
     }
-    if (result.mapLevel == RemoteConfig::levelShowPopupRateUs + 1) {
+    if (LevelConfig::IsLevelAfter(result.mapLevel, RemoteConfig::levelShowPopupRateUs)) {
         if (RemoteConfig::showInAppReview) {
             if (InAppReviewManager* review = InAppReviewManager::instance.Get()) {
                 review->Rate();
@@ -88,7 +88,7 @@ void MainScene::ShowLevelComplete(const LevelResult& result) {
             StartCoroutine(ScheduleShowPopup(PopupType::RateUs));
         }
     }
-    if (result.mapLevel == RemoteConfig::homeFeatureUnlockRemoteConfig.luckySpin.levelUnlock + 1 &&
+    if (LevelConfig::IsLevelAfter(result.mapLevel, RemoteConfig::homeFeatureUnlockRemoteConfig.luckySpin.levelUnlock) &&
         MainModel::spinQuatity > 0) {
         m_hasPopup = true;
         StartCoroutine(ScheduleShowPopup(PopupType::LuckySpin));
@@ -123,10 +123,10 @@ void MainScene::ShowEffectWin(const LevelResult& result) {
     const LevelResult shown = result;  // `result` may be the member cleared below
     m_levelResult.reset();
     m_skinNewsDue = MainModel::IsNormal();
-    if (shown.mapLevel != RemoteConfig::homeFeatureUnlockRemoteConfig.challenge.levelUnlock + 1)
+    if (!LevelConfig::IsLevelAfter(shown.mapLevel, RemoteConfig::homeFeatureUnlockRemoteConfig.challenge.levelUnlock))
         GameExtension::SetActive(m_effectWin.Get(), true);
     engine::GameObject* complete = m_objComplete.Get();
-    const bool free = shown.mapLevel == RemoteConfig::levelShowX2Reward + 1;
+    const bool free = LevelConfig::IsLevelAfter(shown.mapLevel, RemoteConfig::levelShowX2Reward);
     GameExtension::SetActive(ChildOf(complete, "button-x2-reward-ads"), !free);
     GameExtension::SetActive(ChildOf(complete, "button-x2-reward"), free);
     if (!free || shown.mapLevel >= 2) StartCoroutine(ScheduleShowNoThanks());

@@ -7,6 +7,7 @@
 #include "engine/render/TextMesh.h"
 #include "game/core/GameController.h"
 #include "game/frame/GameConstant.h"
+#include "game/frame/LevelConfig.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/RemoteConfig.h"
 #include "game/objects/ObjectExitParts.h"
@@ -54,7 +55,8 @@ void ObjectHomeLight::OnActiveBoss(engine::Component* /*avatar*/, bool /*activeI
 }
 
 CompleteAction ObjectHomeLight::ActionFor(int playedMapLevel) {
-    return playedMapLevel == RemoteConfig::levelShowX2Reward + 1 ? CompleteAction::Home : CompleteAction::NextLevel;
+    return LevelConfig::IsLevelAfter(playedMapLevel, RemoteConfig::levelShowX2Reward) ? CompleteAction::Home
+                                                                                      : CompleteAction::NextLevel;
 }
 
 void ObjectHomeLight::OnTriggerEnter2D(engine::Collider2D& other) {

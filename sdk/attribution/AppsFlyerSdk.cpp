@@ -1,6 +1,6 @@
 #include "sdk/attribution/AppsFlyerSdk.h"
 
-#include "sdk/OrderedJson.h"
+#include "engine/platform/OrderedJson.h"
 #include "sdk/attribution/DesktopAppsFlyerSdk.h"
 
 namespace sdk {
@@ -13,7 +13,7 @@ std::shared_ptr<AppsFlyerSdk>& Slot() {
 }  // namespace
 
 nlohmann::ordered_json AppsFlyerSdk::CallbackStringToDictionary(const std::string& text) {
-    std::optional<nlohmann::ordered_json> parsed = OrderedJson::Parse(text);
+    std::optional<nlohmann::ordered_json> parsed = engine::OrderedJson::Parse(text);
     if (!parsed || !parsed->is_object()) return nullptr;
     return std::move(*parsed);
 }

@@ -164,6 +164,46 @@ TEST_F(ExecutableTest, HeadlessStartUpReachesTheFirstSceneAndExitsCleanly) {
     EXPECT_EQ(home.output.find("[E]"), std::string::npos) << home.output;
 }
 
+// Every file the game reads from outside may fail to read half way (a disk's EIO; a link to
+// /proc/self/mem does the same): each says which file and why, and the game plays on with its
+// defaults. A replay it cannot read stops the run before it starts.
+TEST_F(ExecutableTest, FilesThatFailToReadAreNamedAndTheGameGoesOn) {
+    const std::filesystem::path data = dir / "data";
+    std::filesystem::create_directories(data);
+    const std::filesystem::path mem = "/proc/self/mem";
+    for (const char* file : {"settings.json", "stand-ins.json", "qelt_tracking_queue.json", "qelt_tracking_state.json"})
+        std::filesystem::create_symlink(mem, data / file);
+    std::filesystem::create_symlink(mem, dir / "remote.json");
+    std::filesystem::create_symlink(mem, dir / "conversion.json");
+    RunResult run = Game("--headless --frames 120 --remote-config " + (dir / "remote.json").string() +
+                         " --conversion-data " + (dir / "conversion.json").string() + " " + common);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Ran 120 frames headless"), std::string::npos) << run.output;
+    for (const char* named : {"settings.json", "stand-ins.json", "remote.json", "conversion.json"}) {
+        const size_t at = run.output.find(named + std::string("' is corrupt (it cannot be read: Input/output error"));
+        const size_t said = run.output.find(std::string(named) + " cannot be read: Input/output error");
+        EXPECT_TRUE(at != std::string::npos || said != std::string::npos) << named << "\n" << run.output;
+    }
+
+    std::filesystem::create_symlink(mem, dir / "replay.json");
+    RunResult replay = Game("--headless --replay " + (dir / "replay.json").string() + " " + common);
+    EXPECT_EQ(replay.status, 2) << replay.output;
+    EXPECT_NE(replay.output.find("replay.json: cannot be read: Input/output error"), std::string::npos)
+        << replay.output;
+}
+
+// A data folder that cannot be used says why; only another instance asks to close one.
+TEST_F(ExecutableTest, ALockThatCannotBeTakenNamesItsRealCause) {
+    std::filesystem::create_directories(dir);
+    std::fclose(std::fopen((dir / "plain-file").c_str(), "w"));
+    RunResult run =
+        Game("--headless --frames 5 --content " + content + " --data-dir " + (dir / "plain-file" / "data").string());
+    EXPECT_EQ(run.status, 3) << run.output;
+    EXPECT_NE(run.output.find("a part of the path is a file, not a folder; pick another --data-dir"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("close the other instance"), std::string::npos) << run.output;
+}
+
 TEST_F(ExecutableTest, AGameWithoutContentSaysSoAndFails) {
     RunResult run = Game("--headless --frames 5 --content " + (dir / "nowhere").string() + " --data-dir " +
                          (dir / "data").string());
@@ -338,4 +378,7 @@ TEST_F(ExecutableTest, AScriptedRunWalksThePlayerRightAndJumpsOntoTheLedge) {
     for (const char* bad : {"--hold 3:Nokey:4", "--hold 3:Space", "--hold 3:Space:0", "--hold -1:A:2"}) {
         EXPECT_EQ(Game(std::string("--headless ") + bad + " " + common).status, 2) << bad;
     }
+    // A hold whose end lies past the largest frame number runs (it never ends).
+    RunResult far = Game("--headless --frames 3 --hold 2147483000:A:2147483000 " + common);
+    EXPECT_EQ(far.status, 0) << far.output;
 }

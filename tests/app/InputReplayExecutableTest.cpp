@@ -127,6 +127,15 @@ TEST_F(InputReplayExecutableTest, UnusableFilesAreRefusedWithAClearLine) {
     EXPECT_NE(missing.output.find("none.json: cannot be read"), std::string::npos) << missing.output;
     EXPECT_EQ(Game("--headless --record").status, 2);
 
+    // Recording over the file being replayed would leave an empty recording in its place.
+    Write(dir / "walk.json", R"({"events": [[0, "hold", "A"]]})");
+    const std::string walk = (dir / "walk.json").string();
+    GameRun same = Game("--sample --headless --replay " + walk + " --record " + (dir / "." / "walk.json").string() +
+                        " " + Fresh("a"));
+    EXPECT_EQ(same.status, 2) << same.output;
+    EXPECT_NE(same.output.find("--record and --replay name the same file"), std::string::npos) << same.output;
+    EXPECT_EQ(Read(dir / "walk.json"), R"({"events": [[0, "hold", "A"]]})");
+
     // A recording that cannot be written fails the run, with a line saying so.
     GameRun unwritable = Game("--sample --headless --frames 3 --record " + (dir / "no-folder" / "play.json").string() +
                               " " + Fresh("a"));

@@ -35,7 +35,9 @@ constexpr int FIRST_SWITCH_FRAME = 262;
 // change always shows on the two switches (their four states repeat only every four changes).
 constexpr int SWITCH_EVERY_FRAMES = 48;
 constexpr int SWITCHES = 8;
-// The game writes a change through 0.25 s after it; the rest is the margin for the disk.
+// The README's bound: the game writes a change through 0.25 s after it, and with the time the
+// disk and a loaded machine take a kill loses at most the changes of the last three quarters of a
+// second (half a second was exceeded on a machine loaded well beyond its cores).
 constexpr double DURABLE_AFTER_SECONDS = 0.75;
 
 struct Line {
@@ -108,6 +110,9 @@ public:
                 return false;
             }
         }
+    }
+    void Signal(int signal) {
+        if (m_pid > 0) kill(m_pid, signal);
     }
     void Kill() {
         if (m_pid <= 0) return;
@@ -303,6 +308,25 @@ TEST_F(KillTest, ASecondInstanceOnTheSameDataFolderIsRefusedWithAMessageAndAKill
     first.Kill();
     Running after(args);
     EXPECT_EQ(after.Wait(), 0) << after.Output();
+}
+
+// SIGTERM or SIGINT ends a headless run as closing the window ends a windowed one: the frame
+// loop stops, progress is saved and the game exits normally.
+TEST_F(KillTest, TerminationSignalsEndAHeadlessRunAsClosingTheWindowDoes) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        std::vector<std::string> slow = base;
+        slow.insert(slow.end(), {"--frames", "6000", "--realtime-from", "0"});
+        Running game(slow);
+        ASSERT_TRUE(game.WaitFor("Scene", 60)) << game.Output();
+        game.Signal(signal);
+        EXPECT_EQ(game.Wait(), 0) << game.Output();
+        const std::string output = game.Output();
+        const size_t ran = output.find("Ran ");
+        ASSERT_NE(ran, std::string::npos) << output;
+        EXPECT_LT(std::atoi(output.c_str() + ran + 4), 6000) << "the run ended at the signal";
+        EXPECT_TRUE(fs::exists(dir / "data" / "settings.json"));
+    }
 }
 
 }  // namespace

@@ -160,6 +160,17 @@ TEST_F(SkeletonTest, OneLargeStepRaisesEveryPassInOrder) {
     EXPECT_FLOAT_EQ(entry->AnimationTime(), 0.0f);
 }
 
+// A time scale far beyond any play (a fire rate of 1e30 from a bad record) runs: the passes of
+// a step are counted without overflow and only the last ones are raised.
+TEST_F(SkeletonTest, AnAbsurdTimeScaleRaisesABoundedNumberOfPasses) {
+    TrackEntry* entry = state->SetAnimation(0, "fight_1_mix", true);
+    entry->timeScale = 1e30f;
+    Record();
+    Frames(2, 1.0f / 60.0f);
+    EXPECT_FALSE(log.empty());
+    EXPECT_LE(log.size(), 2u * 3u * 10001u);
+}
+
 TEST_F(SkeletonTest, TimeScalesStretchAndHoldTheClock) {
     Record();
     TrackEntry* entry = state->SetAnimation(0, "dead", false);  // event "fall" at 0.6, length 1.2

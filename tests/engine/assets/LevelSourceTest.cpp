@@ -118,7 +118,32 @@ TEST(LevelSourceTest, FaultsNameTheRowColumnOrLegendEntry) {
     const std::string legend = R"("legend": {"#": {"tile": {"name": "g", "components": [{"type": "BoxCollider2D"}]}}})";
     const std::vector<Case> cases = {
         {"{", "not valid JSON"},
-        {"{" + legend + R"(, "rows": ["##", "#x#"]})", "row 2, column 2: 'x' is not in the legend"},
+        {"{" + legend + R"(, "rows": ["###", "#x#"]})", "row 2, column 2: 'x' is not in the legend"},
+        {"{" + legend + R"(, "rows": ["###", "##"]})", "row 2, column 3: the row has 2 cells, the first row 3"},
+        {"{" + legend + R"(, "rows": ["##", "###"]})", "row 2, column 3: the row has 3 cells, the first row 2"},
+        {R"({"legend": {"#": {"tile": {"name": "g"}}, "#": {"tile": {"name": "h"}}}, "rows": []})",
+         "not valid JSON: line 1, column 43: the key \"#\" is given twice in one object"},
+        {R"({"comment": )" + std::string(200, '[') + std::string(200, ']') + "}", "nested deeper than 128 levels"},
+        {"{" + legend + R"(, "cell": [1000, 1], "rows": []})",
+         "cell: wants [width, height], both above 0 and at most 100"},
+        {R"({"legend": {"#": {"tile": {"name": "g"}, "height": 1e6}}, "rows": []})",
+         "height: wants a number above 0 and at most 100 units"},
+        {R"({"legend": {"#": {"tile": {"name": "g", "components": [{"type": "SpriteRenderer", "m_size": [1e30, 1]}]}}},
+             "rows": []})",
+         "legend '#': m_size: wants [width, height] within +-20000 units"},
+        {"{" + legend + R"(, "rows": [], "objects": [{"name": "o", "children": [{"name": "p", "components":
+             [{"type": "SpriteRenderer", "m_size": [1, 1e9]}]}]}]})",
+         "objects[0]: m_size: wants"},
+        {"{" + legend + R"(, "cell": [100, 100], "rows": [")" + std::string(300, '#') + R"("]})",
+         "rows: the level is larger than 20000 units across"},
+        {R"({"legend": {"c": {"object": {"name": "c"}}}, "rows": [)" +
+             [] {
+                 std::string rows;
+                 for (int r = 0; r < 11; ++r) rows += (r ? ", \"" : "\"") + std::string(10000, 'c') + "\"";
+                 return rows;
+             }() +
+             "]}",
+         "rows: more than 100000 objects"},
         {"{" + legend + R"(, "rows": ["#\t"]})", "row 1, column 2: tile characters are printable ASCII"},
         {"{" + legend + R"(, "rows": "##"})", "rows: wants a list"},
         {R"({"rows": ["#"]})", "legend: wants an object"},

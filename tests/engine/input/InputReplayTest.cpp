@@ -236,6 +236,9 @@ TEST_F(InputReplayTest, MalformedFilesAreRefusedWithTheEntryAndWhy) {
         {R"({"events": [[0, "touch", 3, "stationary", 1, 2]]})", "events[0]: the phase wants"},
         {R"({"events": [[0, "ui", ""]]})", "events[0]: the UI path wants"},
         {std::string(InputScript::MAX_FILE_BYTES + 1, ' '), "walk.json: larger than 64 MiB"},
+        {R"({"events": [], "events": [[0, "hold", "Space"]]})",
+         "walk.json: not valid JSON: line 1, column 16: the key \"events\" is given twice"},
+        {"{\"comment\": " + std::string(200, '[') + std::string(200, ']') + "}", "nested deeper than 128 levels"},
     };
     for (const Case& c : cases) {
         InputScript script;
@@ -249,6 +252,22 @@ TEST_F(InputReplayTest, MalformedFilesAreRefusedWithTheEntryAndWhy) {
     std::string error;
     EXPECT_FALSE(InputScript::LoadFile(testing::TempDir() + "no-such-play.json", script, error));
     EXPECT_NE(error.find("cannot be read"), std::string::npos);
+}
+
+// Events of a frame keep the file's order, whatever order the frames come in; the release of a
+// press comes on the next frame before that frame's own events.
+TEST_F(InputReplayTest, EventsAreReadInFrameOrderKeepingTheFileOrderWithinAFrame) {
+    const std::string text = R"({"events": [[1, "hold", "A"], [0, "press", "Space"], [0, "press", "B"],
+                                             [1, "release", "C"]]})";
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(InputScript::Parse(text, "play.json", script, error)) << error;
+    std::vector<std::string> read;
+    for (const InputScript::TimedEvent& e : script.events())
+        read.push_back(std::to_string(e.frame) + " " + std::string(KeyName(e.event.key)) +
+                       (e.event.down ? " down" : " up"));
+    EXPECT_EQ(read,
+              (std::vector<std::string>{"0 Space down", "0 B down", "1 Space up", "1 B up", "1 A down", "1 C up"}));
 }
 
 // Damaged files (bytes changed, cut short) are refused or read, never more.

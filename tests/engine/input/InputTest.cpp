@@ -190,3 +190,20 @@ TEST(KeyCodeTest, NamesRoundTrip) {
     EXPECT_EQ(KeyFromName("leftarrow"), KeyCode::LeftArrow);
     EXPECT_FALSE(KeyFromName("Hyper").has_value());
 }
+
+// A flood of fingers (a replay can hold any number) is held to what a phone's screen tracks;
+// a lifted finger makes room for a new one.
+TEST_F(InputTest, FingersBeyondTheLimitAreIgnoredUntilOneLifts) {
+    const int flood = static_cast<int>(Input::MAX_FINGERS) + 5;
+    for (int id = 1; id <= flood; ++id) Input::InjectTouch(id, TouchPhase::Began, {1.0f * id, 5});
+    harness.Frames(1);
+    EXPECT_EQ(Input::touchCount(), static_cast<int>(Input::MAX_FINGERS));
+    EXPECT_EQ(Input::GetTouch(static_cast<int>(Input::MAX_FINGERS) - 1).fingerId, static_cast<int>(Input::MAX_FINGERS));
+    Input::InjectTouch(flood, TouchPhase::Moved, {1, 1});  // never came down: dropped
+    Input::InjectTouch(1, TouchPhase::Ended, {1, 5});
+    harness.Frames(1);
+    Input::InjectTouch(flood, TouchPhase::Began, {9, 9});
+    harness.Frames(1);
+    ASSERT_EQ(Input::touchCount(), static_cast<int>(Input::MAX_FINGERS));
+    EXPECT_EQ(Input::GetTouch(static_cast<int>(Input::MAX_FINGERS) - 1).fingerId, flood);
+}

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "TempDir.h"
 #include "engine/platform/DataDirectoryLock.h"
 
@@ -61,6 +63,31 @@ TEST(DataDirectoryLockTest, AKilledHolderLeavesNoStaleLock) {
     DataDirectoryLock lock;
     std::string error;
     EXPECT_TRUE(lock.Acquire(dir.Path(), error)) << error;
+}
+
+// A lock that cannot be taken says why in words a player can act on, and only another
+// instance counts as another instance.
+TEST(DataDirectoryLockTest, EveryFailureNamesItsRealCause) {
+    const std::pair<int, const char*> causes[] = {{EROFS, "the disk is read-only"},
+                                                  {ENOSPC, "the disk is full"},
+                                                  {EDQUOT, "the disk is full"},
+                                                  {EACCES, "permission denied"},
+                                                  {ENOTDIR, "a part of the path is a file, not a folder"},
+                                                  {EIO, "Input/output error"}};
+    for (const auto& [error, cause] : causes) EXPECT_EQ(DataDirectoryLock::Cause(error), cause) << error;
+
+    TempDir dir;
+    platform_tests::WriteText(dir.File("file"), "not a folder");
+    DataDirectoryLock lock;
+    std::string error;
+    EXPECT_FALSE(lock.Acquire(dir.File("file") + "/data", error));
+    EXPECT_EQ(lock.failure(), DataDirectoryLock::Failure::Unusable);
+    EXPECT_NE(error.find("cannot be created: a part of the path is a file"), std::string::npos) << error;
+
+    DataDirectoryLock holder, second;
+    ASSERT_TRUE(holder.Acquire(dir.File("data"), error)) << error;
+    EXPECT_FALSE(second.Acquire(dir.File("data"), error));
+    EXPECT_EQ(second.failure(), DataDirectoryLock::Failure::OtherInstance);
 }
 
 }  // namespace

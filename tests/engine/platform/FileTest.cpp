@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "TempDir.h"
@@ -100,6 +101,40 @@ TEST(FileTest, SmallHelpersReportWhatHappened) {
     LogCapture log;
     EXPECT_FALSE(File::Rename(dir.File("missing"), b));
     EXPECT_EQ(log.Count(LogType::Error), 1);
+}
+
+// A read that fails half way (a disk's EIO, a link to /proc/self/mem) is a failure with its
+// reason, never an exception; so is anything that is not a plain file or is too large.
+TEST(FileTest, ReadAllReportsEveryFailureWithItsReason) {
+    TempDir dir;
+    ASSERT_EQ(::symlink("/proc/self/mem", dir.File("mem").c_str()), 0);
+    ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    WriteText(dir.File("big"), std::string(100, 'x'));
+    ::mkdir(dir.File("folder").c_str(), 0700);
+    struct Case {
+        std::string file;
+        int64_t limit;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"mem", File::MAX_READ_BYTES, "Input/output error"},
+        {"missing", File::MAX_READ_BYTES, "No such file or directory"},
+        {"folder", File::MAX_READ_BYTES, "not a regular file"},
+        {"pipe", File::MAX_READ_BYTES, "not a regular file"},  // and no wait for a writer
+        {"big", 99, "larger than 99 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string out = "stale", error;
+        bool read = true;
+        EXPECT_NO_THROW(read = File::ReadAll(dir.File(c.file), out, &error, c.limit));
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(out.empty());
+        EXPECT_EQ(error, c.reason);
+    }
+    std::string out;
+    EXPECT_TRUE(File::ReadAll(dir.File("big"), out, nullptr, 100));
+    EXPECT_EQ(out.size(), 100u);
 }
 
 }  // namespace

@@ -219,6 +219,10 @@ TEST_F(SettingsStoreTest, AnUnusableValueIsDroppedAndEveryOtherKeyKept) {
         {"IntTooLarge", "5000000000"},
         {"FloatOutOfRange", "1e300"},
         {"FloatInfinite", "1e999"},
+        {"TextNotUtf8", "\"bad \xff byte\""},
+        {"TextOverlongUtf8", "\"\xc0\xaf\""},
+        {"TextLoneSurrogate", "\"\\ud800 alone\""},
+        {"TextControlCharacter", "\"a\x01b\""},
     };
     for (const auto& [name, value] : cases) {
         SCOPED_TRACE(name);
@@ -234,6 +238,48 @@ TEST_F(SettingsStoreTest, AnUnusableValueIsDroppedAndEveryOtherKeyKept) {
         EXPECT_EQ(SettingsStore::ReadableKeys(ReadText(m_path)), 2);
     }
     EXPECT_EQ(SettingsStore::ReadableKeys("{\"a\": "), std::nullopt);
+}
+
+// A key whose own name is not valid UTF-8 is dropped alone too; valid escapes and characters
+// beyond ASCII are kept as they are.
+TEST_F(SettingsStoreTest, AKeyWhoseNameIsNotUtf8IsDroppedAlone) {
+    WriteText(m_path,
+              "{\"coins\": 120, \"b\xe9"
+              "d\": 1, \"n\\u00e9\": \"\xc3\xa9\\ud83d\\ude00\", \"name\": \"hero\"}");
+    LogCapture log;
+    EXPECT_TRUE(SettingsStore::UseFile(m_path));
+    EXPECT_EQ(SettingsStore::GetInt("coins"), 120);
+    EXPECT_EQ(SettingsStore::GetString("name"), "hero");
+    EXPECT_EQ(SettingsStore::GetString("n\xc3\xa9"), "\xc3\xa9\xf0\x9f\x98\x80");
+    EXPECT_TRUE(log.Contains(LogType::Warning, "its name is not valid UTF-8"));
+    EXPECT_EQ(SettingsStore::ReadableKeys(ReadText(m_path)), 3);
+}
+
+// A file under the size limit whose values would take more than it to write back (floats that
+// print longer than they were written) is refused on reading, so no later change is lost to a
+// save that cannot happen; a store near the limit is written compact.
+TEST_F(SettingsStoreTest, TheStoreNeverLoadsWhatItCouldNotSave) {
+    const size_t limit = static_cast<size_t>(SettingsStore::MAX_FILE_BYTES);
+    std::string floats;
+    for (int i = 0; i < 8000; ++i) floats += ", \"f" + std::to_string(i) + "\": 1e-7";
+    const std::string text = "{\"big\": \"" + std::string(limit - 200 * 1024, 'x') + "\"" + floats + "}";
+    ASSERT_LT(text.size(), limit);
+    WriteText(m_path, text);
+    LogCapture log;
+    EXPECT_FALSE(SettingsStore::UseFile(m_path));
+    EXPECT_TRUE(log.Contains(LogType::Error, "bytes to save"));
+    EXPECT_EQ(SettingsStore::ReadableKeys(text), std::nullopt);
+
+    // Indented (four bytes more a key), this store passes the limit; compact it fits, and it
+    // reads back whole.
+    ASSERT_TRUE(SettingsStore::UseFile(m_path));
+    for (int i = 0; i < 500000; ++i) SettingsStore::SetInt("k" + std::to_string(i), 0);
+    SettingsStore::SetString("big", std::string(10 * 1024 * 1024, 'x'));
+    ASSERT_TRUE(SettingsStore::Save());
+    EXPECT_LE(static_cast<size_t>(File::Size(m_path)), limit);
+    EXPECT_EQ(ReadText(m_path).find("\n  "), std::string::npos) << "written compact";
+    ASSERT_TRUE(SettingsStore::UseFile(m_path));
+    EXPECT_TRUE(SettingsStore::HasKey("k499999"));
 }
 
 TEST_F(SettingsStoreTest, AFileOverTheSizeLimitIsKeptAsideAndNeverWritten) {

@@ -15,6 +15,41 @@ TEST_F(KitTest, QueueCapDropsTheOldestEvents) {
     EXPECT_EQ(queue.back()->AsMap().Find("params")->AsMap().Find("n")->AsInt(), 2001);
 }
 
+// The queue file is held to a size in bytes as it is to a count: large events push the
+// oldest ones out, the file never grows past the limit and one line says so.
+TEST_F(KitTest, QueueByteCapDropsTheOldestEvents) {
+    QELTTracking::Init();
+    const std::string big(300 * 1024, 'x');
+    for (int n = 1; n <= 40; ++n) {
+        QELTTracking::LogEvent("e", QELTMap{{"n", n}, {"blob", big}});
+    }
+    std::vector<QELTEvent> queue = Core().Queue();
+    ASSERT_LT(queue.size(), 40u);
+    EXPECT_GT(queue.size(), 20u);
+    EXPECT_EQ(queue.back()->AsMap().Find("params")->AsMap().Find("n")->AsInt(), 40);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "oldest events"));
+    QELTTracking::ApplicationPause(true);
+    EXPECT_LE(FileText(TrackingImpl::QueueFile).size(), TrackingImpl::MaxQueueBytes);
+    EXPECT_EQ(FileJson(TrackingImpl::QueueFile).AsList().size(), Core().Queue().size());
+}
+
+// A user property value is copied into every event: a huge one (an attribution id of
+// megabytes) is cut, once, and an event stays small.
+TEST_F(KitTest, AHugeUserPropertyValueIsCut) {
+    QELTTracking::Init();
+    const std::string huge(5 * 1024 * 1024, 'a');
+    QELTTracking::SetUserProperty("attribution_id", huge);
+    QELTTracking::SetUserProperty("attribution_id", huge);  // the same again: no second line
+    QELTTracking::LogEvent("e");
+    const QELTValue* props = Core().Queue().back()->AsMap().Find("user_props");
+    ASSERT_NE(props, nullptr);
+    EXPECT_EQ(props->AsMap().Find("attribution_id")->AsString(), std::string(TrackingImpl::MaxPropertyChars, 'a'));
+    EXPECT_LT(QELTJson::Serialize(*Core().Queue().back()).size(), 2 * TrackingImpl::MaxPropertyChars);
+    int lines = 0;
+    for (const auto& entry : log.Entries()) lines += entry.message.find("attribution_id") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
 TEST_F(KitTest, BreadcrumbsKeepTheLast15WithCutParameterText) {
     QELTTracking::Init();
     for (int n = 1; n <= 15; ++n) {

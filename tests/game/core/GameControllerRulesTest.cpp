@@ -336,7 +336,7 @@ TEST_F(GameControllerRulesTest, UpdateHealthIgnoresChangesTheRunCannotTake) {
         {"damage outside the assisted levels", 50, false, Who::Mortal, -10, 40, {"health(0.4, false)"}},
         {"damage beyond the health stops at 0", 5, false, Who::Mortal, -10, 0, {"health(0, false)"}},
         {"a heal on full health", 100, false, Who::Mortal, 30, 100, {"health(1, true)"}},
-        {"a change of 0 is announced as a hit, unreported", 50, false, Who::Mortal, 0, 50, {"health(0.5, false)"}},
+        {"a change of 0 raises nothing (it is no hit)", 50, false, Who::Mortal, 0, 50, {}},
         {"a change of 0 on an immortal character is ignored", 50, false, Who::Immortal, 0, 50, {}},
     };
     PlayMapLevel(3);

@@ -57,6 +57,8 @@ std::string LevelText(int stars) {
 class LevelManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Bare templates, without a player or an exit: the checks have a test of their own.
+        LevelManager::checkLevels = false;
         engine::ComponentRegistry::Register<LevelManager>();
         ResetModels();
         sdk::FirebaseAnalytics::Set(m_analytics);
@@ -88,6 +90,7 @@ protected:
     }
 
     void TearDown() override {
+        LevelManager::checkLevels = true;
         GameController::quitEvent.Clear();
         GameController::levelLoadedEvent.Clear();
         engine::AssetCatalog::Main().Clear();
@@ -210,6 +213,20 @@ TEST_F(LevelManagerTest, NoTemplateAtAllQuitsHomeWithBack) {
     m_quits.clear();
     Announce();
     EXPECT_EQ(m_quits, std::vector<QuitGameReason>{QuitGameReason::Back});
+}
+
+// A main level that breaks the rules of LevelCheck is taken away before it is announced,
+// and the player goes home as for a level that cannot be found.
+TEST_F(LevelManagerTest, ALevelWithoutAPlayerIsRefusedBeforeItStarts) {
+    LevelManager::checkLevels = true;
+    MainModel::InitGameInfo();
+    LevelManager* loader = MakeLoader();
+    Announce(10);
+    EXPECT_EQ(m_quits, std::vector<QuitGameReason>{QuitGameReason::Back});
+    EXPECT_EQ(loader->level(), nullptr);
+    EXPECT_EQ(loader->transform().childCount(), 0);
+    EXPECT_TRUE(m_log.Contains(engine::LogType::Error, "level-forest-1.json (level-forest-1): 0 players"));
+    EXPECT_EQ(m_loaded, 0);
 }
 
 TEST_F(LevelManagerTest, ChallengePlaysTheVariantAfterTheLastCompletedOne) {

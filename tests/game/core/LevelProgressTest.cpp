@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,16 @@ TEST_F(LevelProgressTest, TheNodesShowTheEarlierTheCurrentTheNextAndTheComingBos
     MainModel::mapLevel = 6;
     GameController::Ready();
     EXPECT_EQ(Nodes(), (std::vector<std::string>{"4", "5", "6", "", ""}));
+
+    // A stored map level at the ends of the int range (a hand-edited file) shows without the
+    // neighbours' numbers wrapping around.
+    for (const auto& [level, current] :
+         {std::pair{INT_MAX, std::string("2147483647")}, std::pair{INT_MIN, std::string("Tut")}}) {
+        strip->ResetView();
+        MainModel::mapLevel = level;
+        GameController::Ready();
+        EXPECT_EQ(Nodes()[2].substr(0, current.size()), current) << level;
+    }
 }
 
 TEST_F(LevelProgressTest, TheBannerSlidesInFillsItsLinksPopsTheCurrentNodeAndLeaves) {

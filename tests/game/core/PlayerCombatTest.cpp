@@ -33,6 +33,7 @@
 #include "game/frame/RemoteConfig.h"
 #include "game/frame/StateParam.h"
 #include "game/modes/autofire/AutoFireModel.h"
+#include "game/modes/challenge/ChallengeController.h"
 #include "game/services/TrackingManager.h"
 
 using namespace game;
@@ -221,6 +222,36 @@ TEST_F(PlayerCombatTest, HoldingFireSendsOneVolleyPerPassThatHitsTheTargetAndSpe
     EXPECT_FALSE(animator->GetBool(StateParam::IS_FIRE)) << "the pass ends after the release";
 }
 
+// A heal on kill that truncates to nothing is no change (it must not read as a hit), and an
+// absurd percentage heals to full without overflowing the conversion.
+TEST_F(PlayerCombatTest, AHealOnKillThatTruncatesToNothingRaisesNoHealthEvent) {
+    SpawnPlayer();
+    std::vector<std::pair<float, bool>> events;
+    GameController::updateHealthEvent.AddCallback(effects, [&](float remain, bool plus) {
+        events.push_back({remain, plus});
+    });
+    struct Case {
+        float percent;
+        int health;
+        size_t events;
+    };
+    for (const Case c : {Case{0.5f, 50, 0}, Case{10.0f, 60, 1}, Case{1e30f, 100, 1}}) {
+        SCOPED_TRACE(c.percent);
+        MainModel::maxHealth = 100;
+        MainModel::health = 50;
+        MainModel::boosterChallenge.percentHealOnKill = c.percent;
+        events.clear();
+        ChallengeController::BoostHealOnKill();
+        EXPECT_EQ(MainModel::health, c.health);
+        ASSERT_EQ(events.size(), c.events);
+        if (!events.empty()) {
+            EXPECT_TRUE(events.front().second);
+        }
+    }
+    MainModel::boosterChallenge.percentHealOnKill = 0.0f;
+    GameController::updateHealthEvent.Clear();
+}
+
 TEST_F(PlayerCombatTest, APressIsIgnoredWhileReloadingOrLocked) {
     MainModel::defaultWeapon = 1;
     SpawnPlayer();
@@ -269,6 +300,19 @@ TEST_F(PlayerCombatTest, ABulletPassesThroughAsManyLiveTargetsAsAllowedAndDeadOn
     EXPECT_EQ(c.currentHp(), 90);
     EXPECT_EQ(d.currentHp(), 100) << "the bullet ends on the third";
     EXPECT_EQ(CountBullets(), 0);
+}
+
+// A bullet is made at the world origin and placed at the gun head before its look sizes its
+// trigger: far along a level its shape must still sit on its body.
+TEST_F(PlayerCombatTest, ABulletFiredFarFromTheWorldOriginFliesAndHits) {
+    for (float x : {250.0f, 1000.0f, 5000.0f}) {
+        SCOPED_TRACE(x);
+        ObjectBase& target = Target(x + 3.0f, 3.0f);
+        Bullet({x, 3}, {1, 0}, Weapon());
+        harness.Step(0.5);
+        EXPECT_EQ(target.currentHp(), 90);
+        EXPECT_EQ(CountBullets(), 0);
+    }
 }
 
 TEST_F(PlayerCombatTest, AnExplosionHurtsEachTargetInItsCircleOnceAndTheDirectHitTwice) {

@@ -1,4 +1,8 @@
+#include <climits>
+#include <limits>
+
 #include "FrameFixture.h"
+#include "engine/platform/LogCapture.h"
 #include "game/frame/GameConfigObject.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/PetConfig.h"
@@ -51,6 +55,66 @@ TEST_F(ConfigRecordsTest, RemoteStatsMergeOverTheConfiguredWeapon) {
     EXPECT_EQ(merged->totalAmmo, 20);
     EXPECT_FLOAT_EQ(config.weapons[0].fireSpeed, 0.3f);  // the configured entry is never changed
     EXPECT_FLOAT_EQ(config.GetWeapon(5)->fireSpeed, 2.0f);
+}
+
+// A weapon record (shipped, or sent by the server) whose numbers size the work of a volley or
+// a bullet: each stat is held to what a frame can run, logged with the weapon's name.
+TEST_F(ConfigRecordsTest, WeaponStatsBeyondWhatAFrameCanRunAreHeldToTheirLimits) {
+    const float huge = 1e30f, inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Whole {
+        const char* stat;
+        int WeaponInfo::*field;
+        int most;
+    };
+    const Whole wholes[] = {{"damage", &WeaponInfo::damage, WeaponInfo::MAX_DAMAGE},
+                            {"totalAmmo", &WeaponInfo::totalAmmo, WeaponInfo::MAX_TOTAL_AMMO},
+                            {"rays", &WeaponInfo::rays, WeaponInfo::MAX_RAYS},
+                            {"passThrough", &WeaponInfo::passThrough, WeaponInfo::MAX_PASS_THROUGH}};
+    for (const Whole& w : wholes) {
+        for (const auto& [given, held] : {std::pair{INT_MAX, w.most}, std::pair{INT_MIN, 0}, std::pair{-1, 0}}) {
+            SCOPED_TRACE(std::string(w.stat) + " " + std::to_string(given));
+            WeaponInfo weapon = Weapon(4, 12, 1.0f);
+            weapon.*w.field = given;
+            engine::LogCapture log;
+            GameConfigObject::HoldToLimits(weapon, "test");
+            EXPECT_EQ(weapon.*w.field, held);
+            EXPECT_TRUE(log.Contains(LogType::Warning, std::string("'gun-4' (id 4): ") + w.stat));
+        }
+    }
+    struct Decimal {
+        const char* stat;
+        float WeaponInfo::*field;
+        float most;
+    };
+    const Decimal decimals[] = {{"fireSpeed", &WeaponInfo::fireSpeed, WeaponInfo::MAX_FIRE_SPEED},
+                                {"moveSpeed", &WeaponInfo::moveSpeed, WeaponInfo::MAX_MOVE_SPEED},
+                                {"range", &WeaponInfo::range, WeaponInfo::MAX_RANGE},
+                                {"explodeAoe", &WeaponInfo::explodeAoe, WeaponInfo::MAX_EXPLODE_AOE},
+                                {"angle", &WeaponInfo::angle, WeaponInfo::MAX_ANGLE},
+                                {"effectSize", &WeaponInfo::effectSize, WeaponInfo::MAX_SCALE},
+                                {"bulletSize", &WeaponInfo::bulletSize, WeaponInfo::MAX_SCALE}};
+    for (const Decimal& d : decimals) {
+        for (const auto& [given, held] :
+             {std::pair{huge, d.most}, std::pair{inf, d.most}, std::pair{nan, d.most}, std::pair{-huge, 0.0f}}) {
+            SCOPED_TRACE(std::string(d.stat) + " " + std::to_string(given));
+            WeaponInfo weapon = Weapon(4, 12, 1.0f);
+            weapon.*d.field = given;
+            GameConfigObject::HoldToLimits(weapon, "test");
+            EXPECT_EQ(weapon.*d.field, held);
+        }
+    }
+    WeaponInfo shipped = Weapon(4, 12, 1.0f);
+    engine::LogCapture quiet;
+    GameConfigObject::HoldToLimits(shipped, "test");
+    EXPECT_EQ(quiet.Count(LogType::Warning), 0) << "values within the limits are left alone";
+
+    // The configuration's own check applies them, and so does the remote record's parse (below).
+    GameConfigObject config;
+    config.weapons = {Weapon(4, INT_MAX, huge)};
+    config.CheckWeapons();
+    EXPECT_EQ(config.weapons[0].damage, WeaponInfo::MAX_DAMAGE);
+    EXPECT_EQ(config.weapons[0].fireSpeed, WeaponInfo::MAX_FIRE_SPEED);
 }
 
 TEST_F(ConfigRecordsTest, SpriteAndTemplateLookups) {

@@ -10,6 +10,7 @@
 #include "game/frame/GameConfigObject.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/LevelConfig.h"
+#include "game/frame/LevelList.h"
 #include "game/frame/PetConfig.h"
 #include "game/frame/StoreConfig.h"
 #include "game/frame/WeaponOrderConfigObject.h"
@@ -19,18 +20,6 @@ using namespace game;
 using game_tests::ContentRecord;
 
 namespace {
-
-/// The level list as shipped (the component's editor fields).
-struct LevelList {
-    int levelStart = 0;
-    bool loadFromCache = true;
-    std::vector<std::string> levels;
-    void Fields(engine::FieldVisitor& v) {
-        v.Field("levelStart", levelStart);
-        v.Field("loadFromCache", loadFromCache);
-        v.Field("levels", levels);
-    }
-};
 
 /// The feature-unlock levels of the home screen.
 struct FeatureUnlock {

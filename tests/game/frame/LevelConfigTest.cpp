@@ -1,5 +1,9 @@
+#include <filesystem>
+#include <fstream>
+
 #include "FrameFixture.h"
 #include "engine/assets/AssetCatalog.h"
+#include "engine/core/GameObject.h"
 #include "game/frame/LevelConfig.h"
 #include "game/frame/MainModel.h"
 
@@ -158,6 +162,58 @@ TEST_F(LevelConfigTest, TheFirstLevelListStaysTheInstance) {
     LevelConfig& first = MakeLevelConfig({"a"});
     MakeLevelConfig({"b"});
     EXPECT_EQ(LevelConfig::instance.Get(), &first);
+}
+
+// A map level must name one place in the list: a list naming a level twice plays its first
+// place only, and a remote order that does is refused; each says so.
+TEST_F(LevelConfigTest, ALevelListedTwiceIsRefusedWithALine) {
+    auto& object = engine::GameObject::CreateDormant("level-config");
+    auto* config = object.AddComponent<LevelConfig>();
+    config->levels = {"a", "b", "a", "c", "b"};
+    object.WakeDormant();
+    EXPECT_EQ(config->levels, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_TRUE(m_log.Contains(LogType::Error, "\"a\" is listed twice"));
+    EXPECT_TRUE(m_log.Contains(LogType::Error, "\"b\" is listed twice"));
+
+    m_log.Clear();
+    config->UpdateSortDefault({"c", "a", " c"});
+    EXPECT_EQ(config->levels, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_TRUE(m_log.Contains(LogType::Warning, "\"c\" comes twice"));
+}
+
+// The loading scene names the level list record rather than holding a copy of it: the list,
+// its start and its cache switch come from the record; a record that cannot be read leaves the
+// component's own values, with a line.
+TEST_F(LevelConfigTest, AListNamingARecordPlaysTheRecordsLevels) {
+    const std::string folder = testing::TempDir() + "level-list-test";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/levels.json") << R"({"levelStart": 2, "loadFromCache": false, "levels": ["x", "y", "x"]})";
+    engine::CatalogFile file;
+    engine::CatalogEntry entry;
+    entry.address = "level-list";
+    entry.kind = engine::AssetKind::Text;
+    entry.file = "levels.json";
+    file.assets.emplace(entry.address, entry);
+    engine::AssetCatalog::Main().Load(file, folder);
+
+    for (const char* named : {"level-list", "no-such-list"}) {
+        SCOPED_TRACE(named);
+        m_log.Clear();
+        auto& object = engine::GameObject::CreateDormant("level-config");
+        auto* config = object.AddComponent<LevelConfig>();
+        config->levels = {"own"};
+        config->m_levelList = named;
+        object.WakeDormant();
+        const bool read = std::string(named) == "level-list";
+        const std::vector<std::string> expected =
+            read ? std::vector<std::string>{"x", "y"} : std::vector<std::string>{"own"};
+        EXPECT_EQ(config->levels, expected);
+        EXPECT_EQ(config->levelStart, read ? 2 : 0);
+        EXPECT_EQ(config->loadFromCache, !read);
+        EXPECT_EQ(m_log.Contains(LogType::Error, "cannot be read"), !read);
+    }
+    engine::AssetCatalog::Main().Clear();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

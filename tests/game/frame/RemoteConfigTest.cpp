@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -541,6 +542,61 @@ TEST_F(RemoteConfigTest, OversizedOrDeepRecordTextsAreSkippedAndNotStored) {
         EXPECT_TRUE(m_log.Contains(LogType::Warning, why));
         EXPECT_TRUE(RemoteConfig::IsReady());
     }
+}
+
+// Every remote whole number, the numbers of the weapon and feature records, and the copies the
+// store keeps for the next start are held to what the game can run (no counter overflows, no
+// wait outlasts a month), each with a warning.
+TEST_F(RemoteConfigTest, RemoteNumbersAtTheirExtremesAreHeldToWhatTheGameCanRun) {
+    auto wholeNumber = [](const KeyCase& c) { return c.storedEntry && c.parsed != "true" && c.parsed != "false"; };
+    for (const std::string extreme : {"2147483647", "-2147483648"}) {
+        SCOPED_TRACE(extreme);
+        Restart();
+        MakeLevelConfig({"forest-1", "forest-2"});
+        CreateFacade();
+        remote = std::make_shared<ReadRecordingRemoteConfig>();
+        sdk::FirebaseRemoteConfig::Set(remote);
+        const std::vector<KeyCase> table = KeyTable();
+        for (const KeyCase& c : table) {
+            if (wholeNumber(c)) remote->server[c.key] = extreme;
+        }
+        remote->server["WEAPON_STAT"] = R"({"weapons": [{"id": 1, "damage": )" + extreme + R"(, "totalAmmo": )" +
+                                        extreme + R"(, "rays": )" + extreme + R"(, "passThrough": )" + extreme +
+                                        R"(, "fireSpeed": 1e30, "moveSpeed": 1e9, "range": 1e30, "explodeAoe": 1e30,
+                                            "angle": 1e30, "effectSize": 1e30, "bulletSize": 1e30}]})";
+        remote->server["HOME_FEATURE_UNLOCK"] = R"({"challenge": {"level-unlock": )" + extreme + "}}";
+        StartAndParse();
+        int checked = 0;
+        for (const KeyCase& c : table) {
+            if (!wholeNumber(c)) continue;
+            ++checked;
+            const int value = std::stoi(c.field());
+            EXPECT_GE(value, -1) << c.key;
+            EXPECT_LE(value, 30 * 24 * 3600) << c.key;
+            EXPECT_EQ(SettingsStore::GetInt(c.key, INT_MIN), value) << c.key;
+            EXPECT_TRUE(m_log.Contains(LogType::Warning, std::string("\"") + c.key + "\" = " + extreme)) << c.key;
+        }
+        EXPECT_GT(checked, 20);
+        const WeaponInfo& weapon = RemoteConfig::weaponStats.at(1);
+        if (extreme[0] != '-') {
+            EXPECT_EQ(weapon.rays, WeaponInfo::MAX_RAYS);
+            EXPECT_EQ(weapon.damage, WeaponInfo::MAX_DAMAGE);
+        }
+        EXPECT_LE(weapon.rays, WeaponInfo::MAX_RAYS);
+        EXPECT_FLOAT_EQ(weapon.fireSpeed, WeaponInfo::MAX_FIRE_SPEED);
+        EXPECT_FLOAT_EQ(weapon.moveSpeed, WeaponInfo::MAX_MOVE_SPEED);
+        EXPECT_FLOAT_EQ(weapon.range, WeaponInfo::MAX_RANGE);
+        const int unlock = RemoteConfig::homeFeatureUnlockRemoteConfig.challenge.levelUnlock;
+        EXPECT_TRUE(unlock >= -1 && unlock <= 1'000'000) << unlock;
+    }
+    // A stored copy beyond the range (a hand-edited file) is held when the next start reloads it.
+    Restart();
+    SettingsStore::SetInt("CHEST_CD_TIME", INT_MAX);
+    SettingsStore::SetInt("LEVEL_SHOW_POPUP_RATE_US", INT_MAX);
+    CreateFacade();
+    EXPECT_EQ(RemoteConfig::chestCountDownTime, 30 * 24 * 3600);
+    EXPECT_EQ(RemoteConfig::levelShowPopupRateUs, 1'000'000);
+    EXPECT_TRUE(m_log.Contains(LogType::Warning, "in the stored settings is out of range"));
 }
 
 TEST_F(RemoteConfigTest, LevelTestListKeepsTheFirstSubstituteOfALevel) {

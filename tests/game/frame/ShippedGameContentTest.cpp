@@ -13,6 +13,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/JsonRecord.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -113,6 +114,19 @@ TEST_F(ShippedGameContentTest, TheLoadingSceneIsWiredAndCarriesTheShippedRecords
         << "the level list is content/config/levels.json";
     EXPECT_EQ(levels->levelStart, expected["levelStart"].get<int>());
     EXPECT_EQ(levels->loadFromCache, expected["loadFromCache"].get<bool>());
+    // One list: the scene names the record rather than holding a copy that could drift from it.
+    auto scene = engine::AssetCatalog::Main().LoadTemplate("Loading");
+    ASSERT_TRUE(scene);
+    int lists = 0;
+    for (const engine::TemplateNode& node : scene->nodes()) {
+        for (const engine::TemplateComponent& component : node.components) {
+            if (component.type != "LevelConfig") continue;
+            ++lists;
+            EXPECT_EQ(engine::FieldValue::Find(component.fields, "levels"), nullptr) << "a second copy of the list";
+            EXPECT_NE(engine::FieldValue::Find(component.fields, "m_levelList"), nullptr);
+        }
+    }
+    EXPECT_EQ(lists, 1);
     EXPECT_NE(game::GameAssetManager::api.Get(), nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -175,6 +176,22 @@ TEST_F(HomeScheduleTest, TheRatingSpinAndShopFollowAWinHalfASecondLater) {
     m_harness->Step(0.6);
     EXPECT_EQ(requested, (std::vector<PopupType>{PopupType::RateUs, PopupType::LuckySpin, PopupType::Shop}));
     EXPECT_FALSE(WinEffectShown());
+}
+
+// Remote levels at the top of the int range (a cache written by an older build may hold them):
+// no level is the one after them, so nothing is requested, and nothing wraps around.
+TEST_F(HomeScheduleTest, RemoteLevelsAtTheTopOfTheIntRangeRequestNothing) {
+    RemoteConfig::levelShowPopupRateUs = INT_MAX;
+    RemoteConfig::levelShowX2Reward = INT_MAX;
+    RemoteConfig::showInAppReview = false;
+    RemoteConfig::homeFeatureUnlockRemoteConfig.luckySpin.levelUnlock = INT_MAX;
+    RemoteConfig::homeFeatureUnlockRemoteConfig.challenge.levelUnlock = INT_MAX;
+    RemoteConfig::levelsSpecialShop.clear();
+    Returning(true, 7);
+    ArriveAndOpen();
+    m_harness->Step(0.6);
+    EXPECT_TRUE(requested.empty());
+    EXPECT_TRUE(WinEffectShown());
 }
 
 // With the store review on, the rating level opens no popup and the win effect runs at once.

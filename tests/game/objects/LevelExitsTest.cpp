@@ -1,7 +1,10 @@
+#include <climits>
+
 #include "ObjectTestSupport.h"
 #include "engine/physics/Collider2D.h"
 #include "game/frame/LevelConfig.h"
 #include "game/frame/LevelResult.h"
+#include "game/frame/RemoteConfig.h"
 #include "game/objects/ObjectHelicopter.h"
 #include "game/objects/ObjectHelicopterChild.h"
 #include "game/objects/ObjectHome.h"
@@ -112,6 +115,13 @@ TEST_F(LevelExitsTest, LightExitArmsWithoutStarsAndCompletesByThePlayedLevel) {
         Frames(1);
     }
     EXPECT_EQ(hub.finishes.size(), 3u);
+
+    // The remote level of the doubled reward at the top of the int range: no level is the one
+    // after it, and nothing wraps.
+    RemoteConfig::levelShowX2Reward = INT_MAX;
+    EXPECT_EQ(ObjectHomeLight::ActionFor(INT_MIN), CompleteAction::NextLevel);
+    EXPECT_EQ(ObjectHomeLight::ActionFor(INT_MAX), CompleteAction::NextLevel);
+    RemoteConfig::levelShowX2Reward = 5;
 }
 
 TEST_F(LevelExitsTest, LightExitWaitsForTheLastPoint) {
