@@ -19,7 +19,8 @@ namespace game {
 class StoreTile : public engine::Behaviour {
 public:
     static constexpr engine::Color OWNED_COLOUR{1.0f, 1.0f, 1.0f, 1.0f};
-    static constexpr engine::Color LOCKED_COLOUR{0.5f, 0.5f, 0.5f, 1.0f};
+    /// Dim enough to read as locked, light enough that dark and light labels both still read on it.
+    static constexpr engine::Color LOCKED_COLOUR{0.85f, 0.85f, 0.85f, 1.0f};
     /// The unlock text's animation: the wait, then growing and shrinking away.
     static constexpr float UNLOCK_DELAY = 1.0f;
     static constexpr float UNLOCK_GROW = 1.2f;
