@@ -25,15 +25,13 @@ void TabStoreRescueSkins::Awake() {
     Messages("OnClickGetFree", &TabStoreRescueSkins::OnClickGetFree);
 }
 
-void TabStoreRescueSkins::BeginBuild() { MainModel::GetMapLevel(); }
-
 int TabStoreRescueSkins::RecordCount() const { return static_cast<int>(MainModel::storeConfig.rescue_skins.size()); }
 
 bool TabStoreRescueSkins::InitTile(StoreTile& tile, int index) {
     const RescueSkinConfig& record = MainModel::storeConfig.rescue_skins[static_cast<size_t>(index)];
     const bool current = InUse(record.skin);
     static_cast<StoreRescueSkinItem&>(tile).Init(record, current, Owned(record.skin),
-                                                 record.level < MainModel::mapLevel);
+                                                 record.level < MainModel::GetMapLevel());
     return current;
 }
 
@@ -49,7 +47,7 @@ void TabStoreRescueSkins::SelectItem() {
     const RescueSkinConfig& record = tile->config;
     const bool owned = Owned(record.skin);
     MetaUi::Show(m_buttonSelect, owned && !InUse(record.skin));
-    MetaUi::Show(m_buttonGetFree, !owned && record.level < MainModel::mapLevel);
+    MetaUi::Show(m_buttonGetFree, !owned && record.level < MainModel::GetMapLevel());
     MetaUi::Show(m_buttonTry, !owned);
     MetaUi::Show(m_buttonAds, owned);
     if (owned) SetAdsLabel(record.coin_ads);

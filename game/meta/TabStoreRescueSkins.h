@@ -30,7 +30,6 @@ public:
     void OnClickGetFree();
 
 protected:
-    void BeginBuild() override;
     int RecordCount() const override;
     bool InitTile(StoreTile& tile, int index) override;
     void OnCurrentTile(StoreTile& tile) override;
