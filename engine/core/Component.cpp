@@ -20,7 +20,7 @@ bool Component::CompareTag(std::string_view other) const { return m_gameObject->
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
-    GameObject::StructureChanged();
+    GameObject::StructureChanged(m_gameObject);
     if (!m_gameObject || !m_gameObject->activeInHierarchy() || m_destroyed) return;
     if (enabled)
         Activate();

@@ -121,6 +121,7 @@ private:
     bool m_destroyed = false;
     bool m_startedRoutines = false;
     int m_loopIndex = -1;
+    int m_hookIndex[3] = {-1, -1, -1};  // places in the frame loop's FixedUpdate, Update, LateUpdate lists
     std::unique_ptr<std::vector<MessageHandler>> m_messages;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HookProbe.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -15,7 +16,11 @@ namespace engine {
 
 namespace {
 constexpr double TIME_EPSILON = 1e-7;
-}
+
+// Lists are compacted once a quarter of them are holes: a frame that switches a few components
+// does not renumber them all, and walking a few holes costs less.
+bool WorthCompacting(size_t holes, size_t size) { return holes > 0 && holes * 4 >= size; }
+}  // namespace
 
 EngineLoop::EngineLoop() {
     s_current = this;
@@ -69,10 +74,10 @@ void EngineLoop::Tick(float deltaSeconds) {
     }
     RunStarts();
 
-    ForEachParticipant([](Component& c) { c.Update(); });
+    ForEachHooked(UPDATE, [](Component& c) { c.Update(); });
     m_scheduler.RunFrameWaits();
     ForEachModule([](EngineModule& m) { m.AfterUpdate(Time::deltaTime, Time::unscaledDeltaTime); });
-    ForEachParticipant([](Component& c) { c.LateUpdate(); });
+    ForEachHooked(LATE_UPDATE, [](Component& c) { c.LateUpdate(); });
     m_scheduler.RunEndOfFrameWaits();
     ProcessDestroyQueue();
     CompactParticipants();
@@ -84,7 +89,7 @@ void EngineLoop::RunFixedStep() {
     Time::inFixedTimeStep = true;
     Time::deltaTime = Time::fixedDeltaTime;
     Time::fixedTime += Time::fixedDeltaTime;
-    ForEachParticipant([](Component& c) { c.FixedUpdate(); });
+    ForEachHooked(FIXED_UPDATE, [](Component& c) { c.FixedUpdate(); });
     ForEachModule([](EngineModule& m) { m.FixedStep(Time::fixedDeltaTime); });
     m_scheduler.RunFixedUpdateWaits();
     Time::deltaTime = frameDelta;
@@ -107,6 +112,16 @@ void EngineLoop::ForEachParticipant(Hook hook) {
     }
 }
 
+template <class Hook>
+void EngineLoop::ForEachHooked(HookList list, Hook hook) {
+    // As ForEachParticipant, over the components of one hook's list.
+    const std::vector<Component*>& hooked = m_hooks[list];
+    for (size_t i = 0; i < hooked.size(); ++i) {
+        Component* c = hooked[i];
+        if (c && c->m_started) hook(*c);
+    }
+}
+
 void EngineLoop::RunStarts() {
     for (size_t i = 0; i < m_pendingStart.size(); ++i) {
         auto* c = static_cast<Component*>(Object::Resolve(m_pendingStart[i]));
@@ -121,6 +136,14 @@ void EngineLoop::RunStarts() {
 void EngineLoop::Register(Component& component) {
     component.m_loopIndex = static_cast<int>(m_participants.size());
     m_participants.push_back(&component);
+    const bool overrides[HOOK_LISTS] = {HookProbe::Overrides(component, &Component::FixedUpdate),
+                                        HookProbe::Overrides(component, &Component::Update),
+                                        HookProbe::Overrides(component, &Component::LateUpdate)};
+    for (int list = 0; list < HOOK_LISTS; ++list) {
+        if (!overrides[list]) continue;
+        component.m_hookIndex[list] = static_cast<int>(m_hooks[list].size());
+        m_hooks[list].push_back(&component);
+    }
     if (!component.m_started) m_pendingStart.push_back(component.id());
 }
 
@@ -129,15 +152,30 @@ void EngineLoop::Unregister(Component& component) {
     m_participants[static_cast<size_t>(component.m_loopIndex)] = nullptr;
     component.m_loopIndex = -1;
     ++m_holes;
+    for (int list = 0; list < HOOK_LISTS; ++list) {
+        int& index = component.m_hookIndex[list];
+        if (index < 0) continue;
+        m_hooks[list][static_cast<size_t>(index)] = nullptr;
+        index = -1;
+        ++m_hookHoles[list];
+    }
 }
 
 size_t EngineLoop::participantCount() const { return m_participants.size() - m_holes; }
 
 void EngineLoop::CompactParticipants() {
-    if (m_holes == 0) return;
-    std::erase(m_participants, nullptr);
-    for (size_t i = 0; i < m_participants.size(); ++i) m_participants[i]->m_loopIndex = static_cast<int>(i);
-    m_holes = 0;
+    if (WorthCompacting(m_holes, m_participants.size())) {
+        std::erase(m_participants, nullptr);
+        for (size_t i = 0; i < m_participants.size(); ++i) m_participants[i]->m_loopIndex = static_cast<int>(i);
+        m_holes = 0;
+    }
+    for (int list = 0; list < HOOK_LISTS; ++list) {
+        if (!WorthCompacting(m_hookHoles[list], m_hooks[list].size())) continue;
+        std::vector<Component*>& hooked = m_hooks[list];
+        std::erase(hooked, nullptr);
+        for (size_t i = 0; i < hooked.size(); ++i) hooked[i]->m_hookIndex[list] = static_cast<int>(i);
+        m_hookHoles[list] = 0;
+    }
 }
 
 void EngineLoop::Destroy(Object& object, float delay) {

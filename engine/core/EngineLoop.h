@@ -18,7 +18,8 @@ class Scene;
 /// The running engine's state and frame loop; reached through the Engine facade. One frame:
 /// input -> Start of new components -> fixed steps (FixedUpdate, physics, fixed waits) ->
 /// Update -> timed sequences -> tweens -> LateUpdate -> end-of-frame sequences -> destruction
-/// -> drawing.
+/// -> drawing. FixedUpdate, Update and LateUpdate go only to the components whose class
+/// overrides them: each has its own list, in the order components joined the loop.
 class EngineLoop {
 public:
     EngineLoop();
@@ -51,6 +52,8 @@ public:
     void Register(Component& component);
     void Unregister(Component& component);
     size_t participantCount() const;
+    /// Components in the loop whose class overrides Update (for tests and benchmarks).
+    size_t updateCount() const { return m_hooks[UPDATE].size() - m_hookHoles[UPDATE]; }
 
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
@@ -69,8 +72,13 @@ private:
     void AdvanceTime(float deltaSeconds);
     void RunStarts();
     void RunFixedStep();
+    // The per-frame hooks, each with a list of the components that override it.
+    enum HookList { FIXED_UPDATE = 0, UPDATE = 1, LATE_UPDATE = 2, HOOK_LISTS = 3 };
+
     template <class Hook>
     void ForEachParticipant(Hook hook);
+    template <class Hook>
+    void ForEachHooked(HookList list, Hook hook);
     template <class Hook>
     void ForEachModule(Hook hook);
     void ProcessDestroyQueue();
@@ -86,6 +94,8 @@ private:
     std::vector<EngineModule*> m_modules;
     std::vector<Component*> m_participants;
     size_t m_holes = 0;
+    std::vector<Component*> m_hooks[HOOK_LISTS];
+    size_t m_hookHoles[HOOK_LISTS] = {};
     std::vector<ObjectId> m_pendingStart;
     std::vector<PendingDestroy> m_destroyQueue;
     double m_fixedAccumulator = 0.0;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/EngineLoop.h"
+#include "engine/core/HookProbe.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 
@@ -31,7 +32,7 @@ GameObject& GameObject::Make(std::string name, Transform* parent, bool dormant) 
         scene.AddRoot(object);
     }
     object.m_dormant = dormant;
-    StructureChanged();
+    StructureChanged(&object);
     object.m_activeInHierarchy = !dormant && (!parent || parent->gameObject().activeInHierarchy());
     return object;
 }
@@ -56,11 +57,16 @@ void GameObject::SetActive(bool active) {
     RefreshActive(!parent || parent->activeInHierarchy());
 }
 
-void GameObject::RefreshActive(bool parentActive) {
+void GameObject::RefreshActive(bool parentActive, bool noteParents) {
     bool now = parentActive && m_activeSelf && !m_dormant;
     if (now == m_activeInHierarchy) return;
     m_activeInHierarchy = now;
-    StructureChanged();
+    if (noteParents) {
+        StructureChanged(this);
+    } else {
+        ++s_structureRevision;
+        m_subtreeRevision = s_structureRevision;
+    }
     if (now) {
         for (size_t i = 1; i < m_components.size() && m_activeInHierarchy; ++i) m_components[i]->Activate();
     } else {
@@ -68,7 +74,7 @@ void GameObject::RefreshActive(bool parentActive) {
     }
     // Children read our state as it is now (a callback may have switched us again).
     for (size_t i = 0; i < m_transform->m_children.size(); ++i) {
-        m_transform->m_children[i]->gameObject().RefreshActive(m_activeInHierarchy);
+        m_transform->m_children[i]->gameObject().RefreshActive(m_activeInHierarchy, false);
     }
 }
 
@@ -78,12 +84,20 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     raw->m_gameObject = this;
     m_components.push_back(std::move(component));
     ComponentsChanged();
+    if (HookProbe::Overrides(*raw, &Component::OnBecameVisible) ||
+        HookProbe::Overrides(*raw, &Component::OnBecameInvisible))
+        ++s_visibilityListenersAdded;
     if (m_activeInHierarchy) raw->Activate();
     return raw;
 }
 
+void GameObject::StructureChanged(GameObject* at) {
+    ++s_structureRevision;
+    for (GameObject* o = at; o; o = o->ParentObject()) o->m_subtreeRevision = s_structureRevision;
+}
+
 void GameObject::ComponentsChanged() {
-    StructureChanged();
+    StructureChanged(this);
     m_lookups.clear();
     m_listLookups.clear();
 }

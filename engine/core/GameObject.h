@@ -109,6 +109,15 @@ public:
     /// components added, removed or switched, objects switched on or off. Equal values mean the
     /// tree and its components stand as they did, so modules may keep what they found in it.
     static uint64_t structureRevision() { return s_structureRevision; }
+    /// The same count for the tree at and under this object: it moves when an object under it
+    /// is made, goes, moves in or out, changes sibling order or is switched on or off, and when
+    /// a component under it is added, removed or switched. Equal values mean the subtree
+    /// stands as it did (what the UI keeps per canvas).
+    uint64_t subtreeRevision() const { return m_subtreeRevision; }
+
+    /// Counts components added anywhere whose class overrides OnBecameVisible or
+    /// OnBecameInvisible (the render module looks for new listeners when it moves).
+    static uint64_t visibilityListenersAdded() { return s_visibilityListenersAdded; }
 
     /// Every component, the Transform first.
     std::vector<Component*> GetAllComponents() const;
@@ -148,7 +157,9 @@ private:
     int ChildCount() const;
     GameObject& ChildAt(int index) const;
     GameObject* ParentObject() const;
-    void RefreshActive(bool parentActive);
+    /// Updates activeInHierarchy from the parent's; `noteParents` is false for the children of
+    /// an object whose switch was already noted up the tree.
+    void RefreshActive(bool parentActive, bool noteParents = true);
     void SetPendingDestroy();
     bool SendMessageHere(std::string_view name, const MessageArg& arg, std::string& error) const;
 
@@ -182,7 +193,11 @@ private:
     void ComponentsChanged();
 
     static inline uint64_t s_structureRevision = 0;
+    static inline uint64_t s_visibilityListenersAdded = 0;
     static void StructureChanged() { ++s_structureRevision; }
+    /// A change at `at` (may be nullptr): moves the global count and the subtree counts of `at`
+    /// and its parents.
+    static void StructureChanged(GameObject* at);
 
     std::vector<std::unique_ptr<Component>> m_components;
     mutable std::vector<Lookup> m_lookups;
@@ -190,6 +205,7 @@ private:
     Transform* m_transform = nullptr;
     Scene* m_scene = nullptr;
     size_t m_sceneIndex = 0;
+    uint64_t m_subtreeRevision = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_pendingDestroy = false;

@@ -1,62 +1,45 @@
 #include "engine/core/Object.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace engine {
 
-namespace {
-
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
-// Slot 0 is never used, so a default ObjectId never resolves.
-std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots(1);
-    return slots;
+uint32_t Object::TakeSlot() {
+    if (s_firstFree != 0) {
+        uint32_t index = s_firstFree;
+        s_firstFree = s_slots[index].nextFree;
+        return index;
+    }
+    if (s_slotCount == s_slotCapacity) {
+        uint32_t capacity = std::max<uint32_t>(s_slotCapacity * 2, 1024);
+        Slot* grown = new Slot[capacity];
+        std::copy(s_slots, s_slots + s_slotCount, grown);
+        delete[] s_slots;
+        s_slots = grown;
+        s_slotCapacity = capacity;
+    }
+    if (s_slotCount == 0) s_slotCount = 1;  // slot 0 stays empty
+    return s_slotCount++;
 }
-
-std::vector<uint32_t>& FreeSlots() {
-    static std::vector<uint32_t> freeSlots;
-    return freeSlots;
-}
-
-int g_liveCount = 0;
-
-}  // namespace
 
 Object::Object() {
-    auto& slots = Slots();
-    auto& freeSlots = FreeSlots();
-    uint32_t index;
-    if (!freeSlots.empty()) {
-        index = freeSlots.back();
-        freeSlots.pop_back();
-    } else {
-        index = static_cast<uint32_t>(slots.size());
-        slots.push_back({});
-    }
-    slots[index].object = this;
-    m_id = {index, slots[index].generation};
-    ++g_liveCount;
+    uint32_t index = TakeSlot();
+    Slot& slot = s_slots[index];
+    slot.object = this;
+    slot.nextFree = 0;
+    m_id = {index, slot.generation};
+    ++s_liveCount;
 }
 
 Object::~Object() {
-    Slot& slot = Slots()[m_id.index];
+    Slot& slot = s_slots[m_id.index];
     slot.object = nullptr;
     ++slot.generation;
-    FreeSlots().push_back(m_id.index);
-    --g_liveCount;
+    slot.nextFree = s_firstFree;
+    s_firstFree = m_id.index;
+    --s_liveCount;
 }
 
-Object* Object::Resolve(ObjectId id) {
-    const auto& slots = Slots();
-    if (id.index == 0 || id.index >= slots.size()) return nullptr;
-    const Slot& slot = slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
-}
-
-int Object::LiveCount() { return g_liveCount; }
+int Object::LiveCount() { return s_liveCount; }
 
 }  // namespace engine

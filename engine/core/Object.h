@@ -25,14 +25,35 @@ public:
     ObjectId id() const { return m_id; }
     /// A number unique among live objects (the slot index).
     int GetInstanceID() const { return static_cast<int>(m_id.index); }
-    /// The object with this id, or nullptr once it has been destroyed.
-    static Object* Resolve(ObjectId id);
+    /// The object with this id, or nullptr once it has been destroyed. Inline: every handle
+    /// and event goes through it.
+    static Object* Resolve(ObjectId id) {
+        if (id.index >= s_slotCount) return nullptr;
+        const Slot& slot = s_slots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
     /// True while the object with this id exists.
     static bool IsAlive(ObjectId id) { return Resolve(id) != nullptr; }
     /// Number of live objects (for tests and leak checks).
     static int LiveCount();
 
 private:
+    // The slot table: slot 0 is never used, so a default ObjectId never resolves. Free slots
+    // form a list through `nextFree`, the last freed first. The table is never freed, so
+    // objects may still go while the program's statics are torn down.
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+        uint32_t nextFree = 0;
+    };
+    static uint32_t TakeSlot();
+
+    static inline constinit Slot* s_slots = nullptr;
+    static inline constinit uint32_t s_slotCount = 0;
+    static inline constinit uint32_t s_slotCapacity = 0;
+    static inline constinit uint32_t s_firstFree = 0;  // 0: none
+    static inline constinit int s_liveCount = 0;
+
     ObjectId m_id;
 };
 

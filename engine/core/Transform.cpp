@@ -10,9 +10,25 @@
 
 namespace engine {
 
+namespace {
+
+// cos and sin of an angle in degrees; an unturned object (the usual case) needs neither call.
+void CosSin(float degrees, float& cs, float& sn) {
+    float radians = degrees * Mathf::DEG_2_RAD;
+    if (radians == 0.0f) {
+        cs = 1.0f;
+        sn = radians;  // sin keeps the sign of a zero
+        return;
+    }
+    cs = std::cos(radians);
+    sn = std::sin(radians);
+}
+
+}  // namespace
+
 Transform::Affine Transform::LocalMatrix() const {
-    float radians = m_localRotationZ * Mathf::DEG_2_RAD;
-    float cs = std::cos(radians), sn = std::sin(radians);
+    float cs, sn;
+    CosSin(m_localRotationZ, cs, sn);
     return {cs * m_localScale.x, -sn * m_localScale.y, sn * m_localScale.x, cs * m_localScale.y,
             m_localPosition.x,   m_localPosition.y,    m_localPosition.z};
 }
@@ -33,13 +49,26 @@ const Transform::Affine& Transform::WorldMatrix() const {
                    p.z + local.z};
     }
     m_worldDirty = false;
+    ++m_placementRevision;
     return m_world;
 }
 
 void Transform::MarkChanged() {
-    hasChanged = true;
+    m_hasChanged = true;
     m_worldDirty = true;
-    for (Transform* child : m_children) child->MarkChanged();
+    for (Transform* child : m_children) {
+        // Still dirty with its whole subtree marked: marking it again would change nothing.
+        if (child->m_worldDirty && child->m_subtreeMarked) continue;
+        child->MarkChanged();
+    }
+    m_subtreeMarked = true;
+}
+
+void Transform::SetHasChanged(bool changed) {
+    m_hasChanged = changed;
+    if (changed) return;
+    // The subtrees above no longer hold only changed placements.
+    for (Transform* t = this; t && t->m_subtreeMarked; t = t->m_parent) t->m_subtreeMarked = false;
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
@@ -94,19 +123,20 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 Vector3 Transform::TransformDirection(Vector3 local) const {
-    float radians = rotationZ() * Mathf::DEG_2_RAD;
-    float cs = std::cos(radians), sn = std::sin(radians);
+    float cs, sn;
+    CosSin(rotationZ(), cs, sn);
     return {cs * local.x - sn * local.y, sn * local.x + cs * local.y, local.z};
 }
 
 Vector3 Transform::InverseTransformDirection(Vector3 world) const {
-    float radians = -rotationZ() * Mathf::DEG_2_RAD;
-    float cs = std::cos(radians), sn = std::sin(radians);
+    float cs, sn;
+    CosSin(-rotationZ(), cs, sn);
     return {cs * world.x - sn * world.y, sn * world.x + cs * world.y, world.z};
 }
 
 void Transform::DetachFromParent() {
     if (m_parent) {
+        GameObject::StructureChanged(&m_parent->gameObject());
         auto& siblings = m_parent->m_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
         m_parent = nullptr;
@@ -145,7 +175,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         m_localPosition = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
     }
     MarkChanged();
-    GameObject::StructureChanged();
+    GameObject::StructureChanged(&gameObject());
     gameObject().RefreshActive(!parent || parent->gameObject().activeInHierarchy());
 }
 
@@ -202,7 +232,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     size_t at = std::min(static_cast<size_t>(std::max(index, 0)), siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
-    GameObject::StructureChanged();
+    GameObject::StructureChanged(&m_parent->gameObject());
 }
 
 }  // namespace engine

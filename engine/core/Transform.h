@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -65,8 +66,15 @@ class Transform final : public Component {
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
     /// Set whenever the placement of this object or a parent changes; cleared by whoever watches
-    /// (the physics module).
-    bool hasChanged = true;
+    /// (the physics module) with SetHasChanged(false).
+    bool hasChanged() const { return m_hasChanged; }
+    void SetHasChanged(bool changed);
+    /// Counts changes of the world matrix of this object (its placement or a parent's): equal
+    /// values mean it stands as it did (what renderers keep their bounds by).
+    uint32_t placementRevision() const {
+        WorldMatrix();
+        return m_placementRevision;
+    }
 
 private:
     friend class GameObject;
@@ -80,6 +88,8 @@ private:
     Affine LocalMatrix() const;
     /// The local-to-world matrix, kept until this placement or a parent's changes.
     const Affine& WorldMatrix() const;
+    /// Marks this placement and every one under it as changed. A subtree marked before that
+    /// is still waiting (dirty, nothing cleared in it since) is not walked again.
     void MarkChanged();
     void DetachFromParent();
 
@@ -91,6 +101,11 @@ private:
     // A dirty transform has only dirty children: computing a world matrix computes the parents'.
     mutable Affine m_world{};
     mutable bool m_worldDirty = true;
+    mutable uint32_t m_placementRevision = 0;  // world matrices computed
+    bool m_hasChanged = true;
+    // This transform and all under it were marked changed and none cleared since (with the
+    // dirty flag: all of them still wait for their matrix).
+    bool m_subtreeMarked = false;
 };
 
 }  // namespace engine

@@ -34,13 +34,18 @@ void Collider2D::OnDisable() {
 
 void Collider2D::ShapeChanged() {
     if (!m_registered) return;
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Active()) world->ReshapeCollider(*this);
+}
+
+void Collider2D::FlagsChanged() {
+    if (!m_registered) return;
     if (PhysicsWorld2D* world = PhysicsWorld2D::Active()) world->RebuildCollider(*this);
 }
 
 void Collider2D::SetIsTrigger(bool trigger) {
     if (m_isTrigger == trigger) return;
     m_isTrigger = trigger;
-    ShapeChanged();
+    FlagsChanged();
 }
 
 void Collider2D::SetOffset(Vector2 offset) {
@@ -51,7 +56,7 @@ void Collider2D::SetOffset(Vector2 offset) {
 void Collider2D::SetUsedByEffector(bool used) {
     if (m_usedByEffector == used) return;
     m_usedByEffector = used;
-    ShapeChanged();
+    FlagsChanged();
 }
 
 Bounds2D Collider2D::bounds() const {

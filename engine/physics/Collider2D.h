@@ -73,7 +73,8 @@ public:
 protected:
     /// Describes the shape in the collider's local space, offset included.
     virtual void BuildShapes(std::vector<ColliderShape2D>& out) const = 0;
-    /// Call after changing anything BuildShapes reads; the world rebuilds the shape.
+    /// Call after changing anything BuildShapes reads; the world's shapes follow (in place
+    /// where Box2D allows, so contacts carry on).
     void ShapeChanged();
 
     bool m_isTrigger = false;
@@ -82,6 +83,9 @@ protected:
 
 private:
     friend class PhysicsWorld2D;
+    /// The trigger or effector flag changed: the world makes the shapes anew.
+    void FlagsChanged();
+
     friend class ContactDispatcher2D;
     friend class PhysicsQueries2D;
     friend class Rigidbody2D;

@@ -131,6 +131,18 @@ void ContactDispatcher2D::PreSolve(b2Contact* contact, const b2Manifold*) {
     }
 }
 
+bool ContactDispatcher2D::HasOneWayContacts(const Collider2D& collider) const {
+    if (m_oneWay.empty()) return false;
+    for (const b2Fixture* fixture : collider.m_fixtures) {
+        for (const b2ContactEdge* edge = fixture->GetBody()->GetContactList(); edge; edge = edge->next) {
+            const b2Contact* contact = edge->contact;
+            if (contact->GetFixtureA() != fixture && contact->GetFixtureB() != fixture) continue;
+            if (m_oneWay.count(const_cast<b2Contact*>(contact))) return true;
+        }
+    }
+    return false;
+}
+
 bool ContactDispatcher2D::HasReceivers(Collider2D& collider) {
     if (collider.m_receiverStep == m_step) return !collider.m_receivers.empty();
     collider.m_receiverStep = m_step;

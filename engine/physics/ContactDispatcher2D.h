@@ -51,6 +51,8 @@ public:
     void Clear();
     /// A collider left the world or is going away: events about it must be checked again.
     void NoteColliderGone() { ++m_changes; }
+    /// True while a shape of the collider is in a contact a one-way platform has decided on.
+    bool HasOneWayContacts(const Collider2D& collider) const;
     /// True while callbacks are being delivered.
     bool delivering() const { return m_depth > 0; }
 

@@ -306,12 +306,16 @@ void PhysicsQueries2D::Cast(PhysicsWorld2D& world, const b2Shape& shape, Vector2
     b2AABB swept;
     swept.Combine(from, to);
 
-    std::vector<b2Fixture*> fixtures;
+    // Kept between calls (queries run no game code, so none runs inside another).
+    static std::vector<b2Fixture*> fixtures;
+    static std::vector<Collider2D*> inside;
+    static std::vector<Candidate> candidates;
+    fixtures.clear();
+    inside.clear();
+    candidates.clear();
     Gather gather(filter, fixtures);
     world.world().QueryAABB(&gather, swept);
 
-    std::vector<Collider2D*> inside;
-    std::vector<Candidate> candidates;
     for (b2Fixture* f : fixtures) {
         Collider2D* c = PhysicsWorld2D::ColliderOf(f);
         const b2Shape& other = *f->GetShape();
@@ -358,7 +362,8 @@ void PhysicsQueries2D::Overlap(PhysicsWorld2D& world, const b2Shape* shape, Vect
     b2Transform xf(ToB2(point), b2Rot(angle));
     b2AABB box;
     shape->ComputeAABB(&box, xf, 0);
-    std::vector<b2Fixture*> fixtures;
+    std::vector<b2Fixture*>& fixtures = Scratch();
+    fixtures.clear();
     Gather gather(filter, fixtures);
     world.world().QueryAABB(&gather, box);
     for (b2Fixture* f : fixtures) {

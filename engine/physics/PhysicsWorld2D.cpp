@@ -211,14 +211,14 @@ void PhysicsWorld2D::SyncTransforms() {
     m_synced.clear();
     for (Rigidbody2D* rb : m_bodies) {
         Transform& t = *rb->m_transform;
-        if (!t.hasChanged || !rb->m_body) continue;
+        if (!t.hasChanged() || !rb->m_body) continue;
         m_synced.push_back(&t);
         FollowTransform(*rb);
     }
     for (size_t i = 0; i < m_colliders.size(); ++i) {
         Collider2D& c = *m_colliders[i];
         Transform& t = *c.m_transform;
-        if (!t.hasChanged) continue;
+        if (!t.hasChanged()) continue;
         m_synced.push_back(&t);
         Rigidbody2D* target = CachedAttachTarget(c);
         if (target != c.m_attached) {
@@ -242,13 +242,10 @@ void PhysicsWorld2D::SyncTransforms() {
         ShapeBuilder2D::Affine relative = RelativeAffine(c, *body);
         const auto& r = c.m_relative;
         ShapeBuilder2D::Affine built{r[0], r[1], r[2], r[3], r[4], r[5]};
-        if (!relative.NearlyEquals(built, SHAPE_TOLERANCE)) {
-            // Scaled, or moved relative to its body: new shapes.
-            Attach(c, c.m_attached);
-            if (c.m_attached) RefreshBody(*c.m_attached);
-        }
+        // Scaled, or moved relative to its body: the shapes follow.
+        if (!relative.NearlyEquals(built, SHAPE_TOLERANCE)) Reshape(c, *body, relative);
     }
-    for (Transform* t : m_synced) t->hasChanged = false;
+    for (Transform* t : m_synced) t->SetHasChanged(false);
 }
 
 void PhysicsWorld2D::FollowTransform(Rigidbody2D& rb) {
@@ -289,8 +286,8 @@ void PhysicsWorld2D::WriteBack() {
         if (angle != rb->m_writtenAngle) t.SetRotationZ(angle * Mathf::RAD_2_DEG);
         rb->m_writtenPosition = {p.x, p.y};
         rb->m_writtenAngle = angle;
-        t.hasChanged = false;
-        for (Collider2D* c : rb->m_colliders) c->m_transform->hasChanged = false;
+        t.SetHasChanged(false);
+        for (Collider2D* c : rb->m_colliders) c->m_transform->SetHasChanged(false);
     }
 }
 
@@ -410,12 +407,37 @@ ShapeBuilder2D::Affine PhysicsWorld2D::RelativeAffine(const Collider2D& c, const
     Vector3 o = t.TransformPoint({0.0f, 0.0f, 0.0f});
     Vector3 ex = t.TransformPoint({1.0f, 0.0f, 0.0f}) - o;
     Vector3 ey = t.TransformPoint({0.0f, 1.0f, 0.0f}) - o;
-    // World -> body frame: rotate by -angle about the body origin.
-    float cs = std::cos(body.GetAngle()), sn = std::sin(body.GetAngle());
+    // World -> body frame: rotate by -angle about the body origin (an unturned body, the usual
+    // case, needs no cos and sin).
+    const float angle = body.GetAngle();
+    float cs = angle == 0.0f ? 1.0f : std::cos(angle), sn = angle == 0.0f ? angle : std::sin(angle);
     b2Vec2 bp = body.GetPosition();
     auto rot = [&](float x, float y) { return Vector2{cs * x + sn * y, -sn * x + cs * y}; };
     Vector2 ax = rot(ex.x, ex.y), ay = rot(ey.x, ey.y), to = rot(o.x - bp.x, o.y - bp.y);
     return {ax.x, ay.x, ax.y, ay.y, to.x, to.y};
+}
+
+void PhysicsWorld2D::Reshape(Collider2D& c, b2Body& body, const ShapeBuilder2D::Affine& relative) {
+    m_shapes.clear();
+    c.BuildShapes(m_shapes);
+    ShapeBuilder2D::MakeShapes(m_shapes, relative, m_made);
+    // A one-way platform decides once per contact whether it lets a shape through: a shape
+    // touching one is made anew, so the platform decides again, as for a new shape.
+    const bool decided = m_contacts.HasOneWayContacts(c);
+    if (!decided && ShapeBuilder2D::SameGeometry(c.m_fixtures, m_made)) {
+        // A mirror or a scale that leaves the shapes as they are (a symmetric box turned round).
+        c.m_relative = {relative.a, relative.b, relative.c, relative.d, relative.tx, relative.ty};
+        return;
+    }
+    if (!decided && ShapeBuilder2D::Reshape(c.m_fixtures, m_made)) {
+        c.m_relative = {relative.a, relative.b, relative.c, relative.d, relative.tx, relative.ty};
+        // The broad phase takes the new extents (and looks for new pairs) as after a teleport.
+        SearchPairsNextStep(body);
+        if (c.m_attached) RefreshBody(*c.m_attached);
+        return;
+    }
+    Attach(c, c.m_attached);
+    if (c.m_attached) RefreshBody(*c.m_attached);
 }
 
 void PhysicsWorld2D::BuildFixtures(Collider2D& c) {
@@ -425,6 +447,7 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c) {
     c.m_relative = {relative.a, relative.b, relative.c, relative.d, relative.tx, relative.ty};
     m_shapes.clear();
     c.BuildShapes(m_shapes);
+    ShapeBuilder2D::MakeShapes(m_shapes, relative, m_made);
     PhysicsMaterial2D material = c.m_attached ? c.m_attached->m_sharedMaterial : PhysicsMaterial2D{};
     b2FixtureDef def;
     def.isSensor = c.m_isTrigger;
@@ -432,7 +455,8 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c) {
     def.friction = material.friction;
     def.restitution = material.bounciness;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-    ShapeBuilder2D::CreateFixtures(*body, m_shapes, relative, def, c.m_fixtures);
+    ShapeBuilder2D::CreateFixtures(*body, m_made, def, c.m_fixtures);
+    m_shapesMade += m_made.size();
     c.m_filterLayer = c.gameObject().layer;
 }
 
@@ -456,7 +480,7 @@ void PhysicsWorld2D::Attach(Collider2D& c, Rigidbody2D* target) {
     // would sit as far from its origin as it was moved, and far enough out (a shot 200 units
     // along a level) the body's inertia cancels in float. It goes to its Transform first, as
     // the next step would take it anyway.
-    if (target && target->m_transform && target->m_transform->hasChanged) FollowTransform(*target);
+    if (target && target->m_transform && target->m_transform->hasChanged()) FollowTransform(*target);
     if (!target) {
         Pose pose = PoseOf(c.transform());
         if (!pose.valid) pose = {};
@@ -509,6 +533,13 @@ void PhysicsWorld2D::RebuildCollider(Collider2D& c) {
     if (!c.m_registered) return;
     Attach(c, c.m_attached);
     if (c.m_attached) RefreshBody(*c.m_attached);
+}
+
+void PhysicsWorld2D::ReshapeCollider(Collider2D& c) {
+    if (!c.m_registered) return;
+    b2Body* body = c.m_attached ? c.m_attached->m_body : c.m_ownBody;
+    if (!body || c.m_fixtures.empty()) return RebuildCollider(c);
+    Reshape(c, *body, RelativeAffine(c, *body));
 }
 
 // ---- bodies -------------------------------------------------------------------------------
@@ -772,7 +803,7 @@ void PhysicsWorld2D::CreateJoint(HingeJoint2D& joint) {
     }
     // The joint's zero angle is the bodies' pose now, so catch up with moved Transforms first.
     for (Rigidbody2D* rb : {own, other}) {
-        if (rb && rb->transform().hasChanged) {
+        if (rb && rb->transform().hasChanged()) {
             Pose pose = PoseOf(rb->transform());
             if (pose.valid) rb->m_body->SetTransform({pose.x, pose.y}, pose.angle);
         }

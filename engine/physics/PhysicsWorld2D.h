@@ -66,8 +66,10 @@ public:
     void RemoveCollider(Collider2D& collider, bool quiet);
     /// A collider is being destroyed: drops what the world keeps about it.
     void ForgetCollider(const Collider2D& collider);
-    /// The collider's shape or trigger flag changed.
+    /// The collider's trigger or effector flag changed: its shapes are made anew.
     void RebuildCollider(Collider2D& collider);
+    /// The collider's geometry changed: its shapes follow, in place where Box2D allows.
+    void ReshapeCollider(Collider2D& collider);
     void AddBody(Rigidbody2D& body);
     void RemoveBody(Rigidbody2D& body);
     /// Body type, mass, constraints, sleeping or material changed.
@@ -90,6 +92,9 @@ public:
     const ContactDispatcher2D& contacts() const { return m_contacts; }
     /// Number of physics steps taken since the world was installed.
     uint64_t stepCount() const { return m_stepCount; }
+    /// Box2D shapes made so far: a collider's shapes are made when it joins and when its
+    /// trigger flag changes or a change cannot be made in place (for tests and benchmarks).
+    uint64_t shapesMade() const { return m_shapesMade; }
     /// Registered components (for tests and tools).
     size_t bodyCount() const { return m_bodies.size(); }
     size_t colliderCount() const { return m_colliders.size(); }
@@ -114,6 +119,9 @@ private:
     /// Moves the body to its Transform when the two have drifted apart.
     void FollowTransform(Rigidbody2D& rb);
     void BuildFixtures(Collider2D& collider);
+    /// Gives the collider's shapes the geometry they have with `relative`: nothing to do when
+    /// it is the same, in place when Box2D allows, else new shapes.
+    void Reshape(Collider2D& collider, b2Body& body, const ShapeBuilder2D::Affine& relative);
     void DestroyFixtures(Collider2D& collider);
     ShapeBuilder2D::Affine RelativeAffine(const Collider2D& collider, const b2Body& body) const;
     void CreateBody(Rigidbody2D& rb);
@@ -144,6 +152,7 @@ private:
     bool m_stepping = false;
     std::vector<Transform*> m_synced;
     std::vector<ColliderShape2D> m_shapes;
+    std::vector<ShapeBuilder2D::MadeShape> m_made;
     std::vector<Rigidbody2D*> m_order;
     struct Move {
         Rigidbody2D* rb;
@@ -158,6 +167,7 @@ private:
     std::vector<int> m_depths;
     std::vector<Rigidbody2D*> m_sorted;
     uint64_t m_bodyRevision = 0;  // bodies registered or gone
+    uint64_t m_shapesMade = 0;
 };
 
 }  // namespace engine

@@ -88,28 +88,58 @@ std::vector<std::vector<Vector2>> Triangulate(const std::vector<Vector2>& ccw) {
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 
-void AddFixture(b2Body& body, const b2Shape& shape, const b2FixtureDef& def, std::vector<b2Fixture*>& out) {
-    b2FixtureDef copy = def;
-    copy.shape = &shape;
-    out.push_back(body.CreateFixture(&copy));
+using MadeShape = ShapeBuilder2D::MadeShape;
+
+void AddSegment(Vector2 a, Vector2 b, std::vector<MadeShape>& out) {
+    MadeShape& made = out.emplace_back();
+    made.type = b2Shape::e_edge;
+    made.edge.SetTwoSided(ToB2(a), ToB2(b));
 }
 
-void AddSegment(b2Body& body, Vector2 a, Vector2 b, const b2FixtureDef& def, std::vector<b2Fixture*>& out) {
-    b2EdgeShape edge;
-    edge.SetTwoSided(ToB2(a), ToB2(b));
-    AddFixture(body, edge, def, out);
+// The convex hull of `points` into `hull`, counter-clockwise, points closer than `weld` merged;
+// `sorted` is scratch room.
+void HullInto(const std::vector<Vector2>& points, float weld, std::vector<Vector2>& sorted,
+              std::vector<Vector2>& hull) {
+    sorted.assign(points.begin(), points.end());
+    std::sort(sorted.begin(), sorted.end(),
+              [](Vector2 l, Vector2 r) { return l.x < r.x || (l.x == r.x && l.y < r.y); });
+    // Welded in place: the kept points move to the front.
+    size_t kept = 0;
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        Vector2 v = sorted[i];
+        bool near = std::any_of(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(kept),
+                                [&](Vector2 u) { return (u - v).sqrMagnitude() <= weld * weld; });
+        if (!near) sorted[kept++] = v;
+    }
+    sorted.resize(kept);
+    if (kept < 3) {
+        hull = sorted;
+        return;
+    }
+    hull.resize(kept * 2);
+    size_t k = 0;
+    for (size_t i = 0; i < kept; ++i) {  // lower chain
+        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], sorted[i]) <= 1e-9f) --k;
+        hull[k++] = sorted[i];
+    }
+    for (size_t i = kept - 1, lower = k + 1; i-- > 0;) {  // upper chain
+        while (k >= lower && Cross(hull[k - 2], hull[k - 1], sorted[i]) <= 1e-9f) --k;
+        hull[k++] = sorted[i];
+    }
+    hull.resize(k > 1 ? k - 1 : k);
 }
 
-void AddPolygon(b2Body& body, const std::vector<Vector2>& points, const b2FixtureDef& def,
-                std::vector<b2Fixture*>& out) {
-    std::vector<Vector2> hull = ShapeBuilder2D::ConvexHull(points, WELD);
+void AddPolygon(const std::vector<Vector2>& points, std::vector<MadeShape>& out) {
+    // Kept between calls: reshaping a collider every step allocates nothing.
+    static std::vector<Vector2> sorted, hull;
+    HullInto(points, WELD, sorted, hull);
     if (hull.size() >= 3 && std::fabs(SignedArea(hull)) > MIN_AREA) {
         b2Vec2 v[MAX_POLYGON_POINTS];
         size_t count = std::min(hull.size(), MAX_POLYGON_POINTS);
         for (size_t i = 0; i < count; ++i) v[i] = ToB2(hull[i]);
-        b2PolygonShape polygon;
-        polygon.Set(v, static_cast<int32>(count));
-        AddFixture(body, polygon, def, out);
+        MadeShape& made = out.emplace_back();
+        made.type = b2Shape::e_polygon;
+        made.polygon.Set(v, static_cast<int32>(count));
         return;
     }
     // Too thin for a polygon: keep it as the segment between its farthest points.
@@ -121,10 +151,46 @@ void AddPolygon(b2Body& body, const std::vector<Vector2>& points, const b2Fixtur
             if (d > best) best = d, a = p, b = q;
         }
     }
-    if (best > WELD * WELD) AddSegment(body, a, b, def, out);
+    if (best > WELD * WELD) AddSegment(a, b, out);
+}
+
+bool Same(b2Vec2 a, b2Vec2 b) { return a.x == b.x && a.y == b.y; }
+
+bool SameShape(const b2Shape& current, const MadeShape& made) {
+    if (current.GetType() != made.type || current.m_radius != made.shape().m_radius) return false;
+    switch (made.type) {
+        case b2Shape::e_circle:
+            return Same(static_cast<const b2CircleShape&>(current).m_p, made.circle.m_p);
+        case b2Shape::e_edge: {
+            const auto& edge = static_cast<const b2EdgeShape&>(current);
+            return Same(edge.m_vertex1, made.edge.m_vertex1) && Same(edge.m_vertex2, made.edge.m_vertex2) &&
+                   edge.m_oneSided == made.edge.m_oneSided;
+        }
+        case b2Shape::e_polygon: {
+            const auto& polygon = static_cast<const b2PolygonShape&>(current);
+            if (polygon.m_count != made.polygon.m_count) return false;
+            for (int i = 0; i < polygon.m_count; ++i) {
+                if (!Same(polygon.m_vertices[i], made.polygon.m_vertices[i])) return false;
+            }
+            return true;
+        }
+        default:
+            return false;
+    }
 }
 
 }  // namespace
+
+const b2Shape& ShapeBuilder2D::MadeShape::shape() const {
+    switch (type) {
+        case b2Shape::e_edge:
+            return edge;
+        case b2Shape::e_polygon:
+            return polygon;
+        default:
+            return circle;
+    }
+}
 
 float ShapeBuilder2D::Affine::MaxScale() const { return std::max(std::sqrt(a * a + c * c), std::sqrt(b * b + d * d)); }
 
@@ -133,26 +199,9 @@ bool ShapeBuilder2D::Affine::NearlyEquals(const Affine& o, float t) const {
            std::fabs(tx - o.tx) <= t && std::fabs(ty - o.ty) <= t;
 }
 
-std::vector<Vector2> ShapeBuilder2D::ConvexHull(std::vector<Vector2> p, float weld) {
-    std::sort(p.begin(), p.end(), [](Vector2 l, Vector2 r) { return l.x < r.x || (l.x == r.x && l.y < r.y); });
-    std::vector<Vector2> unique;
-    for (Vector2 v : p) {
-        bool near =
-            std::any_of(unique.begin(), unique.end(), [&](Vector2 u) { return (u - v).sqrMagnitude() <= weld * weld; });
-        if (!near) unique.push_back(v);
-    }
-    if (unique.size() < 3) return unique;
-    std::vector<Vector2> hull(unique.size() * 2);
-    size_t k = 0;
-    for (size_t i = 0; i < unique.size(); ++i) {  // lower chain
-        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], unique[i]) <= 1e-9f) --k;
-        hull[k++] = unique[i];
-    }
-    for (size_t i = unique.size() - 1, lower = k + 1; i-- > 0;) {  // upper chain
-        while (k >= lower && Cross(hull[k - 2], hull[k - 1], unique[i]) <= 1e-9f) --k;
-        hull[k++] = unique[i];
-    }
-    hull.resize(k > 1 ? k - 1 : k);
+std::vector<Vector2> ShapeBuilder2D::ConvexHull(std::vector<Vector2> points, float weld) {
+    std::vector<Vector2> sorted, hull;
+    HullInto(points, weld, sorted, hull);
     return hull;
 }
 
@@ -172,11 +221,12 @@ std::vector<std::vector<Vector2>> ShapeBuilder2D::ConvexPieces(const std::vector
     return pieces;
 }
 
-void ShapeBuilder2D::CreateFixtures(b2Body& body, const std::vector<ColliderShape2D>& shapes, const Affine& toBody,
-                                    const b2FixtureDef& def, std::vector<b2Fixture*>& out) {
+void ShapeBuilder2D::MakeShapes(const std::vector<ColliderShape2D>& shapes, const Affine& toBody,
+                                std::vector<MadeShape>& out) {
+    out.clear();
+    static std::vector<Vector2> mapped;  // kept between calls, as in AddPolygon
     for (const ColliderShape2D& shape : shapes) {
-        std::vector<Vector2> mapped;
-        mapped.reserve(shape.points.size());
+        mapped.clear();
         for (Vector2 p : shape.points) mapped.push_back(toBody.Apply(p));
         // Data or a collapsed transform can hold NaN or infinity; Box2D must never see them.
         bool finite = std::isfinite(shape.radius * toBody.MaxScale());
@@ -184,15 +234,15 @@ void ShapeBuilder2D::CreateFixtures(b2Body& body, const std::vector<ColliderShap
         if (!finite) continue;
         switch (shape.kind) {
             case ColliderShape2D::Kind::Polygon:
-                if (mapped.size() >= 2) AddPolygon(body, mapped, def, out);
+                if (mapped.size() >= 2) AddPolygon(mapped, out);
                 break;
             case ColliderShape2D::Kind::Circle: {
                 float radius = shape.radius * toBody.MaxScale();
                 if (mapped.empty() || !(radius > 1e-6f)) break;
-                b2CircleShape circle;
-                circle.m_p = ToB2(mapped[0]);
-                circle.m_radius = radius;
-                AddFixture(body, circle, def, out);
+                MadeShape& made = out.emplace_back();
+                made.type = b2Shape::e_circle;
+                made.circle.m_p = ToB2(mapped[0]);
+                made.circle.m_radius = radius;
                 break;
             }
             case ColliderShape2D::Kind::Chain: {
@@ -200,11 +250,64 @@ void ShapeBuilder2D::CreateFixtures(b2Body& body, const std::vector<ColliderShap
                 for (Vector2 p : mapped) {
                     if (points.empty() || (p - points.back()).sqrMagnitude() > WELD * WELD) points.push_back(p);
                 }
-                for (size_t i = 0; i + 1 < points.size(); ++i) AddSegment(body, points[i], points[i + 1], def, out);
+                for (size_t i = 0; i + 1 < points.size(); ++i) AddSegment(points[i], points[i + 1], out);
                 break;
             }
         }
     }
+}
+
+void ShapeBuilder2D::CreateFixtures(b2Body& body, const std::vector<MadeShape>& made, const b2FixtureDef& def,
+                                    std::vector<b2Fixture*>& out) {
+    for (const MadeShape& shape : made) {
+        b2FixtureDef copy = def;
+        copy.shape = &shape.shape();
+        out.push_back(body.CreateFixture(&copy));
+    }
+}
+
+void ShapeBuilder2D::CreateFixtures(b2Body& body, const std::vector<ColliderShape2D>& shapes, const Affine& toBody,
+                                    const b2FixtureDef& def, std::vector<b2Fixture*>& out) {
+    std::vector<MadeShape> made;
+    MakeShapes(shapes, toBody, made);
+    CreateFixtures(body, made, def, out);
+}
+
+bool ShapeBuilder2D::SameGeometry(const std::vector<b2Fixture*>& fixtures, const std::vector<MadeShape>& made) {
+    if (fixtures.size() != made.size()) return false;
+    for (size_t i = 0; i < made.size(); ++i) {
+        if (!SameShape(*fixtures[i]->GetShape(), made[i])) return false;
+    }
+    return true;
+}
+
+bool ShapeBuilder2D::Reshape(const std::vector<b2Fixture*>& fixtures, const std::vector<MadeShape>& made) {
+    if (fixtures.size() != made.size()) return false;
+    for (size_t i = 0; i < made.size(); ++i) {
+        const b2Shape& current = *fixtures[i]->GetShape();
+        if (current.GetType() != made[i].type) return false;
+        // Box2D's contacts keep polygon point indices: a polygon keeps its point count.
+        if (made[i].type == b2Shape::e_polygon &&
+            static_cast<const b2PolygonShape&>(current).m_count != made[i].polygon.m_count)
+            return false;
+    }
+    for (size_t i = 0; i < made.size(); ++i) {
+        b2Shape* shape = fixtures[i]->GetShape();
+        switch (made[i].type) {
+            case b2Shape::e_circle:
+                *static_cast<b2CircleShape*>(shape) = made[i].circle;
+                break;
+            case b2Shape::e_edge:
+                *static_cast<b2EdgeShape*>(shape) = made[i].edge;
+                break;
+            case b2Shape::e_polygon:
+                *static_cast<b2PolygonShape*>(shape) = made[i].polygon;
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -58,9 +58,14 @@ void MainThread::Post(std::function<void()> work) {
 }
 
 int MainThread::Drain() {
+    Queue& q = TheQueue();
+    {
+        // The usual frame: nothing posted, and no batch to make.
+        std::lock_guard lock(q.mutex);
+        if (q.items.empty()) return 0;
+    }
     std::deque<std::function<void()>> batch;
     {
-        Queue& q = TheQueue();
         std::lock_guard lock(q.mutex);
         batch.swap(q.items);
     }

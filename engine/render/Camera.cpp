@@ -82,11 +82,16 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> cameras;
+    GetAllCameras(cameras);
+    return cameras;
+}
+
+void Camera::GetAllCameras(std::vector<Camera*>& cameras) {
+    cameras.clear();
     for (const Ref<Camera>& ref : Registry()) {
         if (Camera* c = ref.Get()) cameras.push_back(c);
     }
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->m_depth < b->m_depth; });
-    return cameras;
 }
 
 }  // namespace engine

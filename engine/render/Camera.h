@@ -62,6 +62,8 @@ class Camera final : public Component {
     static Camera* main();
     /// Enabled cameras on active objects, in order of depth.
     static std::vector<Camera*> allCameras();
+    /// Fills `out` (cleared first) with what allCameras returns; allocates nothing once it has room.
+    static void GetAllCameras(std::vector<Camera*>& out);
 
     void Fields(FieldVisitor& v) override;
     void OnEnable() override;

@@ -102,14 +102,19 @@ void CameraBrain::UpdateBrain(float deltaTime, float unscaledDeltaTime) {
 }
 
 void CameraBrain::UpdateAll(float deltaTime, float unscaledDeltaTime) {
-    std::vector<CameraBrain*> brains;
+    // Kept from frame to frame so a frame allocates nothing; the render module calls this
+    // once a frame, never from inside.
+    static std::vector<CameraBrain*> brains;
+    static std::vector<VirtualCamera*> cameras;
+    brains.clear();
     for (const Ref<CameraBrain>& ref : Brains()) {
         if (CameraBrain* b = ref.Get()) brains.push_back(b);
     }
     if (brains.empty()) return;
     Camera* anyCamera = brains.front()->GetComponent<Camera>();
     float aspect = anyCamera ? anyCamera->aspect() : Camera::main() ? Camera::main()->aspect() : 16.0f / 9.0f;
-    for (VirtualCamera* c : VirtualCamera::allActive()) {
+    VirtualCamera::GetAllActive(cameras);
+    for (VirtualCamera* c : cameras) {
         float dt = brains.front()->m_ignoreTimeScale ? unscaledDeltaTime : deltaTime;
         c->UpdateState(dt, aspect);
     }

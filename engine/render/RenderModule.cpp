@@ -57,7 +57,7 @@ CameraView ScreenView() {
 bool InView(const Renderer& r, uint32_t mask, const Rect& seen) {
     int layer = r.gameObject().layer;
     if (layer >= 0 && layer < 32 && (mask & (1u << layer)) == 0) return false;
-    return r.bounds().Overlaps(seen);
+    return r.worldBounds().Overlaps(seen);
 }
 
 }  // namespace
@@ -106,8 +106,7 @@ void RenderModule::Render() {
     }
     // Nobody draws: sources still prepare (UI layout) and visibility is still told, but the
     // draw list waits until someone reads it.
-    for (DrawSource* source : std::vector<DrawSource*>(m_sources)) source->PrepareFrame();
-    FindVisible();
+    PrepareSources();
     m_frameStale = true;
     UpdateVisibility();
 }
@@ -122,36 +121,29 @@ const DrawList& RenderModule::lastFrame() const {
     return m_frame;
 }
 
+void RenderModule::PrepareSources() {
+    // A copy: a source may add or remove sources while it prepares.
+    m_preparing.assign(m_sources.begin(), m_sources.end());
+    for (DrawSource* source : m_preparing) source->PrepareFrame();
+}
+
 void RenderModule::BuildFrame() {
-    for (DrawSource* source : std::vector<DrawSource*>(m_sources)) source->PrepareFrame();
+    PrepareSources();
     DrawFrameList();
     m_frameStale = false;
     UpdateVisibility();
 }
 
 void RenderModule::DrawFrameList() {
+    Renderer::CompactLists();
     m_frame.Clear();
     m_frame.width = std::max(Device::screenWidth, 1);
     m_frame.height = std::max(Device::screenHeight, 1);
     m_frame.clearColor = Color::black();
-    m_renderers = Renderer::all();
-    m_seen.assign(m_renderers.size(), 0);
-    std::vector<Camera*> cameras = Camera::allCameras();
-    for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i], i == 0);
+    Camera::GetAllCameras(m_cameras);
+    for (size_t i = 0; i < m_cameras.size(); ++i) DrawCamera(*m_cameras[i], i == 0);
     RenderContext overlay{m_frame, ScreenView(), textMetrics()};
     for (DrawSource* source : m_sources) source->DrawOverlay(overlay);
-}
-
-void RenderModule::FindVisible() {
-    m_renderers = Renderer::all();
-    m_seen.assign(m_renderers.size(), 0);
-    for (Camera* camera : Camera::allCameras()) {
-        Rect seen = camera->view().WorldRect();
-        uint32_t mask = camera->cullingMask();
-        for (size_t i = 0; i < m_renderers.size(); ++i) {
-            if (!m_seen[i] && InView(*m_renderers[i], mask, seen)) m_seen[i] = 1;
-        }
-    }
 }
 
 void RenderModule::DrawCamera(const Camera& camera, bool first) {
@@ -166,10 +158,9 @@ void RenderModule::DrawCamera(const Camera& camera, bool first) {
     Rect seen = view.WorldRect();
     uint32_t mask = camera.cullingMask();
     std::vector<Piece> pieces;
-    for (size_t i = 0; i < m_renderers.size(); ++i) {
-        Renderer* r = m_renderers[i];
-        if (!InView(*r, mask, seen)) continue;
-        m_seen[i] = 1;
+    // Drawing runs no game code, so the list stays as it is meanwhile.
+    for (Renderer* r : Renderer::Enabled()) {
+        if (!r || !InView(*r, mask, seen)) continue;
         pieces.push_back({r->sortingLayerIndex(), r->sortingOrder(), r->transform().position().z, r->enableSequence(),
                           r, nullptr, 0});
     }
@@ -191,21 +182,46 @@ void RenderModule::DrawCamera(const Camera& camera, bool first) {
     }
 }
 
-void RenderModule::UpdateVisibility() {
-    // Renderers switched on while drawing were not looked at: they count as unseen, as before.
-    std::vector<Renderer*> now = Renderer::all();
-    const bool same = now == m_renderers;  // the usual case: nothing switched on or off meanwhile
-    m_visibility.clear();
-    for (size_t n = 0; n < now.size(); ++n) {
-        bool visible = false;
-        if (same) {
-            visible = m_seen[n] != 0;
-        } else {
-            auto it = std::find(m_renderers.begin(), m_renderers.end(), now[n]);
-            visible = it != m_renderers.end() && m_seen[static_cast<size_t>(it - m_renderers.begin())] != 0;
-        }
-        m_visibility.emplace_back(now[n]->id(), visible);
+bool RenderModule::InSomeView(const Renderer& renderer) const {
+    for (const View& v : m_views) {
+        if (InView(renderer, v.mask, v.seen)) return true;
     }
+    return false;
+}
+
+bool RenderModule::SeenInLastFrame(const Renderer& renderer) const { return InSomeView(renderer); }
+
+void RenderModule::FindListeners() {
+    m_listenersAdded = GameObject::visibilityListenersAdded();
+    std::vector<Renderer*>& listening = Renderer::Listening();
+    for (Renderer* r : listening) {
+        if (r) r->m_listeningIndex = -1;
+    }
+    listening.clear();
+    // In the order they were switched on, as the hooks are told.
+    for (Renderer* r : Renderer::Enabled()) {
+        if (!r || !r->HasVisibilityHooks()) continue;
+        if (r->m_listeningIndex < 0 && !r->m_visible)
+            r->m_visible = m_passes > r->m_enabledPass && InSomeView(*r);  // what it was not told before
+        r->m_listeningIndex = static_cast<int>(listening.size());
+        listening.push_back(r);
+    }
+}
+
+void RenderModule::UpdateVisibility() {
+    Renderer::CompactLists();
+    if (GameObject::visibilityListenersAdded() != m_listenersAdded) FindListeners();
+    m_views.clear();
+    Camera::GetAllCameras(m_cameras);
+    for (Camera* camera : m_cameras) m_views.push_back({camera->view().WorldRect(), camera->cullingMask()});
+    m_visibility.clear();
+    for (Renderer* r : Renderer::Listening()) {
+        if (!r) continue;
+        bool visible = InSomeView(*r);
+        if (visible != r->isVisible()) m_visibility.emplace_back(r->id(), visible);
+    }
+    ++m_passes;
+    // By id: a hook may switch off or destroy other renderers.
     for (const auto& [id, visible] : m_visibility) {
         if (Object* object = Object::Resolve(id)) static_cast<Renderer*>(object)->SetVisible(visible);
     }
@@ -217,8 +233,8 @@ void RenderModule::Shutdown() {
     m_sources.clear();
     m_frame = DrawList{};
     m_frameStale = false;
-    m_renderers.clear();
-    m_seen.clear();
+    m_views.clear();
+    m_visibility.clear();
     ImpulseManager::Clear();
     ImpulseManager::ignoreTimeScale = false;
     SpriteTable::Clear();

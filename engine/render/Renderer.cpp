@@ -3,24 +3,46 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "engine/core/HookProbe.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteTable.h"
 
 namespace engine {
 
 namespace {
 
-struct Registry {
-    std::vector<Ref<Renderer>> renderers;
-    uint64_t nextSequence = 1;
-};
+uint64_t g_nextSequence = 1;
+size_t g_enabledHoles = 0;
+size_t g_listeningHoles = 0;
 
-Registry& R() {
-    static Registry registry;
-    return registry;
+// Drops the entries left by renderers switched off, renumbering the rest.
+void Compact(std::vector<Renderer*>& list, int Renderer::*index) {
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->*index = static_cast<int>(i);
 }
 
 }  // namespace
+
+std::vector<Renderer*>& Renderer::Enabled() {
+    static std::vector<Renderer*> enabled;
+    return enabled;
+}
+
+std::vector<Renderer*>& Renderer::Listening() {
+    static std::vector<Renderer*> listening;
+    return listening;
+}
+
+Renderer::~Renderer() {
+    // Normally gone at OnDisable already; a scene torn down without hooks leaves no entry behind.
+    if (m_enabledIndex >= 0) {
+        Enabled()[static_cast<size_t>(m_enabledIndex)] = nullptr;
+        ++g_enabledHoles;
+    }
+    StopListening();
+}
 
 int Renderer::sortingLayerIndex() const { return SortingLayers::IndexOf(m_sortingLayerName); }
 
@@ -73,12 +95,24 @@ void Renderer::Fields(FieldVisitor& v) {
 }
 
 void Renderer::OnEnable() {
-    m_sequence = R().nextSequence++;
-    R().renderers.push_back(this);
+    m_sequence = g_nextSequence++;
+    std::vector<Renderer*>& enabled = Enabled();
+    // Without a render module nobody compacts the list: keep it from growing.
+    if (g_enabledHoles * 2 > enabled.size()) CompactLists();
+    m_enabledIndex = static_cast<int>(enabled.size());
+    enabled.push_back(this);
+    m_enabledPass = RenderModule::Instance().visibilityPasses();
+    m_boundsValid = false;
+    if (HasVisibilityHooks()) StartListening();
 }
 
 void Renderer::OnDisable() {
-    std::erase_if(R().renderers, [this](const Ref<Renderer>& r) { return r.Get() == this || !r; });
+    if (m_enabledIndex >= 0) {
+        Enabled()[static_cast<size_t>(m_enabledIndex)] = nullptr;
+        m_enabledIndex = -1;
+        ++g_enabledHoles;
+    }
+    StopListening();
     // Switching the renderer itself off hides it; an object going away says nothing more.
     if (m_visible && gameObject().activeInHierarchy() && !gameObject().isPendingDestroy()) SetVisible(false);
     m_visible = false;
@@ -102,11 +136,62 @@ void Renderer::SetVisible(bool visible) {
 
 std::vector<Renderer*> Renderer::all() {
     std::vector<Renderer*> out;
-    out.reserve(R().renderers.size());
-    for (const Ref<Renderer>& ref : R().renderers) {
-        if (Renderer* r = ref.Get()) out.push_back(r);
+    out.reserve(Enabled().size());
+    for (Renderer* r : Enabled()) {
+        if (r) out.push_back(r);
     }
     return out;
+}
+
+bool Renderer::isVisible() const {
+    if (m_listeningIndex >= 0 || m_enabledIndex < 0) return m_visible;
+    const RenderModule& module = RenderModule::Instance();
+    // Switched on after the last drawn frame: no camera has looked at it yet.
+    if (module.visibilityPasses() <= m_enabledPass) return false;
+    return module.SeenInLastFrame(*this);
+}
+
+const Rect& Renderer::worldBounds() const {
+    const Transform& t = transform();
+    if (!m_keepBounds || !m_boundsValid || m_boundsPlacement != t.placementRevision() ||
+        m_boundsSprites != SpriteTable::revision()) {
+        m_bounds = bounds();
+        m_boundsPlacement = t.placementRevision();
+        m_boundsSprites = SpriteTable::revision();
+        m_boundsValid = true;
+    }
+    return m_bounds;
+}
+
+bool Renderer::HasVisibilityHooks() const {
+    for (Component* c : gameObject().GetAllComponents()) {
+        if (HookProbe::Overrides(*c, &Component::OnBecameVisible) ||
+            HookProbe::Overrides(*c, &Component::OnBecameInvisible))
+            return true;
+    }
+    return false;
+}
+
+void Renderer::CompactLists() {
+    if (g_enabledHoles > 0) Compact(Enabled(), &Renderer::m_enabledIndex);
+    if (g_listeningHoles > 0) Compact(Listening(), &Renderer::m_listeningIndex);
+    g_enabledHoles = 0;
+    g_listeningHoles = 0;
+}
+
+void Renderer::StartListening() {
+    if (m_listeningIndex >= 0) return;
+    std::vector<Renderer*>& listening = Listening();
+    if (g_listeningHoles * 2 > listening.size()) CompactLists();
+    m_listeningIndex = static_cast<int>(listening.size());
+    listening.push_back(this);
+}
+
+void Renderer::StopListening() {
+    if (m_listeningIndex < 0) return;
+    Listening()[static_cast<size_t>(m_listeningIndex)] = nullptr;
+    m_listeningIndex = -1;
+    ++g_listeningHoles;
 }
 
 }  // namespace engine

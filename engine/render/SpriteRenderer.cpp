@@ -16,6 +16,7 @@ void SpriteRenderer::Fields(FieldVisitor& v) {
     v.Field("m_flipY", m_flipY);
     v.Field("m_drawMode", m_drawMode);
     m_def = nullptr;  // the sprite's name may have been written
+    BoundsChanged();
 }
 
 const SpriteDef& SpriteRenderer::Def() const {

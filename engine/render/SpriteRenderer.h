@@ -23,11 +23,14 @@ inline EnumNameTable EnumNamesOf(SpriteDrawMode) {
 class SpriteRenderer final : public Renderer {
     ENGINE_COMPONENT(SpriteRenderer)
 
+    SpriteRenderer() { KeepBounds(); }
+
     const std::string& sprite() const { return m_sprite; }
     /// Sprite by name; empty draws nothing.
     void SetSprite(std::string name) {
         m_sprite = std::move(name);
         m_def = nullptr;
+        BoundsChanged();
     }
     /// Multiplies the sprite's colour; its alpha fades the whole sprite.
     Color color() const { return m_color; }
@@ -35,7 +38,10 @@ class SpriteRenderer final : public Renderer {
     using Renderer::SetColor;
     /// Drawn size in local world units; zero means the sprite's native size.
     Vector2 size() const;
-    void SetSize(Vector2 size) { m_size = size; }
+    void SetSize(Vector2 size) {
+        m_size = size;
+        BoundsChanged();
+    }
     bool flipX() const { return m_flipX; }
     void SetFlipX(bool flip) { m_flipX = flip; }
     bool flipY() const { return m_flipY; }

@@ -99,10 +99,15 @@ void VirtualCamera::OnDisable() {
 
 std::vector<VirtualCamera*> VirtualCamera::allActive() {
     std::vector<VirtualCamera*> out;
+    GetAllActive(out);
+    return out;
+}
+
+void VirtualCamera::GetAllActive(std::vector<VirtualCamera*>& out) {
+    out.clear();
     for (const Ref<VirtualCamera>& ref : R().cameras) {
         if (VirtualCamera* c = ref.Get()) out.push_back(c);
     }
-    return out;
 }
 
 }  // namespace engine

@@ -43,6 +43,8 @@ class VirtualCamera final : public Component {
 
     /// Active virtual cameras, in the order they were switched on.
     static std::vector<VirtualCamera*> allActive();
+    /// Fills `out` (cleared first) with what allActive returns; allocates nothing once it has room.
+    static void GetAllActive(std::vector<VirtualCamera*>& out);
 
     void Fields(FieldVisitor& v) override;
     void OnEnable() override;

@@ -2,12 +2,27 @@
 
 #include <cmath>
 
+#include "engine/anim/AnimationAssets.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClipTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
+#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/MainThread.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/ImpulseManager.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteTable.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -27,6 +42,28 @@ Harness::~Harness() {
     Engine::Shutdown();
     MainThread::Clear();
     Clock::UseSystem();
+}
+
+void Harness::ResetStatics() {
+    MainThread::Clear();
+    Clock::UseSystem();
+    SettingsStore::UseMemory();
+    Time::Reset();
+    Layers::Reset();
+    LayerCollisionMatrix::Reset();
+    Physics2D::ResetSettings();
+    SortingLayers::Reset();
+    AssetCatalog::Main().Clear();
+    AudioClipTable::Main().Clear();
+    AudioBackend::SetCurrent(nullptr);
+    SpriteTable::Clear();
+    AnimationAssets::Clear();
+    ImpulseManager::Clear();
+    Device::Reset();
+    Application::Reset();
+    Input::Reset();
+    EventSystem::Reset();
+    HttpClient::Reset();
 }
 
 void Harness::Frame(float seconds) {

@@ -32,6 +32,13 @@ public:
     void Step(double seconds);
     float frameSeconds() const { return m_options.frameSeconds; }
 
+    /// Puts the engine's process-wide tables and settings (layers and their collisions, sorting
+    /// layers, the asset catalog, audio backend, clip and sprite tables, animation caches, time, device and
+    /// application facts, physics settings, input, pointers, the HTTP transport, the settings
+    /// store) back as a new process has them. The test bootstrap calls it before and after each
+    /// test; a harness made and dropped inside a test (a restart) keeps them.
+    static void ResetStatics();
+
 private:
     Options m_options;
     double m_clockRemainderMs = 0.0;

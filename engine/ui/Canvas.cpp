@@ -55,10 +55,15 @@ void Canvas::OnDisable() {
 
 std::vector<Canvas*> Canvas::all() {
     std::vector<Canvas*> out;
+    GetAll(out);
+    return out;
+}
+
+void Canvas::GetAll(std::vector<Canvas*>& out) {
+    out.clear();
     for (const Ref<Canvas>& ref : Registry()) {
         if (Canvas* c = ref.Get()) out.push_back(c);
     }
-    return out;
 }
 
 void Canvas::SetRenderMode(CanvasRenderMode mode) {
@@ -77,11 +82,25 @@ void Canvas::SetRenderMode(CanvasRenderMode mode) {
 Camera* Canvas::worldCamera() const { return m_worldCamera.Get(); }
 void Canvas::SetWorldCamera(Camera* camera) { m_worldCamera = camera; }
 
+Canvas* Canvas::RootAbove(const GameObject& object) {
+    Canvas* root = nullptr;
+    for (Transform* t = &object.transform(); t; t = t->parent()) {
+        if (auto* c = t->GetComponent<Canvas>()) root = c;
+    }
+    return root;
+}
+
 Canvas* Canvas::rootCanvas() const {
+    // The canvases above change only with the tree.
     Canvas* root = const_cast<Canvas*>(this);
+    if (!transform().parent()) return root;
+    const uint64_t structure = GameObject::structureRevision();
+    if (m_rootStructure == structure && m_root) return m_root;
     for (Transform* t = transform().parent(); t; t = t->parent()) {
         if (auto* c = t->GetComponent<Canvas>()) root = c;
     }
+    m_root = root;
+    m_rootStructure = structure;
     return root;
 }
 
@@ -92,12 +111,22 @@ float Canvas::scaleFactor() const {
     if (root != this) return root->scaleFactor();
     Vector2 ref = m_referenceResolution;
     if (ref.x <= 0.0f || ref.y <= 0.0f) return 1.0f;
-    const float byWidth = ScreenW() / ref.x, byHeight = ScreenH() / ref.y;
-    if (m_screenMatchMode == CanvasScreenMatchMode::Expand) return std::min(byWidth, byHeight);
-    if (m_screenMatchMode == CanvasScreenMatchMode::Shrink) return std::max(byWidth, byHeight);
-    float logW = std::log2(byWidth), logH = std::log2(byHeight);
-    float match = std::clamp(m_matchWidthOrHeight, 0.0f, 1.0f);
-    return std::pow(2.0f, logW + (logH - logW) * match);
+    // Kept while the screen and the settings stay: the UI asks several times a frame.
+    const ScaleInputs in{ScreenW(), ScreenH(), ref, m_matchWidthOrHeight, m_screenMatchMode};
+    if (m_scale && m_scale->first == in) return m_scale->second;
+    const float byWidth = in.width / ref.x, byHeight = in.height / ref.y;
+    float scale = 1.0f;
+    if (m_screenMatchMode == CanvasScreenMatchMode::Expand) {
+        scale = std::min(byWidth, byHeight);
+    } else if (m_screenMatchMode == CanvasScreenMatchMode::Shrink) {
+        scale = std::max(byWidth, byHeight);
+    } else {
+        float logW = std::log2(byWidth), logH = std::log2(byHeight);
+        float match = std::clamp(m_matchWidthOrHeight, 0.0f, 1.0f);
+        scale = std::pow(2.0f, logW + (logH - logW) * match);
+    }
+    m_scale = std::pair{in, scale};
+    return scale;
 }
 
 Camera* Canvas::eventCamera() const {
@@ -123,10 +152,38 @@ Vector3 Canvas::ScreenToWorld(Vector2 screen) const {
     return camera->ScreenToWorldPoint({screen.x, screen.y, distance});
 }
 
+Canvas::PlacedFrom Canvas::PlacementInputs(const RectTransform& rect) const {
+    PlacedFrom in;
+    in.screenWidth = Device::screenWidth;
+    in.screenHeight = Device::screenHeight;
+    in.camera = eventCamera();
+    if (in.camera) {
+        in.cameraPlacement = in.camera->transform().placementRevision();
+        in.orthographicSize = in.camera->orthographicSize();
+    }
+    in.planeDistance = m_planeDistance;
+    in.referenceResolution = m_referenceResolution;
+    in.match = m_matchWidthOrHeight;
+    in.mode = m_screenMatchMode;
+    in.ownPlacement = transform().placementRevision();
+    in.anchorMin = rect.anchorMin();
+    in.anchorMax = rect.anchorMax();
+    in.pivot = rect.pivot();
+    in.sizeDelta = rect.sizeDelta();
+    return in;
+}
+
 void Canvas::PlaceRoot() {
     if (!isRootCanvas() || m_renderMode == CanvasRenderMode::WorldSpace) return;
     auto* rect = GetComponent<RectTransform>();
     if (!rect) return;
+    // Placing again with what it was placed from would change nothing.
+    if (m_placedFrom && *m_placedFrom == PlacementInputs(*rect)) return;
+    Place(rect);
+    m_placedFrom = PlacementInputs(*rect);
+}
+
+void Canvas::Place(RectTransform* rect) {
     float s = scaleFactor();
     if (!m_ownPlacement) {
         m_ownPlacement = Placement{transform().position(), transform().rotationZ(), transform().localScale()};

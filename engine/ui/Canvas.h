@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,6 +14,7 @@
 namespace engine {
 
 class Camera;
+class GameObject;
 class RectTransform;
 
 /// How a canvas is placed: over the whole screen on top of everything (ScreenSpaceOverlay),
@@ -88,6 +91,19 @@ class Canvas final : public Component {
 
     /// Enabled canvases on active objects, in the order they were switched on.
     static std::vector<Canvas*> all();
+    /// Fills `out` (cleared first) with what all() returns; allocates nothing once it has room.
+    static void GetAll(std::vector<Canvas*>& out);
+    /// The topmost canvas at or above `object` (switched on or not), or nullptr.
+    static Canvas* RootAbove(const GameObject& object);
+
+    /// Notes a change under this canvas that layout reads (see LayoutRebuilder::MarkLayoutDirty).
+    void NoteLayoutChange() { ++m_layoutRevision; }
+    /// Notes a change under this canvas of what the UI frame lists besides layout (a canvas
+    /// group's alpha or hit setting).
+    void NoteLookChange() { ++m_lookRevision; }
+    /// Counts the changes noted with NoteLayoutChange and NoteLookChange.
+    uint64_t layoutRevision() const { return m_layoutRevision; }
+    uint64_t lookRevision() const { return m_lookRevision; }
 
     void Fields(FieldVisitor& v) override;
     void Awake() override;
@@ -110,6 +126,36 @@ private:
         Vector3 scale;
     };
     std::optional<Placement> m_ownPlacement;
+    // What a root canvas was last placed from.
+    struct PlacedFrom {
+        int screenWidth = 0;
+        int screenHeight = 0;
+        const Camera* camera = nullptr;
+        uint32_t cameraPlacement = 0;
+        float orthographicSize = 0.0f;
+        float planeDistance = 0.0f;
+        Vector2 referenceResolution;
+        float match = 0.0f;
+        CanvasScreenMatchMode mode = CanvasScreenMatchMode::MatchWidthOrHeight;
+        uint32_t ownPlacement = 0;
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta;
+        bool operator==(const PlacedFrom&) const = default;
+    };
+    PlacedFrom PlacementInputs(const RectTransform& rect) const;
+    void Place(RectTransform* rect);
+    std::optional<PlacedFrom> m_placedFrom;
+    struct ScaleInputs {
+        float width = 0.0f, height = 0.0f;
+        Vector2 reference;
+        float match = 0.0f;
+        CanvasScreenMatchMode mode = CanvasScreenMatchMode::MatchWidthOrHeight;
+        bool operator==(const ScaleInputs&) const = default;
+    };
+    mutable std::optional<std::pair<ScaleInputs, float>> m_scale;
+    mutable Canvas* m_root = nullptr;
+    mutable uint64_t m_rootStructure = 0;
+    uint64_t m_layoutRevision = 0;
+    uint64_t m_lookRevision = 0;
 };
 
 }  // namespace engine

@@ -16,17 +16,17 @@ void CanvasGroup::SetAlpha(float alpha) {
     float clamped = Mathf::Clamp01(alpha);
     if (clamped == m_alpha) return;
     m_alpha = clamped;
-    UiFrame::MarkDirty();
+    UiFrame::MarkDirty(*this);
 }
 
 void CanvasGroup::SetBlocksRaycasts(bool blocks) {
     m_blocksRaycasts = blocks;
-    UiFrame::MarkDirty();
+    UiFrame::MarkDirty(*this);
 }
 
 void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
     m_ignoreParentGroups = ignore;
-    UiFrame::MarkDirty();
+    UiFrame::MarkDirty(*this);
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ class ContentSizeFitter final : public Component {
     void SetFit(FitMode horizontal, FitMode vertical) {
         m_horizontalFit = horizontal;
         m_verticalFit = vertical;
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Settings);
     }
 
     /// Applies the fit now.

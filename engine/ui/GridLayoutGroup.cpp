@@ -28,7 +28,7 @@ void GridLayoutGroup::Fields(FieldVisitor& v) {
 void GridLayoutGroup::SetConstraint(Constraint constraint, int count) {
     m_constraint = constraint;
     m_constraintCount = std::max(count, 1);
-    LayoutRebuilder::MarkLayoutDirty();
+    LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Settings);
 }
 
 void GridLayoutGroup::CellCounts(int n, int& columns, int& rows) const {

@@ -34,22 +34,22 @@ class GridLayoutGroup final : public LayoutGroup {
     Vector2 cellSize() const { return m_cellSize; }
     void SetCellSize(Vector2 size) {
         m_cellSize = size;
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Settings);
     }
     Vector2 spacing() const { return m_spacing; }
     void SetSpacing(Vector2 spacing) {
         m_spacing = spacing;
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Settings);
     }
     Corner startCorner() const { return m_startCorner; }
     void SetStartCorner(Corner corner) {
         m_startCorner = corner;
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Settings);
     }
     Axis startAxis() const { return m_startAxis; }
     void SetStartAxis(Axis axis) {
         m_startAxis = axis;
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Settings);
     }
     Constraint constraint() const { return m_constraint; }
     void SetConstraint(Constraint constraint, int count);

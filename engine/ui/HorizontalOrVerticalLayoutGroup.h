@@ -12,26 +12,26 @@ public:
     float spacing() const { return m_spacing; }
     void SetSpacing(float spacing) {
         m_spacing = spacing;
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Settings);
     }
     bool childControlWidth() const { return m_childControlWidth; }
     bool childControlHeight() const { return m_childControlHeight; }
     void SetChildControl(bool width, bool height) {
         m_childControlWidth = width;
         m_childControlHeight = height;
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Settings);
     }
     bool childForceExpandWidth() const { return m_childForceExpandWidth; }
     bool childForceExpandHeight() const { return m_childForceExpandHeight; }
     void SetChildForceExpand(bool width, bool height) {
         m_childForceExpandWidth = width;
         m_childForceExpandHeight = height;
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Settings);
     }
     bool reverseArrangement() const { return m_reverseArrangement; }
     void SetReverseArrangement(bool reverse) {
         m_reverseArrangement = reverse;
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Settings);
     }
 
     void SetLayout() override;

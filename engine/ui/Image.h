@@ -41,7 +41,7 @@ class Image final : public Graphic {
     void SetSprite(std::string name) {
         if (name == m_sprite) return;
         m_sprite = std::move(name);
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Content);
     }
     ImageType type() const { return m_type; }
     void SetType(ImageType type) { m_type = type; }

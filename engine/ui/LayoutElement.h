@@ -13,7 +13,7 @@ class LayoutElement final : public Component {
     bool ignoreLayout() const { return m_ignoreLayout; }
     void SetIgnoreLayout(bool ignore) {
         m_ignoreLayout = ignore;
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Content);
     }
     float minWidth() const { return m_minWidth; }
     float minHeight() const { return m_minHeight; }
@@ -24,17 +24,17 @@ class LayoutElement final : public Component {
     void SetMinSize(float width, float height) {
         m_minWidth = width;
         m_minHeight = height;
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Content);
     }
     void SetPreferredSize(float width, float height) {
         m_preferredWidth = width;
         m_preferredHeight = height;
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Content);
     }
     void SetFlexibleSize(float width, float height) {
         m_flexibleWidth = width;
         m_flexibleHeight = height;
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Content);
     }
 
     void Fields(FieldVisitor& v) override;

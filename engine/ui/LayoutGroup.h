@@ -20,13 +20,13 @@ public:
     RectOffset padding() const { return m_padding; }
     void SetPadding(RectOffset padding) {
         m_padding = padding;
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Settings);
     }
     /// Where the children sit when they do not fill the rectangle.
     TextAlignment childAlignment() const { return m_childAlignment; }
     void SetChildAlignment(TextAlignment alignment) {
         m_childAlignment = alignment;
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Settings);
     }
 
     /// Places the children.

@@ -34,7 +34,7 @@ void RectTransform::Fields(FieldVisitor& v) {
     Vector2 after[4] = {m_anchorMin, m_anchorMax, m_pivot, m_sizeDelta};
     for (int i = 0; i < 4; ++i) changed = changed || before[i] != after[i];
     if (changed) {
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Rectangle);
         m_applied = false;
         Apply();
     }
@@ -89,7 +89,7 @@ void RectTransform::Apply() {
 }
 
 void RectTransform::ApplyTree() {
-    LayoutRebuilder::MarkLayoutDirty();
+    LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Rectangle);
     Apply();
     Transform& t = transform();
     for (int i = 0; i < t.childCount(); ++i) {
@@ -106,7 +106,7 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
     Adopt();
     m_anchoredPosition = position;
     m_anchoredSet = true;
-    LayoutRebuilder::MarkLayoutDirty();
+    LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Position);
     Apply();
 }
 

@@ -22,8 +22,10 @@ void Selectable::Fields(FieldVisitor& v) {
 
 bool Selectable::IsInteractable() const {
     if (!m_interactable) return false;
+    static std::vector<CanvasGroup*> groups;  // kept: every control asks every frame
     for (const Transform* t = &transform(); t; t = t->parent()) {
-        for (CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
+        t->gameObject().GetComponents(groups);
+        for (CanvasGroup* group : groups) {
             if (!group->isActiveAndEnabled()) continue;
             if (!group->interactable()) return false;
             if (group->ignoreParentGroups()) return true;
@@ -60,7 +62,12 @@ void Selectable::OnPointerUp(const PointerEventData&) { m_down = m_down > 0 ? m_
 
 void Selectable::Update() {
     if (m_key.empty()) return;
-    auto key = KeyFromName(m_key);
+    // The name is read again only when it changed (it is a field data may set).
+    if (m_key != m_parsedKeyName) {
+        m_parsedKeyName = m_key;
+        m_parsedKey = KeyFromName(m_key);
+    }
+    const std::optional<KeyCode> key = m_parsedKey;
     if (!key) {
         Log::Warning("Control '" + name() + "': unknown key '" + m_key + "'; shortcut removed");
         m_key.clear();

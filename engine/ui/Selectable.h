@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace engine {
@@ -57,6 +59,8 @@ private:
     bool m_interactable = true;
     Ref<Graphic> m_targetGraphic;
     std::string m_key;
+    std::string m_parsedKeyName;  // m_key as it was when m_parsedKey was read from it
+    std::optional<KeyCode> m_parsedKey;
     Color m_normalColor = Color::white();
     Color m_highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};
     Color m_pressedColor{0.78f, 0.78f, 0.78f, 1.0f};

@@ -19,31 +19,31 @@ class Text final : public Graphic {
     void SetText(std::string text) {
         if (text == m_text) return;
         m_text = std::move(text);
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Content);
     }
     /// Font size in UI units (pixels at scale 1).
     float fontSize() const { return m_fontSize; }
     void SetFontSize(float size) {
         m_fontSize = size;
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Content);
     }
     TextAlignment alignment() const { return m_alignment; }
     void SetAlignment(TextAlignment alignment) { m_alignment = alignment; }
     bool richText() const { return m_richText; }
     void SetRichText(bool rich) {
         m_richText = rich;
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Content);
     }
     bool bold() const { return m_bold; }
     void SetBold(bool bold) {
         m_bold = bold;
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Content);
     }
     /// Break lines at spaces to stay inside the rectangle's width.
     bool wrap() const { return m_wrap; }
     void SetWrap(bool wrap) {
         m_wrap = wrap;
-        LayoutRebuilder::MarkLayoutDirty();
+        LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Content);
     }
     /// Characters drawn from the start; -1 draws all.
     int maxVisibleCharacters() const { return m_maxVisibleCharacters; }

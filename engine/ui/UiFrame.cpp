@@ -28,7 +28,7 @@ struct WalkState {
     std::optional<Rect> clip;
 };
 
-void Walk(Transform& t, WalkState state, bool isRoot, std::vector<UiElement>& out) {
+void Walk(Transform& t, WalkState state, bool isRoot, std::vector<UiElement>& out, bool& masked) {
     GameObject& go = t.gameObject();
     if (!go.activeInHierarchy()) return;
     if (!isRoot) {
@@ -51,6 +51,7 @@ void Walk(Transform& t, WalkState state, bool isRoot, std::vector<UiElement>& ou
     auto* mask = go.GetComponent<RectMask2D>();
     auto* rect = go.GetComponent<RectTransform>();
     if (mask && mask->isActiveAndEnabled() && rect) {
+        masked = true;
         Rect area = RectTransformUtility::ScreenRect(*rect);
         state.clip = state.clip ? state.clip->Intersection(area) : area;
     }
@@ -58,7 +59,7 @@ void Walk(Transform& t, WalkState state, bool isRoot, std::vector<UiElement>& ou
     for (Graphic* g : graphics) {
         if (g->isActiveAndEnabled()) out.push_back({g, state.alpha, state.blocks, state.clip});
     }
-    for (int i = 0; i < t.childCount(); ++i) Walk(*t.GetChild(i), state, false, out);
+    for (int i = 0; i < t.childCount(); ++i) Walk(*t.GetChild(i), state, false, out, masked);
 }
 
 // Higher = drawn later = hit first.
@@ -82,15 +83,14 @@ UiFrame& UiFrame::Current() {
 }
 
 bool UiFrame::Inputs::SameLayout(const Inputs& o) const {
-    return structure == o.structure && layout == o.layout && screenWidth == o.screenWidth &&
-           screenHeight == o.screenHeight && std::equal(safeArea, safeArea + 4, o.safeArea) && metrics == o.metrics;
+    return layout == o.layout && screenWidth == o.screenWidth && screenHeight == o.screenHeight &&
+           std::equal(safeArea, safeArea + 4, o.safeArea) && metrics == o.metrics;
 }
 
 UiFrame::Inputs UiFrame::Now() {
     Inputs now;
-    now.structure = GameObject::structureRevision();
     now.layout = LayoutRebuilder::revision();
-    now.frame = s_revision;
+    now.look = s_revision;
     now.screenWidth = Device::screenWidth;
     now.screenHeight = Device::screenHeight;
     const auto& safe = Device::safeArea;
@@ -102,48 +102,102 @@ UiFrame::Inputs UiFrame::Now() {
     return now;
 }
 
+UiFrame::CanvasState UiFrame::StateOf(const Canvas& canvas) {
+    CanvasState state;
+    state.built = true;
+    state.subtree = canvas.gameObject().subtreeRevision();
+    state.layout = canvas.layoutRevision();
+    state.look = canvas.lookRevision();
+    return state;
+}
+
+void UiFrame::MarkDirty(const Component& changed) {
+    if (Canvas* root = Canvas::RootAbove(changed.gameObject())) root->NoteLookChange();
+}
+
 void UiFrame::Clear() {
     m_canvases.clear();
+    m_states.clear();
     m_laidOut = false;
     m_builtFrame = -1;
 }
 
-void UiFrame::Build() {
+bool UiFrame::MatchEntries() {
+    bool changed = m_canvases.size() != m_roots.size();
+    for (size_t i = 0; i < m_roots.size(); ++i) {
+        size_t j = i;
+        while (j < m_canvases.size() && m_canvases[j].canvas.Get() != m_roots[i]) ++j;
+        if (j == m_canvases.size()) {
+            // A canvas not listed before: a new entry, built below.
+            m_canvases.emplace(m_canvases.begin() + static_cast<std::ptrdiff_t>(i));
+            m_states.emplace(m_states.begin() + static_cast<std::ptrdiff_t>(i));
+            m_canvases[i].canvas = m_roots[i];
+            changed = true;
+        } else if (j != i) {
+            std::swap(m_canvases[i], m_canvases[j]);
+            std::swap(m_states[i], m_states[j]);
+            changed = true;
+        }
+    }
+    m_canvases.resize(m_roots.size());
+    m_states.resize(m_roots.size());
+    return changed;
+}
+
+bool UiFrame::BuildEntry(size_t index, bool layoutAll, bool walkAll, bool walkMasked) {
+    Canvas& canvas = *m_roots[index];
+    UiCanvasEntry& entry = m_canvases[index];
+    CanvasState& kept = m_states[index];
+    const CanvasState now = StateOf(canvas);
+    const bool layout = layoutAll || !kept.built || now.subtree != kept.subtree || now.layout != kept.layout;
+    const bool changed = layout || walkAll || now.look != kept.look;
+    if (!changed && !(walkMasked && kept.masked)) return false;
+    if (layout) {
+        if (auto* rect = canvas.GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+        ++m_layoutPasses;
+    }
+    // The entry keeps its list's room from build to build.
+    entry.elements.clear();
+    bool masked = false;
+    Walk(canvas.transform(), {}, true, entry.elements, masked);
+    // Taken after layout: what layout itself set is no change to build for again.
+    kept = StateOf(canvas);
+    kept.masked = masked;
+    return changed;
+}
+
+bool UiFrame::BuildAll(bool walkMasked) {
     m_roots.clear();
-    for (Canvas* canvas : Canvas::all()) {
+    Canvas::GetAll(m_all);
+    for (Canvas* canvas : m_all) {
         if (!canvas->isRootCanvas()) continue;
         canvas->PlaceRoot();
         m_roots.push_back(canvas);
     }
-    // Layout is a function of what Inputs counts: when none of it moved, it would place
-    // everything where it already stands.
-    bool layout = !m_laidOut || !Now().SameLayout(m_layoutInputs);
-    if (layout) {
-        for (Canvas* canvas : m_roots) {
-            if (auto* rect = canvas->GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
-        }
-        ++m_layoutPasses;
+    bool changed = MatchEntries();
+    // Layout of a canvas is a function of its tree and of the inputs below: when none of it
+    // moved, it would place everything where it already stands.
+    const Inputs now = Now();
+    const bool layoutAll = !m_laidOut || !now.SameLayout(m_layoutInputs);
+    const bool walkAll = layoutAll || now.look != m_builtInputs.look;
+    for (size_t i = 0; i < m_roots.size(); ++i) {
+        if (BuildEntry(i, layoutAll, walkAll, walkMasked)) changed = true;
+    }
+    if (layoutAll) {
         m_laidOut = true;
         m_layoutInputs = Now();
     }
-    // Entries are reused frame to frame, so their element lists keep their room.
-    size_t used = 0;
-    for (Canvas* canvas : m_roots) {
-        if (used == m_canvases.size()) m_canvases.emplace_back();
-        UiCanvasEntry& entry = m_canvases[used++];
-        entry.canvas = canvas;
-        entry.elements.clear();
-        Walk(canvas->transform(), {}, true, entry.elements);
-    }
-    m_canvases.resize(used);
     m_builtInputs = Now();
     m_builtFrame = Time::frameCount;
+    return changed;
 }
 
+bool UiFrame::Build() { return BuildAll(true); }
+
 bool UiFrame::BuildIfStale() {
-    // Built in the last frame's drawing (or since) and nothing it depends on changed.
-    if (m_builtFrame >= 0 && m_builtFrame >= Time::frameCount - 1 && Now() == m_builtInputs) return false;
-    Build();
+    // Built in the last frame's drawing (or since): build only what changed since.
+    if (m_builtFrame >= 0 && m_builtFrame >= Time::frameCount - 1) return BuildAll(false);
+    BuildAll(true);
     return true;
 }
 

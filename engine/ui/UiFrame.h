@@ -11,6 +11,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class Component;
 class GameObject;
 class Graphic;
 struct RenderContext;
@@ -45,21 +46,27 @@ struct UiRaycastHit {
 /// listed in drawing order per canvas. Drawing and pointer hit testing both read it, so what
 /// is hit is what is drawn on top. The UI module builds it once a frame, when the frame is
 /// drawn; pointer events at the start of the next frame read that build unless something
-/// changed in between.
+/// changed in between. Each root canvas keeps its list: a canvas is laid out and walked again
+/// only when something under it changed (its objects and components, or a change noted with
+/// LayoutRebuilder::MarkLayoutDirty or MarkDirty), or the screen, the safe area or the text
+/// measure did. A canvas with a RectMask2D is walked every build (its clip follows the screen).
 class UiFrame {
 public:
     static UiFrame& Current();
 
-    /// Places root canvases, runs layout (when something layout reads changed since the last
-    /// run) and lists the graphics.
-    void Build();
+    /// Places root canvases, lays out and lists again the canvases under which something
+    /// changed. Returns true when a canvas was laid out or listed again for a change (or the
+    /// set of root canvases changed).
+    bool Build();
     /// Builds again unless nothing changed since a build made in the last frame's drawing turn.
     /// Returns true when it built.
     bool BuildIfStale();
-    /// Notes a change of what the frame lists besides layout (a canvas group's alpha or
-    /// hit setting), so BuildIfStale builds again.
+    /// Notes a change under `changed`'s canvas of what the frame lists besides layout (a
+    /// canvas group's alpha or hit setting), so that canvas is listed again.
+    static void MarkDirty(const Component& changed);
+    /// The same without saying where: every canvas is listed again.
     static void MarkDirty() { ++s_revision; }
-    /// Number of layout passes run so far (for tests and benchmarks).
+    /// Number of canvas layouts run so far (for tests and benchmarks).
     uint64_t layoutPasses() const { return m_layoutPasses; }
     void Clear();
     const std::vector<UiCanvasEntry>& canvases() const { return m_canvases; }
@@ -75,25 +82,40 @@ public:
     std::vector<const UiCanvasEntry*> TopDown() const;
 
 private:
-    // What a build depends on beyond the graphics' own state.
+    // What every canvas's build depends on beyond its own tree.
     struct Inputs {
-        uint64_t structure = 0;
-        uint64_t layout = 0;
-        uint64_t frame = 0;
+        uint64_t layout = 0;  // LayoutRebuilder::revision()
+        uint64_t look = 0;    // s_revision
         int screenWidth = 0;
         int screenHeight = 0;
         float safeArea[4] = {};
         const void* metrics = nullptr;
         bool SameLayout(const Inputs& o) const;
-        bool operator==(const Inputs& o) const { return SameLayout(o) && frame == o.frame; }
+    };
+    // What one canvas's entry was built from.
+    struct CanvasState {
+        bool built = false;
+        bool masked = false;  // a RectMask2D clips part of it
+        uint64_t subtree = 0;
+        uint64_t layout = 0;
+        uint64_t look = 0;
     };
     static Inputs Now();
+    static CanvasState StateOf(const Canvas& canvas);
+    /// Puts the entry of each root canvas at its place in the list, keeping the entries of
+    /// canvases already listed; returns true when the list of canvases changed.
+    bool MatchEntries();
+    /// Builds one entry again as far as needed; true when it did for a change.
+    bool BuildEntry(size_t index, bool layoutAll, bool walkAll, bool walkMasked);
+    bool BuildAll(bool walkMasked);
 
     static inline uint64_t s_revision = 0;
     std::vector<UiCanvasEntry> m_canvases;
+    std::vector<CanvasState> m_states;  // per m_canvases
     std::vector<Canvas*> m_roots;
+    std::vector<Canvas*> m_all;  // scratch: every enabled canvas
     bool m_laidOut = false;
-    Inputs m_layoutInputs;  // as they stood after the last layout pass
+    Inputs m_layoutInputs;  // as they stood after the last layout of every canvas
     Inputs m_builtInputs;   // as they stood after the last build
     int m_builtFrame = -1;  // frame of the last build
     uint64_t m_layoutPasses = 0;

@@ -13,6 +13,7 @@
 #include "engine/core/Wait.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/bosses/BossSkeleton.h"
 #include "game/core/GameController.h"
 #include "game/core/Player.h"
 #include "game/frame/CoroutineHelper.h"
@@ -298,19 +299,10 @@ void ObjectBoss::CreateEffectDead() {
 
 // ---- Helpers -----------------------------------------------------------------------------------
 
-float ObjectBoss::AnimationLength(const std::string& name) const {
-    const engine::SkeletonAnimation* skeleton = spine.Get();
-    const engine::SkeletonData* data = skeleton ? skeleton->skeletonData() : nullptr;
-    const engine::SkeletalAnimation* animation = data ? data->FindAnimation(name) : nullptr;
-    return animation ? animation->duration() : 0.0f;
-}
+float ObjectBoss::AnimationLength(const std::string& name) const { return BossSkeleton::Length(spine.Get(), name); }
 
 engine::TrackEntry* ObjectBoss::PlayAnimation(int track, const std::string& name, bool loop) {
-    engine::SkeletonAnimation* skeleton = spine.Get();
-    if (!skeleton) return nullptr;
-    if (!skeleton->valid()) skeleton->Initialize();
-    engine::AnimationState* state = skeleton->state();
-    return state ? state->SetAnimation(track, name, loop) : nullptr;
+    return BossSkeleton::Play(spine.Get(), track, name, loop);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/Wait.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/bosses/BossGroundHand.h"
 #include "game/bosses/BossShockWave.h"
 #include "game/bosses/ObjectBoss2BulletRocket.h"
 #include "game/bosses/ObjectBossSummonMonster.h"
@@ -196,42 +197,9 @@ void ObjectBoss2::PunchDownEnded() {
 }
 
 engine::Routine ObjectBoss2::EffectPunchDown() {
-    if (isStop()) co_return;
-    co_await engine::WaitSeconds(HAND_WAIT);
-    const engine::GameObject* prefab = m_hand.Get();
-    const Player* hero = player.Get();
-    if (isStop() || !prefab || !hero) co_return;
-    SoundManager::PlaySound("boss_landing");
-    GameController::ShakeCamera();
-    engine::GameObject* hand = engine::Instantiate(*prefab);
-    if (!hand) co_return;
-    engine::Ref<engine::GameObject> kept(*hand);
-    m_bullet.push_back(kept);
-    hand->SetActive(true);
-    hand->transform().SetParent(transform().parent(), false);
-    const engine::Vector3 at = hero->transform().position();
-    hand->transform().SetPosition({at.x, m_groundY, at.z});
-    auto* skeleton = hand->GetComponent<engine::SkeletonAnimation>();
-    float length = 0.0f;
-    if (skeleton) {
-        if (!skeleton->valid()) skeleton->Initialize();
-        if (engine::AnimationState* state = skeleton->state()) {
-            if (engine::TrackEntry* burst = state->SetAnimation(0, ANIM_ATTACK_2, false)) length = burst->duration();
-        }
-    }
-    co_await engine::WaitSeconds(length);
-
-    engine::Ref<engine::SkeletonAnimation> handSkeleton(skeleton);
-    engine::AnimationState* state = handSkeleton && kept ? handSkeleton->state() : nullptr;
-    if (isStop() || !state) co_return;
-    if (engine::TrackEntry* sink = state->SetAnimation(0, ANIM_HAND_IDLE, false)) {
-        sink->complete.AddCallback(kept.Get(), std::function<void(engine::TrackEntry&)>([kept](engine::TrackEntry&) {
-                                       if (engine::GameObject* go = kept.Get()) engine::Destroy(go, HAND_LINGER);
-                                   }));
-    } else {
-        engine::Destroy(kept.Get(), HAND_LINGER);
-    }
-    std::erase(m_bullet, kept);
+    return BossGroundHand::RaiseUnderPlayer({[this] { return isStop(); }, m_hand, player, transform().parent(),
+                                             m_groundY, HAND_WAIT, ANIM_ATTACK_2, ANIM_HAND_IDLE, HAND_LINGER,
+                                             &m_bullet});
 }
 
 engine::Routine ObjectBoss2::FireRocket() {

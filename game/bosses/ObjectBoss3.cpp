@@ -68,20 +68,20 @@ void ObjectBoss3::OnDestroy() {
 
 void ObjectBoss3::Update() {
     ObjectBoss::Update();
-    const Player* hero = player.Get();
-    if (dead() || !hero) return;
-    CheckExpirePlayerPos();
+    if (dead()) return;
+    RememberPlayer(m_playerPos, player.Get());
+}
+
+void ObjectBoss3::RememberPlayer(std::vector<PlayerPos>& memory, const Player* hero) {
+    if (!hero) return;
+    const float now = engine::Time::time;
+    size_t expired = 0;
+    while (expired + 1 < memory.size() && now - memory[expired].time > MEMORY_SECONDS) ++expired;
+    memory.erase(memory.begin(), memory.begin() + static_cast<std::ptrdiff_t>(expired));
     const CharacterController2D* controller = hero->controller();
     if (hero->isDead() || !controller || !controller->isGrounded) return;
     const engine::Vector3 at = hero->transform().position();
-    m_playerPos.push_back({{at.x, at.y}, engine::Time::time});
-}
-
-void ObjectBoss3::CheckExpirePlayerPos() {
-    const float now = engine::Time::time;
-    size_t expired = 0;
-    while (expired + 1 < m_playerPos.size() && now - m_playerPos[expired].time > MEMORY_SECONDS) ++expired;
-    m_playerPos.erase(m_playerPos.begin(), m_playerPos.begin() + static_cast<std::ptrdiff_t>(expired));
+    memory.push_back({{at.x, at.y}, now});
 }
 
 // ---- Chains ------------------------------------------------------------------------------------

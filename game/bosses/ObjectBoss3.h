@@ -123,7 +123,10 @@ class ObjectBoss3 : public ObjectBoss {
     void OnAttackRocket(engine::TrackEntry& entry, const engine::SkeletonEvent& event);
     void OnSummonMonster(engine::TrackEntry& entry, const engine::SkeletonEvent& event);
     void CreateBulletRocket();
-    void CheckExpirePlayerPos();
+    /// The per-frame memory of the player's grounded positions: those older than
+    /// MEMORY_SECONDS dropped (never the last one), then the player's position added while it
+    /// stands on the ground. Shared with the challenge copy of this boss.
+    static void RememberPlayer(std::vector<PlayerPos>& memory, const Player* hero);
     void HitComplete();
     void OnDead();
     void ActiveGhost(bool active);

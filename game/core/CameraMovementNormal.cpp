@@ -96,19 +96,30 @@ void CameraMovementNormal::UpdateLimits(float a, float w) {
     m_lockMaxX = right ? right.point.x - w : UNLIMITED;
 }
 
+engine::Camera* CameraMovementNormal::ViewCamera() {
+    engine::Camera* camera = GetComponent<engine::Camera>();
+    return camera ? camera : engine::Camera::main();
+}
+
+bool CameraMovementNormal::TargetPoint(engine::GameObject& player, engine::Vector3& point) {
+    point = m_targetPoint;
+    if (m_state == State::Player) {
+        const engine::Vector3 at = player.transform().position();
+        point = {at.x, at.y, m_zAxis};
+    }
+    return true;
+}
+
 void CameraMovementNormal::LateUpdate() {
     engine::GameObject* player = FindPlayer();
     if (!player) return;
-    const engine::Camera* camera = GetComponent<engine::Camera>();
-    if (!camera) camera = engine::Camera::main();
+    const engine::Camera* camera = ViewCamera();
     const float a = camera ? camera->orthographicSize() : m_baseSize;
     const float w = camera ? a * camera->aspect() : a;
 
-    engine::Vector3 p = m_targetPoint;
-    if (m_state == State::Player) {
-        const engine::Vector3 at = player->transform().position();
-        p = {at.x, at.y, m_zAxis};
-    }
+    engine::Vector3 p;
+    if (!TargetPoint(*player, p)) return;
+    ZoomStep();
     UpdateLimits(a, w);
     if (p.y < m_targetY || p.y - m_targetY >= DEAD_ZONE) m_targetY = p.y;
     float y = m_targetY + VIEW_ABOVE;
@@ -123,7 +134,7 @@ void CameraMovementNormal::LateUpdate() {
     } else {
         x = std::min(x, m_lockMaxX);
     }
-    const float time = (m_baseSize > 0.0f ? a / m_baseSize : 1.0f) * smoothTime;
+    const float time = (m_baseSize > 0.0f ? a / m_baseSize : 1.0f) * FollowSmoothTime();
     const float dt = engine::Time::deltaTime;
     const float infinity = engine::Mathf::INFINITY_F;
     const engine::Vector3 current = transform().position();
@@ -160,8 +171,7 @@ engine::Routine CameraMovementNormal::DelayRevive() {
 
 void CameraMovementNormal::OnZoom(float ratio, float time) {
     if (engine::Tween* tween = m_tweener.Get()) tween->Kill();
-    engine::Camera* camera = GetComponent<engine::Camera>();
-    if (!camera) camera = engine::Camera::main();
+    engine::Camera* camera = ViewCamera();
     if (!camera) return;
     engine::Ref<engine::Camera> cameraRef(*camera);
     engine::Ref<CameraMovementNormal> self(*this);
@@ -171,16 +181,20 @@ void CameraMovementNormal::OnZoom(float ratio, float time) {
             engine::Camera* zoomed = cameraRef.Get();
             if (!movement || !zoomed) return;
             zoomed->SetOrthographicSize(size);
-            if (movement->m_parallax.empty() || !movement->m_parallax[0].Get() || movement->m_baseSize <= 0.0f) return;
-            BackgroundParallax& reference = *movement->m_parallax[0];
-            reference.transform().SetLocalScale({1.0f, size / movement->m_baseSize, 1.0f});
-            const float half = reference.GetSizeY() * 0.5f;
-            for (size_t i = 1; i < movement->m_parallax.size(); ++i) {
-                if (BackgroundParallax* layer = movement->m_parallax[i].Get()) layer->UpdatePos(half);
-            }
+            movement->ScaleParallax(size);
         });
     tween.SetTarget(*this);
     m_tweener = tween;
+}
+
+void CameraMovementNormal::ScaleParallax(float size) {
+    if (m_parallax.empty() || !m_parallax[0].Get() || m_baseSize <= 0.0f) return;
+    BackgroundParallax& reference = *m_parallax[0];
+    reference.transform().SetLocalScale({1.0f, size / m_baseSize, 1.0f});
+    const float half = reference.GetSizeY() * 0.5f;
+    for (size_t i = 1; i < m_parallax.size(); ++i) {
+        if (BackgroundParallax* layer = m_parallax[i].Get()) layer->UpdatePos(half);
+    }
 }
 
 void CameraMovementNormal::OnShake() {

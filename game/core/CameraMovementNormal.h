@@ -10,6 +10,7 @@
 #include "engine/core/Vector3.h"
 
 namespace engine {
+class Camera;
 class Component;
 class GameObject;
 class Tween;
@@ -53,7 +54,7 @@ public:
     void OnUpdateTargetY(float y);
     void OnUpdateTarget(engine::Vector3 targetPos);
     void OnZoom(float ratio, float time);
-    void OnShake();
+    virtual void OnShake();
     void OnBeginBoss(engine::Vector3 position);
     void OnReadyPlay();
     void OnActiveBoss(engine::Component* avatar, bool activeItem);
@@ -64,10 +65,27 @@ public:
     engine::Vector2 lockMin() const { return {m_lockMinX, m_lockMinY}; }
     engine::Vector2 lockMax() const { return {m_lockMaxX, m_lockMaxY}; }
 
+protected:
+    /// The point to move to this frame; false keeps the camera where it is for the frame.
+    virtual bool TargetPoint(engine::GameObject& player, engine::Vector3& point);
+    /// Runs after the target point is known and before the borders are cast.
+    virtual void ZoomStep() {}
+    /// The follow's smoothing time at the base size.
+    virtual float FollowSmoothTime() const { return smoothTime; }
+    engine::GameObject* FindPlayer();
+    engine::Camera* ViewCamera();
+    /// Layer 0 is stretched to the view's height and the others follow its size.
+    void ScaleParallax(float size);
+
+    engine::Vector3 m_targetPoint;
+    float m_zAxis = 0.0f;
+    float m_baseSize = 5.0f;
+    std::vector<engine::Ref<BackgroundParallax>> m_parallax;
+    State m_state = State::Player;
+
 private:
     engine::Routine IResetTarget(State state, float duration);
     engine::Routine DelayRevive();
-    engine::GameObject* FindPlayer();
     void UpdateLimits(float halfHeight, float halfWidth);
 
     engine::Ref<engine::GameObject> m_target;
@@ -77,12 +95,7 @@ private:
     float m_lockMaxX = UNLIMITED;
     float m_lockMinY = -UNLIMITED;
     float m_lockMaxY = UNLIMITED;
-    float m_zAxis = 0.0f;
-    engine::Vector3 m_targetPoint;
-    float m_baseSize = 5.0f;
     engine::Ref<engine::Tween> m_tweener;
-    std::vector<engine::Ref<BackgroundParallax>> m_parallax;
-    State m_state = State::Player;
 };
 
 }  // namespace game

@@ -347,6 +347,7 @@ void GameController::CompleteLevel(CompleteAction action) {
         }
         if (action != CompleteAction::NextLevel) return;
     } else if (AutoFireModel::IsLastLevel()) {
+        engine::Log::Info("GameController: the auto-fire run is won");
         MainModel::CompleteLevelTryWeapon();
         Quit(QuitGameReason::Win);
         return;

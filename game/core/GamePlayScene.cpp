@@ -3,6 +3,7 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/anim/Tweens.h"
+#include "engine/core/Engine.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/CameraMovement.h"
 #include "game/core/CutSceneController.h"
 #include "game/core/GameController.h"
 #include "game/core/InGamePlayerBar.h"
@@ -292,6 +294,27 @@ void GamePlayScene::OnActiveBoss(engine::Component* avatar, bool activeItem) {
     if (PanelBoostItems* boost = m_panelBoostItems.Get()) boost->gameObject().SetActive(activeItem);
     // With an offer, play starts when the offer closes.
     if (!activeItem) StartPlay();
+}
+
+void GamePlayScene::ActivateBossWithoutOffer(engine::Component* avatar) {
+    SoundManager::StopMusic();
+    SoundManager::PlaySound(BOSS_MUSIC, true, true);
+    ShowBossBar(avatar);
+    StartPlay();
+}
+
+void GamePlayScene::RemoveLevelCamera() {
+    for (CameraMovement* camera : engine::GameObject::FindObjectsOfType<CameraMovement>()) {
+        engine::DestroyImmediate(&camera->gameObject());
+    }
+}
+
+void GamePlayScene::FadeOutTreasureKeysNow() {
+    engine::CanvasGroup* row = m_objectTreasureKeys.Get();
+    if (!row) return;
+    engine::Tweens::Kill(*row);
+    row->SetAlpha(1.0f);
+    engine::Tweens::ToProperty(*row, &engine::CanvasGroup::alpha, &engine::CanvasGroup::SetAlpha, 0.0f, FADE_TIME);
 }
 
 void GamePlayScene::OnPauseAllProcess(bool pause) {

@@ -232,6 +232,14 @@ protected:
     void ShowBossBar(engine::Component* avatar);
     /// At the end of the opening: starts play in a level that has nothing to collect.
     void StartPlayWithoutGoal();
+    /// Removes the level scene's follow camera, for a mode template that brings its own camera
+    /// (the follow camera works through virtual cameras, which those levels do not have, and
+    /// would answer the revive's camera event a second time).
+    static void RemoveLevelCamera();
+    /// A boss with no boost offer: the boss music and bar, then play starts at once.
+    void ActivateBossWithoutOffer(engine::Component* avatar);
+    /// The treasure-key row shown at once, then faded out.
+    void FadeOutTreasureKeysNow();
     void KillHudTweens();
 
     int m_maxPoint = 0;

@@ -30,7 +30,8 @@ bool LevelCheck::Check(const engine::Template& level, ModeType mode, std::string
         return false;
     }
     if (exits == 0) {
-        error = where + ": no exit (a door, a keyed door or a helicopter exit); the level could never be won";
+        error =
+            where + ": no exit (a door, a keyed door, a helicopter exit or a light exit); the level could never be won";
         return false;
     }
     return true;

@@ -18,6 +18,12 @@ bool ModalPanel::AnyOpen() { return !Open().empty(); }
 
 bool ModalPanel::Blocking() { return AnyOpen() || s_closedFrame == engine::Time::frameCount; }
 
+void ModalPanel::ResetStatics() {
+    Open().clear();
+    s_closedFrame = -1;
+    openEvent.Clear();
+}
+
 void ModalPanel::OnEnable() {
     std::vector<engine::Ref<ModalPanel>>& open = Open();
     const bool first = open.empty();

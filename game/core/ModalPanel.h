@@ -26,6 +26,10 @@ class ModalPanel final : public engine::Behaviour {
     /// press that closed it must not reach the level behind).
     static bool Blocking();
 
+    /// Forgets the open panels and the last close, and drops openEvent's listeners, as a new
+    /// process has them.
+    static void ResetStatics();
+
     void OnEnable() override;
     void OnDisable() override;
 

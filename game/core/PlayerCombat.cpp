@@ -1,5 +1,7 @@
 // The player's aiming, firing and ammunition (the class is in Player.h).
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/Bone.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -8,6 +10,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "game/core/GameController.h"
 #include "game/core/ObjectBase.h"
@@ -179,6 +182,9 @@ void Player::OnAutoFight(bool autoFire) {
 
 void Player::CheckAutoFire() {
     if (m_isWaitingFire) return;
+    // One shot: a press and its release at once.
+    m_lastPassEnd = -std::numeric_limits<float>::infinity();
+    m_fireReleasedAt = engine::Time::time;
     SetAnimatorBool(StateParam::IS_FIRE, true);
     m_isWaitingFire = true;
 }
@@ -188,6 +194,8 @@ void Player::CheckAutoFire() {
 void Player::OnFight(bool active) {
     if (m_lock || IsAnimatorBool(StateParam::IS_DEAD) || IsAnimatorBool(StateParam::IS_FINISH)) return;
     if (active && IsAnimatorBool(StateParam::IS_RELOAD)) return;
+    if (active && !m_activeFight) m_lastPassEnd = -std::numeric_limits<float>::infinity();
+    if (!active && m_activeFight) m_fireReleasedAt = engine::Time::time;
     // A release while firing leaves "IsFire" to IFire at the end of the pass.
     if (!m_activeFight) SetAnimatorBool(StateParam::IS_FIRE, active);
     m_activeFight = active;
@@ -212,9 +220,18 @@ void Player::OnAnimEvent(engine::TrackEntry& entry, const engine::SkeletonEvent&
         isChangeCharacter = false;
     }
     if (event.name != "begin") return;
+    // On release the pass in progress finishes and fires; a pass that began after the release
+    // (the state machine can loop once more before it sees "IsFire" cleared) fires nothing, so a
+    // tap shoots one volley.
+    if (!m_activeFight && m_fireReleasedAt <= m_lastPassEnd) {
+        SetAnimatorBool(StateParam::IS_FIRE, false);
+        return;
+    }
+    if (!MainModel::IsHelicopter() && !MainModel::IsAutoFire() && !RoundInMagazine()) return;
     StopCoroutine(m_fireTimer);
     const float remaining =
         entry.timeScale > 0.0f ? (entry.animationEnd - entry.AnimationTime()) / entry.timeScale : 0.0f;
+    m_lastPassEnd = engine::Time::time + remaining;
     m_fireTimer = StartCoroutine(IFire(remaining));
     if (MainModel::IsAutoFire()) {
         CreateAutoFireBullet(*weapon);
@@ -224,7 +241,15 @@ void Player::OnAnimEvent(engine::TrackEntry& entry, const engine::SkeletonEvent&
     if (MainModel::IsHelicopter() || MainModel::IsAutoFire()) return;
     const auto ammo = MainModel::currentAmmoWeapon.find(MainModel::defaultWeapon);
     if (ammo != MainModel::currentAmmoWeapon.end())
-        GameController::UpdateAmmoWeapon(MainModel::defaultWeapon, ammo->second - 1);
+        GameController::UpdateAmmoWeapon(MainModel::defaultWeapon, std::max(ammo->second - 1, 0));
+}
+
+bool Player::RoundInMagazine() {
+    if (IsAnimatorBool(StateParam::IS_RELOAD)) return false;
+    const auto ammo = MainModel::currentAmmoWeapon.find(MainModel::defaultWeapon);
+    if (ammo == MainModel::currentAmmoWeapon.end() || ammo->second > 0) return true;
+    GameController::ReloadAmmoWeapon();  // an empty magazine that no reload has picked up yet
+    return false;
 }
 
 engine::Routine Player::IFire(float time) {

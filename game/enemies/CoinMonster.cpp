@@ -1,5 +1,6 @@
 #include "game/enemies/CoinMonster.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/TransformTweens.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Bounds2D.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -106,13 +108,41 @@ void CoinMonster::StartFlight() {
 
 engine::Routine CoinMonster::MoveAsync() {
     while (m_target && !m_stop) {
-        engine::Vector3 aim = m_target->position();
-        if (m_isPlayer) aim.y += PLAYER_AIM_HEIGHT;
+        const engine::Vector3 aim = FlightAim();
         const engine::Vector3 at = transform().position();
         transform().SetPosition(at + (aim - at) * FLIGHT_PULL);
+        if (m_isPlayer && TouchesTarget()) {
+            DoTrigger();
+            break;
+        }
         co_await engine::NextFrame();
     }
     m_flying = false;
+}
+
+// A coin flying to the player aims at his body: a point PLAYER_AIM_HEIGHT above his position,
+// kept inside his collider, so the coin reaches him whatever the height of his body.
+engine::Vector3 CoinMonster::FlightAim() const {
+    engine::Vector3 aim = m_target->position();
+    if (!m_isPlayer) return aim;
+    aim.y += PLAYER_AIM_HEIGHT;
+    if (const auto* body = m_target->GetComponent<engine::Collider2D>()) {
+        const engine::Bounds2D bounds = body->bounds();
+        aim.y = std::clamp(aim.y, bounds.min().y, bounds.max().y);
+    }
+    return aim;
+}
+
+// Contacts come only from bodies the physics steps, and a player at rest sleeps: the coin
+// flying to him checks for the touch itself.
+bool CoinMonster::TouchesTarget() const {
+    const auto* mine = GetComponent<engine::BoxCollider2D>();
+    const auto* body = m_target->GetComponent<engine::Collider2D>();
+    if (!body || !body->isActiveAndEnabled()) return false;
+    // The coin has no body any more: its box is placed from its transform, not from physics.
+    const engine::Vector2 at = transform().TransformPoint(mine ? mine->offset() : engine::Vector2{});
+    const engine::Vector2 half = mine ? mine->size() * 0.5f : engine::Vector2{};
+    return engine::Bounds2D{at, half}.Intersects(body->bounds());
 }
 
 void CoinMonster::EndFlightBody() {

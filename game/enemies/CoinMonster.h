@@ -21,8 +21,11 @@ class CoinMonster : public engine::Behaviour {
     static constexpr float PLAYER_AIM_HEIGHT = 2.0f;
     static constexpr const char* LAYER_ITEM = "item";
 
+    /// The burst played where the coin is picked up.
     engine::Ref<engine::GameObject> m_effect;
+    /// The label that rises with the coin's value.
     engine::Ref<engine::GameObject> m_text;
+    /// Coins the pick-up is worth.
     int m_quantity = 1;
     /// Collected: the coin reacts to nothing and its flight ends.
     bool m_stop = false;
@@ -60,6 +63,8 @@ protected:
 private:
     void Contact(engine::GameObject& other, bool solid);
     engine::Routine MoveAsync();
+    engine::Vector3 FlightAim() const;
+    bool TouchesTarget() const;
     engine::Routine IRemoveRbHaveMagnet();
     engine::Routine IExpire();
     void PlayEffect();

@@ -17,7 +17,9 @@ class DropCoinMonster final : public engine::Behaviour {
     static constexpr float FORCE_Y_MIN = 200.0f;
     static constexpr float FORCE_Y_MAX = 450.0f;
 
+    /// The coin template cloned for each coin dropped.
     engine::Ref<engine::GameObject> m_objectCoin;
+    /// Coins each dropped coin is worth.
     int m_piece = 5;
     int m_coins = 2;
     bool m_opened = false;

@@ -21,7 +21,9 @@ class DropCoins final : public engine::Behaviour {
     static constexpr float FORCE_Y_MAX = 600.0f;
     static constexpr float SELF_COLLECT_SECONDS = 1.5f;
 
+    /// The coin template cloned for each coin thrown.
     engine::Ref<engine::GameObject> m_objectCoin;
+    /// Throws the coins upwards (false: downwards).
     bool m_pushUp = true;
     int m_coins = 0;
     int m_pieceCoin = 1;

@@ -19,15 +19,23 @@ namespace game {
 /// differ in how a pass is timed.
 class MonsterGunnerFlyer : public MonsterVehicleFlyer {
 public:
+    /// The trigger circle in which the player is seen; its radius is set to m_range.
     engine::Ref<engine::CircleCollider2D> m_colliderRange;
+    /// Speed of each bullet, in units per second.
     float m_bulletSpeed = 5.0f;
+    /// Health each bullet takes from the player.
     int m_bulletDamage = 5;
     /// Direction code handed to each bullet.
     int m_direction = 0;
+    /// The bullet template cloned for each shot.
     engine::Ref<engine::GameObject> m_bullet;
+    /// Whether the flyer leaves its path to hover over the player once it has seen him.
     bool m_isFollowPlayer = false;
+    /// Radius of the seeing circle, in units.
     float m_range = 0.0f;
+    /// Follow speed while the player is outside the range, in units per second.
     float m_speedFollowPlayer = 7.0f;
+    /// Follow speed while the player is inside the range, in units per second.
     float m_speedFly = 6.0f;
     /// The current follow speed.
     float m_baseSpeed = 0.0f;

@@ -20,9 +20,13 @@ class MonsterRebornExtension final : public engine::Behaviour {
     static constexpr float SPREAD = 0.5f;
 
     bool stop = false;
+    /// How many smaller copies appear when the monster dies (0 or less: none).
     int m_quantity = 2;
+    /// Size of each copy as a share of the monster's scale.
     float m_scale = 0.5f;
+    /// Share of the monster's health and damage each copy gets.
     float m_powerRatio = 0.5f;
+    /// Animation the copies play as they appear.
     std::string m_rebornAnimation;
     std::vector<engine::Ref<engine::GameObject>> m_monsters;
 

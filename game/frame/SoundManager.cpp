@@ -27,10 +27,15 @@ constexpr int SWITCH_ON = 1;
 
 bool StoredSwitch(const char* key) { return SettingsStore::GetInt(key, SWITCH_ON) == SWITCH_ON; }
 
+/// What was warned about in this run.
+std::set<std::string>& Warned() {
+    static std::set<std::string> warned;
+    return warned;
+}
+
 /// Warns once a run about a name, so a missing clip played every frame does not flood the log.
 void WarnOnce(const std::string& what) {
-    static std::set<std::string> warned;
-    if (warned.insert(what).second) Log::Warning("SoundManager: " + what);
+    if (Warned().insert(what).second) Log::Warning("SoundManager: " + what);
 }
 
 }  // namespace
@@ -49,6 +54,11 @@ void SoundManager::Awake() {
 void SoundManager::Fields(engine::FieldVisitor& v) {
     v.Field("m_audioTemplate", m_audioTemplate);
     v.Field("m_audioData", m_audioData);
+}
+
+void SoundManager::ResetStatics() {
+    s_api.Reset();
+    Warned().clear();
 }
 
 SoundManager* SoundManager::Api() {

@@ -48,6 +48,8 @@ class SoundManager : public engine::Behaviour {
 
     /// The service; empty until one is created.
     static inline engine::Ref<SoundManager> s_api;
+    /// No service and no name warned about, as at start-up.
+    static void ResetStatics();
 
     /// Catalog address of the sound player template (an object with an AudioSource).
     std::string m_audioTemplate = "audio-player";

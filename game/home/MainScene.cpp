@@ -26,6 +26,7 @@
 #include "game/frame/TimeScaleArbiter.h"
 #include "game/home/HomeCountdown.h"
 #include "game/home/LevelUI.h"
+#include "game/modes/autofire/AutoFireController.h"
 #include "game/modes/autofire/AutoFireModel.h"
 #include "game/modes/challenge/ChallengeController.h"
 #include "game/services/AdsManager.h"
@@ -160,6 +161,7 @@ void MainScene::Awake() {
     MainController::bonusWeaponEvent.Add(this, &MainScene::OnBonusPuzzle);
     MainController::resetUiEvent.Add(this, &MainScene::OnResetUi);
     ChallengeController::onPlayChallengeEvent.Add(this, &MainScene::OnPlayLevelChallenge);
+    AutoFireController::OnPlayMode.Add(this, &MainScene::OnPlayAutoFireMode);
     MainController::sceneOutFromHomeEvent.Add(this, &MainScene::PlayOnClick);
     MainController::claimChestEvent.Add(this, &MainScene::OnClaimChest);
     MainController::updateSpinEvent.Add(this, &MainScene::OnUpdateSpin);
@@ -199,6 +201,7 @@ void MainScene::OnDestroy() {
     MainController::bonusWeaponEvent.Remove(this, &MainScene::OnBonusPuzzle);
     MainController::resetUiEvent.Remove(this, &MainScene::OnResetUi);
     ChallengeController::onPlayChallengeEvent.Remove(this, &MainScene::OnPlayLevelChallenge);
+    AutoFireController::OnPlayMode.Remove(this, &MainScene::OnPlayAutoFireMode);
     MainController::sceneOutFromHomeEvent.Remove(this, &MainScene::PlayOnClick);
     MainController::claimChestEvent.Remove(this, &MainScene::OnClaimChest);
     MainController::updateSpinEvent.Remove(this, &MainScene::OnUpdateSpin);

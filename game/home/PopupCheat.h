@@ -26,13 +26,15 @@ class PopupCheat : public engine::Behaviour {
 public:
     /// The stored user id it shows.
     static constexpr const char* USER_ID_KEY = "FIREBASE_UID";
-    /// True in builds with developer tools; tests may switch it.
-    static inline bool s_available =
+    /// Whether this build has developer tools.
+    static constexpr bool AVAILABLE_IN_BUILD =
 #ifdef GAME_DEVELOPER_TOOLS
         true;
 #else
         false;
 #endif
+    /// True in builds with developer tools; tests may switch it.
+    static inline bool s_available = AVAILABLE_IN_BUILD;
     static bool Available() { return s_available; }
 
     /// Where the level number is typed.

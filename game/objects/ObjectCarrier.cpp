@@ -41,6 +41,8 @@ void ObjectCarrier::CarryMonster(engine::Transform& rider, engine::Transform& ca
     Carry(rider, carrier);
 }
 
+void ObjectCarrier::ResetStatics() { s_monsterHomes.clear(); }
+
 bool ObjectCarrier::ReleaseMonster(engine::Transform& rider, const engine::Transform& carrier) {
     if (rider.parent() != &carrier) return false;
     const MonsterHome& home = HomeOf(rider);

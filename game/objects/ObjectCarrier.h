@@ -32,6 +32,8 @@ public:
     /// Puts a monster carried by `carrier` back under its usual parent at its usual scale, with
     /// its interpolation on. False when `carrier` does not carry it.
     static bool ReleaseMonster(engine::Transform& rider, const engine::Transform& carrier);
+    /// Forgets every monster's usual parent and scale, as at start-up.
+    static void ResetStatics();
 
 private:
     struct MonsterHome {

@@ -41,6 +41,8 @@ void ObjectKey::OnDestroy() {
     if (s_keys.empty()) GameController::keyActiveEvent.Remove(&ObjectKey::OnKeyActive);
 }
 
+void ObjectKey::ResetStatics() { s_keys.clear(); }
+
 void ObjectKey::OnKeyActive(const std::string& key, engine::Vector2 position) {
     const std::vector<engine::Ref<ObjectKey>> keys = s_keys;
     for (const auto& candidate : keys) {

@@ -38,6 +38,8 @@ class ObjectKey final : public engine::Behaviour {
     void Start() override;
     void OnDestroy() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    /// Forgets the keys of the level, as at start-up.
+    static void ResetStatics();
 
     /// Sends this key to `position` when it is held, named `key` and not flying yet.
     void OnActive(const std::string& key, engine::Vector2 position);

@@ -10,6 +10,8 @@
 
 namespace game {
 
+void AppSetIdProvider::ResetStatics() { s_instance.Reset(); }
+
 AppSetIdProvider::Runner& AppSetIdProvider::RunnerInstance() {
     if (!s_instance) {
         engine::GameObject& object = engine::GameObject::Create("AppSetIdRunner");

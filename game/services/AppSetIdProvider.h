@@ -37,6 +37,8 @@ public:
     static bool IsTaskComplete(const AppSetIdTask& task);
     /// The id of a task that succeeded; "" otherwise.
     static std::string ReadAppSetId(const AppSetIdTask& task);
+    /// Forgets the runner, as at start-up.
+    static void ResetStatics();
 
 private:
     static Runner& RunnerInstance();

@@ -2,6 +2,7 @@
 
 #include "game/frame/MainController.h"
 #include "game/frame/SystemController.h"
+#include "game/modes/autofire/AutoFireController.h"
 #include "game/modes/challenge/ChallengeController.h"
 #include "game/services/ComponentList.h"
 #include "game/services/TrackingManager.h"
@@ -30,6 +31,8 @@ void GameServices::ConnectFrame() {
     MainController::buyCoinWeaponEvent.Add(&TrackingManager::UnlockWeapon);
     ChallengeController::trackPlayEvent.Remove(&TrackChallengePlay);
     ChallengeController::trackPlayEvent.Add(&TrackChallengePlay);
+    AutoFireController::trackCompleteLevelEvent.Remove(&TrackingManager::CompleteLevel);
+    AutoFireController::trackCompleteLevelEvent.Add(&TrackingManager::CompleteLevel);
 }
 
 }  // namespace game

@@ -128,6 +128,7 @@ void TrackingManager::SendDirect(const std::string& name, const TrackingParamete
 }
 
 void TrackingManager::ResetStatics() {
+    m_api.Reset();
     s_firebaseQueue.clear();
     s_appsflyerQueue.clear();
     m_loginIndexParameter.reset();

@@ -181,7 +181,8 @@ class TrackingManager : public engine::Behaviour {
     /// The session index: on its first use in a run the stored count plus one, stored at once.
     static int SessionIndex();
 
-    /// Earliest start-up stage (and tests): forgets the queues, the caches and the guards.
+    /// Earliest start-up stage (and tests): forgets the instance, the queues, the caches and the
+    /// guards.
     static void ResetStatics();
     /// The entries waiting in the Firebase and AppsFlyer queues.
     static size_t FirebaseQueueSize() { return s_firebaseQueue.size(); }

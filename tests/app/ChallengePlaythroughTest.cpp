@@ -8,18 +8,17 @@
 // which every challenge level is unlocked, the list's tutorial has been shown, and the
 // difficulty below the variant is recorded as won (so the card plays this variant).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/GameProcess.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -59,6 +58,17 @@ std::vector<ChallengeVariant> ShippedVariants(const std::string& content) {
     return shipped;
 }
 
+/// The shipped variants as the test program starts, one test case each. ctest lists the cases
+/// before it runs them, when no environment is set: the source folder the program was built from
+/// stands in. The program is rebuilt when the challenge list or the catalog changes, so its cases
+/// follow them (tests/app/CMakeLists.txt).
+std::vector<ChallengeVariant> ShippedVariantCases() {
+    const char* root = std::getenv("GAME_SOURCE_DIR");
+    return ShippedVariants(std::string(root ? root : GAME_SOURCE_ROOT) + "/content");
+}
+
+void PrintTo(const ChallengeVariant& v, std::ostream* out) { *out << v.name; }
+
 std::string Tail(const std::string& output, size_t lines = 25) {
     size_t at = output.size();
     for (size_t n = 0; n <= lines && at != std::string::npos && at > 0; ++n) at = output.rfind('\n', at - 1);
@@ -70,8 +80,6 @@ std::string Tail(const std::string& output, size_t lines = 25) {
 class ChallengePlaythroughTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("game-challenge-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
         const char* root = std::getenv("GAME_SOURCE_DIR");
         ASSERT_NE(root, nullptr) << "run through ctest";
         content = std::string(root) + "/content";
@@ -79,7 +87,6 @@ protected:
         ASSERT_FALSE(variants.empty()) << "no challenge level has a template in the catalog";
         std::ofstream(dir / "remote.json") << "{\"FORCE_PLAY_BEGIN\": false}\n";
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     /// Starts at home, every challenge level unlocked, the difficulty below `v` won.
     std::string FreshDataDirFor(const ChallengeVariant& v) {
@@ -95,55 +102,39 @@ protected:
         return data.string();
     }
 
-    std::filesystem::path dir;
+    test_support::TempDir m_temp;
+    std::filesystem::path dir{m_temp.Path()};
     std::string content;
     std::vector<ChallengeVariant> variants;
 };
 
-TEST_F(ChallengePlaythroughTest, EveryChallengeLevelIsWonByItsPlaythroughInEachDifficulty) {
-    auto playthroughOf = [this](const ChallengeVariant& v) {
-        return std::filesystem::path(content + "/levels/level-challenge-" + v.name + ".play.json");
-    };
-    constexpr size_t AT_ONCE = 4;
-    std::vector<app_tests::GameRun> runs;
-    for (size_t first = 0; first < variants.size(); first += AT_ONCE) {
-        std::vector<std::future<app_tests::GameRun>> batch;
-        for (size_t i = first; i < std::min(variants.size(), first + AT_ONCE); ++i) {
-            const std::string arguments = "--headless --content " + content + " --data-dir " +
-                                          FreshDataDirFor(variants[i]) + " --remote-config " +
-                                          (dir / "remote.json").string() + " --replay " +
-                                          playthroughOf(variants[i]).string();
-            batch.push_back(std::async(std::launch::async, app_tests::RunGame, arguments));
-        }
-        for (auto& run : batch) runs.push_back(run.get());
-    }
-    for (size_t i = 0; i < variants.size(); ++i) {
-        const ChallengeVariant& v = variants[i];
-        const app_tests::GameRun& run = runs[i];
-        SCOPED_TRACE("challenge level " + v.name);
-        if (!std::filesystem::exists(playthroughOf(v))) {
-            ADD_FAILURE() << v.name << " has no playthrough " << playthroughOf(v).string();
-            continue;
-        }
-        if (run.status != 0) {
-            ADD_FAILURE() << v.name << ": the run failed with status " << run.status << "\n" << Tail(run.output);
-            continue;
-        }
-        const nlohmann::json stored = ReadJson(dir / v.name / "settings.json");
-        ASSERT_TRUE(stored.is_object()) << v.name << ": the stored settings do not read";
-        EXPECT_EQ(stored.value("challenge-data", ""), std::to_string(v.level) + ":" + std::to_string(v.variant))
-            << v.name << " was not won by its playthrough\n"
-            << Tail(run.output);
-        const std::string won = " won with ";
-        const size_t at = run.output.find(won);
-        if (at == std::string::npos) {
-            ADD_FAILURE() << v.name << ": no win in the log\n" << Tail(run.output);
-            continue;
-        }
-        const int coins = std::atoi(run.output.c_str() + at + won.size());
-        // The result popup's plain claim pays the coins five-fold, then each of the three
-        // cleared waves pays the difficulty's bonus.
-        EXPECT_EQ(stored.value("user-coin", -1), coins * COIN_RATIO + 3 * v.waveBonus) << v.name;
-        EXPECT_EQ(run.output.find("[E]"), std::string::npos) << v.name << "\n" << Tail(run.output);
-    }
+/// One shipped variant per test case: ctest runs them side by side, each in its own process.
+class ChallengeVariantTest : public ChallengePlaythroughTest, public ::testing::WithParamInterface<ChallengeVariant> {};
+
+TEST_P(ChallengeVariantTest, IsWonByItsPlaythrough) {
+    const ChallengeVariant& v = GetParam();
+    const std::filesystem::path playthrough(content + "/levels/level-challenge-" + v.name + ".play.json");
+    ASSERT_TRUE(std::filesystem::exists(playthrough)) << v.name << " has no playthrough " << playthrough.string();
+    const app_tests::GameRun run =
+        app_tests::RunGame("--headless --content " + content + " --data-dir " + FreshDataDirFor(v) +
+                           " --remote-config " + (dir / "remote.json").string() + " --replay " + playthrough.string());
+    ASSERT_EQ(run.status, 0) << v.name << ": the run failed with status " << run.status << "\n" << Tail(run.output);
+    const nlohmann::json stored = ReadJson(dir / v.name / "settings.json");
+    ASSERT_TRUE(stored.is_object()) << v.name << ": the stored settings do not read";
+    EXPECT_EQ(stored.value("challenge-data", ""), std::to_string(v.level) + ":" + std::to_string(v.variant))
+        << v.name << " was not won by its playthrough\n"
+        << Tail(run.output);
+    const std::string won = " won with ";
+    const size_t at = run.output.find(won);
+    ASSERT_NE(at, std::string::npos) << v.name << ": no win in the log\n" << Tail(run.output);
+    const int coins = std::atoi(run.output.c_str() + at + won.size());
+    // The result popup's plain claim pays the coins five-fold, then each of the three cleared
+    // waves pays the difficulty's bonus.
+    EXPECT_EQ(stored.value("user-coin", -1), coins * COIN_RATIO + 3 * v.waveBonus) << v.name;
+    EXPECT_EQ(run.output.find("[E]"), std::string::npos) << v.name << "\n" << Tail(run.output);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryChallengeVariant, ChallengeVariantTest, ::testing::ValuesIn(ShippedVariantCases()),
+                         [](const ::testing::TestParamInfo<ChallengeVariant>& info) {
+                             return app_tests::TestCaseName(info.param.name);
+                         });

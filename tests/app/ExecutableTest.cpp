@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "app/PixelProbe.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/SpriteTable.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -32,18 +32,14 @@ RunResult Game(const std::string& arguments) { return app_tests::RunGame(argumen
 class ExecutableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("game-app-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
         const char* root = std::getenv("GAME_SOURCE_DIR");
         ASSERT_NE(root, nullptr) << "run through ctest";
         content = std::string(root) + "/content";
         common = "--content " + content + " --data-dir " + (dir / "data").string();
     }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-        SpriteTable::Clear();
-    }
-    std::filesystem::path dir;
+    void TearDown() override { SpriteTable::Clear(); }
+    test_support::TempDir m_temp;
+    std::filesystem::path dir{m_temp.Path()};
     std::string content;
     std::string common;
 };

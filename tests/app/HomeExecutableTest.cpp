@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "app/GameProcess.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/SpriteTable.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -25,7 +25,6 @@ using app_tests::RunGame;
 class HomeExecutableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("game-home-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir / "data");
         const char* root = std::getenv("GAME_SOURCE_DIR");
         ASSERT_NE(root, nullptr) << "run through ctest";
@@ -35,17 +34,15 @@ protected:
         common = "--content " + content + " --data-dir " + (dir / "data").string() + " --remote-config " +
                  (dir / "remote.json").string();
     }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-        SpriteTable::Clear();
-    }
+    void TearDown() override { SpriteTable::Clear(); }
     static void Write(const std::filesystem::path& path, const char* text) {
         FILE* f = std::fopen(path.c_str(), "w");
         ASSERT_NE(f, nullptr);
         std::fputs(text, f);
         std::fclose(f);
     }
-    std::filesystem::path dir;
+    test_support::TempDir m_temp;
+    std::filesystem::path dir{m_temp.Path()};
     std::string content;
     std::string common;
 };

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "app/GameProcess.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -46,13 +46,10 @@ std::vector<std::string> Outcome(const std::string& output) {
 class InputReplayExecutableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("game-replay-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
         const char* root = std::getenv("GAME_SOURCE_DIR");
         ASSERT_NE(root, nullptr) << "run through ctest";
         content = "--content " + std::string(root) + "/content";
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     // Each run starts from an empty data folder, as a replay must.
     // A fresh data directory; the HUD shows its pause button from the first level on.
@@ -66,7 +63,8 @@ protected:
         return content + " --data-dir " + (dir / name).string() + " --remote-config " + remote.string();
     }
 
-    std::filesystem::path dir;
+    test_support::TempDir m_temp;
+    std::filesystem::path dir{m_temp.Path()};
     std::string content;
 };
 

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -165,9 +167,6 @@ bool LoadsOrAbsent(const fs::path& file) {
 class KillTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("game-kill-test-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         const char* root = std::getenv("GAME_SOURCE_DIR");
         ASSERT_NE(root, nullptr) << "run through ctest";
         // The HUD shows its pause button from the first level on.
@@ -177,7 +176,6 @@ protected:
             "--headless",      "--content",    std::string(root) + "/content", "--data-dir", (dir / "data").string(),
             "--remote-config", remote.string()};
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // The switches as stored, or none when the settings file does not load.
     std::optional<Switches> Stored() const {
@@ -194,7 +192,8 @@ protected:
         return s;
     }
 
-    fs::path dir;
+    test_support::TempDir m_temp;
+    fs::path dir{m_temp.Path()};
     std::vector<std::string> base;
 };
 

@@ -8,17 +8,14 @@
 // The run wins when it stores "map-level" = i and credits the coins it picked up five-fold.
 // Every level of the list is shipped, or is named in levels-not-built-yet.txt beside this file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <future>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +24,7 @@
 #include "app/PixelProbe.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/SpriteTable.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -71,6 +69,17 @@ std::vector<ShippedLevel> ShippedLevels(const std::string& content) {
     }
     return shipped;
 }
+
+/// The shipped levels as the test program starts, one test case each. ctest lists the cases
+/// before it runs them, when no environment is set: the source folder the program was built from
+/// stands in. The program is rebuilt when the level list or the catalog changes, so its cases
+/// follow them (tests/app/CMakeLists.txt).
+std::vector<ShippedLevel> ShippedLevelCases() {
+    const char* root = std::getenv("GAME_SOURCE_DIR");
+    return ShippedLevels(std::string(root ? root : GAME_SOURCE_ROOT) + "/content");
+}
+
+void PrintTo(const ShippedLevel& level, std::ostream* out) { *out << level.name; }
 
 /// The names of levels-not-built-yet.txt: one a line, '#' starts a comment line.
 std::vector<std::string> LevelsNotBuiltYet(const std::filesystem::path& file) {
@@ -121,18 +130,13 @@ std::string Tail(const std::string& output, int lines = 30) {
 class LevelPlaythroughTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("game-levels-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
         const char* root = std::getenv("GAME_SOURCE_DIR");
         ASSERT_NE(root, nullptr) << "run through ctest";
         content = std::string(root) + "/content";
         levels = ShippedLevels(content);
         ASSERT_FALSE(levels.empty()) << "no level of the list has a template in the catalog";
     }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-        SpriteTable::Clear();
-    }
+    void TearDown() override { SpriteTable::Clear(); }
 
     std::filesystem::path DataDirOf(const ShippedLevel& level) const { return dir / level.name; }
 
@@ -145,22 +149,8 @@ protected:
         return data.string();
     }
 
-    /// Runs the game once for each level, a few at a time (each run has its own data directory),
-    /// with the arguments `arguments` gives for it; the runs come back in level order.
-    std::vector<app_tests::GameRun> RunEachLevel(const std::function<std::string(const ShippedLevel&)>& arguments) {
-        constexpr size_t AT_ONCE = 4;
-        std::vector<app_tests::GameRun> runs;
-        for (size_t first = 0; first < levels.size(); first += AT_ONCE) {
-            std::vector<std::future<app_tests::GameRun>> batch;
-            for (size_t i = first; i < std::min(levels.size(), first + AT_ONCE); ++i) {
-                batch.push_back(std::async(std::launch::async, app_tests::RunGame, arguments(levels[i])));
-            }
-            for (auto& run : batch) runs.push_back(run.get());
-        }
-        return runs;
-    }
-
-    std::filesystem::path dir;
+    test_support::TempDir m_temp;
+    std::filesystem::path dir{m_temp.Path()};
     std::string content;
     std::vector<ShippedLevel> levels;
 };
@@ -192,63 +182,50 @@ TEST_F(LevelPlaythroughTest, EveryLevelOfTheListIsBuiltOrNamedAsNotBuiltYet) {
     for (const std::string& name : notBuilt) EXPECT_TRUE(listed.count(name)) << name << " is not in the level list";
 }
 
-TEST_F(LevelPlaythroughTest, EveryShippedLevelIsWonByItsPlaythrough) {
-    const auto playthroughOf = [this](const ShippedLevel& level) { return PlaythroughOf(content, level.name); };
-    const std::vector<app_tests::GameRun> runs = RunEachLevel([&](const ShippedLevel& level) {
-        return "--headless --content " + content + " --data-dir " + FreshDataDirFor(level) + " --replay " +
-               playthroughOf(level).string();
-    });
-    for (size_t i = 0; i < levels.size(); ++i) {
-        const ShippedLevel& level = levels[i];
-        const app_tests::GameRun& run = runs[i];
-        SCOPED_TRACE("level " + level.name);
-        if (!std::filesystem::exists(playthroughOf(level))) {
-            ADD_FAILURE() << "level " << level.name << " has no playthrough " << playthroughOf(level).string();
-            continue;
-        }
-        const std::filesystem::path data = DataDirOf(level);
-        if (run.status != 0) {
-            ADD_FAILURE() << "level " << level.name << ": the run failed with status " << run.status << "\n"
-                          << run.output;
-            continue;
-        }
-        const nlohmann::json stored = ReadJson(data / "settings.json");
-        if (!stored.is_object()) {
-            ADD_FAILURE() << "level " << level.name << ": the stored settings do not read\n" << Tail(run.output);
-            continue;
-        }
-        const int mapLevel = stored.value("map-level", -2);
-        EXPECT_EQ(mapLevel, level.index) << "level " << level.name
-                                         << " was not won by its playthrough (the stored map level)\n"
-                                         << Tail(run.output);
-        // The log counts map levels from 1.
-        const std::string won = "GameController: level " + std::to_string(level.index + 1) + " won with ";
-        const size_t at = run.output.find(won);
-        if (at == std::string::npos) {
-            ADD_FAILURE() << "level " << level.name << " was not won by its playthrough (no win in the log)\n"
-                          << Tail(run.output);
-            continue;
-        }
-        const int coins = std::atoi(run.output.c_str() + at + won.size());
-        EXPECT_GT(coins, 0) << "level " << level.name << ": the playthrough picks up no coin";
-        // Every pick-up in the level sounds once and is worth at least one coin (a monster's coin
-        // is worth more); what follows the win (the home screen's count-up, or the next level a
-        // motorbike ride goes on to) is not counted.
-        const std::string inLevel = run.output.substr(0, at);
-        EXPECT_GE(coins, Count(inLevel, COIN_PICKUP)) << "level " << level.name;
-        EXPECT_EQ(stored.value("user-coin", -1), coins * COIN_RATIO)
-            << "level " << level.name << ": " << coins << " coins picked up";
-    }
+/// One shipped level per test case: ctest runs the levels side by side, each in its own process.
+class ShippedLevelTest : public LevelPlaythroughTest, public ::testing::WithParamInterface<ShippedLevel> {};
+
+TEST_P(ShippedLevelTest, IsWonByItsPlaythrough) {
+    const ShippedLevel& level = GetParam();
+    const std::filesystem::path playthrough = PlaythroughOf(content, level.name);
+    ASSERT_TRUE(std::filesystem::exists(playthrough))
+        << "level " << level.name << " has no playthrough " << playthrough;
+    const app_tests::GameRun run = app_tests::RunGame("--headless --content " + content + " --data-dir " +
+                                                      FreshDataDirFor(level) + " --replay " + playthrough.string());
+    ASSERT_EQ(run.status, 0) << "level " << level.name << ": the run failed\n" << run.output;
+    const nlohmann::json stored = ReadJson(DataDirOf(level) / "settings.json");
+    ASSERT_TRUE(stored.is_object()) << "level " << level.name << ": the stored settings do not read\n"
+                                    << Tail(run.output);
+    const int mapLevel = stored.value("map-level", -2);
+    EXPECT_EQ(mapLevel, level.index) << "level " << level.name
+                                     << " was not won by its playthrough (the stored map level)\n"
+                                     << Tail(run.output);
+    // The log counts map levels from 1.
+    const std::string won = "GameController: level " + std::to_string(level.index + 1) + " won with ";
+    const size_t at = run.output.find(won);
+    ASSERT_NE(at, std::string::npos) << "level " << level.name
+                                     << " was not won by its playthrough (no win in the log)\n"
+                                     << Tail(run.output);
+    const int coins = std::atoi(run.output.c_str() + at + won.size());
+    EXPECT_GT(coins, 0) << "level " << level.name << ": the playthrough picks up no coin";
+    // Every pick-up in the level sounds once and is worth at least one coin (a monster's coin
+    // is worth more); what follows the win (the home screen's count-up, or the next level a
+    // motorbike ride goes on to) is not counted.
+    const std::string inLevel = run.output.substr(0, at);
+    EXPECT_GE(coins, Count(inLevel, COIN_PICKUP)) << "level " << level.name;
+    EXPECT_EQ(stored.value("user-coin", -1), coins * COIN_RATIO)
+        << "level " << level.name << ": " << coins << " coins picked up";
 }
 
-// Each level's start at 1280 x 720 once the iris has opened: the player where the camera frames
+// The level's start at 1280 x 720 once the iris has opened: the player where the camera frames
 // it (two units left of the middle of the view and a little above it) and the HUD's avatar,
 // health bar and coin board where it puts them. A boss level starts with the boss's intro and
 // its boost offer: its shot is taken once the offer is closed, and its HUD shows the boss's bar
 // where the coin board would be. A vehicle level frames its vehicle in the left part of the
 // view, the way ahead on the right; a flight that starts with the tap hint is shot once the hint
 // is tapped away.
-TEST_F(LevelPlaythroughTest, EveryShippedLevelStartsWithThePlayerAndTheHudInView) {
+TEST_P(ShippedLevelTest, StartsWithThePlayerAndTheHudInView) {
+    const ShippedLevel& level = GetParam();
     ASSERT_TRUE(SpriteTable::LoadFile(content + "/sprites.json"));
     const Color player = SpriteTable::Get("player").color;
     const Color vehicle = SpriteTable::Get("moto").color;
@@ -258,63 +235,55 @@ TEST_F(LevelPlaythroughTest, EveryShippedLevelStartsWithThePlayerAndTheHudInView
         int x, y;
         Color expected;
     };
-    const Probe hud[] = {
+    std::vector<Probe> probes = {
         {"the avatar of the current skin", 40, 50, SpriteTable::Get("avatar-1").color},
         {"the full health bar", 250, 50, SpriteTable::Get("bar-health").color},
         {"the coin board's icon", 36, 145, SpriteTable::Get("icon-coin").color},
         {"the player bar", 300, 100, SpriteTable::Get("panel-dark").color},
     };
     constexpr size_t COIN_BOARD = 2;
-    const Probe bossBar{"the boss's full bar", 660, 40, SpriteTable::Get("bar-boss").color};
-    auto isBoss = [](const ShippedLevel& level) { return level.name.find("boss") != std::string::npos; };
-    const std::vector<app_tests::GameRun> runs = RunEachLevel([this, &isBoss](const ShippedLevel& level) {
-        std::string frames =
-            isBoss(level) ? " --frames 480 --press 450:level-root/mode-normal/canvas/panel-boost-items/button-close"
-                          : " --frames 360";
-        if (LevelPlaces(content, level.name, "trigger-hand-tutorial"))
-            frames += " --press 300:level-root/mode-helicopter/hand-tutorial";
-        return "--screenshot " + (dir / (level.name + ".bmp")).string() + frames + " --content " + content +
-               " --data-dir " + FreshDataDirFor(level);
-    });
-    for (size_t i = 0; i < levels.size(); ++i) {
-        const ShippedLevel& level = levels[i];
-        const app_tests::GameRun& run = runs[i];
-        const std::string file = (dir / (level.name + ".bmp")).string();
-        SCOPED_TRACE("level " + level.name);
-        if (run.status != 0) {
-            ADD_FAILURE() << "level " << level.name << ": the run failed\n" << run.output;
-            continue;
+    const bool boss = level.name.find("boss") != std::string::npos;
+    if (boss) probes[COIN_BOARD] = {"the boss's full bar", 660, 40, SpriteTable::Get("bar-boss").color};
+    const std::string file = (dir / (level.name + ".bmp")).string();
+    std::string frames = boss ? " --frames 480 --press 450:level-root/mode-normal/canvas/panel-boost-items/button-close"
+                              : " --frames 360";
+    if (LevelPlaces(content, level.name, "trigger-hand-tutorial"))
+        frames += " --press 300:level-root/mode-helicopter/hand-tutorial";
+    const app_tests::GameRun run = app_tests::RunGame("--screenshot " + file + frames + " --content " + content +
+                                                      " --data-dir " + FreshDataDirFor(level));
+    ASSERT_EQ(run.status, 0) << "level " << level.name << ": the run failed\n" << run.output;
+    EXPECT_NE(run.output.find("level_name, " + level.name + "]"), std::string::npos)
+        << "level " << level.name << " did not start\n"
+        << run.output;
+    const PixelBuffer shot = PixelBuffer::LoadBmp(file);
+    ASSERT_EQ(shot.width(), 1280);
+    ASSERT_EQ(shot.height(), 720);
+    if (IsVehicleLevel(level.name)) {
+        // The bike's frame (1.7 x 0.6 units) or the helicopter's body (4.4 x 1.9), left of the
+        // middle: a good part of it shows the vehicles' colour.
+        int vehiclePixels = 0;
+        for (int y = 0; y < 720; ++y) {
+            for (int x = 0; x < 640; ++x) vehiclePixels += Near(shot.At(x, y), vehicle) ? 1 : 0;
         }
-        EXPECT_NE(run.output.find("level_name, " + level.name + "]"), std::string::npos)
-            << "level " << level.name << " did not start\n"
-            << run.output;
-        const PixelBuffer shot = PixelBuffer::LoadBmp(file);
-        ASSERT_EQ(shot.width(), 1280);
-        ASSERT_EQ(shot.height(), 720);
-        if (IsVehicleLevel(level.name)) {
-            // The bike's frame (1.7 x 0.6 units) or the helicopter's body (4.4 x 1.9), left of
-            // the middle: a good part of it shows the vehicles' colour.
-            int vehiclePixels = 0;
-            for (int y = 0; y < 720; ++y) {
-                for (int x = 0; x < 640; ++x) vehiclePixels += Near(shot.At(x, y), vehicle) ? 1 : 0;
-            }
-            EXPECT_GT(vehiclePixels, 2000) << "level " << level.name << ": the vehicle is not in the left of the view";
-        } else {
-            // The player's body, 0.8 x 1.3 units (about 56 x 94 pixels) around (496, 338): most
-            // of the box inside it shows the body's colour (its label and outline take the rest).
-            int playerPixels = 0;
-            for (int y = 301; y < 376; ++y) {
-                for (int x = 474; x < 518; ++x) playerPixels += Near(shot.At(x, y), player) ? 1 : 0;
-            }
-            EXPECT_GT(playerPixels, 44 * 75 / 2)
-                << "level " << level.name << ": the player is not where the camera frames it";
+        EXPECT_GT(vehiclePixels, 2000) << "level " << level.name << ": the vehicle is not in the left of the view";
+    } else {
+        // The player's body, 0.8 x 1.3 units (about 56 x 94 pixels) around (496, 338): most of
+        // the box inside it shows the body's colour (its label and outline take the rest).
+        int playerPixels = 0;
+        for (int y = 301; y < 376; ++y) {
+            for (int x = 474; x < 518; ++x) playerPixels += Near(shot.At(x, y), player) ? 1 : 0;
         }
-        std::vector<Probe> probes(std::begin(hud), std::end(hud));
-        if (isBoss(level)) probes[COIN_BOARD] = bossBar;
-        for (const Probe& p : probes) {
-            const Color got = shot.At(p.x, p.y);
-            EXPECT_TRUE(Near(got, p.expected)) << "level " << level.name << ", " << p.what << ": got " << Describe(got)
-                                               << ", wanted " << Describe(p.expected);
-        }
+        EXPECT_GT(playerPixels, 44 * 75 / 2)
+            << "level " << level.name << ": the player is not where the camera frames it";
+    }
+    for (const Probe& p : probes) {
+        const Color got = shot.At(p.x, p.y);
+        EXPECT_TRUE(Near(got, p.expected)) << "level " << level.name << ", " << p.what << ": got " << Describe(got)
+                                           << ", wanted " << Describe(p.expected);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryShippedLevel, ShippedLevelTest, ::testing::ValuesIn(ShippedLevelCases()),
+                         [](const ::testing::TestParamInfo<ShippedLevel>& info) {
+                             return app_tests::TestCaseName(info.param.name);
+                         });

@@ -9,22 +9,15 @@
 #include "engine/platform/File.h"
 #include "engine/platform/LogCapture.h"
 #include "sdk/StandInSettings.h"
+#include "support/TempDir.h"
 
 namespace {
 
 using sdk::StandInSettings;
 
-class TempFolder {
+class TempFolder : public test_support::TempDir {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "stand-ins-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-    void Write(const std::string& name, const std::string& text) const {
-        engine::File::WriteAtomic(path + "/" + name, text);
-    }
-    std::string path;
+    void Write(const std::string& name, const std::string& text) const { engine::File::WriteAtomic(File(name), text); }
 };
 
 std::vector<char*> Argv(std::vector<std::string>& args) {
@@ -35,10 +28,6 @@ std::vector<char*> Argv(std::vector<std::string>& args) {
 
 class StandInSettingsTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        StandInSettings::Reset();
-        engine::Application::Reset();
-    }
     engine::LogCapture log;
     TempFolder folder;
 };
@@ -56,7 +45,7 @@ TEST_F(StandInSettingsTest, FileInTheDataFolderSetsEveryService) {
         "network": {"online": false}})");
     std::vector<std::string> args = {"game"};
     std::vector<char*> argv = Argv(args);
-    StandInSettings s = StandInSettings::Load(static_cast<int>(argv.size()), argv.data(), folder.path);
+    StandInSettings s = StandInSettings::Load(static_cast<int>(argv.size()), argv.data(), folder.Path());
 
     EXPECT_EQ(s.video, StandInSettings::VideoMode::NoReward);
     EXPECT_DOUBLE_EQ(s.videoSeconds, 1.5);
@@ -93,7 +82,7 @@ TEST_F(StandInSettingsTest, CommandLineWinsOverTheFile) {
                                      "0.25",
                                      "--offline"};
     std::vector<char*> argv = Argv(args);
-    StandInSettings s = StandInSettings::Load(static_cast<int>(argv.size()), argv.data(), folder.path);
+    StandInSettings s = StandInSettings::Load(static_cast<int>(argv.size()), argv.data(), folder.Path());
     EXPECT_EQ(s.video, StandInSettings::VideoMode::Fails);
     EXPECT_EQ(s.consent, StandInSettings::ConsentAnswer::NoAnswer);
     EXPECT_EQ(s.remoteValues.at("LEVEL_TEST_LIST"), "a,b");
@@ -119,7 +108,7 @@ TEST_F(StandInSettingsTest, MalformedInputIsLoggedAndLeavesDefaults) {
     for (const Case& c : cases) {
         log.Clear();
         StandInSettings s;
-        StandInSettings::ApplyJson(s, c.text, folder.path);
+        StandInSettings::ApplyJson(s, c.text, folder.Path());
         StandInSettings defaults;
         EXPECT_EQ(s.video, defaults.video) << c.text;
         EXPECT_DOUBLE_EQ(s.videoSeconds, defaults.videoSeconds) << c.text;
@@ -132,7 +121,7 @@ TEST_F(StandInSettingsTest, MalformedInputIsLoggedAndLeavesDefaults) {
 TEST_F(StandInSettingsTest, WithoutAFileTheDefaultsServeEveryPath) {
     std::vector<std::string> args = {"game", "--consent=maybe"};
     std::vector<char*> argv = Argv(args);
-    StandInSettings s = StandInSettings::Load(static_cast<int>(argv.size()), argv.data(), folder.path);
+    StandInSettings s = StandInSettings::Load(static_cast<int>(argv.size()), argv.data(), folder.Path());
     EXPECT_EQ(s.video, StandInSettings::VideoMode::Available);
     EXPECT_EQ(s.consent, StandInSettings::ConsentAnswer::Granted);
     EXPECT_TRUE(s.remoteValues.empty()) << "no remote values: the built-in defaults rule";
@@ -153,7 +142,7 @@ TEST_F(StandInSettingsTest, DeeplyNestedFilesAreRefusedNotACrash) {
                                                  "}}, \"attribution\": {\"conversionData\": " + Nested(100000) + "}}");
     std::vector<std::string> args = {"game", "--remote-config", "deep.json", "--conversion-data", "deep.json"};
     std::vector<char*> argv = Argv(args);
-    StandInSettings s = StandInSettings::Load(static_cast<int>(argv.size()), argv.data(), folder.path);
+    StandInSettings s = StandInSettings::Load(static_cast<int>(argv.size()), argv.data(), folder.Path());
     EXPECT_TRUE(s.remoteValues.empty());
     EXPECT_EQ(s.conversionData, StandInSettings{}.conversionData);
     EXPECT_EQ(log.Count(engine::LogType::Warning), 3) << "the stand-in file and both flags";
@@ -180,7 +169,7 @@ TEST_F(StandInSettingsTest, LargeObjectsReadInLinearTimeAndKeepTheirOrder) {
     folder.Write("conversion.json", R"({"z": 1, "a": {"y": [1, {"b": 2, "a": 3}]}, "z": 4, "m": null})");
     std::vector<std::string> args = {"game", "--conversion-data", "conversion.json"};
     std::vector<char*> argv = Argv(args);
-    StandInSettings c = StandInSettings::Load(static_cast<int>(argv.size()), argv.data(), folder.path);
+    StandInSettings c = StandInSettings::Load(static_cast<int>(argv.size()), argv.data(), folder.Path());
     EXPECT_EQ(c.conversionData.dump(), R"({"z":4,"a":{"y":[1,{"b":2,"a":3}]},"m":null})");
 }
 

@@ -40,4 +40,8 @@ void AutoFireController::ChangeCameraZoomRoomType(CameraZoomRoomType type) {
     onChangeCameraZoomRoomTypeEvent.Invoke(type);
 }
 
+void AutoFireController::TrackCompleteLevel(int roomIndex, int heartUsing) {
+    trackCompleteLevelEvent.Invoke(roomIndex, heartUsing);
+}
+
 }  // namespace game

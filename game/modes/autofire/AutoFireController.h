@@ -41,6 +41,9 @@ public:
     static inline engine::Event<engine::Transform*> onAddMonsterToCameraTargetListEvent;
     static inline engine::Event<engine::Transform*> onRemoveMonsterFromCameraTargetListEvent;
     static inline engine::Event<CameraZoomRoomType> onChangeCameraZoomRoomTypeEvent;
+    /// A room was finished: its index and the hearts used in it; the analytics catalogue
+    /// reports the level completion.
+    static inline engine::Event<int, int> trackCompleteLevelEvent;
 
     /// Starts a run in the world (the model counts and stores the play), then raises OnPlayMode.
     static void PlayMode(int worldIndex);
@@ -55,6 +58,8 @@ public:
     static void AddMonsterToCameraTargetList(engine::Transform* target);
     static void RemoveMonsterFromCameraTargetList(engine::Transform* target);
     static void ChangeCameraZoomRoomType(CameraZoomRoomType type);
+    /// Raises trackCompleteLevelEvent.
+    static void TrackCompleteLevel(int roomIndex, int heartUsing);
 };
 
 }  // namespace game

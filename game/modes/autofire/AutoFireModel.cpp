@@ -128,8 +128,8 @@ void AutoFireModel::AddTimesPlayedToday(int worldIndex) {
 int AutoFireModel::GetTimesPlayedToday(int worldIndex) { return timesPlayedToday.Get(worldIndex, 0); }
 
 void AutoFireModel::NextLevel() {
-    // The room's level-complete analytics event is sent from here once the analytics
-    // catalogue exists.
+    const int heartUsing = MainModel::levelResult ? MainModel::levelResult->heartUsing : 0;
+    AutoFireController::TrackCompleteLevel(currentLevelIndex, heartUsing);
     if (MainModel::levelResult) MainModel::levelResult->heartUsing = 0;
     ++currentLevelIndex;
 }

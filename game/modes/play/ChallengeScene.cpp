@@ -29,6 +29,7 @@
 #include "game/frame/MainModel.h"
 #include "game/frame/SoundManager.h"
 #include "game/modes/challenge/ChallengeController.h"
+#include "game/modes/play/ModeSceneHandlers.h"
 #include "game/modes/play/PanelGachaChallenge.h"
 #include "game/modes/play/PanelRiviveChallenge.h"
 #include "game/modes/play/ProgressBar.h"
@@ -80,14 +81,6 @@ void ChallengeScene::Awake() {
     RemoveLevelCamera();
 }
 
-void ChallengeScene::RemoveLevelCamera() {
-    // The level scene's follow camera works through virtual cameras, which challenge levels do
-    // not have; it would also answer the revive's camera event a second time.
-    for (CameraMovement* camera : engine::GameObject::FindObjectsOfType<CameraMovement>()) {
-        engine::DestroyImmediate(&camera->gameObject());
-    }
-}
-
 void ChallengeScene::Start() {
     GamePlayScene::Start();
     if (!started()) return;
@@ -103,22 +96,8 @@ void ChallengeScene::OnDestroy() {
 
 void ChallengeScene::AddHandlers() {
     GamePlayScene* base = this;
-    GameController::initUIEvent.Add(base, &GamePlayScene::InitUI);
+    ModeSceneHandlers::Add(*this);
     GameController::updatePointEvent.Add(base, &GamePlayScene::OnUpdatePoint);
-    GameController::updateHealthEvent.Add(base, &GamePlayScene::OnUpdateHealth);
-    GameController::updateTargetEvent.Add(base, &GamePlayScene::OnTargetUpdate);
-    GameController::levelLoadedEvent.Add(base, &GamePlayScene::OnLevelLoaded);
-    GameController::reviveEvent.Add(base, &GamePlayScene::OnShowRevive);
-    GameController::activeBossEvent.Add(base, &GamePlayScene::OnActiveBoss);
-    GameController::activeWarningBossEvent.Add(base, &GamePlayScene::OnActiveWarningBoss);
-    GameController::updateTreasureKeyEvent.Add(base, &GamePlayScene::OnUpdateTreasureKey);
-    GameController::buffHeartEvent.Add(base, &GamePlayScene::OnBuffHeart);
-    GameController::buffPetHeartEvent.Add(base, &GamePlayScene::OnBuffPetHeart);
-    GameController::quitEvent.Add(base, &GamePlayScene::OnShowHome);
-    GameController::updateBossHpEvent.Add(base, &GamePlayScene::OnUpdateBossHp);
-    GameController::readyEvent.Add(base, &GamePlayScene::OnReady);
-    GameController::updateCoinAnimaEvent.Add(base, &GamePlayScene::OnUpdateCoinAnim);
-    GameController::pauseAllProcessEvent.Add(base, &GamePlayScene::OnPauseAllProcess);
     ChallengeController::onUpdateBoosterDamageEvent.Add(this, &ChallengeScene::OnBoostDamageUp);
     ChallengeController::onActiveBoosterHealOnKillEvent.Add(base, &GamePlayScene::OnBoostHealOnKill);
     ChallengeController::onUpdateBoosterHealEvent.Add(base, &GamePlayScene::OnBoostHeal);
@@ -126,29 +105,12 @@ void ChallengeScene::AddHandlers() {
     ChallengeController::onNewWaveEvent.Add(this, &ChallengeScene::OnNoticationNewWave);
     ChallengeController::onBonusGachaRiviveEvent.Add(this, &ChallengeScene::OnBonusGachaRivive);
     ChallengeController::onSlowMotionEvent.Add(this, &ChallengeScene::OnSlowMotion);
-    MainController::updateHeartEvent.Add(base, &GamePlayScene::OnUpdateHeart);
-    MainController::noticeEvent.Add(base, &GamePlayScene::OnNotice);
-    MainController::changeSkinEvent.Add(base, &GamePlayScene::OnChangeSkin);
 }
 
 void ChallengeScene::RemoveHandlers() {
     GamePlayScene* base = this;
-    GameController::initUIEvent.Remove(base, &GamePlayScene::InitUI);
+    ModeSceneHandlers::Remove(*this);
     GameController::updatePointEvent.Remove(base, &GamePlayScene::OnUpdatePoint);
-    GameController::updateHealthEvent.Remove(base, &GamePlayScene::OnUpdateHealth);
-    GameController::updateTargetEvent.Remove(base, &GamePlayScene::OnTargetUpdate);
-    GameController::levelLoadedEvent.Remove(base, &GamePlayScene::OnLevelLoaded);
-    GameController::reviveEvent.Remove(base, &GamePlayScene::OnShowRevive);
-    GameController::activeBossEvent.Remove(base, &GamePlayScene::OnActiveBoss);
-    GameController::activeWarningBossEvent.Remove(base, &GamePlayScene::OnActiveWarningBoss);
-    GameController::updateTreasureKeyEvent.Remove(base, &GamePlayScene::OnUpdateTreasureKey);
-    GameController::buffHeartEvent.Remove(base, &GamePlayScene::OnBuffHeart);
-    GameController::buffPetHeartEvent.Remove(base, &GamePlayScene::OnBuffPetHeart);
-    GameController::quitEvent.Remove(base, &GamePlayScene::OnShowHome);
-    GameController::updateBossHpEvent.Remove(base, &GamePlayScene::OnUpdateBossHp);
-    GameController::readyEvent.Remove(base, &GamePlayScene::OnReady);
-    GameController::updateCoinAnimaEvent.Remove(base, &GamePlayScene::OnUpdateCoinAnim);
-    GameController::pauseAllProcessEvent.Remove(base, &GamePlayScene::OnPauseAllProcess);
     ChallengeController::onUpdateBoosterDamageEvent.Remove(this, &ChallengeScene::OnBoostDamageUp);
     ChallengeController::onActiveBoosterHealOnKillEvent.Remove(base, &GamePlayScene::OnBoostHealOnKill);
     ChallengeController::onUpdateBoosterHealEvent.Remove(base, &GamePlayScene::OnBoostHeal);
@@ -156,9 +118,6 @@ void ChallengeScene::RemoveHandlers() {
     ChallengeController::onNewWaveEvent.Remove(this, &ChallengeScene::OnNoticationNewWave);
     ChallengeController::onBonusGachaRiviveEvent.Remove(this, &ChallengeScene::OnBonusGachaRivive);
     ChallengeController::onSlowMotionEvent.Remove(this, &ChallengeScene::OnSlowMotion);
-    MainController::updateHeartEvent.Remove(base, &GamePlayScene::OnUpdateHeart);
-    MainController::noticeEvent.Remove(base, &GamePlayScene::OnNotice);
-    MainController::changeSkinEvent.Remove(base, &GamePlayScene::OnChangeSkin);
 }
 
 // ---- Wave counter and banner -----------------------------------------------------------------
@@ -278,19 +237,10 @@ void ChallengeScene::OnTargetUpdate(TargetType type) {
 
 void ChallengeScene::OnReady() {
     StartPlayWithoutGoal();
-    engine::CanvasGroup* row = m_objectTreasureKeys.Get();
-    if (!row) return;
-    engine::Tweens::Kill(*row);
-    row->SetAlpha(1.0f);
-    engine::Tweens::ToProperty(*row, &engine::CanvasGroup::alpha, &engine::CanvasGroup::SetAlpha, 0.0f, FADE_TIME);
+    FadeOutTreasureKeysNow();
 }
 
-void ChallengeScene::OnActiveBoss(engine::Component* avatar, bool) {
-    SoundManager::StopMusic();
-    SoundManager::PlaySound(BOSS_MUSIC, true, true);
-    ShowBossBar(avatar);
-    StartPlay();
-}
+void ChallengeScene::OnActiveBoss(engine::Component* avatar, bool) { ActivateBossWithoutOffer(avatar); }
 
 void ChallengeScene::OnUpdateBossHp(float remain) {
     GamePlayScene::OnUpdateBossHp(remain);
@@ -300,16 +250,7 @@ void ChallengeScene::OnUpdateBossHp(float remain) {
     DOAnchorPos(*rect, BOSS_BAR_OUT, BOSS_BAR_OUT_TIME);
 }
 
-void ChallengeScene::OnShowRevive(int time) {
-    engine::GameObject* panel = m_panelRivive.Get();
-    PanelRiviveChallenge* rivive = panel ? panel->GetComponent<PanelRiviveChallenge>() : nullptr;
-    if (!rivive) {
-        engine::Log::Error("ChallengeScene: no challenge revive panel");
-        return;
-    }
-    panel->SetActive(true);
-    rivive->Initialized(time, MainModel::countRiviveCoin);
-}
+void ChallengeScene::OnShowRevive(int time) { PanelRiviveChallenge::Open(m_panelRivive.Get(), time); }
 
 void ChallengeScene::OnBonusGachaRivive() { StartCoroutine(IBonusGacha()); }
 

@@ -104,7 +104,6 @@ protected:
     bool ShakesPlayerBar() const override { return false; }
 
 private:
-    static void RemoveLevelCamera();
     void PopBadge(engine::GameObject& badge);
     engine::Routine IBlinkCounter();
     engine::Routine INewWave();

@@ -1,13 +1,36 @@
 #include "game/modes/play/InfiniteScroll.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace game {
+
+namespace {
+
+bool Meets(const engine::Rect& a, const engine::Rect& b) {
+    const float sliver = 0.01f * std::max(b.height, 1e-6f);
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() - sliver && b.yMin() + sliver < a.yMax();
+}
+
+}  // namespace
+
+engine::GameObject* InfiniteScroll::ItemUnderWindow(const engine::RectTransform& strip,
+                                                    const engine::RectTransform& window) {
+    const engine::Rect target = engine::RectTransformUtility::ScreenRect(window);
+    engine::Transform& items = strip.transform();
+    for (int i = 0; i < items.childCount(); ++i) {
+        engine::GameObject& item = items.GetChild(i)->gameObject();
+        const auto* rect = item.GetComponent<engine::RectTransform>();
+        if (item.activeSelf() && rect && Meets(engine::RectTransformUtility::ScreenRect(*rect), target)) return &item;
+    }
+    return nullptr;
+}
 
 void InfiniteScroll::Fields(engine::FieldVisitor& v) { v.Field("m_itemSize", m_itemSize); }
 

@@ -6,8 +6,9 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class GameObject;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -32,6 +33,10 @@ public:
     void Wrap();
 
     size_t itemCount() const { return m_items.size(); }
+
+    /// The first active child of `strip`, in child order, whose screen rect overlaps the
+    /// window's by more than a sliver (neighbours that only touch the window do not count).
+    static engine::GameObject* ItemUnderWindow(const engine::RectTransform& strip, const engine::RectTransform& window);
 
 private:
     std::vector<engine::Ref<engine::RectTransform>> m_items;

@@ -5,6 +5,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Color.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Wait.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Text.h"
@@ -49,6 +50,16 @@ void PanelRiviveChallenge::Initialized(int time, int riviveCoin) {
     m_currentRiviveCoin = riviveCoin;
     if (engine::Text* text = m_textCoin.Get()) text->SetText(std::to_string(price()));
     StartCountdown(time);
+}
+
+void PanelRiviveChallenge::Open(engine::GameObject* panel, int time) {
+    PanelRiviveChallenge* rivive = panel ? panel->GetComponent<PanelRiviveChallenge>() : nullptr;
+    if (!rivive) {
+        engine::Log::Error("PanelRiviveChallenge: the scene holds no revive offer");
+        return;
+    }
+    panel->SetActive(true);
+    rivive->Initialized(time, MainModel::countRiviveCoin);
 }
 
 void PanelRiviveChallenge::RiviveOnclick() {

@@ -5,8 +5,9 @@
 #include "game/core/PanelRivive.h"
 
 namespace engine {
+class GameObject;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -39,6 +40,9 @@ public:
 
     /// Pauses the level, shows the price of step `riviveCoin` and starts the countdown.
     void Initialized(int time, int riviveCoin);
+    /// Shows the offer held by `panel` and starts it with `time` seconds and the run's paid
+    /// revives (an error is logged when the panel holds no offer).
+    static void Open(engine::GameObject* panel, int time);
     /// The revive by rewarded video.
     void RiviveOnclick() override;
     /// The revive by level coins.

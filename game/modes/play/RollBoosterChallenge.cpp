@@ -11,7 +11,6 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/frame/ConfigLoader.h"
@@ -37,12 +36,6 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 engine::Vector2 AnchoredPosition(engine::RectTransform& rect) { return rect.anchoredPosition(); }
 void SetAnchoredPosition(engine::RectTransform& rect, engine::Vector2 position) { rect.SetAnchoredPosition(position); }
-
-/// The boxes overlap by more than a sliver (neighbours that only touch the window do not count).
-bool Meets(const engine::Rect& a, const engine::Rect& b) {
-    const float sliver = 0.01f * std::max(b.height, 1e-6f);
-    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() - sliver && b.yMin() + sliver < a.yMax();
-}
 
 }  // namespace
 
@@ -148,15 +141,7 @@ void RollBoosterChallenge::StartRollBooster(float duration) {
 engine::GameObject* RollBoosterChallenge::ItemUnderWindow() const {
     const engine::RectTransform* strip = m_content.Get();
     const engine::RectTransform* window = m_collider2D.Get();
-    if (!strip || !window) return nullptr;
-    const engine::Rect target = engine::RectTransformUtility::ScreenRect(*window);
-    engine::Transform& items = strip->transform();
-    for (int i = 0; i < items.childCount(); ++i) {
-        engine::GameObject& item = items.GetChild(i)->gameObject();
-        const auto* rect = item.GetComponent<engine::RectTransform>();
-        if (item.activeSelf() && rect && Meets(engine::RectTransformUtility::ScreenRect(*rect), target)) return &item;
-    }
-    return nullptr;
+    return strip && window ? InfiniteScroll::ItemUnderWindow(*strip, *window) : nullptr;
 }
 
 void RollBoosterChallenge::CompleteRoll() {

@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleScrambler.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -110,9 +111,8 @@ TEST(BundleTest, ScramblingIsItsOwnInverseWithTheMd5Key) {
 
 // A bundle file's header is checked before the rest is read, and its size before that.
 TEST(BundleTest, ReadFileChecksSizeAndHeaderBeforeReadingTheRest) {
-    const std::string folder = (std::filesystem::temp_directory_path() / "bundle-read-XXXXXX").string();
-    std::string pattern = folder;
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const test_support::TempDir folder;
+    const std::string& pattern = folder.Path();
     auto write = [&](const std::string& name, const std::string& bytes) {
         const std::string path = pattern + "/" + name;
         std::ofstream(path, std::ios::binary) << bytes;
@@ -157,7 +157,6 @@ TEST(BundleTest, ReadFileChecksSizeAndHeaderBeforeReadingTheRest) {
     EXPECT_FALSE(AssetBundle::ReadFile(huge, nullptr, raw, error));
     EXPECT_NE(error.find("larger than"), std::string::npos) << error;
     EXPECT_FALSE(AssetBundle::ReadFile(pattern + "/missing.bundle", nullptr, raw, error));
-    std::filesystem::remove_all(pattern);
 }
 
 }  // namespace

@@ -37,10 +37,6 @@ protected:
         AudioClipTable::Main().Add(Tone("blip", 0.5f));
         AudioClipTable::Main().Add(Tone("long", 10.0f));
     }
-    void TearDown() override {
-        AudioBackend::SetCurrent(nullptr);
-        AudioClipTable::Main().Clear();
-    }
 
     AudioSource& MakeSource(const char* clip, Vector3 at = {}) {
         GameObject& object = GameObject::Create("player");

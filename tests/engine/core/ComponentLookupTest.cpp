@@ -119,3 +119,44 @@ TEST_F(ComponentLookupTest, TheStructureRevisionMovesWithTheTree) {
     harness.Frames(2);
     EXPECT_EQ(GameObject::structureRevision(), settled) << "moving and stepping change no structure";
 }
+
+TEST_F(ComponentLookupTest, ASubtreeRevisionMovesWithChangesUnderItOnly) {
+    GameObject& top = GameObject::Create("top");
+    GameObject& left = GameObject::Create("left", &top.transform());
+    GameObject& right = GameObject::Create("right", &top.transform());
+    GameObject& leaf = GameObject::Create("leaf", &left.transform());
+    GameObject& doomed = GameObject::Create("doomed", &left.transform());
+    auto* square = leaf.AddComponent<Square>();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool reachesRight;
+    } changes[] = {
+        {"component added", [&] { leaf.AddComponent<Triangle>(); }, false},
+        {"component switched off", [&] { square->SetEnabled(false); }, false},
+        {"object switched off", [&] { leaf.SetActive(false); }, false},
+        {"object switched on", [&] { leaf.SetActive(true); }, false},
+        {"child made", [&] { GameObject::Create("more", &leaf.transform()); }, false},
+        {"sibling order", [&] { leaf.transform().SetAsLastSibling(); }, false},
+        {"child gone",
+         [&] {
+             Destroy(&doomed);
+             harness.Frames(1);
+         },
+         false},
+        {"moved across", [&] { leaf.transform().SetParent(&right.transform()); }, true},
+    };
+    for (const auto& c : changes) {
+        const uint64_t topBefore = top.subtreeRevision(), leftBefore = left.subtreeRevision();
+        const uint64_t rightBefore = right.subtreeRevision();
+        c.change();
+        EXPECT_NE(top.subtreeRevision(), topBefore) << c.what;
+        EXPECT_NE(left.subtreeRevision(), leftBefore) << c.what;
+        EXPECT_EQ(right.subtreeRevision() != rightBefore, c.reachesRight) << c.what;
+    }
+    const uint64_t settled = top.subtreeRevision();
+    GameObject::Create("elsewhere").AddComponent<Square>();
+    leaf.transform().SetPosition({3, 4, 0});
+    harness.Frames(2);
+    EXPECT_EQ(top.subtreeRevision(), settled) << "changes elsewhere and moves are no change of the subtree";
+}

@@ -131,3 +131,80 @@ TEST_F(EventTest, CallbacksAreRemovedByTokenOrWithTheirOwner) {
     Hub::valueEvent.Invoke(100);
     EXPECT_EQ(seen, 2);
 }
+
+// A handler that raises the event again sees the list as it is then; the outer raise goes on
+// with the list it began with.
+TEST_F(EventTest, ARaiseInsideARaiseSeesTheListAsItIsThen) {
+    struct Reentrant {
+        Listener* removed;
+        Listener* added;
+        int calls = 0;
+        void OnValue(int v) {
+            g_calls.push_back("re:" + std::to_string(v));
+            if (calls++ > 0) return;
+            Hub::valueEvent.Remove(removed, &Listener::OnValue);
+            Hub::valueEvent.Add(added, &Listener::OnValue);
+            Hub::valueEvent.Invoke(v + 10);
+        }
+    };
+    Listener& b = Make("b");
+    Listener& c = Make("c");
+    Reentrant reentrant{&b, &c};
+    Hub::valueEvent.Add(&reentrant, &Reentrant::OnValue);
+    Hub::valueEvent.Add(&b, &Listener::OnValue);
+    Hub::valueEvent.Invoke(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"re:1", "re:11", "c:11", "b:1"}));
+    g_calls.clear();
+    Hub::valueEvent.Invoke(2);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"re:2", "c:2"}));
+}
+
+TEST_F(EventTest, ClearingOrDestroyingAnOwnerDuringARaise) {
+    struct Clearer {
+        void OnValue(int) {
+            g_calls.push_back("clear");
+            Hub::valueEvent.Clear();
+        }
+    };
+    struct Killer {
+        GameObject* victim;
+        void OnValue(int) {
+            g_calls.push_back("kill");
+            DestroyImmediate(victim);
+        }
+    };
+    Listener& a = Make("a");
+    Listener& b = Make("b");
+    Clearer clearer;
+    Hub::valueEvent.Add(&clearer, &Clearer::OnValue);
+    Hub::valueEvent.Add(&a, &Listener::OnValue);
+    Hub::valueEvent.Invoke(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"clear", "a:1"})) << "a cleared list still runs in that raise";
+    EXPECT_EQ(Hub::valueEvent.Count(), 0u);
+
+    g_calls.clear();
+    Killer killer{&b.gameObject()};
+    Hub::valueEvent.Add(&killer, &Killer::OnValue);
+    Hub::valueEvent.Add(&b, &Listener::OnValue);
+    Hub::valueEvent.Add(&a, &Listener::OnValue);
+    Hub::valueEvent.Invoke(2);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"kill", "a:2"})) << "the handler of the owner gone does not run";
+    EXPECT_EQ(Hub::valueEvent.Count(), 2u);
+}
+
+// A handler keeps running on its own state while it makes the list grow (the list is not
+// copied, so the running handler must not move).
+TEST_F(EventTest, AHandlerThatAddsHandlersRunsOnItsOwnState) {
+    Listener& a = Make("a");
+    std::vector<int> seen;
+    Hub::valueEvent.AddCallback(&a, std::function<void(int)>([&seen](int v) {
+        for (int i = 0; i < 100; ++i) Hub::valueEvent.Add(&FreeHandler);
+        seen.push_back(v);  // reads its capture after the list grew
+    }));
+    Hub::valueEvent.Invoke(1);
+    EXPECT_EQ(seen, (std::vector<int>{1}));
+    EXPECT_TRUE(g_calls.empty()) << "handlers added during the raise wait for the next";
+    Hub::valueEvent.Invoke(2);
+    EXPECT_EQ(g_calls.size(), 100u);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+}

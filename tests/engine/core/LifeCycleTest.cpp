@@ -2,6 +2,7 @@
 
 #include "Recorder.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -181,4 +182,41 @@ TEST_F(LifeCycleTest, ComponentsAddedDuringUpdateStartNextFrame) {
     EXPECT_EQ(j, (Journal{"r.Awake", "r.OnEnable"}));
     harness.Frames(1);
     EXPECT_EQ(Take(), (Journal{"late.Start", "late.FixedUpdate", "late.Update", "late.LateUpdate"}));
+}
+
+namespace {
+// Components that override one per-frame hook each, and one that overrides none.
+class UpdateOnly final : public Behaviour {
+    ENGINE_COMPONENT(UpdateOnly)
+    void Update() override { Recorder::Journal().push_back(name() + ".Update"); }
+};
+class LateOnly final : public Behaviour {
+    ENGINE_COMPONENT(LateOnly)
+    void LateUpdate() override { Recorder::Journal().push_back(name() + ".LateUpdate"); }
+};
+class FixedOnly final : public Behaviour {
+    ENGINE_COMPONENT(FixedOnly)
+    void FixedUpdate() override { Recorder::Journal().push_back(name() + ".FixedUpdate"); }
+};
+class Quiet final : public Behaviour {
+    ENGINE_COMPONENT(Quiet)
+};
+}  // namespace
+
+// Each per-frame hook goes to the components that override it, in the order they joined the
+// loop; one switched off and on again joins at the end.
+TEST_F(LifeCycleTest, PerFrameHooksGoToTheirOverridersInJoiningOrder) {
+    auto* a = GameObject::Create("a").AddComponent<UpdateOnly>();
+    GameObject::Create("q").AddComponent<Quiet>();
+    GameObject::Create("l").AddComponent<LateOnly>();
+    GameObject::Create("f").AddComponent<FixedOnly>();
+    GameObject::Create("c").AddComponent<UpdateOnly>();
+    harness.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"f.FixedUpdate", "a.Update", "c.Update", "l.LateUpdate"}));
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    harness.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"f.FixedUpdate", "c.Update", "a.Update", "l.LateUpdate"}));
+    EXPECT_EQ(EngineLoop::Current()->participantCount(), 5u);
+    EXPECT_EQ(EngineLoop::Current()->updateCount(), 2u) << "the others are not visited for Update";
 }

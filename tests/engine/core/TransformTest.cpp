@@ -90,10 +90,10 @@ TEST_F(TransformTest, ActiveInHierarchyFollowsParentsAndReparenting) {
 }
 
 TEST_F(TransformTest, HasChangedMarksChildrenToo) {
-    parent.transform().hasChanged = false;
-    child.transform().hasChanged = false;
+    parent.transform().SetHasChanged(false);
+    child.transform().SetHasChanged(false);
     parent.transform().SetPosition({1, 0, 0});
-    EXPECT_TRUE(child.transform().hasChanged);
+    EXPECT_TRUE(child.transform().hasChanged());
 }
 
 TEST_F(TransformTest, SiblingOrder) {

@@ -18,6 +18,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/File.h"
 #include "engine/testing/Harness.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -194,7 +195,8 @@ TEST_F(InputReplayTest, RecordedUiPressesAndTheSeedComeBackFromTheFile) {
     InputScript script = InputRecorder::Stop();
     script.seed = 4000000000u;
 
-    const std::string path = testing::TempDir() + "input-replay-test.json";
+    const test_support::TempDir dir;
+    const std::string path = dir.File("replay.json");
     ASSERT_TRUE(script.SaveFile(path));
     InputScript read;
     std::string error;

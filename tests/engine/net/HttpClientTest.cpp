@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -9,6 +10,7 @@
 #include "engine/net/FakeHttpTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/MainThread.h"
+#include "support/Wait.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -51,8 +53,11 @@ public:
                             "text/plain");
         });
         m_server.Get("/status/503", [](const httplib::Request&, httplib::Response& res) { res.status = 503; });
-        m_server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
-            std::this_thread::sleep_for(800ms);
+        // Answers only when the server goes: a request to it runs until the client gives up.
+        m_server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(m_mutex);
+            ++m_slowStarted;
+            m_released.wait_for(lock, 10s, [this] { return m_stopping; });
             res.set_content("late", "text/plain");
         });
         // An answer that never ends, as a hostile server would send.
@@ -77,9 +82,14 @@ public:
         });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running()) std::this_thread::sleep_for(1ms);
+        test_support::WaitUntil([this] { return m_server.is_running(); });
     }
     ~LoopbackServer() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_released.notify_all();
         m_server.stop();
         m_thread.join();
     }
@@ -88,9 +98,17 @@ public:
         std::lock_guard lock(m_mutex);
         return m_lastHeaders;
     }
+    /// How many requests to "/slow" have reached the server.
+    int SlowStarted() {
+        std::lock_guard lock(m_mutex);
+        return m_slowStarted;
+    }
 
 private:
     std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_stopping = false;
+    int m_slowStarted = 0;
     std::string m_lastHeaders;
     httplib::Server m_server;
     int m_port = 0;
@@ -99,15 +117,10 @@ private:
 
 class HttpClientTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        MainThread::SetCurrentAsMain();
-        MainThread::Clear();
-        HttpClient::Reset();
-    }
-    void TearDown() override {
-        HttpClient::Reset();
-        MainThread::Clear();
-    }
+    void SetUp() override { MainThread::SetCurrentAsMain(); }
+    // The client's connections close before the server goes, which would otherwise wait for a
+    // kept-alive one to time out.
+    void TearDown() override { HttpClient::Reset(); }
 
     // Sends and drains the main-thread queue until the completion ran (or 5 s passed).
     std::optional<HttpResponse> Fetch(HttpRequest request) {
@@ -118,11 +131,10 @@ protected:
             onMain = MainThread::IsMainThread();
         });
         EXPECT_FALSE(result.has_value());  // never inside Send
-        auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!result && std::chrono::steady_clock::now() < deadline) {
+        test_support::WaitUntil([&] {
             MainThread::Drain();
-            std::this_thread::sleep_for(2ms);
-        }
+            return result.has_value();
+        });
         EXPECT_TRUE(onMain);
         return result;
     }
@@ -225,13 +237,12 @@ TEST_F(HttpClientTest, HeadersWithControlCharactersAreRefusedBeforeSending) {
 TEST_F(HttpClientTest, AbortEndsARunningRequest) {
     std::optional<HttpResponse> result;
     uint64_t id = HttpClient::Send(Get(server.Url("/slow")), [&](const HttpResponse& r) { result = r; });
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(test_support::WaitUntil([&] { return server.SlowStarted() == 1; }));
     HttpClient::Abort(id);
-    auto deadline = std::chrono::steady_clock::now() + 3s;
-    while (!result && std::chrono::steady_clock::now() < deadline) {
+    test_support::WaitUntil([&] {
         MainThread::Drain();
-        std::this_thread::sleep_for(2ms);
-    }
+        return result.has_value();
+    });
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->aborted);
     EXPECT_EQ(result->status, 0);

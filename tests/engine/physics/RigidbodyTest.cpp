@@ -21,7 +21,7 @@ TEST_F(RigidbodyTest, GravityPullsDynamicBodiesAndTheTransformFollows) {
     EXPECT_NEAR(box.transform().position().y, 10.0f - 10.0f * 0.0004f * 50 * 51 / 2, 1e-3f);
     EXPECT_NEAR(Body(box).velocity().y, -10.0f, 1e-3f);
     EXPECT_EQ(Vector2(box.transform().position()), Body(box).position());
-    EXPECT_FALSE(box.transform().hasChanged);
+    EXPECT_FALSE(box.transform().hasChanged());
 
     Body(box).SetGravityScale(0.0f);
     Body(box).SetVelocity({0, 0});

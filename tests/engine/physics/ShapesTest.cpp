@@ -221,3 +221,68 @@ TEST(ShapeBuilder, ConvexPiecesCoverTheOutline) {
 }
 
 }  // namespace
+
+// A turn round leaves a centred box as it is, and a scale or a new size gives the shape its
+// new extents in place: no shape is made anew, so contacts carry on. A new collider set up
+// over several calls (size, offset, scale) is made once; a new trigger flag makes it anew.
+TEST_F(PhysicsTest, ShapesFollowTurnsScalesAndSizesInPlace) {
+    GameObject& zone = StaticBox("zone", {0, 0}, {8, 8}, true);
+    Log(zone);
+    GameObject& walker = DynamicBox("walker", {0, 0}, {1, 1});
+    Body(walker).SetGravityScale(0);
+    auto* box = walker.GetComponent<BoxCollider2D>();
+    harness.Frames(2);
+    ASSERT_EQ(ContactLog::Of("zone").trigger.enter, 1);
+    PhysicsWorld2D& world = *PhysicsWorld2D::Active();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        float width;
+        float centreX;
+    } cases[] = {
+        {"turned round",
+         [&] {
+             walker.transform().SetLocalScale({-1, 1, 1});
+         },
+         1.0f, 0.0f},
+        {"scaled",
+         [&] {
+             walker.transform().SetLocalScale({-2, 1, 1});
+         },
+         2.0f, 0.0f},
+        {"resized",
+         [&] {
+             box->SetSize({2, 1});
+         },
+         4.0f, 0.0f},
+        {"offset (mirrored by the scale)",
+         [&] {
+             box->SetOffset({0.5f, 0});
+         },
+         4.0f, -1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint64_t made = world.shapesMade();
+        c.change();
+        harness.Frames(1);
+        EXPECT_EQ(world.shapesMade(), made) << "no shape made anew";
+        EXPECT_NEAR(box->bounds().size().x, c.width, 1e-4f);
+        EXPECT_NEAR(box->bounds().center.x, c.centreX, 1e-4f);
+        EXPECT_TRUE(Physics2D::OverlapPoint({c.centreX + c.width * 0.45f, 0}));
+    }
+    EXPECT_EQ(ContactLog::Of("zone").trigger.exit, 0) << "the overlap carried on throughout";
+
+    uint64_t made = world.shapesMade();
+    GameObject& bullet = GameObject::Create("bullet");
+    auto* circle = bullet.AddComponent<CircleCollider2D>();
+    circle->SetOffset({0.1f, 0});
+    circle->SetRadius(0.3f);
+    bullet.transform().SetLocalScale({2, 2, 1});
+    harness.Frames(1);
+    EXPECT_EQ(world.shapesMade(), made + 1) << "made once";
+    EXPECT_NEAR(circle->bounds().size().x, 1.2f, 1e-4f);
+    made = world.shapesMade();
+    box->SetIsTrigger(true);
+    EXPECT_EQ(world.shapesMade(), made + 1) << "a new trigger flag makes the shape anew";
+}

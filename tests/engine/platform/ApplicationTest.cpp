@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/File.h"
 #include "engine/platform/LogCapture.h"
+#include "support/TempDir.h"
 
 using namespace engine;
-using platform_tests::TempDir;
+using test_support::TempDir;
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <cerrno>
 
-#include "TempDir.h"
 #include "engine/platform/DataDirectoryLock.h"
+#include "support/TempDir.h"
 
 using engine::DataDirectoryLock;
-using platform_tests::TempDir;
+using test_support::TempDir;
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST(DataDirectoryLockTest, EveryFailureNamesItsRealCause) {
     for (const auto& [error, cause] : causes) EXPECT_EQ(DataDirectoryLock::Cause(error), cause) << error;
 
     TempDir dir;
-    platform_tests::WriteText(dir.File("file"), "not a folder");
+    test_support::WriteText(dir.File("file"), "not a folder");
     DataDirectoryLock lock;
     std::string error;
     EXPECT_FALSE(lock.Acquire(dir.File("file") + "/data", error));

@@ -4,14 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "TempDir.h"
 #include "engine/platform/File.h"
 #include "engine/platform/LogCapture.h"
+#include "support/TempDir.h"
 
 using namespace engine;
-using platform_tests::ReadText;
-using platform_tests::TempDir;
-using platform_tests::WriteText;
+using test_support::ReadText;
+using test_support::TempDir;
+using test_support::WriteText;
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "engine/platform/JsonDepth.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/LogCapture.h"
+#include "support/Wait.h"
 
 using namespace engine;
 
@@ -182,12 +183,14 @@ TEST(LogTest, RemoveWaitsForACallbackRunningOnAnotherThread) {
     while (!entered.load()) std::this_thread::yield();
 
     std::atomic<bool> finishedWhenRemoved{false};
+    std::atomic<bool> removed{false};
     std::thread remover([&] {
         Log::RemoveLogReceived(id);
         finishedWhenRemoved = finished.load();
+        removed = true;
     });
-    // Give a remover that does not wait every chance to return early.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // A remover that does not wait returns while the callback still runs.
+    EXPECT_FALSE(test_support::WaitUntil([&] { return removed.load(); }, std::chrono::milliseconds(50)));
     release = true;
     remover.join();
     logger.join();

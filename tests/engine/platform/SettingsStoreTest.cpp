@@ -6,18 +6,18 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <thread>
 
-#include "TempDir.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/File.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/SettingsStore.h"
+#include "support/TempDir.h"
+#include "support/Wait.h"
 
 using namespace engine;
-using platform_tests::ReadText;
-using platform_tests::TempDir;
-using platform_tests::WriteText;
+using test_support::ReadText;
+using test_support::TempDir;
+using test_support::WriteText;
 
 namespace {
 
@@ -305,11 +305,7 @@ TEST_F(SettingsStoreTest, WriteThroughSavesChangesSoonAfterTheyAreMade) {
     SettingsStore::SetInt("coins", 1);
     SettingsStore::SetInt("coins", 2);
     EXPECT_TRUE(SettingsStore::HasUnsavedChanges());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (SettingsStore::HasUnsavedChanges() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_FALSE(SettingsStore::HasUnsavedChanges());
+    EXPECT_TRUE(test_support::WaitUntil([] { return !SettingsStore::HasUnsavedChanges(); }));
     EXPECT_EQ(nlohmann::json::parse(ReadText(m_path)).value("coins", 0), 2);
 
     // Switching it off saves what is still pending.
@@ -322,8 +318,8 @@ TEST_F(SettingsStoreTest, WriteThroughSavesChangesSoonAfterTheyAreMade) {
 
     // Off, nothing is written until Save.
     SettingsStore::SetInt("coins", 3);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_TRUE(SettingsStore::HasUnsavedChanges());
+    EXPECT_FALSE(
+        test_support::WaitUntil([] { return !SettingsStore::HasUnsavedChanges(); }, std::chrono::milliseconds(100)));
     EXPECT_FALSE(nlohmann::json::parse(ReadText(m_path)).contains("coins"));
 }
 

@@ -4,12 +4,13 @@
 
 #include "engine/platform/File.h"
 #include "engine/render/PixelBuffer.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 
 TEST(PixelBufferTest, BmpRoundTripsAndPngIsWellFormed) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("pixels-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const test_support::TempDir folder;
+    const std::filesystem::path dir = folder.Path();
     PixelBuffer image(5, 3);  // odd width: rows are padded in the file
     image.Set(0, 0, {1, 0, 0, 1});
     image.Set(4, 2, {0, 0, 1, 1});
@@ -32,5 +33,4 @@ TEST(PixelBufferTest, BmpRoundTripsAndPngIsWellFormed) {
 
     ASSERT_TRUE(File::WriteAtomic((dir / "junk.bmp").string(), "BMxx"));
     EXPECT_TRUE(PixelBuffer::LoadBmp((dir / "junk.bmp").string()).empty());
-    std::filesystem::remove_all(dir);
 }

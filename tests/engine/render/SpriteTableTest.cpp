@@ -11,10 +11,6 @@ using namespace engine;
 
 class SpriteTableTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        SpriteTable::Clear();
-        SortingLayers::Reset();
-    }
 };
 
 TEST_F(SpriteTableTest, ReadsSpritesAndSkipsBadEntries) {

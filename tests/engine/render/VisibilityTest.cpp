@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,4 +60,73 @@ TEST_F(RenderFixture, DestroyingAVisibleObjectInItsHookIsSafe) {
     harness.Frames(2);
     EXPECT_EQ(GameObject::Find("self-destruct"), nullptr);
     EXPECT_NE(GameObject::Find("neighbour"), nullptr);
+}
+
+// What is in view is worked out from bounds kept between frames: every change they read shows.
+TEST_F(RenderFixture, KeptBoundsFollowEveryChangeTheyRead) {
+    GameObject& holder = GameObject::Create("holder");
+    SpriteRenderer& s = Sprite("far", {1, 1, 1, 1}, {10, 0});
+    s.transform().SetParent(&holder.transform());
+    s.gameObject().AddComponent<VisibilityRecorder>();
+    harness.Frames(1);
+    ASSERT_FALSE(s.isVisible()) << "its edge at 9.5, the view's at 6.67";
+    const struct {
+        const char* what;
+        std::function<void()> reach;
+        std::function<void()> undo;
+    } cases[] = {
+        {"parent moved",
+         [&] {
+             holder.transform().SetPosition({-4, 0, 0});
+         },
+         [&] {
+             holder.transform().SetPosition({0, 0, 0});
+         }},
+        {"size",
+         [&] {
+             s.SetSize({8, 1});
+         },
+         [&] {
+             s.SetSize({0, 0});
+         }},  // zero: the native size
+        {"sprite",
+         [&] {
+             Sprite("wide", {1, 1, 1, 1}, {50, 50}, {8, 1});
+             s.SetSprite("wide");
+         },
+         [&] { s.SetSprite("far"); }},
+        {"sprite table",
+         [&] {
+             SpriteDef bigger = SpriteTable::Get("far");
+             bigger.size = {8, 1};
+             SpriteTable::Add(bigger);
+         },
+         [&] {
+             SpriteDef smaller = SpriteTable::Get("far");
+             smaller.size = {1, 1};
+             SpriteTable::Add(smaller);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.reach();
+        harness.Frames(1);
+        EXPECT_TRUE(s.isVisible());
+        c.undo();
+        harness.Frames(1);
+        EXPECT_FALSE(s.isVisible());
+    }
+}
+
+// A renderer whose object gains a visibility hook later hears only what changes from then.
+TEST_F(RenderFixture, AHookAddedLaterHearsOnlyWhatChangesFromThen) {
+    SpriteRenderer& s = Sprite("late", {1, 1, 1, 1}, {0, 0});
+    harness.Frames(2);
+    EXPECT_TRUE(s.isVisible()) << "seen without any hook";
+    auto* recorder = s.gameObject().AddComponent<VisibilityRecorder>();
+    harness.Frames(2);
+    EXPECT_TRUE(recorder->seen.empty()) << "it was in view already";
+    camera->transform().SetPosition({-30, 0, -10});
+    harness.Frames(1);
+    EXPECT_EQ(recorder->seen, (std::vector<std::string>{"invisible"}));
 }

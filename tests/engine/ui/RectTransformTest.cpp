@@ -94,6 +94,7 @@ TEST_F(UiFixture, TheCanvasFollowsTheScreenAndItsReferenceResolution) {
         {CanvasScreenMatchMode::Expand, 1950, 900, {975, 450}},  // wide: by height, wider than 800
         {CanvasScreenMatchMode::Shrink, 800, 800, {450, 450}},
         {CanvasScreenMatchMode::Shrink, 1950, 900, {800, 369.23077f}},
+        {CanvasScreenMatchMode::Expand, 1950, 900, {975, 450}},  // the same screen: only the mode changed
     };
     for (const Case& c : cases) {
         canvas->SetScreenMatchMode(c.mode);

@@ -1,5 +1,6 @@
 // The UI frame is built once a frame, and layout runs only after something it reads changed.
 #include "UiFixture.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -113,4 +114,38 @@ TEST_F(UiFrameBuildTest, PointerEventsReuseTheDrawnFrameUntilSomethingChanges) {
     ASSERT_EQ(frame.canvases().size(), 1u);
     ASSERT_EQ(frame.canvases()[0].elements.size(), 1u);
     EXPECT_FLOAT_EQ(frame.canvases()[0].elements[0].alpha, 0.5f);
+}
+
+// Each root canvas keeps its layout and its list: a change under one canvas lays out and lists
+// that canvas alone, and changes outside every canvas (objects of the world made, moved or
+// gone, which happen every frame of a level) touch none.
+TEST_F(UiFrameBuildTest, OnlyTheCanvasUnderWhichSomethingChangedIsBuiltAgain) {
+    GameObject& second = GameObject::Create("second");
+    second.AddComponent<Canvas>()->SetSortingOrder(1);
+    auto* label = Element("label", nullptr, {0, 0}, {100, 20}).gameObject().AddComponent<Text>();
+    label->gameObject().AddComponent<ContentSizeFitter>()->SetFit(ContentSizeFitter::FitMode::PreferredSize,
+                                                                  ContentSizeFitter::FitMode::Unconstrained);
+    Image& other = Box("other", &second.transform(), {0, 0}, {50, 50});
+    harness.Frames(2);
+    UiFrame& frame = UiFrame::Current();
+    ASSERT_EQ(frame.canvases().size(), 2u);
+    const uint64_t settled = Passes();
+
+    GameObject& world = GameObject::Create("world-object");
+    world.transform().SetPosition({5, 5, 0});
+    harness.Frames(1);
+    Destroy(&world);
+    harness.Frames(1);
+    EXPECT_EQ(Passes(), settled) << "nothing under a canvas changed";
+
+    label->SetText("longer text");
+    harness.Frames(1);
+    EXPECT_EQ(Passes(), settled + 1) << "the label's canvas alone";
+    EXPECT_NEAR(label->rectTransform()->rect().width, 11 * label->fontSize() * 0.55f, 1e-3f);
+
+    other.gameObject().SetActive(false);
+    harness.Frames(1);
+    EXPECT_EQ(Passes(), settled + 2);
+    EXPECT_TRUE(frame.canvases()[1].elements.empty()) << "the second canvas listed again without its box";
+    EXPECT_EQ(frame.canvases()[0].elements.size(), 1u) << "the first kept its list";
 }

@@ -19,6 +19,8 @@
 #include "game/analytics_kit/QELTJson.h"
 #include "game/analytics_kit/QELTTracking.h"
 #include "game/analytics_kit/TrackingImpl.h"
+#include "support/KitTestHost.h"
+#include "support/TempDir.h"
 
 namespace kit_test {
 
@@ -77,27 +79,8 @@ public:
     std::vector<bool> pings;
 };
 
-/// A fresh temporary folder, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelt-test-XXXXXX").string();
-        char* made = mkdtemp(pattern.data());
-        path = made ? made : "";
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string File(const std::string& name) const { return path + "/" + name; }
-    std::string path;
-};
-
-inline std::string ReadText(const std::string& path) {
-    std::string text;
-    engine::File::ReadAll(path, text);
-    return text;
-}
+using test_support::ReadText;
+using test_support::TempDir;
 
 /// Replaces every GUID with "<guid>" so texts with random identifiers compare exactly.
 inline std::string MaskGuids(const std::string& text) {
@@ -105,22 +88,12 @@ inline std::string MaskGuids(const std::string& text) {
     return std::regex_replace(text, GUID, "<guid>");
 }
 
-/// A host with fixed device facts, a manual executor and a recording uplink.
+/// The test host (KitHost) with `executor` running its background work (none: the host's own
+/// thread) and `uplink` as its server link.
 inline QELTHost TestHost(const std::string& dir, ManualExecutor* executor, std::shared_ptr<RecordingUplink> uplink) {
-    QELTHost host;
-    host.dataDir = dir;
-    host.platform = "Linux";
-    host.osVersion = "Debian 12";
-    host.deviceModel = "TestBox";
-    host.culture = "en-US";
-    host.systemLanguage = "English";
-    host.appVersion = "2.3.4";
-    host.debug = false;
-    if (executor) {
-        host.executor = executor->Executor();
-    }
+    QELTHost host = test_support::KitHost(dir);
+    host.executor = executor ? executor->Executor() : QELTFileWriter::Executor();
     host.uplink = std::move(uplink);
-    host.errors = std::make_shared<QELTErrorReporter>();
     return host;
 }
 
@@ -130,20 +103,15 @@ protected:
     void SetUp() override {
         engine::Clock::SetFixed(START_MS);
         uplink = std::make_shared<RecordingUplink>();
-        QELTTracking::ResetStatics();
-        QELTTracking::UseHost(TestHost(dir.path, &executor, uplink));
+        QELTTracking::UseHost(TestHost(dir.Path(), &executor, uplink));
     }
-    void TearDown() override {
-        QELTTracking::ResetStatics();
-        QELTTracking::UseHost(std::nullopt);
-        engine::Clock::UseSystem();
-    }
+    void TearDown() override { engine::Clock::UseSystem(); }
     /// Drops the core as a killed process would and starts a new one on the same folder.
     void Restart() {
         executor.RunAll();
         QELTTracking::ResetStatics();
         uplink = std::make_shared<RecordingUplink>();
-        QELTTracking::UseHost(TestHost(dir.path, &executor, uplink));
+        QELTTracking::UseHost(TestHost(dir.Path(), &executor, uplink));
         QELTTracking::Init();
     }
     void Advance(double seconds) {

@@ -159,7 +159,7 @@ TEST(QELTCrash, KilledAtRandomMomentsTheFilesLoadAndNothingDurableIsLost) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(fds[0]);
-            ChildMain(dir.path, run, fds[1]);
+            ChildMain(dir.Path(), run, fds[1]);
         }
         close(fds[1]);
         // Every fourth child dies during start-up; the others after a random number of their
@@ -192,7 +192,7 @@ TEST(QELTCrash, KilledAtRandomMomentsTheFilesLoadAndNothingDurableIsLost) {
     }
     // A last, orderly start loads everything and cleans the temporary files left by kills.
     QELTTracking::ResetStatics();
-    QELTTracking::UseHost(TestHost(dir.path, nullptr, std::make_shared<RecordingUplink>()));
+    QELTTracking::UseHost(TestHost(dir.Path(), nullptr, std::make_shared<RecordingUplink>()));
     QELTTracking::Init();
     std::size_t ticks = 0;
     std::int64_t queuedSession = 0;
@@ -207,7 +207,7 @@ TEST(QELTCrash, KilledAtRandomMomentsTheFilesLoadAndNothingDurableIsLost) {
     }
     EXPECT_EQ(ticks, expected);
     int temps = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path)) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
         temps += entry.path().filename().string().find(".tmp-") != std::string::npos;
     }
     EXPECT_EQ(temps, 0);

@@ -20,7 +20,7 @@ protected:
         KitTest::SetUp();
         exits = std::make_shared<FakeExitInfo>();
         capture = std::make_shared<QELTErrorCapture>(exits);
-        QELTHost host = TestHost(dir.path, &executor, uplink);
+        QELTHost host = TestHost(dir.Path(), &executor, uplink);
         host.errors = capture;
         QELTTracking::UseHost(host);
     }

@@ -18,7 +18,7 @@ TEST(QELTErrorThreads, ErrorsLoggedOnAnyThreadAreReportedOnTheMainThread) {
     engine::Clock::UseSystem();
     engine::LogCapture quiet;
     TempDir dir;
-    QELTHost host = TestHost(dir.path, nullptr, std::make_shared<RecordingUplink>());
+    QELTHost host = TestHost(dir.Path(), nullptr, std::make_shared<RecordingUplink>());
     auto capture = std::make_shared<QELTErrorCapture>();
     host.errors = capture;
     QELTTracking::ResetStatics();

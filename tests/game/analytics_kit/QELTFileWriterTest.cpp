@@ -22,7 +22,7 @@ QELTFileWriter::Producer Text(std::string text, int* produced = nullptr) {
 TEST(QELTFileWriter, BurstOfSavesCollapsesIntoOneWriteOfTheNewest) {
     TempDir dir;
     ManualExecutor executor;
-    auto writer = std::make_shared<QELTFileWriter>(dir.path, executor.Executor());
+    auto writer = std::make_shared<QELTFileWriter>(dir.Path(), executor.Executor());
     int produced = 0;
     writer->Save("q.json", Text("[1]", &produced), false);
     writer->Save("q.json", Text("[1,2]", &produced), false);
@@ -38,7 +38,7 @@ TEST(QELTFileWriter, BurstOfSavesCollapsesIntoOneWriteOfTheNewest) {
 TEST(QELTFileWriter, AnOlderBackgroundSnapshotNeverReplacesANewerOne) {
     TempDir dir;
     auto writer = std::make_shared<QELTFileWriter>(
-        dir.path, [](std::function<void()> work) { std::thread(std::move(work)).detach(); });
+        dir.Path(), [](std::function<void()> work) { std::thread(std::move(work)).detach(); });
     std::promise<void> started;
     writer->Save(
         "f.json",
@@ -59,7 +59,7 @@ TEST(QELTFileWriter, AnOlderBackgroundSnapshotNeverReplacesANewerOne) {
 TEST(QELTFileWriter, WriteOnTheCallingThreadFirstWritesOlderPendingSnapshots) {
     TempDir dir;
     ManualExecutor executor;
-    auto writer = std::make_shared<QELTFileWriter>(dir.path, executor.Executor());
+    auto writer = std::make_shared<QELTFileWriter>(dir.Path(), executor.Executor());
     writer->Save("state.json", Text("1"), false);
     writer->Save("queue.json", Text("2"), false);
     writer->Save("queue.json", Text("3"), true);
@@ -72,7 +72,7 @@ TEST(QELTFileWriter, WriteOnTheCallingThreadFirstWritesOlderPendingSnapshots) {
 
 TEST(QELTFileWriter, FailedWriteIsRetriedByTheNextSaveAndProducerErrorsAreSwallowed) {
     TempDir dir;
-    auto writer = std::make_shared<QELTFileWriter>(dir.path, QELTFileWriter::Executor());
+    auto writer = std::make_shared<QELTFileWriter>(dir.Path(), QELTFileWriter::Executor());
     writer->Save(
         "f.json", []() -> std::string { throw std::runtime_error("bad snapshot"); }, true);
     EXPECT_FALSE(engine::File::Exists(dir.File("f.json")));
@@ -90,7 +90,7 @@ TEST(QELTFileWriter, FailedWriteIsRetriedByTheNextSaveAndProducerErrorsAreSwallo
 TEST(QELTFileWriter, CloseDropsPendingWritesAndIgnoresLaterSaves) {
     TempDir dir;
     ManualExecutor executor;
-    auto writer = std::make_shared<QELTFileWriter>(dir.path, executor.Executor());
+    auto writer = std::make_shared<QELTFileWriter>(dir.Path(), executor.Executor());
     writer->Save("f.json", Text("1"), false);
     writer->Close();
     writer->Save("f.json", Text("2"), true);
@@ -100,7 +100,7 @@ TEST(QELTFileWriter, CloseDropsPendingWritesAndIgnoresLaterSaves) {
 
 TEST(QELTFileWriter, ReadJsonGivesNullForMissingOrInvalidFiles) {
     TempDir dir;
-    auto writer = std::make_shared<QELTFileWriter>(dir.path, QELTFileWriter::Executor());
+    auto writer = std::make_shared<QELTFileWriter>(dir.Path(), QELTFileWriter::Executor());
     EXPECT_TRUE(writer->ReadJson("missing.json").IsNull());
     ASSERT_TRUE(engine::File::WriteAtomic(dir.File("torn.json"), "[{\"a\":1},{\"b\""));
     EXPECT_TRUE(writer->ReadJson("torn.json").IsNull());

@@ -38,16 +38,12 @@ protected:
         QELTTracking::ResetStatics();
         QELTTracking::UseHost(Host());
     }
-    void TearDown() override {
-        QELTTracking::ResetStatics();
-        QELTTracking::UseHost(std::nullopt);
-        engine::HttpClient::Reset();
-        engine::MainThread::Clear();
-        engine::Clock::UseSystem();
-    }
+    // The client's connections close before the test's server goes, which would otherwise wait
+    // for a kept-alive one to time out.
+    void TearDown() override { engine::HttpClient::Reset(); }
     QELTHost Host() {
         // Background writes wait in the executor: the back-off tests step through minutes.
-        QELTHost host = TestHost(dir.path, &executor, nullptr);
+        QELTHost host = TestHost(dir.Path(), &executor, nullptr);
         uplink = std::make_shared<QELTHttpUplink>();
         host.uplink = uplink;
         return host;

@@ -23,18 +23,14 @@ protected:
         fake = std::make_shared<engine::FakeHttpTransport>();
         engine::HttpClient::UseTransport(fake);
         QELTTracking::ResetStatics();
-        QELTHost host = TestHost(dir.path, nullptr, nullptr);
+        QELTHost host = TestHost(dir.Path(), nullptr, nullptr);
         host.uplink = std::make_shared<QELTHttpUplink>();
         host.openUrl = [this](const std::string& url) { opened.push_back(url); };
         QELTTracking::UseHost(host);
     }
-    void TearDown() override {
-        QELTTracking::ResetStatics();
-        QELTTracking::UseHost(std::nullopt);
-        engine::HttpClient::Reset();
-        engine::MainThread::Clear();
-        engine::Clock::UseSystem();
-    }
+    // The client's connections close before the test's server goes, which would otherwise wait
+    // for a kept-alive one to time out.
+    void TearDown() override { engine::HttpClient::Reset(); }
     void Start() {
         QELTOptions options;
         options.UserId = "u-1";

@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         KitTest::SetUp();
         engine::Engine::Boot();
-        QELTHost host = TestHost(dir.path, &executor, uplink);
+        QELTHost host = TestHost(dir.Path(), &executor, uplink);
         host.createRunner = &QELTRunner::Spawn;
         QELTTracking::UseHost(host);
     }

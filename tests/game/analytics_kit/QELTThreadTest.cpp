@@ -17,7 +17,7 @@ TEST(QELTThreads, EventsFromSeveralThreadsAreRecordedOnceInOrder) {
     engine::LogCapture quiet;
     TempDir dir;
     engine::WorkerPool pool(2);
-    QELTHost host = TestHost(dir.path, nullptr, std::make_shared<RecordingUplink>());
+    QELTHost host = TestHost(dir.Path(), nullptr, std::make_shared<RecordingUplink>());
     host.executor = [&pool](std::function<void()> work) { pool.Submit(std::move(work)); };
     QELTTracking::ResetStatics();
     QELTTracking::UseHost(host);

@@ -36,16 +36,14 @@ protected:
         QELTTracking::UseHost(Host());
     }
     void TearDown() override {
-        QELTTracking::ResetStatics();
-        QELTTracking::UseHost(std::nullopt);
-        engine::HttpClient::Reset();
-        engine::MainThread::Clear();
-        engine::Clock::UseSystem();
         EXPECT_TRUE(transport->Violations().empty()) << "a request was meant for a non-loopback address";
+        // The client's connections close before the test's server goes, which would otherwise
+        // wait for a kept-alive one to time out.
+        engine::HttpClient::Reset();
     }
     QELTHost Host() {
         // Background writes wait in the executor until a test runs them.
-        QELTHost host = TestHost(dir.path, &executor, nullptr);
+        QELTHost host = TestHost(dir.Path(), &executor, nullptr);
         uplink = std::make_shared<QELTHttpUplink>();
         host.uplink = uplink;
         host.errors = std::make_shared<QELTErrorCapture>();

@@ -186,7 +186,7 @@ TEST_F(KitTest, BadFilesGiveSafeDefaultsAndAreKeptAside) {
     EXPECT_EQ(QELTTracking::SessionNumber(), 0);
     EXPECT_TRUE(Core().Queue().empty());
     int aside = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path)) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
         aside += entry.path().filename().string().find(".corrupt-") != std::string::npos;
     }
     EXPECT_EQ(aside, 2);

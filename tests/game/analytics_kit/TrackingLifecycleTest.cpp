@@ -138,7 +138,7 @@ TEST_F(KitTest, BackgroundLongerThanTheTimeoutStartsANewSession) {
     for (Case c : {Case{29, 1}, Case{31, 2}}) {
         QELTTracking::ResetStatics();
         TempDir fresh;
-        QELTTracking::UseHost(TestHost(fresh.path, nullptr, uplink));
+        QELTTracking::UseHost(TestHost(fresh.Path(), nullptr, uplink));
         QELTTracking::Init();
         QELTTracking::Configure("", "");
         QELTTracking::ApplicationPause(true);

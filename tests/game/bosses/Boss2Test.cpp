@@ -28,12 +28,7 @@ public:
         RecordAnimations(*boss.spine);
         return boss;
     }
-    static std::vector<engine::GameObject*> Hands() {
-        std::vector<engine::GameObject*> out;
-        for (auto* child : engine::GameObject::FindObjectsOfType<game::ObjectBoss2Child>())
-            if (child->gameObject().activeInHierarchy()) out.push_back(&child->gameObject());
-        return out;
-    }
+    static std::vector<engine::GameObject*> Hands() { return ActiveObjectsWith<game::ObjectBoss2Child>(); }
     static std::vector<bool> DustShown(const ObjectBoss2& boss) {
         std::vector<bool> out;
         for (int i = 0; i < boss.m_trail->childCount(); ++i)

@@ -21,9 +21,6 @@ class BossPartsTest : public BossTest {
 public:
     ~BossPartsTest() override {
         if (!m_sound) return;
-        engine::AudioClipTable::Main().Clear();
-        engine::AssetCatalog::Main().Clear();
-        engine::AudioBackend::SetCurrent(nullptr);
     }
 
     /// The sound service with the content's clips on a silent backend.

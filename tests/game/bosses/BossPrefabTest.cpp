@@ -5,6 +5,7 @@
 #include "engine/render/SpriteTable.h"
 #include "game/bosses/ObjectBoss4.h"
 #include "game/bosses/ObjectBoss5.h"
+#include "game/bosses/ObjectBoss6.h"
 
 namespace bosses_test {
 namespace {
@@ -67,11 +68,12 @@ TEST_F(BossPrefabTest, ShippedBossIsWiredToFightAndDie) {
     EXPECT_EQ(Texts("DoTrigger"), (std::vector<std::string>{"DoTrigger(boss-1-dead, true)"}));
 }
 
-// The shipped bosses 4 and 5: their skeletons hold every animation and bone the fights use, with
-// the events the gunfire and the intro's shock wave need.
-TEST_F(BossPrefabTest, ShippedBossesFourAndFiveHaveWhatTheirFightsPlay) {
+// The shipped bosses 4 to 6: their skeletons hold every animation and bone the fights use, with
+// the events the gunfire, the laser shots and the intro's shock wave need.
+TEST_F(BossPrefabTest, ShippedBossesFourToSixHaveWhatTheirFightsPlay) {
     using B4 = game::ObjectBoss4;
     using B5 = game::ObjectBoss5;
+    using B6 = game::ObjectBoss6;
     struct Case {
         const char* address;
         std::vector<const char*> animations;
@@ -87,6 +89,11 @@ TEST_F(BossPrefabTest, ShippedBossesFourAndFiveHaveWhatTheirFightsPlay) {
           B5::ANIM_AT1_JUMP2, B5::ANIM_AT1_JUMP3, B5::ANIM_AT1_JUMP4, B5::ANIM_AT1_JUMP5, B5::ANIM_AT1_JUMP6,
           B5::ANIM_SPOT_JUMP, B5::ANIM_DEAD, B5::ANIM_HIT_MIX, B5::ANIM_RUN},
          {B5::BONE_AIM_LEFT, B5::BONE_AIM_RIGHT, B5::BONE_MUZZLE_LEFT, B5::BONE_MUZZLE_RIGHT}},
+        {"boss-6",
+         {"idle", "idle_overheated", "attack_4", B6::ANIM_TAKE_OFF, B6::ANIM_FLY_TRANSFORM, B6::ANIM_FLY, B6::ANIM_LAND,
+          B6::ANIM_OVERHEAT, B6::ANIM_RUN, B6::ANIM_HIT_MIX, B6::ANIM_DEAD, "shoot_L", "shoot_R", "shoot_L_R",
+          "shoot_L_overheated", "shoot_R_overheated", "shoot_L_R_overheated"},
+         {B6::BONE_AIM_LEFT, B6::BONE_AIM_RIGHT, B6::BONE_RAY_ROOT}},
     };
     for (const Case& c : cases) {
         engine::GameObject* go = engine::AssetCatalog::Main().Instantiate(c.address);
@@ -108,6 +115,11 @@ TEST_F(BossPrefabTest, ShippedBossesFourAndFiveHaveWhatTheirFightsPlay) {
     ASSERT_NE(intro, nullptr);
     ASSERT_EQ(intro->events().size(), 1u);
     EXPECT_EQ(intro->events()[0].name, B5::EVENT_BEGIN);
+    const engine::SkeletonData* six = engine::AnimationAssets::Skeleton("boss-6").get();
+    ASSERT_NE(six, nullptr);
+    for (const char* shot :
+         {"shoot_L", "shoot_R", "shoot_L_R", "shoot_L_overheated", "shoot_R_overheated", "shoot_L_R_overheated"})
+        EXPECT_EQ(Events(*six, shot), 1u) << shot;
 }
 
 }  // namespace

@@ -21,12 +21,14 @@
 #include "game/bosses/ObjectBoss1BulletShoot.h"
 #include "game/bosses/ObjectBoss1Dust.h"
 #include "game/bosses/ObjectBoss1Trail.h"
+#include "game/bosses/ObjectBossChallenge.h"
 #include "game/bosses/ObjectBossSummonMonster.h"
 #include "game/core/CharacterController2D.h"
 #include "game/core/GameController.h"
 #include "game/enemies/ObjectBulletParabol.h"
 #include "game/frame/CoroutineHelper.h"
 #include "game/frame/TimeScaleArbiter.h"
+#include "game/modes/challenge/ChallengeController.h"
 
 namespace bosses_test {
 
@@ -68,10 +70,6 @@ public:
         On(GameController::activeCoinEvent, [this](bool on) { Log("ActiveCoin", on); });
         On(GameController::activeMagnetEvent, [this] { Log("ActiveMagnet"); });
         On(GameController::updateProgressBossPowerEvent, [this](float p) { Log("UpdateProgressBossPower", p); });
-    }
-    ~BossTest() override {
-        game::TimeScaleArbiter::Reset();
-        game::CoroutineHelper::m_go.Reset();
     }
 
     std::vector<HubCall> calls;
@@ -280,6 +278,8 @@ public:
     void ClearArena() {
         for (auto* o : engine::GameObject::FindObjectsOfType<game::ObjectBoss>())
             engine::DestroyImmediate(&o->gameObject());
+        for (auto* o : engine::GameObject::FindObjectsOfType<game::ObjectBossChallenge>())
+            engine::DestroyImmediate(&o->gameObject());
         for (auto* o : engine::GameObject::FindObjectsOfType<game::Player>())
             engine::DestroyImmediate(&o->gameObject());
         for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("ground"))
@@ -301,11 +301,60 @@ public:
         go.SetActive(true);
         return *spawner;
     }
+    /// The objects, active in the scene, that carry a `T` (a boss's hands in play, for instance).
+    template <class T>
+    static std::vector<engine::GameObject*> ActiveObjectsWith() {
+        std::vector<engine::GameObject*> out;
+        for (auto* component : engine::GameObject::FindObjectsOfType<T>())
+            if (component->gameObject().activeInHierarchy()) out.push_back(&component->gameObject());
+        return out;
+    }
     static size_t ActiveMinions() {
         size_t n = 0;
         for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("minion"))
             if (go->activeInHierarchy()) ++n;
         return n;
+    }
+};
+
+/// The shipped-content test bed for the challenge bosses: a floor whose top is y = 0, the player
+/// grounded at `hero`, the kills reported to the challenge mode counted.
+class ChallengeBossTest : public ShippedBossTest {
+public:
+    ChallengeBossTest() {
+        On(game::ChallengeController::onUpdateMonstersEvent, [this](int) { ++kills; });
+    }
+
+    int kills = 0;
+
+    /// A shipped challenge boss template at `at`, through its first frame, its animations recorded.
+    template <class B>
+    B& Arena(const std::string& address, Vector2 at = {6, 1.5f}, Vector2 hero = {-1, 0.65f}) {
+        Floor();
+        GroundedHero(hero);
+        B& boss = MakeBoss<B>(address, at);
+        Frames(1);
+        RecordAnimations(*boss.spine);
+        return boss;
+    }
+    /// Raises the boss's key and runs its intro to its end.
+    void Wake(game::ObjectBossChallenge& boss, bool on = true) {
+        game::GameController::DoTrigger(boss.keyActive, on);
+        Step(boss.timeZoom + boss.AnimationLength(boss.animWin) + boss.timeZoom + 0.05);
+    }
+    /// Wakes the boss and starts play, as the challenge HUD does at the intro's end.
+    void WakeAndPlay(game::ObjectBossChallenge& boss) {
+        Wake(boss);
+        game::GameController::ReadyPlay();
+        played.clear();
+    }
+    static void StopPlayer() { game::GameController::stopPlayerEvent.Invoke(false); }
+    static void Revive() { game::GameController::loadSavePointEvent.Invoke(std::nullopt); }
+    /// The animation playing on track 0 of the boss's skeleton.
+    static std::string Current(const game::ObjectBossChallenge& boss) {
+        const engine::AnimationState* state = boss.spine ? boss.spine->state() : nullptr;
+        const engine::TrackEntry* entry = state ? state->GetCurrent(0) : nullptr;
+        return entry ? entry->animationName() : std::string();
     }
 };
 

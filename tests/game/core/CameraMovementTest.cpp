@@ -48,7 +48,6 @@ void ClearHub() {
 class CameraMovementTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainModel::ResetState();
         engine::RenderModule::RegisterComponents();
         engine::Physics2D::RegisterComponents();
         engine::ImpulseManager::Clear();
@@ -76,12 +75,7 @@ protected:
         main->SetActive(true);
         harness.Frames(2);
     }
-    void TearDown() override {
-        ClearHub();
-        engine::ImpulseManager::Clear();
-        MainModel::ResetState();
-        game::TimeScaleArbiter::Reset();
-    }
+    void TearDown() override { ClearHub(); }
 
     void Place(Vector2 at) { player->transform().SetPosition({at.x, at.y, 0}); }
     float FollowY() const { return follow->transform().position().y; }
@@ -299,7 +293,6 @@ namespace {
 class CameraMovementNormalTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainModel::ResetState();
         engine::RenderModule::RegisterComponents();
         engine::Physics2D::RegisterComponents();
         player = &engine::GameObject::Create("player");
@@ -313,10 +306,6 @@ protected:
         camera = main->AddComponent<CameraMovementNormal>();
         camera->m_borderLayerMask = 1 << BORDER_LAYER;
         main->SetActive(true);
-    }
-    void TearDown() override {
-        MainModel::ResetState();
-        game::TimeScaleArbiter::Reset();
     }
     static constexpr int BORDER_LAYER = 17;
 

@@ -44,16 +44,9 @@ std::string SourceDir() {
 class CharacterControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainModel::ResetState();
         engine::Physics2D::Install();
         ASSERT_TRUE(engine::Physics2D::LoadLayerConfig(SourceDir() + "/content/config/layers.json"));
         Ground("ground", "ground", {0, -2}, {40, 1});
-    }
-    void TearDown() override {
-        MainModel::ResetState();
-        GameController::updateTargetYCameraEvent.Clear();
-        engine::Layers::Reset();
-        engine::LayerCollisionMatrix::Reset();
     }
 
     static engine::GameObject& Ground(const std::string& name, const std::string& tag, Vector2 at, Vector2 size,

@@ -79,13 +79,6 @@ protected:
                                                              Note(line);
                                                          });
     }
-    void TearDown() override {
-        engine::AssetCatalog::Main().Clear();
-        sdk::FirebaseAnalytics::Set(nullptr);
-        sdk::MediationSdk::Set(nullptr);
-        game::TrackingManager::ResetStatics();
-        MainModel::ResetState();
-    }
 
     void Note(std::string line) { calls.push_back(std::move(line)); }
     Lines Take() { return std::exchange(calls, {}); }

@@ -29,10 +29,7 @@ protected:
         LevelSceneFixture::SetUp();
         engine::InputModule::Install();
     }
-    void TearDown() override {
-        engine::Input::Reset();
-        LevelSceneFixture::TearDown();
-    }
+    void TearDown() override { LevelSceneFixture::TearDown(); }
 
     static engine::GameObject* Level() { return engine::GameObject::Find("level-manager/level-forest-2"); }
     static engine::GameObject* PlayerObject() {

@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -26,6 +25,7 @@
 #include "game/modes/challenge/ChallengeController.h"
 #include "game/modes/challenge/ChallengeWave.h"
 #include "game/services/TrackingManager.h"
+#include "support/KitTestHost.h"
 
 using namespace game;
 using engine::SettingsStore;
@@ -74,20 +74,6 @@ std::string Text(const std::optional<T>& value) {
 class GameControllerRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The analytics kit on a temporary folder records every event the catalogue sends.
-        std::string pattern = (std::filesystem::temp_directory_path() / "rules-XXXXXX").string();
-        m_kitDir = mkdtemp(pattern.data());
-        analytics::QELTTracking::ResetStatics();
-        analytics::QELTHost host;
-        host.dataDir = m_kitDir;
-        host.platform = "Linux";
-        host.appVersion = "1.0.0";
-        host.executor = [](std::function<void()>) {};
-        host.uplink = std::make_shared<analytics::QELTUplink>();
-        host.errors = std::make_shared<analytics::QELTErrorReporter>();
-        analytics::QELTTracking::UseHost(host);
-        analytics::QELTTracking::Init();
-        ResetModels();
         ForgetTracked();
         Listen(GameController::updateHealthEvent, "health");
         Listen(GameController::loadMapEvent, "loadMap");
@@ -115,20 +101,6 @@ protected:
 
     void TearDown() override {
         for (auto& clear : m_clears) clear();
-        ResetModels();
-        SettingsStore::UseMemory();
-        analytics::QELTTracking::ResetStatics();
-        analytics::QELTTracking::UseHost(std::nullopt);
-        std::filesystem::remove_all(m_kitDir);
-    }
-
-    static void ResetModels() {
-        MainModel::ResetState();
-        AutoFireModel::ResetState();
-        RemoteConfig::ResetDefaults();
-        TrackingManager::ResetStatics();
-        GameController::s_failStreakLevel = -1;
-        GameController::s_failStreak = 0;
     }
 
     template <class... Args>
@@ -222,7 +194,8 @@ protected:
 
     engine::LogCapture m_log;
     engine::Harness harness;
-    std::string m_kitDir;
+    /// The analytics kit on a temporary folder records every event the catalogue sends.
+    test_support::KitTestHost m_kit;
     size_t m_trackedFrom = 0;
     std::vector<std::string> events;
 

@@ -29,6 +29,8 @@ class DoorDevice final : public engine::Behaviour {
 
 class GameControllerTest : public ::testing::Test {
 protected:
+    // The owner-less callbacks of the fixture (or of a test's body) go before the engine's
+    // shutdown, which raises hub events that would reach them.
     void TearDown() override {
         GameController::triggerEvent.Clear();
         GameController::quitEvent.Clear();

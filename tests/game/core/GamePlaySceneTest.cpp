@@ -136,10 +136,6 @@ protected:
     void TearDown() override {
         ClearHub();
         ResetModels();
-        engine::AudioClipTable::Main().Clear();
-        engine::AssetCatalog::Main().Clear();
-        engine::AudioBackend::SetCurrent(nullptr);
-        engine::SettingsStore::UseMemory();
     }
 
     template <class... A>

@@ -32,10 +32,6 @@ namespace {
 class InLevelEffectsTest : public ::testing::Test {
 protected:
     void SetUp() override { MainModel::ResetState(); }
-    void TearDown() override {
-        GameController::updateCoinAnimaEvent.Clear();
-        MainModel::ResetState();
-    }
     static engine::GameObject& At(const std::string& name, Vector3 position) {
         auto& object = engine::GameObject::Create(name);
         object.transform().SetPosition(position);

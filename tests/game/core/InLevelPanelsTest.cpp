@@ -137,23 +137,14 @@ protected:
         GameController::reviveEvent.AddCallback(static_cast<engine::Object*>(nullptr),
                                                 std::function<void(int)>([this](int) { ++reviveOffers; }));
     }
-
+    // The fixture's own owner-less callbacks go before its members do: the engine's shutdown
+    // raises hub events (panels closing) that would reach them.
     void TearDown() override {
         GameController::quitEvent.Clear();
         GameController::pauseAllProcessEvent.Clear();
         GameController::useBoostItemEvent.Clear();
         GameController::boostItemEvent.Clear();
         GameController::reviveEvent.Clear();
-        GameController::activeBoostItemEvent.Clear();
-        GameController::showTutorialEvent.Clear();
-        sdk::FirebaseAnalytics::Set(nullptr);
-        sdk::MediationSdk::Set(nullptr);
-        TrackingManager::ResetStatics();
-        MainModel::ResetState();
-        engine::AssetCatalog::Main().Clear();
-        engine::AudioClipTable::Main().Clear();
-        engine::AudioBackend::SetCurrent(nullptr);
-        game::TimeScaleArbiter::Reset();
     }
 
     /// A shipped panel template built under the canvas (inactive, as shipped).

@@ -46,9 +46,6 @@ namespace {
 class InputControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainModel::ResetState();
-        RemoteConfig::ResetDefaults();
-        TrackingManager::ResetStatics();
         sdk::FirebaseAnalytics::Set(firebase);
         engine::UiModule::Install();
         engine::UiModule::RegisterComponents();
@@ -77,15 +74,6 @@ protected:
         ASSERT_NE(made, nullptr);
         input = made->GetComponent<InputController>();
         ASSERT_NE(input, nullptr);
-    }
-    void TearDown() override {
-        Input::Reset();
-        engine::AssetCatalog::Main().Clear();
-        GameController::onUpdateAmmoWeaponEvent.Clear();
-        sdk::FirebaseAnalytics::Set(nullptr);
-        TrackingManager::ResetStatics();
-        MainModel::ResetState();
-        engine::SettingsStore::UseMemory();
     }
 
     template <class... A>

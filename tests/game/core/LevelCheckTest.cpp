@@ -50,6 +50,7 @@ TEST(LevelCheckTest, ALevelHasOnePlayerAndAWayOut) {
         {"a door", normal, {{"Player"}, {"ObjectHome", "BoxCollider2D"}}, ""},
         {"a keyed door", normal, {{"Player"}, {"ObjectHome2"}}, ""},
         {"a helicopter exit", normal, {{"ObjectHelicopter"}, {"Player"}}, ""},
+        {"a light exit", normal, {{"Player"}, {"ObjectHomeLight"}}, ""},
         {"two players",
          normal,
          {{"Player"}, {"ObjectHome"}, {"Player"}},
@@ -106,10 +107,6 @@ TEST(LevelCheckTest, EveryShippedLevelKeepsTheRules) {
     }
     EXPECT_GT(checked, 10);
     EXPECT_GT(flights, 0);
-    catalog.Clear();
-    engine::AudioClipTable::Main().Clear();
-    engine::Layers::Reset();
-    engine::LayerCollisionMatrix::Reset();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "game/core/InputController.h"
 #include "game/core/Player.h"
 #include "game/frame/MainModel.h"
+#include "support/TempDir.h"
 #include "tests/game/core/LevelSceneFixture.h"
 
 using namespace game;
@@ -28,11 +30,6 @@ namespace {
 /// counter, and how a level with nothing to collect still starts play.
 class LevelGoalTest : public LevelSceneFixture {
 protected:
-    void TearDown() override {
-        LevelSceneFixture::TearDown();
-        if (!m_content.empty()) std::filesystem::remove_all(m_content);
-    }
-
     /// Counts the starts of play from now on.
     void CountPlayStarts() {
         GameController::readyPlayEvent.AddCallback(listener(), [this] { ++m_playStarts; });
@@ -52,9 +49,8 @@ protected:
     /// content whose catalog names `rows` (a level in rows with the shipped legend's ground, the
     /// player and the exit) for it.
     void ReplaceFirstLevel(const std::vector<std::string>& rows) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "level-goal-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_content = pattern;
+        m_folder.emplace();
+        m_content = m_folder->Path();
         const std::filesystem::path shipped = std::filesystem::absolute(SourceDir() + "/content");
         for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
             if (entry.path().filename() == "catalog.json") continue;
@@ -86,6 +82,8 @@ protected:
     }
 
     int m_playStarts = 0;
+    /// A content folder of the test's own: the shipped one linked in, a catalog and a level added.
+    std::optional<test_support::TempDir> m_folder;
     std::filesystem::path m_content;
 };
 

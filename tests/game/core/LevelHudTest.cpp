@@ -335,3 +335,31 @@ TEST_F(LevelHudTest, AfterARestartFromThePauseMenuADeathWithNoHeartGetsTheRevive
     EXPECT_TRUE(revive->activeSelf());
     EXPECT_EQ(revive->GetComponent<PanelRivive>()->remaining(), MainModel::S_TIME_RIVIVE);
 }
+
+// ---- Offline ---------------------------------------------------------------------------------
+
+// Past the no-internet level, losing the network freezes the level behind the HUD's panel, which
+// lies over every other panel (the pause menu too); the network back, both go.
+TEST_F(LevelHudTest, OfflinePastTheNoInternetLevelTheHudShowsItsPanelOverTheFrozenLevel) {
+    ASSERT_TRUE(OpenLevel());
+    engine::GameObject* panel = At("panel-no-internet");
+    ASSERT_NE(panel, nullptr);
+    RemoteConfig::levelShowNoInternet = MainModel::mapLevel - 1;
+    harness.Frames(1);
+    EXPECT_FALSE(Shown("panel-no-internet/content"));
+    EXPECT_FALSE(Shown("panel-no-internet/mask"));
+
+    engine::Application::internetReachability = engine::NetworkReachability::NotReachable;
+    harness.Frames(1);
+    EXPECT_TRUE(Shown("panel-no-internet/content"));
+    EXPECT_TRUE(Shown("panel-no-internet/mask"));
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+    const engine::Transform& canvas = *panel->transform().parent();
+    EXPECT_EQ(canvas.GetChild(canvas.childCount() - 1), &panel->transform()) << "drawn last";
+
+    engine::Application::internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
+    harness.Frames(1);
+    EXPECT_FALSE(Shown("panel-no-internet/content"));
+    EXPECT_FALSE(Shown("panel-no-internet/mask"));
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+}

@@ -89,16 +89,13 @@ protected:
                                                      }));
     }
 
+    // The owner-less callbacks of the fixture (or of a test's body) go before the engine's
+    // shutdown, which raises hub events that would reach them.
     void TearDown() override {
         LevelManager::checkLevels = true;
         GameController::quitEvent.Clear();
         GameController::levelLoadedEvent.Clear();
-        engine::AssetCatalog::Main().Clear();
         engine::AssetCatalog::Main().SetBundleProvider(nullptr);
-        EncryptedBundleResource::ClearCache();
-        sdk::FirebaseAnalytics::Set(nullptr);
-        engine::Layers::Reset();
-        engine::LayerCollisionMatrix::Reset();
         ResetModels();
     }
 

@@ -37,17 +37,11 @@ std::string Shown(const LevelProgressNode& node) {
 class LevelProgressTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainModel::ResetState();
         engine::UiModule::RegisterComponents();
         auto& config = engine::GameObject::Create("levels");
         levels = config.AddComponent<LevelConfig>();
         levels->levels = {"forest-1", "forest-2", "forest-3", "forest-boss-1", "desert-1", "desert-2", "desert-boss-2"};
         Build();
-    }
-    void TearDown() override {
-        GameController::readyEvent.Clear();
-        MainModel::ResetState();
-        game::TimeScaleArbiter::Reset();
     }
 
     engine::GameObject& Ui(const std::string& name, engine::GameObject& parent) {

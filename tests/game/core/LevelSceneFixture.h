@@ -51,11 +51,6 @@ protected:
     static std::string Hud() { return "level-root/mode-normal/canvas/"; }
 
     void SetUp() override {
-        game::MainModel::ResetState();
-        game::RemoteConfig::ResetDefaults();
-        game::TrackingManager::ResetStatics();
-        game::TimeScaleArbiter::Reset();
-        engine::Application::internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
         engine::UiModule::RegisterComponents();
         engine::AudioModule::RegisterComponents();
         engine::AnimationModule::RegisterComponents();
@@ -82,17 +77,6 @@ protected:
     void TearDown() override {
         if (m_keep) engine::DestroyImmediate(m_keep);
         engine::AnimationAssets::SetContentRoot(m_contentRoot);
-        game::GamePlayScene::pointTarget.Reset();
-        game::MainModel::ResetState();
-        game::RemoteConfig::ResetDefaults();
-        game::TrackingManager::ResetStatics();
-        game::TimeScaleArbiter::Reset();
-        engine::ImpulseManager::Clear();
-        engine::AudioClipTable::Main().Clear();
-        engine::AssetCatalog::Main().Clear();
-        engine::SpriteTable::Clear();
-        engine::AudioBackend::SetCurrent(nullptr);
-        engine::SettingsStore::UseMemory();
     }
 
     /// Loads the level scene and runs it until the opening has finished.

@@ -67,9 +67,6 @@ CutsceneResetData GroupEntry(engine::GameObject& target, std::string okKey, Cuts
 class ObjectActionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainModel::ResetState();
-        game::RemoteConfig::ResetDefaults();
-        game::TrackingManager::ResetStatics();
         listener = &engine::GameObject::Create("listener");
         Record(GameController::activeInputEvent, [this](bool on) { Note(on ? "input:on" : "input:off"); });
         Record(GameController::activeUIEvent, [this](bool on) { Note(on ? "ui:on" : "ui:off"); });
@@ -85,11 +82,6 @@ protected:
                  (finish ? ",close" : ",open"));
         });
         cutscene = MakeCutscene("cutscene-1");
-    }
-    void TearDown() override {
-        MainModel::ResetState();
-        game::RemoteConfig::ResetDefaults();
-        game::TrackingManager::ResetStatics();
     }
 
     template <class... A>

@@ -45,7 +45,6 @@ public:
 class ObjectBaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainModel::ResetState();
         engine::RenderModule::RegisterComponents();
         engine::AnimationModule::RegisterComponents();
         PlatformerCore::RegisterComponents();
@@ -59,12 +58,6 @@ protected:
             listener, std::function<void()>([this] { kills.push_back("heal-on-kill"); }));
         ChallengeController::onUpdateMonstersEvent.AddCallback(
             listener, std::function<void(int)>([this](int) { kills.push_back("wave"); }));
-    }
-    void TearDown() override {
-        engine::AssetCatalog::Main().Clear();
-        ChallengeController::onBoostHealOnKillEvent.Clear();
-        ChallengeController::onUpdateMonstersEvent.Clear();
-        MainModel::ResetState();
     }
 
     /// A monster with a skeleton looping "run", a health bar with its trailing bar, blood and a

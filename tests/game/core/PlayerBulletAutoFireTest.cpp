@@ -39,7 +39,6 @@ constexpr float LANE_Y = 3.0f;
 class PlayerBulletAutoFireTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainModel::ResetState();
         AutoFireModel::booster.clear();
         // Shipped prefabs name components of every folder.
         game_tests::RegisterGameComponents();
@@ -54,15 +53,7 @@ protected:
         ASSERT_TRUE(engine::JsonRecord::FromText(text, config->games, "game-config.json"));
         effects = &engine::GameObject::Create("effects");
     }
-    void TearDown() override {
-        AutoFireModel::booster.clear();
-        engine::AssetCatalog::Main().Clear();
-        engine::AudioClipTable::Main().Clear();
-        ConfigLoader::instance.Reset();
-        MainModel::ResetState();
-        engine::Layers::Reset();
-        engine::LayerCollisionMatrix::Reset();
-    }
+    void TearDown() override { AutoFireModel::booster.clear(); }
 
     static void Booster(BoosterType type, float total) { AutoFireModel::booster[static_cast<int>(type)] = total; }
 

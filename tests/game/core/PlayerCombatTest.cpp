@@ -57,9 +57,6 @@ struct Offer final : BoostOffer, engine::Object {
 class PlayerCombatTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainModel::ResetState();
-        RemoteConfig::ResetDefaults();
-        TrackingManager::ResetStatics();
         MainModel::maxHealth = 100;
         MainModel::health = 100;
         // Shipped prefabs name components of every folder.
@@ -80,18 +77,6 @@ protected:
         ground.AddComponent<engine::BoxCollider2D>()->SetSize({60, 1});
         effects = &engine::GameObject::Create("effects");
         effects->tag = "effect";
-    }
-    void TearDown() override {
-        engine::AssetCatalog::Main().Clear();
-        engine::AudioClipTable::Main().Clear();
-        GameController::onUpdateAmmoWeaponEvent.Clear();
-        GameController::finishEvent.Clear();
-        GameController::readyPlayEvent.Clear();
-        ConfigLoader::instance.Reset();
-        MainModel::ResetState();
-        TrackingManager::ResetStatics();
-        engine::Layers::Reset();
-        engine::LayerCollisionMatrix::Reset();
     }
 
     Player& SpawnPlayer(Vector2 at = {0, STANDING_Y}) {
@@ -222,6 +207,59 @@ TEST_F(PlayerCombatTest, HoldingFireSendsOneVolleyPerPassThatHitsTheTargetAndSpe
     EXPECT_FALSE(animator->GetBool(StateParam::IS_FIRE)) << "the pass ends after the release";
 }
 
+// A tap of fire (pressed on one frame, released on the next, as the input counts even a tap
+// shorter than a frame) shoots one volley: on release the pass in progress finishes and no
+// later pass fires. Held and released, no volley follows the release's pass either.
+TEST_F(PlayerCombatTest, ATapOfFireShootsOneVolleyAndNoPassFiresAfterARelease) {
+    MainModel::m_currentWeapon = 1;
+    MainModel::defaultWeapon = 1;
+    SpawnPlayer();
+    const WeaponInfo pistol = *config->games.GetWeapon(1);
+    ASSERT_GT(pistol.fireSpeed, 0.0f);
+    for (int heldFrames : {1, 45}) {
+        SCOPED_TRACE(heldFrames);
+        const int before = player->bulletsFired();
+        for (int frame = 0; frame < heldFrames; ++frame) {
+            InputController::fightAction.Invoke(true);
+            harness.Frame(1.0f / 60.0f);
+        }
+        InputController::fightAction.Invoke(false);
+        const int atRelease = player->bulletsFired();
+        harness.Step(2.0);
+        const int volleys = (player->bulletsFired() - before) / pistol.rays;
+        if (heldFrames == 1) {
+            EXPECT_EQ(volleys, 1);
+        }
+        EXPECT_LE(player->bulletsFired() - atRelease, pistol.rays) << "at most the pass in progress fires";
+        EXPECT_FALSE(player->m_animator->GetBool(StateParam::IS_FIRE));
+    }
+}
+
+// Fire held as the magazine empties: the last round starts the reload, the fire state leaves,
+// no volley is shot during the reload and the magazine never goes below 0.
+TEST_F(PlayerCombatTest, FireHeldAsTheMagazineEmptiesStopsForTheReload) {
+    MainModel::m_currentWeapon = 1;
+    MainModel::defaultWeapon = 1;
+    SpawnPlayer();
+    MainModel::currentAmmoWeapon[1] = 2;
+    std::vector<int> ammo;
+    GameController::onUpdateAmmoWeaponEvent.AddCallback(effects, [&](int w, int a) {
+        if (w == 1) ammo.push_back(a);
+    });
+    const int before = player->bulletsFired();
+    for (int frame = 0; frame < 180; ++frame) {
+        InputController::fightAction.Invoke(true);
+        harness.Frame(1.0f / 60.0f);
+    }
+    const WeaponInfo pistol = *config->games.GetWeapon(1);
+    EXPECT_EQ(player->bulletsFired() - before, 2 * pistol.rays) << "two rounds, then the reload";
+    EXPECT_EQ(ammo, (std::vector<int>{1, 0}));
+    EXPECT_EQ(MainModel::currentAmmoWeapon[1], 0);
+    EXPECT_TRUE(player->m_animator->GetBool(StateParam::IS_RELOAD));
+    EXPECT_FALSE(player->m_animator->GetCurrentAnimatorStateInfo(1).IsName("fire")) << "the fire state left";
+    InputController::fightAction.Invoke(false);
+}
+
 // A heal on kill that truncates to nothing is no change (it must not read as a hit), and an
 // absurd percentage heals to full without overflowing the conversion.
 TEST_F(PlayerCombatTest, AHealOnKillThatTruncatesToNothingRaisesNoHealthEvent) {
@@ -248,7 +286,7 @@ TEST_F(PlayerCombatTest, AHealOnKillThatTruncatesToNothingRaisesNoHealthEvent) {
             EXPECT_TRUE(events.front().second);
         }
     }
-    MainModel::boosterChallenge.percentHealOnKill = 0.0f;
+    // The callback writes into this test's locals.
     GameController::updateHealthEvent.Clear();
 }
 

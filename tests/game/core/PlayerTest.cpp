@@ -54,9 +54,6 @@ constexpr float STANDING_Y = -0.85f;
 class PlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainModel::ResetState();
-        RemoteConfig::ResetDefaults();
-        TrackingManager::ResetStatics();
         MainModel::maxHealth = 100;
         MainModel::health = 100;
         // Shipped prefabs name components of every folder.
@@ -76,20 +73,6 @@ protected:
         ground.AddComponent<engine::BoxCollider2D>()->SetSize({40, 1});
         effects = &engine::GameObject::Create("effects");
         effects->tag = "effect";
-    }
-    void TearDown() override {
-        engine::AssetCatalog::Main().Clear();
-        engine::AudioClipTable::Main().Clear();
-        GameController::stopPlayerEvent.Clear();
-        GameController::resumePlayerEvent.Clear();
-        GameController::reviveEvent.Clear();
-        GameController::updateHealthEvent.Clear();
-        GameController::loadSavePointEvent.Clear();
-        GameController::onIgnoreHurtPlayerEvent.Clear();
-        MainModel::ResetState();
-        TrackingManager::ResetStatics();
-        engine::Layers::Reset();
-        engine::LayerCollisionMatrix::Reset();
     }
 
     template <class... A>
@@ -371,11 +354,7 @@ protected:
         Record(GameController::onUpdateAmmoWeaponEvent,
                [this](int weapon, int ammo) { announced.emplace_back(weapon, ammo); });
     }
-    void TearDown() override {
-        GameController::onUpdateAmmoWeaponEvent.Clear();
-        ConfigLoader::instance.Reset();
-        PlayerTest::TearDown();
-    }
+    void TearDown() override { PlayerTest::TearDown(); }
     /// Names of the attachments the skeleton's skin now holds.
     std::set<std::string> Worn() const {
         std::set<std::string> names;

@@ -59,11 +59,6 @@ protected:
         effects = &engine::GameObject::Create("effects");
         effects->tag = "effect";
     }
-    void TearDown() override {
-        engine::AssetCatalog::Main().Clear();
-        game::ConfigLoader::instance.Reset();
-        game::MainModel::ResetState();
-    }
 
     BulletDummy* Bullet(const game::WeaponInfo& weapon, float range) {
         engine::GameObject* made = engine::AssetCatalog::Main().Instantiate("bullet-dummy", &effects->transform());

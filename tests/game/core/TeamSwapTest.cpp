@@ -35,7 +35,6 @@ namespace {
 class TeamSwapTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainModel::ResetState();
         engine::UiModule::RegisterComponents();
         auto& holder = engine::GameObject::Create("config");
         config = holder.AddComponent<ConfigLoader>();
@@ -48,11 +47,6 @@ protected:
         MainModel::defaultWeapon = 3;
         MainModel::health = 100;
         MainModel::mapLevel = 3;
-    }
-    void TearDown() override {
-        MainController::changeCharacterEvent.Clear();
-        ConfigLoader::instance.Reset();
-        MainModel::ResetState();
     }
 
     ChangePlayer& Button(SwapButton type) {
@@ -196,7 +190,6 @@ TEST_F(TeamSwapTest, AButtonMovedWithTheEffectStartsSeeThroughAndFadesInOnItsWay
 
 TEST(ShippedTeamPanelTest, TheControlsCarryBothSwapButtonsOfTheTeam) {
     engine::Harness harness;
-    MainModel::ResetState();
     engine::UiModule::RegisterComponents();
     engine::RenderModule::RegisterComponents();
     engine::AnimationModule::RegisterComponents();
@@ -216,6 +209,4 @@ TEST(ShippedTeamPanelTest, TheControlsCarryBothSwapButtonsOfTheTeam) {
         EXPECT_NE(button->GetComponent<engine::Button>(), nullptr) << button->name();
     }
     engine::Destroy(input);
-    engine::AssetCatalog::Main().Clear();
-    MainModel::ResetState();
 }

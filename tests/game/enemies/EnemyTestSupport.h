@@ -131,10 +131,7 @@ struct ShippedContent {
         engine::SpriteTable::LoadFile(root + "/content/sprites.json");
         EXPECT_TRUE(engine::AssetCatalog::Main().Load(root + "/content/catalog.json"));
     }
-    ~ShippedContent() {
-        engine::AssetCatalog::Main().Clear();
-        engine::SpriteTable::Clear();
-    }
+    ~ShippedContent() {}
     ShippedContent(const ShippedContent&) = delete;
     ShippedContent& operator=(const ShippedContent&) = delete;
 };

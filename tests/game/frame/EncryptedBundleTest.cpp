@@ -44,11 +44,7 @@ engine::BundleLocation Location(const std::string& name, const std::string& path
 class EncryptedBundleTest : public ::testing::Test {
 protected:
     void SetUp() override { EncryptedBundleResource::ClearCache(); }
-    void TearDown() override {
-        EncryptedBundleResource::ClearCache();
-        engine::HttpClient::Reset();
-        engine::HttpClient::UseTransport(nullptr);
-    }
+    void TearDown() override { engine::HttpClient::UseTransport(nullptr); }
 
     /// Writes a scrambled bundle file and returns its location.
     engine::BundleLocation WriteBundle(const std::string& name, const std::string& text = R"({"name":"x"})") {

@@ -51,7 +51,7 @@ T ContentRecord(const std::string& name) {
     return record;
 }
 
-/// A headless engine at a fixed clock with every static model of the frame at its start state.
+/// A headless engine at a fixed clock (every static at its start state: tests/support/StaticsBootstrap.cpp).
 /// Log lines are captured (and kept off stderr).
 class FrameFixture : public ::testing::Test {
 protected:
@@ -62,15 +62,12 @@ protected:
         options.clockUnixMs = START_UNIX_MS;
         options.tzOffsetSeconds = m_tzOffsetSeconds;
         m_harness = std::make_unique<engine::Harness>(options);
-        ResetModels();
     }
 
-    void TearDown() override {
-        ResetModels();
-        m_harness.reset();
-        engine::SettingsStore::UseMemory();
-    }
+    void TearDown() override { m_harness.reset(); }
 
+    /// The models as a new process of the app has them, for a test that restarts it (the test
+    /// bootstrap resets them, and every other static, before and after each test).
     static void ResetModels() {
         game::MainModel::ResetState();
         game::AutoFireModel::ResetState();

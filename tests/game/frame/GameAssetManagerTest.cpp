@@ -48,12 +48,7 @@ protected:
         // The home scene's controller expects the saved model the loading scene loads first.
         LoadShippedConfig();
     }
-    void TearDown() override {
-        GameAssetManager::completeEvent.Clear();
-        game::SystemVariable::assetReady = false;
-        FrameFixture::TearDown();
-        engine::AssetCatalog::Main().Clear();
-    }
+    void TearDown() override { FrameFixture::TearDown(); }
     static void RecordState(SceneState state) { s_states.push_back(state); }
 
     GameAssetManager& MakeManager() {

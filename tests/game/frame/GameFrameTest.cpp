@@ -15,11 +15,7 @@ namespace {
 
 class GameFrameTest : public game_tests::FrameFixture {
 protected:
-    void TearDown() override {
-        ServiceHooks::Reset();
-        MainController::ClearEvents();
-        FrameFixture::TearDown();
-    }
+    void TearDown() override { FrameFixture::TearDown(); }
 };
 
 TEST_F(GameFrameTest, ServicesTemplatesCanBeBuiltFromData) {

@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <fstream>
 
 #include "FrameFixture.h"
@@ -6,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/frame/LevelConfig.h"
 #include "game/frame/MainModel.h"
+#include "support/TempDir.h"
 
 using namespace game;
 using engine::LogType;
@@ -155,7 +155,6 @@ TEST_F(LevelConfigTest, ARemoteLevelOrderNamingLevelsTheCatalogLacksIsRefused) {
     }
     config.UpdateSortDefault({" forest-2", "forest-1 "});
     EXPECT_EQ(config.levels, (std::vector<std::string>{"forest-2", "forest-1"}));
-    engine::AssetCatalog::Main().Clear();
 }
 
 TEST_F(LevelConfigTest, TheFirstLevelListStaysTheInstance) {
@@ -185,9 +184,9 @@ TEST_F(LevelConfigTest, ALevelListedTwiceIsRefusedWithALine) {
 // its start and its cache switch come from the record; a record that cannot be read leaves the
 // component's own values, with a line.
 TEST_F(LevelConfigTest, AListNamingARecordPlaysTheRecordsLevels) {
-    const std::string folder = testing::TempDir() + "level-list-test";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder + "/levels.json") << R"({"levelStart": 2, "loadFromCache": false, "levels": ["x", "y", "x"]})";
+    const test_support::TempDir dir;
+    const std::string& folder = dir.Path();
+    std::ofstream(dir.File("levels.json")) << R"({"levelStart": 2, "loadFromCache": false, "levels": ["x", "y", "x"]})";
     engine::CatalogFile file;
     engine::CatalogEntry entry;
     entry.address = "level-list";
@@ -212,8 +211,6 @@ TEST_F(LevelConfigTest, AListNamingARecordPlaysTheRecordsLevels) {
         EXPECT_EQ(config->loadFromCache, !read);
         EXPECT_EQ(m_log.Contains(LogType::Error, "cannot be read"), !read);
     }
-    engine::AssetCatalog::Main().Clear();
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +25,7 @@
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/GameServices.h"
 #include "game/services/TrackingManager.h"
+#include "support/KitTestHost.h"
 
 namespace {
 
@@ -45,18 +46,7 @@ protected:
     void SetUp() override {
         FrameFixture::SetUp();
         game::GameServices::ConnectFrame();
-        std::string pattern = (std::filesystem::temp_directory_path() / "loading-XXXXXX").string();
-        m_dir = mkdtemp(pattern.data());
-        game::analytics::QELTTracking::ResetStatics();
-        game::analytics::QELTHost host;
-        host.dataDir = m_dir;
-        host.platform = "Linux";
-        host.appVersion = "1.0.0";
-        host.executor = [](std::function<void()>) {};
-        host.uplink = std::make_shared<game::analytics::QELTUplink>();
-        host.errors = std::make_shared<game::analytics::QELTErrorReporter>();
-        game::analytics::QELTTracking::UseHost(host);
-        game::analytics::QELTTracking::Init();
+        m_kit.emplace();
         game::TrackingManager::ResetStatics();
 
         engine::AudioModule::RegisterComponents();
@@ -80,16 +70,8 @@ protected:
     }
     void TearDown() override {
         ClearHub();
-        SystemVariable::assetReady = false;
-        GameAssetManager::api = nullptr;
-        game::AppOpenAdManager::instance = nullptr;
-        engine::Device::Reset();
         FrameFixture::TearDown();
-        engine::AssetCatalog::Main().Clear();
-        game::TrackingManager::ResetStatics();
-        game::analytics::QELTTracking::ResetStatics();
-        game::analytics::QELTTracking::UseHost(std::nullopt);
-        std::filesystem::remove_all(m_dir);
+        m_kit.reset();
     }
     static void ClearHub() {
         SystemController::initAppOpenEvent.Clear();
@@ -156,7 +138,8 @@ protected:
         for (int i = 0; i < maxFrames && CompleteCount() == 0; ++i) m_harness->Frames(1);
     }
 
-    std::string m_dir;
+    /// The analytics kit on a temporary folder, from SetUp to TearDown.
+    std::optional<test_support::KitTestHost> m_kit;
     static inline std::vector<Raise> s_raises;
     static inline bool s_finishSentAtComplete = true;
     static inline bool s_activeAtComplete = true;

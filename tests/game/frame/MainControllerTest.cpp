@@ -73,10 +73,6 @@ protected:
 
     void TearDown() override {
         MC::ClearEvents();
-        TrackingManager::ResetStatics();
-        analytics::QELTTracking::ResetStatics();
-        sdk::FirebaseAnalytics::Set(nullptr);
-        sdk::AppsFlyerSdk::Set(nullptr);
         FrameFixture::TearDown();
     }
 

@@ -1,12 +1,10 @@
-#include <unistd.h>
-
 #include <climits>
-#include <filesystem>
 
 #include "FrameFixture.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/MainModel.h"
 #include "game/modes/autofire/AutoFireModel.h"
+#include "support/TempDir.h"
 
 using namespace game;
 using engine::Clock;
@@ -124,10 +122,8 @@ TEST_F(MainModelStoredTest, FirstStartStoresEveryDefaultExceptTheEmptyLists) {
 }
 
 TEST_F(MainModelStoredTest, ProgressSurvivesARestartFromTheSameDataFolder) {
-    const std::string folder = testing::TempDir() + "frame-restart-" + std::to_string(::getpid());
-    std::filesystem::create_directories(folder);
-    const std::string file = folder + "/settings.json";
-    std::filesystem::remove(file);
+    const test_support::TempDir folder;
+    const std::string file = folder.File("settings.json");
     ASSERT_TRUE(SettingsStore::UseFile(file));
     MakeConfigLoader();
     AutoFireModel::config.worlds.resize(2);
@@ -204,7 +200,6 @@ TEST_F(MainModelStoredTest, ProgressSurvivesARestartFromTheSameDataFolder) {
     EXPECT_EQ(MainModel::petInfo.GetInfo(2)->current_ads, 1);
     EXPECT_EQ(AutoFireModel::GetTimesPlayedToday(1), 1);
     EXPECT_EQ(m_log.Count(LogType::Warning) + m_log.Count(LogType::Error), 0);
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(MainModelStoredTest, AValueThatDoesNotParseTakesItsDefaultAndTheLoadGoesOn) {

@@ -1,7 +1,7 @@
 #include <climits>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "FrameFixture.h"
 #include "engine/core/Engine.h"
@@ -17,6 +17,7 @@
 #include "sdk/firebase/RecordingFirebaseAnalytics.h"
 #include "sdk/firebase/RecordingFirebaseCrashlytics.h"
 #include "sdk/firebase/RecordingFirebaseRemoteConfig.h"
+#include "support/KitTestHost.h"
 
 using namespace game;
 using engine::LogType;
@@ -75,18 +76,7 @@ class RemoteConfigTest : public game_tests::FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "remote-config-XXXXXX").string();
-        m_dir = mkdtemp(pattern.data());
-        analytics::QELTTracking::ResetStatics();
-        analytics::QELTHost host;
-        host.dataDir = m_dir;
-        host.platform = "Linux";
-        host.appVersion = "1.0.0";
-        host.executor = [](std::function<void()>) {};
-        host.uplink = std::make_shared<analytics::QELTUplink>();
-        host.errors = std::make_shared<analytics::QELTErrorReporter>();
-        analytics::QELTTracking::UseHost(host);
-        analytics::QELTTracking::Init();
+        m_kit.emplace();
         SettingsStore::UseFile(SettingsFile());
 
         sdk::FirebaseApp::Set(app);
@@ -102,19 +92,8 @@ protected:
     }
 
     void TearDown() override {
-        SystemController::configLoadedEvt.Clear();
-        SystemController::firebaseReady = false;
-        sdk::FirebaseApp::Set(nullptr);
-        sdk::FirebaseRemoteConfig::Set(nullptr);
-        sdk::FirebaseAnalytics::Set(nullptr);
-        sdk::FirebaseCrashlytics::Set(nullptr);
-        sdk::FirebaseMessaging::Set(nullptr);
-        sdk::AppsFlyerSdk::Set(nullptr);
-        analytics::QELTTracking::ResetStatics();
-        analytics::QELTTracking::UseHost(std::nullopt);
         FrameFixture::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
+        m_kit.reset();
     }
 
     static RemoteConfig& CreateFacade() {
@@ -143,7 +122,7 @@ protected:
         SettingsStore::UseFile(SettingsFile());
     }
 
-    std::string SettingsFile() const { return m_dir + "/settings.json"; }
+    std::string SettingsFile() const { return m_kit->dir().File("settings.json"); }
 
     std::string KitProperty(const std::string& name) const {
         const analytics::QELTMap props = analytics::QELTTracking::UserProps();
@@ -159,7 +138,8 @@ protected:
         std::make_shared<sdk::RecordingFirebaseCrashlytics>();
     std::shared_ptr<FakeMessaging> messaging = std::make_shared<FakeMessaging>();
     std::shared_ptr<sdk::RecordingAppsFlyerSdk> appsFlyer = std::make_shared<sdk::RecordingAppsFlyerSdk>();
-    std::string m_dir;
+    /// The analytics kit on a temporary folder, from SetUp to TearDown.
+    std::optional<test_support::KitTestHost> m_kit;
 };
 
 std::string Text(int value) { return std::to_string(value); }

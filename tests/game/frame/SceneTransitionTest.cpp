@@ -55,7 +55,6 @@ class SceneTransitionTest : public game_tests::FrameFixture {
 protected:
     void SetUp() override {
         FrameFixture::SetUp();
-        game::TrackingManager::ResetStatics();
         sdk::FirebaseAnalytics::Set(m_firebase);
         m_listener = &engine::GameObject::Create("listener");
         Listen(GameController::onReadySceneEvent, "SceneReady");
@@ -69,15 +68,7 @@ protected:
         m_harness->Frames(1);
     }
 
-    void TearDown() override {
-        game::TimeScaleArbiter::Reset();
-        engine::AudioClipTable::Main().Clear();
-        engine::AssetCatalog::Main().Clear();
-        engine::AudioBackend::SetCurrent(nullptr);
-        game::TrackingManager::ResetStatics();
-        sdk::FirebaseAnalytics::Set(nullptr);
-        FrameFixture::TearDown();
-    }
+    void TearDown() override { FrameFixture::TearDown(); }
 
     template <class... A>
     void Listen(engine::Event<A...>& event, std::string name) {

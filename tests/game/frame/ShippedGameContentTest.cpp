@@ -42,10 +42,7 @@ protected:
         ASSERT_TRUE(engine::AssetCatalog::Main().Load(root + "/content/catalog.json"));
     }
     void TearDown() override {
-        game::GameAssetManager::api = nullptr;
-        game::SystemVariable::assetReady = false;
         FrameFixture::TearDown();
-        engine::AssetCatalog::Main().Clear();
         engine::AnimationAssets::SetContentRoot("content");
     }
 };

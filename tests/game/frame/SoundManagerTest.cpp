@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "game/frame/SoundManager.h"
+#include "support/TempDir.h"
 
 using namespace game;
 using engine::AudioSource;
@@ -30,12 +31,7 @@ protected:
         InstallContent();
     }
 
-    void TearDown() override {
-        engine::AudioClipTable::Main().Clear();
-        engine::AssetCatalog::Main().Clear();
-        engine::AudioBackend::SetCurrent(nullptr);
-        FrameFixture::TearDown();
-    }
+    void TearDown() override { FrameFixture::TearDown(); }
 
     void InstallContent() {
         backend = std::make_shared<engine::NullAudioBackend>();
@@ -257,8 +253,8 @@ TEST_F(SoundManagerTest, MuteRuleSavesMutesForNowOrReloads) {
 }
 
 TEST_F(SoundManagerTest, SwitchesComeFromTheStoreAndPersistAcrossARestart) {
-    const std::string file = (std::filesystem::temp_directory_path() / "sound-settings-test.json").string();
-    std::filesystem::remove(file);
+    const test_support::TempDir dir;
+    const std::string file = dir.File("settings.json");
     SettingsStore::UseFile(file);
     CreateService();
     EXPECT_TRUE(SoundManager::IsMusicOn());

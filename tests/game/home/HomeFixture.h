@@ -55,10 +55,8 @@ protected:
         // As the executable does: levels name their physics layers.
         ASSERT_TRUE(engine::Physics2D::LoadLayerConfig(root + "/content/config/layers.json"));
         ASSERT_TRUE(engine::AssetCatalog::Main().Load(root + "/content/catalog.json"));
-        game::TrackingManager::ResetStatics();
         sdk::FirebaseAnalytics::Set(firebase);
         sdk::MediationSdk::Set(mediation);
-        ClearHubs();
         // Most tests look at a later arrival of the run: the daily reward was requested already.
         game::MainScene::SetDailyShown(true);
         LoadShippedConfig();
@@ -70,23 +68,13 @@ protected:
         engine::Engine::DontDestroyOnLoad(sound);
     }
 
+    // Tests' owner-less callbacks on the home hub go before the engine's shutdown, which raises
+    // its events (popups closing).
     void TearDown() override {
-        ClearHubs();
-        sdk::FirebaseAnalytics::Set(nullptr);
-        sdk::MediationSdk::Set(nullptr);
-        game::TrackingManager::ResetStatics();
-        FrameFixture::TearDown();
-        engine::AssetCatalog::Main().Clear();
-        engine::AudioClipTable::Main().Clear();
-        engine::AudioBackend::SetCurrent(nullptr);
-        game::TimeScaleArbiter::Reset();
-        engine::Application::internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
-    }
-
-    static void ClearHubs() {
         game::MainController::ClearEvents();
         game::GameAssetManager::completeEvent.Clear();
         game::ChallengeController::onPlayChallengeEvent.Clear();
+        FrameFixture::TearDown();
     }
 
     /// Loads the shipped home scene and runs its first frame.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "HomeFixture.h"
@@ -14,6 +14,7 @@
 #include "game/frame/SystemVariable.h"
 #include "game/services/AppOpenAdManager.h"
 #include "sdk/StandInSettings.h"
+#include "support/KitTestHost.h"
 
 using game::MainModel;
 
@@ -24,18 +25,7 @@ class HomeFlowTest : public game_tests::HomeFixture {
 protected:
     void SetUp() override {
         HomeFixture::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "home-flow-XXXXXX").string();
-        m_dir = mkdtemp(pattern.data());
-        game::analytics::QELTTracking::ResetStatics();
-        game::analytics::QELTHost host;
-        host.dataDir = m_dir;
-        host.platform = "Linux";
-        host.appVersion = "1.0.0";
-        host.executor = [](std::function<void()>) {};
-        host.uplink = std::make_shared<game::analytics::QELTUplink>();
-        host.errors = std::make_shared<game::analytics::QELTErrorReporter>();
-        game::analytics::QELTTracking::UseHost(host);
-        game::analytics::QELTTracking::Init();
+        m_kit.emplace();
         sdk::StandInSettings::Reset();
         sdk::MediationSdk::Set(nullptr);
         game::GameFrame::ConnectServices();
@@ -46,13 +36,8 @@ protected:
         m_harness->Frames(1);
     }
     void TearDown() override {
-        game::GameAssetManager::api = nullptr;
-        game::SystemVariable::assetReady = false;
-        game::AppOpenAdManager::instance = nullptr;
         HomeFixture::TearDown();
-        game::analytics::QELTTracking::ResetStatics();
-        game::analytics::QELTTracking::UseHost(std::nullopt);
-        std::filesystem::remove_all(m_dir);
+        m_kit.reset();
     }
     /// Runs frames until `scene` is the active scene (at most `seconds`).
     bool RunUntilScene(const std::string& scene, double seconds) {
@@ -63,7 +48,8 @@ protected:
         return engine::Engine::ActiveScene().name() == scene;
     }
 
-    std::string m_dir;
+    /// The analytics kit on a temporary folder, from SetUp to TearDown.
+    std::optional<test_support::KitTestHost> m_kit;
 };
 
 // Loading, the first level, a scripted win through the gameplay hub, home with the level's

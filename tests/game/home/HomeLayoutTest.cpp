@@ -33,11 +33,6 @@ protected:
         ASSERT_TRUE(
             engine::SpriteTable::LoadFile(std::string(std::getenv("GAME_SOURCE_DIR")) + "/content/sprites.json"));
     }
-    void TearDown() override {
-        engine::Device::Reset();
-        engine::SpriteTable::Clear();
-        HomeFixture::TearDown();
-    }
     static void Won(int mapLevel, int coin) {
         game::LevelResult result;
         result.isComplete = true;

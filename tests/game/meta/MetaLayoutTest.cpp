@@ -33,12 +33,6 @@ protected:
         ASSERT_TRUE(
             engine::SpriteTable::LoadFile(std::string(std::getenv("GAME_SOURCE_DIR")) + "/content/sprites.json"));
     }
-    void TearDown() override {
-        engine::SpriteTable::Clear();
-        engine::Device::screenWidth = 1280;
-        engine::Device::screenHeight = 720;
-        MetaFixture::TearDown();
-    }
     void ExpectReadable(const char* what) {
         SCOPED_TRACE(what);
         std::vector<game_tests::Drawn> drawn;

@@ -36,7 +36,6 @@ protected:
     }
     void TearDown() override {
         MainController::buyCoinWeaponEvent.RemoveCallback(m_unlockToken);
-        sdk::Vibrator::Set(nullptr);
         MetaFixture::TearDown();
     }
     PopupTreasure* Board() const { return Popup<PopupTreasure>(PopupType::Treasure); }

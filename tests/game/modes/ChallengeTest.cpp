@@ -16,18 +16,7 @@ protected:
         FrameFixture::SetUp();
         LoadShippedConfig();
     }
-    void TearDown() override {
-        ChallengeController::trackPlayEvent.Clear();
-        ChallengeController::onPlayChallengeEvent.Clear();
-        ChallengeController::onChangeWeaponEvent.Clear();
-        ChallengeController::updateLevelCoinEvent.Clear();
-        MainController::swapMainCharacterEvent.Clear();
-        MainController::updateHeartEvent.Clear();
-        ChallengeController::onUpdateWaveEvent.Clear();
-        ChallengeController::onBonusGachaRiviveEvent.Clear();
-        ChallengeController::onDetailGachaEvent.Clear();
-        FrameFixture::TearDown();
-    }
+    void TearDown() override { FrameFixture::TearDown(); }
 };
 
 TEST_F(ChallengeTest, WaveUpdateDeliversTheWaveJustLeft) {

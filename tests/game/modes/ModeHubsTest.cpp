@@ -21,14 +21,8 @@ namespace {
 // The mode hubs: what each raiser raises, in which order.
 class ModeHubsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        AutoFireModel::ResetState();
-        listener = &engine::GameObject::Create("listener");
-    }
-    void TearDown() override {
-        AutoFireModel::ResetState();
-        engine::DestroyImmediate(listener);
-    }
+    void SetUp() override { listener = &engine::GameObject::Create("listener"); }
+    void TearDown() override { engine::DestroyImmediate(listener); }
     template <class... A>
     void On(engine::Event<A...>& event, const std::string& name) {
         event.AddCallback(listener, std::function<void(A...)>([this, name](A...) { raised.push_back(name); }));

@@ -42,9 +42,6 @@ constexpr float SHOT_Y = -0.8f;
 class BulletObstaclesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainModel::ResetState();
-        RemoteConfig::ResetDefaults();
-        TrackingManager::ResetStatics();
         MainModel::maxHealth = 100;
         MainModel::health = 100;
         // Shipped prefabs name components of every folder (the chest carries the monsters' coin fountain).
@@ -65,15 +62,6 @@ protected:
         ground.transform().SetPosition({0, -2, 0});
         ground.AddComponent<engine::BoxCollider2D>()->SetSize({60, 1});
         effects = &engine::GameObject::Create("effects");
-    }
-    void TearDown() override {
-        engine::AssetCatalog::Main().Clear();
-        engine::AudioClipTable::Main().Clear();
-        ConfigLoader::instance.Reset();
-        MainModel::ResetState();
-        TrackingManager::ResetStatics();
-        engine::Layers::Reset();
-        engine::LayerCollisionMatrix::Reset();
     }
 
     engine::GameObject& Make(const std::string& address, Vector2 at) {

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "game/analytics_kit/QELTTracking.h"
 #include "game/analytics_kit/TrackingImpl.h"
+#include "support/KitTestHost.h"
 
 namespace objects_test {
 
@@ -21,28 +18,6 @@ using Hurt = std::tuple<std::string, std::string, int64_t>;
 /// the test.
 class KitEventLog {
 public:
-    KitEventLog() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "traps-XXXXXX").string();
-        m_kitDir = mkdtemp(pattern.data());
-        game::analytics::QELTTracking::ResetStatics();
-        game::analytics::QELTHost host;
-        host.dataDir = m_kitDir;
-        host.platform = "Linux";
-        host.appVersion = "1.0.0";
-        host.executor = [](std::function<void()>) {};
-        host.uplink = std::make_shared<game::analytics::QELTUplink>();
-        host.errors = std::make_shared<game::analytics::QELTErrorReporter>();
-        game::analytics::QELTTracking::UseHost(host);
-        game::analytics::QELTTracking::Init();
-    }
-    ~KitEventLog() {
-        game::analytics::QELTTracking::ResetStatics();
-        game::analytics::QELTTracking::UseHost(std::nullopt);
-        std::filesystem::remove_all(m_kitDir);
-    }
-    KitEventLog(const KitEventLog&) = delete;
-    KitEventLog& operator=(const KitEventLog&) = delete;
-
     std::vector<Hurt> Hurts() const {
         std::vector<Hurt> out;
         for (const auto& item : game::analytics::QELTTracking::Core()->Queue()) {
@@ -72,7 +47,7 @@ public:
     }
 
 private:
-    std::string m_kitDir;
+    test_support::KitTestHost m_kit;
 };
 
 }  // namespace objects_test

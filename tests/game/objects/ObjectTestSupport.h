@@ -73,10 +73,6 @@ public:
         m_listener = &engine::GameObject::Create("hub-listener");
         Listen();
     }
-    ~ObjectTest() override {
-        game::MainModel::ResetState();
-        game::GamePlayScene::keyTarget.Reset();
-    }
 
     engine::Harness harness{engine::Harness::Options{.frameSeconds = 0.02f}};
     HubLog hub;

@@ -36,10 +36,6 @@ public:
         engine::SpriteTable::LoadFile(SourceDir() + "/content/sprites.json");
         EXPECT_TRUE(engine::AssetCatalog::Main().Load(SourceDir() + "/content/catalog.json"));
     }
-    ~PrefabsTest() override {
-        engine::AssetCatalog::Main().Clear();
-        engine::SpriteTable::Clear();
-    }
 };
 
 TEST_F(PrefabsTest, EveryObjectPrefabBuildsWithItsComponentAndKnownLooks) {

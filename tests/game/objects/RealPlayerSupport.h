@@ -53,14 +53,6 @@ public:
         effects->tag = "effect";
         ground = &Wall("ground", {0, GROUND_TOP - 0.5f}, {80, 1});
     }
-    ~RealPlayerTest() override {
-        game::ConfigLoader::instance.Reset();
-        engine::AssetCatalog::Main().Clear();
-        engine::AudioClipTable::Main().Clear();
-        engine::SpriteTable::Clear();
-        engine::Layers::Reset();
-        engine::LayerCollisionMatrix::Reset();
-    }
 
     /// A static box on the ground layer.
     engine::GameObject& Wall(const std::string& name, Vector2 at, Vector2 size) {

@@ -55,14 +55,6 @@ public:
         ground.transform().SetPosition({0, GROUND_TOP - 0.5f});
         ground.AddComponent<engine::BoxCollider2D>()->SetSize({200, 1});
     }
-    ~ShippedPlayerTest() override {
-        engine::AssetCatalog::Main().Clear();
-        engine::AudioClipTable::Main().Clear();
-        engine::SpriteTable::Clear();
-        engine::AudioBackend::SetCurrent(nullptr);
-        engine::Layers::Reset();
-        engine::LayerCollisionMatrix::Reset();
-    }
 
     /// A prefab of the catalog at `at`.
     static engine::GameObject& Place(const std::string& address, Vector2 at) {

@@ -27,15 +27,9 @@ using services_test::ServicesTest;
 class AdPresentersTest : public ServicesTest {
 protected:
     AdPresentersTest() {
-        StandInSettings::Reset();
-        MainModel::ResetState();
         MainController::closePopupEvent.AddCallback(m_listener, [this](PopupType type) { closed.push_back(type); });
     }
-    ~AdPresentersTest() override {
-        sdk::RewardedVideoOverlay::Shared().Close();
-        StandInSettings::Reset();
-        MainModel::ResetState();
-    }
+    ~AdPresentersTest() override { sdk::RewardedVideoOverlay::Shared().Close(); }
 
     /// An ad client started over the desktop stand-in, whose first video has loaded.
     void StartAds(StandInSettings::VideoMode mode) {

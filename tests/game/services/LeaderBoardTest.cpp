@@ -67,15 +67,6 @@ protected:
         LeaderBoardManager::loginEvent.AddCallback(static_cast<engine::Object*>(nullptr),
                                                    std::function<void()>([this] { ++logins; }));
     }
-    void TearDown() override {
-        LeaderBoardManager::api = nullptr;
-        LeaderBoardManager::loginEvent.Clear();
-        LeaderBoardManager::rankEvent.Clear();
-        sdk::LeaderboardServer::Set(nullptr);
-        sdk::StandInSettings::Reset();
-        game::MainModel::ResetState();
-        engine::Device::Reset();
-    }
     LeaderBoardManager& Make() {
         auto* manager = engine::GameObject::Create("leader-board").AddComponent<LeaderBoardManager>();
         manager->m_baseUrl = "https://board.test";

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +31,7 @@
 #include "sdk/android/RecordingUrlOpener.h"
 #include "sdk/attribution/RecordingAppsFlyerSdk.h"
 #include "sdk/firebase/RecordingFirebaseAnalytics.h"
+#include "support/KitTestHost.h"
 
 namespace services_test {
 
@@ -117,19 +117,6 @@ inline std::string Describe(const std::string& name, const QELTMap& params) {
 class ServicesTest : public ::testing::Test {
 protected:
     ServicesTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "services-XXXXXX").string();
-        m_dir = mkdtemp(pattern.data());
-        game::analytics::QELTTracking::ResetStatics();
-        game::analytics::QELTHost host;
-        host.dataDir = m_dir;
-        host.platform = "Linux";
-        host.appVersion = "1.0.0";
-        host.executor = [](std::function<void()>) {};
-        host.uplink = std::make_shared<game::analytics::QELTUplink>();
-        host.errors = std::make_shared<game::analytics::QELTErrorReporter>();
-        game::analytics::QELTTracking::UseHost(host);
-        game::analytics::QELTTracking::Init();
-
         sdk::MediationSdk::Set(mediation);
         sdk::ConsentService::Set(consent);
         sdk::FirebaseAnalytics::Set(firebase);
@@ -139,36 +126,11 @@ protected:
         sdk::ReviewService::Set(review);
         sdk::UrlOpener::Set(urls);
 
-        game::TrackingManager::ResetStatics();
         game::TrackingProgress::Use(progress);
-        game::ServiceHooks::Reset();
         game::ServiceHooks::showNotice = [this](const std::string& message) { notices.push_back(message); };
         game::ServiceHooks::addFirebaseUserProperty = [this](const std::string& name, const std::string& value) {
             userProperties.emplace_back(name, value);
         };
-        game::SystemController::firebaseReady = false;
-        game::SystemVariable::adConsented = false;
-    }
-
-    ~ServicesTest() override {
-        game::analytics::QELTTracking::ResetStatics();
-        game::analytics::QELTTracking::UseHost(std::nullopt);
-        sdk::MediationSdk::Set(nullptr);
-        sdk::ConsentService::Set(nullptr);
-        sdk::FirebaseAnalytics::Set(nullptr);
-        sdk::AppsFlyerSdk::Set(nullptr);
-        sdk::AppSetIdClient::Set(nullptr);
-        sdk::NotificationService::Set(nullptr);
-        sdk::ReviewService::Set(nullptr);
-        sdk::UrlOpener::Set(nullptr);
-        game::TrackingManager::ResetStatics();
-        game::TrackingProgress::Use(nullptr);
-        game::ServiceHooks::Reset();
-        game::SystemController::firebaseReady = false;
-        game::SystemVariable::adConsented = false;
-        engine::Application::Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
     }
 
     /// The events the kit recorded, described.
@@ -229,7 +191,7 @@ protected:
     std::vector<std::pair<std::string, std::string>> userProperties;
 
 private:
-    std::string m_dir;
+    test_support::KitTestHost m_kit;
 };
 
 }  // namespace services_test

@@ -45,16 +45,6 @@ protected:
         engine::Random::InitState(7);
     }
 
-    void TearDown() override {
-        game::PanelGachaChallenge::claimReward = false;
-        game::PanelGachaChallenge::rollWeapon = false;
-        game::ChallengeController::updateLevelCoinEvent.Clear();
-        sdk::FirebaseAnalytics::Set(nullptr);
-        sdk::MediationSdk::Set(nullptr);
-        game::ConfigLoader::instance.Reset();
-        LevelSceneFixture::TearDown();
-    }
-
     template <class T>
     void ReadConfig(const std::string& file, T& record) {
         std::string text;
@@ -117,8 +107,10 @@ public:
         ADD_FAILURE() << "wave " << wave << " kept members";
     }
     /// Puts the player into a portal (or any trigger) of the level.
-    void Enter(const std::string& path) {
-        engine::GameObject* target = Find(Level() + path);
+    void Enter(const std::string& path) { EnterAt(Level() + path); }
+    /// Puts the player into the object at a full path of the scene.
+    void EnterAt(const std::string& path) {
+        engine::GameObject* target = Find(path);
         ASSERT_NE(target, nullptr) << path;
         game::Player* hero = player();
         ASSERT_NE(hero, nullptr);

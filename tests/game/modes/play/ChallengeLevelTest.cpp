@@ -116,9 +116,13 @@ TEST_F(ChallengeLevelTest, ALevelIsPlayedThroughItsWavesToTheWayHome) {
     EXPECT_EQ(Counter(), "2/3");
     EXPECT_EQ(banners, 1) << "the last wave comes without a banner";
 
-    // The boss wave: its end opens the way home, and the gate wins the level.
+    // The boss wave: the player walking in wakes its boss, which can be hurt once its intro has
+    // ended; the wave's end opens the way home, and the gate wins the level.
+    Enter("boss-trigger");
+    harness.Step(4.0);
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "boss"), keys.end());
     FinishWave(3);
-    EXPECT_EQ(Counter(), "3/3");
+    EXPECT_EQ(MainModel::waveChallenge, 3) << "the boss bar stands in for the counter";
     EXPECT_NE(std::find(keys.begin(), keys.end(), "challenge-1-home"), keys.end());
     harness.Step(2.0);
     Enter("arena/exit");

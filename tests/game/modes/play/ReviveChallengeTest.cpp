@@ -26,7 +26,6 @@ protected:
                                                 std::function<void(int)>([this](int) { ++offers; }));
     }
     void TearDown() override {
-        sdk::Vibrator::Set(nullptr);
         GameController::quitEvent.Clear();
         GameController::reviveEvent.Clear();
         ChallengeLevelFixture::TearDown();

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-namespace platform_tests {
+namespace test_support {
 
 /// A fresh folder under the system temp folder, removed with everything in it on destruction.
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "platform-test-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "test-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         m_path = pattern;
     }
@@ -55,4 +55,4 @@ inline std::string ReadText(const std::string& path) {
     return buffer.str();
 }
 
-}  // namespace platform_tests
+}  // namespace test_support

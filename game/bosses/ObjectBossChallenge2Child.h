@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/bosses/ObjectBossChallenge2.h"
+
+namespace game {
+
+/// A damaging part of challenge boss 2 (the ground hand of its slam): the player entering its
+/// trigger is hurt by the boss's damage, with the part's own name as the source, while the boss
+/// lives.
+class ObjectBossChallenge2Child final : public engine::Behaviour {
+    ENGINE_COMPONENT(ObjectBossChallenge2Child)
+
+    // Editor fields.
+    engine::Ref<ObjectBossChallenge2> m_boss;
+
+    void Fields(engine::FieldVisitor& v) override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+};
+
+}  // namespace game
