@@ -101,7 +101,7 @@ TEST_F(AutoFireLaserMonsterTest, ABeamHurtsThePlayerInItsBoxOnceAtItsPeakWithThe
     EXPECT_TRUE(Hurts().empty()) << "no damage before the core's peak";
     ASSERT_TRUE(RunUntil(1.0f, [] { return !Hurts().empty(); }));
     EXPECT_EQ(Hurts().front().source, "3-object-monster-laser-line");
-    EXPECT_EQ(Hurts().front().hp, -19);
+    EXPECT_EQ(Hurts().front().hp, -16);
     // Each hit puts the player on his hurt-immune layer; back on his own layer at once, every beam
     // finds him, once.
     ASSERT_TRUE(RunUntil(2.0f, [&] {

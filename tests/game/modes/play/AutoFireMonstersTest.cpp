@@ -65,12 +65,12 @@ struct ShippedStats {
 // World 1 (scale 1.35) in its third room (room 2: damage +16 %, health +20 %), from the shipped
 // rows of auto-fire.json.
 const ShippedStats FROZEN_ROOM_3[] = {
-    {"auto-fire-monster-slime", 57, 16, 0},      // 35 hp, 10 touch
-    {"auto-fire-monster-shooter", 146, 19, 16},  // 90, 12, 10
-    {"auto-fire-monster-acid", 97, 16, 13},      // 60, 10, 8
-    {"auto-fire-monster-fly-boom", 81, 31, 19},  // 50, 20, 12
-    {"auto-fire-monster-fly-gun", 194, 16, 22},  // 120, 10, 14
-    {"auto-fire-monster-laser", 243, 23, 19},    // 150, 15, 12
+    {"auto-fire-monster-slime", 57, 13, 0},      // 35 hp, 8 touch
+    {"auto-fire-monster-shooter", 146, 16, 9},   // 90, 10, 6
+    {"auto-fire-monster-acid", 97, 13, 8},       // 60, 8, 5
+    {"auto-fire-monster-fly-boom", 81, 22, 13},  // 50, 14, 8
+    {"auto-fire-monster-fly-gun", 146, 16, 13},  // 90, 10, 8
+    {"auto-fire-monster-laser", 162, 19, 16},    // 100, 12, 10
 };
 
 int BulletDamageOf(engine::GameObject& go) {
@@ -170,7 +170,7 @@ TEST_F(AutoFireMonstersTest, TheWalkerPatrolsItsFloorHurtsOnceATouchAndSlowsWhen
     engine::GameObject& go = Place("auto-fire-monster-slime", {1, -0.05f});
     auto& walker = *go.GetComponent<ObjectMonsterMoveFlatNew>();
     float minX = 10, maxX = -10;
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 700; ++i) {
         Frames(1);
         minX = std::min(minX, go.transform().position().x);
         maxX = std::max(maxX, go.transform().position().x);
@@ -193,7 +193,7 @@ TEST_F(AutoFireMonstersTest, TheWalkerPatrolsItsFloorHurtsOnceATouchAndSlowsWhen
     ASSERT_FALSE(Hurts().empty());
     EXPECT_EQ(Hurts().front().source, "ObjectMonsterBase");
     EXPECT_EQ(Hurts().front().name, "auto-fire-monster-slime");
-    EXPECT_EQ(Hurts().front().hp, -16);
+    EXPECT_EQ(Hurts().front().hp, -13);
 }
 
 TEST_F(AutoFireMonstersTest, ADeadWalkerStopsAndIsGoneAQuarterSecondLater) {
@@ -233,7 +233,7 @@ TEST_F(AutoFireMonstersTest, TheGroundShooterStopsToFireItsFanAtThePlayerAndWalk
     ASSERT_TRUE(RunUntil(2.0f, [] { return !Hurts().empty(); }));
     EXPECT_EQ(Hurts().front().source, "monster-bullet-sample");
     EXPECT_EQ(Hurts().front().name, "main");
-    EXPECT_EQ(Hurts().front().hp, -16);
+    EXPECT_EQ(Hurts().front().hp, -9);
     ASSERT_TRUE(RunUntil(1.0f, [&] { return !shooter.lookAtPlayer(); }));
     Frames(10);
     EXPECT_NE(go.transform().position().x, stoppedAt) << "it walks on after its attack";
@@ -247,7 +247,7 @@ TEST_F(AutoFireMonstersTest, TheAcidShooterFindsItsRightGunAndFiresAsTheGroundSh
     EXPECT_TRUE(acid.hasRightGun());
     ASSERT_TRUE(RunUntil(3.0f, [] { return !Hurts().empty(); }));
     EXPECT_EQ(Hurts().front().source, "monster-bullet-sample");
-    EXPECT_EQ(Hurts().front().hp, -13);
+    EXPECT_EQ(Hurts().front().hp, -8);
 }
 
 TEST_F(AutoFireMonstersTest, AGroundShooterWhoseAttackIsNotNamedAttackNeverFiresAndStaysPaused) {
@@ -360,7 +360,7 @@ TEST_F(AutoFireMonstersTest, TheFireFlyerFliesItsPathFacingItsWayAndDropsFireBul
     const Vector3 drop = bullets.front()->transform().position();
     MoveTo(MainModel::currentPlayer->gameObject(), {drop.x, drop.y - 1.2f});
     ASSERT_TRUE(RunUntil(2.0f, [] { return !Hurts().empty(); }));
-    EXPECT_EQ(Hurts().front().hp, -19);
+    EXPECT_EQ(Hurts().front().hp, -13);
 }
 
 TEST_F(AutoFireMonstersTest, TheShootingFlyerPausesOnItsPathFacingThePlayerAndResumesWhereItStopped) {
@@ -378,7 +378,7 @@ TEST_F(AutoFireMonstersTest, TheShootingFlyerPausesOnItsPathFacingThePlayerAndRe
     ASSERT_TRUE(RunUntil(1.0f, [&] { return !Live<MonsterBullet>("monster-bullet").empty(); }));
     EXPECT_EQ(go.transform().position(), stoppedAt) << "it holds still on its path while it fires";
     ASSERT_TRUE(RunUntil(3.0f, [] { return !Hurts().empty(); }));
-    EXPECT_EQ(Hurts().front().hp, -22);
+    EXPECT_EQ(Hurts().front().hp, -13);
     EXPECT_FALSE(flyer.lookAtPlayer()) << "its attack is over by the time the bullet arrives";
     Frames(1);
     EXPECT_LT(go.transform().position().x, stoppedAt.x) << "it flies on";
