@@ -1,6 +1,5 @@
 #include "game/modes/play/ObjectMonsterOnGroundShoot.h"
 
-
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/anim/TransformTweens.h"
