@@ -16,6 +16,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/bosses/BossGuns.h"
 #include "game/bosses/ObjectBossSummonMonster.h"
 #include "game/core/CharacterController2D.h"
 #include "game/core/GameController.h"
@@ -502,11 +503,7 @@ engine::Routine ObjectBoss6::IFireRay() {
 }
 
 void ObjectBoss6::AimTarget(const engine::BoneRef& bone, engine::Vector2 aimTargetPos) {
-    engine::Bone* aim = bone.Get();
-    const engine::SkeletonAnimation* skeleton = spine.Get();
-    if (!aim || !skeleton || !skeleton->skeleton()) return;
-    const engine::Vector3 q = skeleton->transform().InverseTransformPoint({aimTargetPos.x, aimTargetPos.y, 0.0f});
-    aim->SetLocalPosition({q.x * skeleton->skeleton()->scaleX, q.y * skeleton->skeleton()->scaleY});
+    BossGuns::Aim(spine.Get(), bone, aimTargetPos);
 }
 
 // ---- Hits, contact, stop, revive and death -----------------------------------------------------
@@ -597,9 +594,7 @@ void ObjectBoss6::Dead() {
 // ---- Helpers -----------------------------------------------------------------------------------
 
 engine::Vector2 ObjectBoss6::RayRoot() const {
-    const engine::SkeletonAnimation* skeleton = spine.Get();
-    const engine::Bone* bone = m_rootAimBoneLeft.Get();
-    return Flat(bone && skeleton ? bone->GetWorldPosition(skeleton->transform()) : transform().position());
+    return BossGuns::BonePosition(spine.Get(), m_rootAimBoneLeft, Flat(transform().position()));
 }
 
 engine::Vector2 ObjectBoss6::PlayerPosition() const {
