@@ -188,13 +188,17 @@ engine::Routine ObjectBoss6::StartBoss() {
 }
 
 std::pair<engine::Vector3, engine::Vector3> ObjectBoss6::SidePoints() const {
-    const engine::Vector3 at = transform().position();
+    return SidePointsFrom(transform().position(), m_flyY, m_groundLayer);
+}
+
+std::pair<engine::Vector3, engine::Vector3> ObjectBoss6::SidePointsFrom(engine::Vector3 at, float flyY,
+                                                                        int groundLayer) {
     const engine::Vector2 from{at.x, at.y + SIDE_RAY_LIFT};
-    const uint32_t mask = static_cast<uint32_t>(m_groundLayer);
+    const uint32_t mask = static_cast<uint32_t>(groundLayer);
     const engine::RaycastHit2D right = engine::Physics2D::Raycast(from, {1.0f, 0.0f}, RAY_LENGTH, mask);
     const engine::RaycastHit2D left = engine::Physics2D::Raycast(from, {-1.0f, 0.0f}, RAY_LENGTH, mask);
     // A side with no wall keeps the boss's own x (never the world's origin).
-    const float y = at.y + m_flyY;
+    const float y = at.y + flyY;
     return {{left ? left.point.x + SIDE_MARGIN : at.x, y, 0.0f}, {right ? right.point.x - SIDE_MARGIN : at.x, y, 0.0f}};
 }
 

@@ -19,6 +19,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/bosses/BossGuns.h"
 #include "game/bosses/BossShockWave.h"
+#include "game/bosses/ObjectBoss6.h"
 #include "game/core/CharacterController2D.h"
 #include "game/core/GameController.h"
 #include "game/core/Player.h"
@@ -151,14 +152,7 @@ engine::Routine ObjectBossChallenge6::StartBoss() {
 }
 
 std::pair<engine::Vector3, engine::Vector3> ObjectBossChallenge6::SidePoints() const {
-    const engine::Vector3 at = transform().position();
-    const engine::Vector2 from{at.x, at.y + SIDE_RAY_LIFT};
-    const uint32_t mask = static_cast<uint32_t>(m_groundLayer);
-    const engine::RaycastHit2D right = engine::Physics2D::Raycast(from, {1.0f, 0.0f}, RAY_LENGTH, mask);
-    const engine::RaycastHit2D left = engine::Physics2D::Raycast(from, {-1.0f, 0.0f}, RAY_LENGTH, mask);
-    // A side with no wall keeps the boss's own x (never the world's origin).
-    const float y = at.y + m_flyY;
-    return {{left ? left.point.x + SIDE_MARGIN : at.x, y, 0.0f}, {right ? right.point.x - SIDE_MARGIN : at.x, y, 0.0f}};
+    return ObjectBoss6::SidePointsFrom(transform().position(), m_flyY, m_groundLayer);
 }
 
 engine::Routine ObjectBossChallenge6::IFly() {

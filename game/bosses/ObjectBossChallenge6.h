@@ -54,8 +54,6 @@ class ObjectBossChallenge6 : public ObjectBossChallenge {
 
     static constexpr double START_WAIT = 2.0;
     static constexpr double BOMB_FIRST_WAIT = 0.5;
-    static constexpr float SIDE_RAY_LIFT = 5.0f;
-    static constexpr float SIDE_MARGIN = 3.0f;
     static constexpr float WALL_PROBE = 3.1f;
     static constexpr float GROUND_PROBE = 0.1f;
     static constexpr float FACING_MARGIN = 1.0f;
