@@ -64,8 +64,9 @@ int64_t PopupSelectAutoFire::SecondsToReset() {
     const int64_t now = engine::Clock::UtcNowTicks();
     const int64_t lastInstant = engine::Clock::StartOfDayTicks(now) + engine::Clock::TICKS_PER_DAY - 1;
     const int64_t seconds = (lastInstant - now) / engine::Clock::TICKS_PER_SECOND;
-    // Within the day's last second the count would be 0 and the reset would rebuild the popup,
-    // start the count again at 0 and reset again, with no end until midnight: wait a second.
+    // Within the day's last second the count would be 0, and the reset would rebuild the popup,
+    // count 0 again and reset again with no end until midnight: it waits a second instead, so
+    // the last reset of the count falls after midnight.
     return seconds > 0 ? seconds : 1;
 }
 

@@ -60,8 +60,7 @@ public:
     void CloseRewardInfoOnclick();
     void CloseOnclick();
 
-    /// Whole seconds from now to the last instant of today's UTC day, at least 1 (so that a
-    /// countdown started in the day's last second still waits for the day to end).
+    /// Whole seconds from now to the last instant of today's UTC day, at least 1.
     static int64_t SecondsToReset();
     /// True when the stored auto-fire day is not today's UTC date.
     static bool IsNewDay();

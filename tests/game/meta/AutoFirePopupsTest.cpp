@@ -48,6 +48,7 @@ protected:
         AutoFireModel::RefreshNewDay();
         GameServices::ConnectFrame();
         MainModel::SaveMapLevel(19);  // map level 20: the first two worlds are open
+        MainModel::GetMapLevel();
         MainModel::totalCoin = 1000;
         AutoFireController::OnPlayMode.AddCallback(static_cast<engine::Object*>(nullptr),
                                                    std::function<void()>([this] { ++runs; }));
@@ -76,6 +77,14 @@ protected:
         return image ? image->sprite() : "<no image at " + path + ">";
     }
     static engine::PressResult PlayCard(int world) { return Press(Card(world) + "button-play"); }
+    /// Moves the clock on to `seconds` before the next UTC midnight.
+    static void ToSecondsBeforeMidnight(int seconds) {
+        constexpr int64_t DAY_MS = 24LL * 3600 * 1000;
+        const int64_t now = engine::Clock::UtcNowUnixMs();
+        int64_t target = now - now % DAY_MS + DAY_MS - seconds * 1000LL;
+        if (target <= now) target += DAY_MS;
+        AdvanceClockMs(target - now);
+    }
     /// The last replay record: "world times type".
     std::string ReplayRecord() {
         Sent();
@@ -144,6 +153,7 @@ TEST_F(AutoFirePopupsTest, TheWorldCardsShowLockPlayAndReplayByMapLevelPlaysAndP
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MainModel::SaveMapLevel(c.mapLevel - 1);
+        MainModel::GetMapLevel();
         AutoFireModel::RefreshNewDay();
         for (int i = 0; i < c.plays; ++i) AutoFireModel::AddTimesPlayedToday(0);
         RemoteConfig::costCoinAutoFire = c.price;
@@ -255,7 +265,7 @@ TEST_F(AutoFirePopupsTest, AReplayAskedWhileHomeIsLeavingSpendsNothing) {
 // countdown reaching zero while the popup shows resets the day and rebuilds the cards.
 TEST_F(AutoFirePopupsTest, TheDailyResetClearsThePlaysOnShowingAndWhenTheCountdownEnds) {
     AutoFireModel::AddTimesPlayedToday(0);
-    AdvanceClockMs(12LL * 3600 * 1000);  // 00:00 the next day
+    ToSecondsBeforeMidnight(0);
     OpenHomeAndWait();
     OpenSelect();
     EXPECT_EQ(TextOf(Card(0) + "button-play/label"), "Play");
@@ -263,16 +273,23 @@ TEST_F(AutoFirePopupsTest, TheDailyResetClearsThePlaysOnShowingAndWhenTheCountdo
     MainController::ClosePopup(PopupType::SelectLevelAutoFire);
     m_harness->Step(0.5);
 
-    AdvanceClockMs((24LL * 3600 - 3) * 1000);  // 23:59:57
+    ToSecondsBeforeMidnight(3);  // the clock runs on with the game from here
     AutoFireModel::AddTimesPlayedToday(1);
-    OpenSelect();
+    MainController::OpenPopup(PopupType::SelectLevelAutoFire);
+    m_harness->Frames(1);
     EXPECT_EQ(TextOf(std::string(SELECT) + "panel/text-reset"), "RESET IN 00:00:02");
     EXPECT_EQ(TextOf(Card(1) + "button-play/label"), "Replay");
     const engine::GameObject* before = Object(Card(1));
-    m_harness->Step(2.5);
+    m_harness->Step(1.5);
+    EXPECT_EQ(AutoFireModel::GetTimesPlayedToday(1), 1) << "still counting";
+    m_harness->Step(1.0);
     EXPECT_EQ(AutoFireModel::GetTimesPlayedToday(1), 0);
     EXPECT_NE(Object(Card(1)), before) << "the cards are made again";
     EXPECT_EQ(TextOf(Card(1) + "button-play/label"), "Play");
+    // The count goes on past midnight into the new day's.
+    m_harness->Step(1.0);
+    EXPECT_EQ(TextOf(std::string(SELECT) + "panel/text-reset"), "RESET IN 23:59:59");
+    EXPECT_FALSE(PopupSelectAutoFire::IsNewDay());
 }
 
 // The info button shows the world's reward; its close hides it.

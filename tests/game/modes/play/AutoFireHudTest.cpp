@@ -47,7 +47,6 @@ protected:
     }
 
 public:
-
     std::string RoomLabel() const {
         engine::GameObject* label = Find(Room(AutoFireModel::GetMapLevelPath()) + "room-label");
         auto* text = label ? label->GetComponent<engine::TextMesh>() : nullptr;
@@ -144,9 +143,10 @@ TEST_F(AutoFireHudTest, ThePlayerHealthBarFollowsHealthAndThePlayer) {
     EXPECT_EQ(Width("green"), 0.0f) << "an empty bar draws nothing";
 
     GameController::StopPlayer(false);
-    EXPECT_FALSE(Find("level-root/mode-auto-fire/player-health/bar")->activeInHierarchy());
+    ASSERT_NE(bar->m_healthBarObject.Get(), nullptr);
+    EXPECT_FALSE(bar->m_healthBarObject->activeInHierarchy());
     GameController::ResumePlayer();
-    EXPECT_TRUE(Find("level-root/mode-auto-fire/player-health/bar")->activeInHierarchy());
+    EXPECT_TRUE(bar->m_healthBarObject->activeInHierarchy());
 
     Player* hero = player();
     ASSERT_NE(hero, nullptr);
