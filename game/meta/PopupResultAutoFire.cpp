@@ -39,9 +39,6 @@ engine::GameObject* ObjectOf(const engine::Ref<engine::Button>& button) {
     return shown ? &shown->gameObject() : nullptr;
 }
 
-engine::Vector2 AnchoredPosition(engine::RectTransform& rect) { return rect.anchoredPosition(); }
-void SetAnchoredPosition(engine::RectTransform& rect, engine::Vector2 position) { rect.SetAnchoredPosition(position); }
-
 }  // namespace
 
 void PopupResultAutoFire::Fields(engine::FieldVisitor& v) {
@@ -137,7 +134,8 @@ engine::Routine PopupResultAutoFire::IWaitShowButtonReward(float timeScale, floa
     co_await engine::WaitSeconds(delay);
     if (engine::GameObject* ads = ObjectOf(m_buttonAds)) {
         if (auto* rect = ads->GetComponent<engine::RectTransform>()) {
-            engine::Tweens::ToProperty(*rect, &AnchoredPosition, &SetAnchoredPosition,
+            engine::Tweens::ToProperty(*rect, &engine::RectTransform::anchoredPosition,
+                                       &engine::RectTransform::SetAnchoredPosition,
                                        engine::Vector2{ADS_BUTTON_X, rect->anchoredPosition().y}, timeScale);
         }
     }

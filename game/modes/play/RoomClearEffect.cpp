@@ -19,13 +19,9 @@ namespace game {
 
 namespace {
 
-engine::Vector2 AnchoredPosition(engine::RectTransform& rect) { return rect.anchoredPosition(); }
-void SetAnchoredPosition(engine::RectTransform& rect, engine::Vector2 position) { rect.SetAnchoredPosition(position); }
-float Alpha(engine::CanvasGroup& group) { return group.alpha(); }
-void SetAlpha(engine::CanvasGroup& group, float alpha) { group.SetAlpha(alpha); }
-
 engine::Tween& MoveY(engine::RectTransform& rect, float y, float duration) {
-    return engine::Tweens::ToProperty(rect, &AnchoredPosition, &SetAnchoredPosition,
+    return engine::Tweens::ToProperty(rect, &engine::RectTransform::anchoredPosition,
+                                      &engine::RectTransform::SetAnchoredPosition,
                                       engine::Vector2{rect.anchoredPosition().x, y}, duration);
 }
 
@@ -104,7 +100,8 @@ void RoomClearEffect::PlayAnim() {
     }
     at += HOLD_TIME;
     if (engine::CanvasGroup* group = m_canvasGroup.Get())
-        sequence.Insert(at, engine::Tweens::ToProperty(*group, &Alpha, &SetAlpha, 0.0f, FADE_TIME));
+        sequence.Insert(at, engine::Tweens::ToProperty(*group, &engine::CanvasGroup::alpha,
+                                                       &engine::CanvasGroup::SetAlpha, 0.0f, FADE_TIME));
     engine::Ref<RoomClearEffect> self(this);
     sequence.InsertCallback(at + FADE_TIME, [self] {
         if (RoomClearEffect* banner = self.Get()) {
