@@ -145,9 +145,9 @@ TEST_F(AutoFirePopupsTest, TheWorldCardsShowLockPlayAndReplayByMapLevelPlaysAndP
         {"locked at its unlock level", 8, 0, -1, "<sprite name=\"lock\"> Lv 8 to unlock", "Locked", "button-green",
          "grayscale"},
         {"open above it", 9, 0, -1, "4 waves", "Play", "button-green", ""},
-        {"replay for coins", 9, 1, 150, "4 waves", "<sprite name=\"coin\"> 150", "button-yellow", ""},
-        {"replay by video", 9, 2, 0, "4 waves", "<sprite name=\"ad\"> Replay", "button-yellow", ""},
-        {"free replay", 9, 1, -1, "4 waves", "Replay", "button-yellow", ""},
+        {"replay for coins", 9, 1, 150, "4 waves", "<sprite name=\"coin\"> 150", "button-purple", ""},
+        {"replay by video", 9, 2, 0, "4 waves", "<sprite name=\"ad\"> Replay", "button-purple", ""},
+        {"free replay", 9, 1, -1, "4 waves", "Replay", "button-purple", ""},
     };
     OpenHomeAndWait();
     for (const Case& c : cases) {
