@@ -1,6 +1,7 @@
 // Every shipped auto-fire world whose rooms the catalog holds, run through the executable from
-// the home screen as a player meets it: the auto-fire button, the popup's play, every room of
-// the world in turn (the reels and the supply station where a room has them), and back home.
+// the home screen as a player meets it: the auto-fire button, the world card's play, every room
+// of the world in turn (the reels and the supply station where a room has them), and back home
+// to the result popup, whose claim pays five times the coins of the run and the world's pieces.
 // Its written playthrough is content/levels/level-auto-fire-WORLD.play.json, WORLD being the
 // name of its first room without the room number ("jungle" for "jungle-1"). Each run starts from
 // a fresh data directory in which the mode is unlocked.
@@ -50,6 +51,13 @@ size_t Count(const std::string& text, const std::string& what) {
     return n;
 }
 
+/// The number that follows the last `before` in the text, -1 when none.
+int LastNumberAfter(const std::string& text, const std::string& before) {
+    const size_t at = text.rfind(before);
+    if (at == std::string::npos) return -1;
+    return std::atoi(text.c_str() + at + before.size());
+}
+
 std::string Tail(const std::string& output, size_t lines = 25) {
     size_t at = output.size();
     for (size_t n = 0; n <= lines && at != std::string::npos && at > 0; ++n) at = output.rfind('\n', at - 1);
@@ -63,6 +71,7 @@ TEST(AutoFirePlaythroughTest, EveryShippedWorldIsPlayedThroughFromTheHomeScreen)
     ASSERT_NE(root, nullptr) << "run through ctest";
     const std::string content = std::string(root) + "/content";
     const std::vector<ShippedWorld> worlds = ShippedWorlds(content);
+    const nlohmann::json config = ReadJson(content + "/config/auto-fire.json");
     ASSERT_FALSE(worlds.empty()) << "no auto-fire world has its rooms in the catalog";
     const test_support::TempDir temp;
     const std::filesystem::path dir(temp.Path());
@@ -86,6 +95,13 @@ TEST(AutoFirePlaythroughTest, EveryShippedWorldIsPlayedThroughFromTheHomeScreen)
         EXPECT_EQ(Count(run.output, " won with "), world.rooms.size()) << Tail(run.output);
         EXPECT_NE(run.output.find("the auto-fire run is won"), std::string::npos) << Tail(run.output);
         EXPECT_EQ(run.output.find("[E]"), std::string::npos) << Tail(run.output);
+        // Back home, the result popup pays the run: its coins five-fold and the world's pieces.
+        const int coins = LastNumberAfter(run.output, " won with ");
+        const int pieces = config["worlds"][world.index]["reward"]["amount"].get<int>();
+        EXPECT_NE(run.output.find("the run pays " + std::to_string(coins * 5) + " coins and " + std::to_string(pieces) +
+                                  " pieces"),
+                  std::string::npos)
+            << Tail(run.output);
         const nlohmann::json stored = ReadJson(data / "settings.json");
         ASSERT_TRUE(stored.is_object());
         EXPECT_EQ(stored.value("auto-fire-times-played-today", ""), std::to_string(world.index) + ":1");

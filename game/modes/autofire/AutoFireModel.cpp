@@ -116,6 +116,7 @@ void AutoFireModel::StartMode(int worldIndex) {
     currentLevelIndex = 0;
     booster.clear();
     quantityBooster.clear();
+    quantityBoosterOrder.clear();
     AddTimesPlayedToday(worldIndex);
 }
 
@@ -168,6 +169,7 @@ void AutoFireModel::UpdateQuantityBooster(BoosterType boosterType) {
         ++it->second;
         return;
     }
+    quantityBoosterOrder.push_back(boosterType);
     AutoFireController::NewBoosterCollectedDisplay(boosterType);
 }
 
@@ -235,6 +237,7 @@ void AutoFireModel::ResetState() {
     currentLevelIndex = 0;
     booster.clear();
     quantityBooster.clear();
+    quantityBoosterOrder.clear();
     tempRollBooster.clear();
     timesPlayedToday.Clear();
     startTime = 0;

@@ -36,6 +36,8 @@ public:
     static inline std::map<int, float> booster;
     /// How many times each Bullet or Stats booster was gained this run.
     static inline std::map<int, int> quantityBooster;
+    /// The kinds of `quantityBooster` in the order they were first gained this run.
+    static inline std::vector<BoosterType> quantityBoosterOrder;
     /// The boosters drawn so far in the current reel roll.
     static inline std::vector<BoosterType> tempRollBooster;
     /// World index to runs started during the current auto-fire day.
