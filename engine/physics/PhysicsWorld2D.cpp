@@ -38,6 +38,23 @@ bool g_installed = false;
 
 uint64_t Packed(ObjectId id) { return (static_cast<uint64_t>(id.index) << 32) | id.generation; }
 
+// Box2D only updates a contact when one of its two bodies is awake: a shape made on a static or
+// sleeping body over a sleeping one (a trigger switched on around a player at rest, a coin
+// dropped onto him) would not touch it until something else woke it. The sleepers under the
+// new shape are woken instead.
+class WakeSleepersUnder final : public b2QueryCallback {
+public:
+    explicit WakeSleepersUnder(const b2Body& maker) : m_maker(maker) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        b2Body* body = fixture->GetBody();
+        if (body != &m_maker && body->GetType() != b2_staticBody && !body->IsAwake()) body->SetAwake(true);
+        return true;
+    }
+
+private:
+    const b2Body& m_maker;
+};
+
 std::pair<uint64_t, uint64_t> IgnoreKey(const Collider2D& a, const Collider2D& b) {
     uint64_t x = Packed(a.id()), y = Packed(b.id());
     return x < y ? std::pair{x, y} : std::pair{y, x};
@@ -457,7 +474,22 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     ShapeBuilder2D::CreateFixtures(*body, m_made, def, c.m_fixtures);
     m_shapesMade += m_made.size();
+    if (body->GetType() == b2_staticBody || !body->IsAwake()) WakeSleepersTouching(c);
     c.m_filterLayer = c.gameObject().layer;
+}
+
+void PhysicsWorld2D::WakeSleepersTouching(const Collider2D& c) {
+    for (const b2Fixture* fixture : c.m_fixtures) {
+        const b2Body& body = *fixture->GetBody();
+        if (!body.IsEnabled()) continue;
+        WakeSleepersUnder wake(body);
+        const b2Shape& shape = *fixture->GetShape();
+        for (int child = 0; child < shape.GetChildCount(); ++child) {
+            b2AABB box;
+            shape.ComputeAABB(&box, body.GetTransform(), child);
+            m_world->QueryAABB(&wake, box);
+        }
+    }
 }
 
 void PhysicsWorld2D::DestroyFixtures(Collider2D& c) {

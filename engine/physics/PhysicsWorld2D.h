@@ -119,6 +119,8 @@ private:
     /// Moves the body to its Transform when the two have drifted apart.
     void FollowTransform(Rigidbody2D& rb);
     void BuildFixtures(Collider2D& collider);
+    /// Wakes the sleeping bodies whose shapes' boxes overlap the collider's new shapes.
+    void WakeSleepersTouching(const Collider2D& collider);
     /// Gives the collider's shapes the geometry they have with `relative`: nothing to do when
     /// it is the same, in place when Box2D allows, else new shapes.
     void Reshape(Collider2D& collider, b2Body& body, const ShapeBuilder2D::Affine& relative);

@@ -244,6 +244,23 @@ TEST_F(PhysicsTest, TriggerOnTheWayDownGivesOneEnterAndOneExit) {
     EXPECT_EQ(r.lastOther, "zone");
 }
 
+// A zone switched on around a body at rest, or a static body made under it, meets the body at
+// once: its shapes wake the sleeper they are made over (Box2D skips a pair of idle bodies).
+TEST_F(PhysicsTest, AZoneSwitchedOnAroundASleepingBodyReportsItsEnter) {
+    Physics2D::gravity = {0.0f, -10.0f};
+    StaticBoxFor("floor", {0.0f, -1.0f}, {10.0f, 1.0f});
+    GameObject& a = DynamicBoxFor("a", {0.0f, 0.0f});
+    GameObject& zone = StaticBoxFor("zone", {0.0f, 0.0f}, {2.0f, 2.0f}, true);
+    Collider2D* zoneCollider = zone.GetComponent<Collider2D>();
+    zoneCollider->SetEnabled(false);
+    Log(a);
+    harness.Step(2.0);
+    ASSERT_TRUE(a.GetComponent<Rigidbody2D>()->IsSleeping()) << "the body has come to rest";
+    zoneCollider->SetEnabled(true);
+    harness.Frames(2);
+    EXPECT_EQ(ContactLog::Of("a").trigger.enter, 1);
+}
+
 TEST_F(PhysicsTest, ChildColliderReportsOnItsOwnObject) {
     Physics2D::gravity = {0.0f, 0.0f};
     GameObject& parent = GameObject::Create("parent");

@@ -274,6 +274,16 @@ public:
     }
 };
 
+TEST_F(KeyGateTest, APlayerRestingInTheGateIsTakenOnceItIsFullyOpen) {
+    ObjectTeleportGateWithKey& gate = Gate();
+    PlacePlayer({0, 0});
+    Step(3.0);  // long enough at rest for his body to fall asleep
+    GameController::DoTrigger("room-clear", true);
+    Step(1.0);
+    ASSERT_EQ(gate.m_gateState, ObjectTeleportGateWithKey::GateState::OnLoop);
+    EXPECT_EQ(hub.doorWins.size(), 1u) << "the player standing in it when it opens is taken too";
+}
+
 TEST_F(KeyGateTest, KeyOpensTheGateOnceAndTheOpenGateTakesThePlayerOnlyWhenFullyOpen) {
     using GateState = ObjectTeleportGateWithKey::GateState;
     std::vector<bool> banners;
