@@ -235,6 +235,31 @@ TEST_F(PlayerCombatTest, ATapOfFireShootsOneVolleyAndNoPassFiresAfterARelease) {
     }
 }
 
+// Taps quicker than the fire interval: a tap while the pass of the one before still runs is not
+// lost (each tap, however short, is one volley), and the volleys keep the weapon's pace.
+TEST_F(PlayerCombatTest, ATapDuringThePassOfTheLastStillShootsItsVolley) {
+    MainModel::m_currentWeapon = 1;
+    MainModel::defaultWeapon = 1;
+    SpawnPlayer();
+    const WeaponInfo pistol = *config->games.GetWeapon(1);
+    ASSERT_GT(pistol.fireSpeed, 0.0f);
+    const float interval = 1.0f / pistol.fireSpeed;
+    for (float gap : {interval * 0.4f, interval * 0.8f}) {
+        SCOPED_TRACE(gap);
+        harness.Step(2.0);
+        const int before = player->bulletsFired();
+        for (int tap = 0; tap < 2; ++tap) {
+            InputController::fightAction.Invoke(true);
+            harness.Frame(1.0f / 60.0f);
+            InputController::fightAction.Invoke(false);
+            harness.Step(gap);
+        }
+        harness.Step(2.0);
+        EXPECT_EQ((player->bulletsFired() - before) / pistol.rays, 2) << "one volley a tap";
+        EXPECT_FALSE(player->m_animator->GetBool(StateParam::IS_FIRE));
+    }
+}
+
 // Fire held as the magazine empties: the last round starts the reload, the fire state leaves,
 // no volley is shot during the reload and the magazine never goes below 0.
 TEST_F(PlayerCombatTest, FireHeldAsTheMagazineEmptiesStopsForTheReload) {
