@@ -42,4 +42,13 @@ Object::~Object() {
 
 int Object::LiveCount() { return s_liveCount; }
 
+void Object::ResetSlotOrder() {
+    s_firstFree = 0;
+    for (uint32_t index = s_slotCount; index-- > 1;) {
+        if (s_slots[index].object != nullptr) continue;
+        s_slots[index].nextFree = s_firstFree;
+        s_firstFree = index;
+    }
+}
+
 }  // namespace engine

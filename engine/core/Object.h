@@ -36,6 +36,10 @@ public:
     static bool IsAlive(ObjectId id) { return Resolve(id) != nullptr; }
     /// Number of live objects (for tests and leak checks).
     static int LiveCount();
+    /// Hands out the free slots lowest first from now on, as a new process does, so that
+    /// objects made after it get ids in the order a new process gives them (the harness calls
+    /// it between tests). Live objects and the ids of gone ones are untouched.
+    static void ResetSlotOrder();
 
 private:
     // The slot table: slot 0 is never used, so a default ObjectId never resolves. Free slots

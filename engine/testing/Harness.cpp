@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClipTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -45,6 +46,7 @@ Harness::~Harness() {
 }
 
 void Harness::ResetStatics() {
+    Object::ResetSlotOrder();
     MainThread::Clear();
     Clock::UseSystem();
     SettingsStore::UseMemory();

@@ -25,6 +25,7 @@ class AimingLine final : public engine::Behaviour {
 
     /// Length of the line.
     float m_distance = 5.0f;
+    /// The side the line points to from the start point (the x scale of the line: -1 or 1).
     Direction m_direction = Direction::Right;
     /// Where the line starts (the editor's guide).
     engine::Ref<engine::Transform> m_startPoint;

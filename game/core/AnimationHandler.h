@@ -47,8 +47,11 @@ public:
     /// Mix seconds of the fade-out of a state that lists no animation.
     static constexpr float EMPTY_MIX_DURATION = 0.2f;
 
+    /// The skeleton the states' animations play on.
     engine::Ref<engine::SkeletonAnimation> m_spine;
+    /// The animations of each animator state, by state name.
     std::vector<StateNameToAnimationReference> m_statesAndAnimations;
+    /// The in-between animations played between pairs of states.
     std::vector<AnimationTransition> m_stateTransitions;
 
     void Fields(engine::FieldVisitor& v) override;

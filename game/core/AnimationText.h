@@ -17,7 +17,9 @@ class AnimationText final : public engine::Behaviour {
 
     static constexpr float CHARACTER_SECONDS = 0.05f;
 
+    /// The label the text is typed into, one letter at a time.
     engine::Ref<engine::Text> m_textLabel;
+    /// The text typed out.
     std::string m_textData = "new wave";
 
     void Fields(engine::FieldVisitor& v) override;

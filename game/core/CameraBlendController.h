@@ -13,6 +13,7 @@ class CameraBlendController : public engine::Behaviour {
     ENGINE_COMPONENT(CameraBlendController)
 
 public:
+    /// Seconds of the blend between virtual cameras, set when this is enabled.
     float m_blendTime = 1.0f;
     /// Switch the camera off as the cutscene begins its closing.
     bool m_hasToBeDisable = false;

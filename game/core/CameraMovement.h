@@ -41,6 +41,7 @@ public:
     /// Frames before the confiner is switched to another border, and after.
     static constexpr int BORDER_SWITCH_FRAMES = 3;
 
+    /// The level's zoom: the camera's starting size is its lens size times this (1: as set).
     float m_scale = 1.0f;
     /// Follow smoothing time at the base lens size, seconds.
     float m_smoothTime = 0.2f;

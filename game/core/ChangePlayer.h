@@ -22,16 +22,23 @@ class ChangePlayer final : public engine::Behaviour {
     static constexpr float MOVE_SECONDS = 0.5f;
     static constexpr float FX_SECONDS = 1.0f;
 
+    /// Which of the two swap buttons this is (its character slot in the swap pair).
     SwapButton type = SwapButton::p1;
+    /// The held character's portrait.
     engine::Ref<engine::Image> avatar;
     /// The held character's weapon, by name (optional).
     engine::Ref<engine::Text> nameText;
+    /// The radial fill over the button during the lock after a swap (1 to 0).
     engine::Ref<engine::Image> countdownImage;
+    /// The countdown's text object (loaded, read by nothing).
     engine::Ref<engine::GameObject> timeText;
+    /// The flash played over the button at a swap.
     engine::Ref<engine::SkeletonGraphic> fx;
+    /// The sound played at a swap (a clip name; empty: none).
     std::string swapSound;
     int currentSkin = 0;
     int currentWeapon = 0;
+    /// Seconds the button stays locked after a swap.
     float countdown = 1.5f;
     bool canSwap = true;
     engine::Ref<engine::Image> buttonImage;

@@ -58,12 +58,15 @@ class CharacterController2D final : public engine::Behaviour {
     std::vector<PlayerJumpInfo> m_playerJumpInfos;
     /// Layers that count as ground and walls (a layer mask).
     int m_groundLayer = 0;
-    /// The character's collider and body (those of the object itself when not set).
+    /// The character's collider (the object's own when not set).
     engine::Ref<engine::Collider2D> m_collider;
+    /// The character's body (the object's own when not set).
     engine::Ref<engine::Rigidbody2D> m_rigidbody2D;
-    /// Friction 0 while moving or airborne, friction 1 while standing still.
+    /// The material while moving or airborne (no friction, no bounce).
     engine::PhysicsMaterial2D m_friction0{0.0f, 0.0f};
+    /// The material while standing still (friction 1, no bounce).
     engine::PhysicsMaterial2D m_friction1{1.0f, 0.0f};
+    /// The animator that gets the character's movement parameters.
     engine::Ref<engine::Animator> m_animator;
 
     // State other components read or set.

@@ -16,18 +16,25 @@ class CutSceneBoardTrigger : public engine::Behaviour {
 public:
     enum class ActionType { Continue = 0, ActiveGroup = 1, Stop = 2 };
 
+    /// The board's message (empty: no message box).
     std::string mesage;
+    /// The OK button's label.
     std::string textOk = "OK";
     /// Empty: the board shows no cancel button.
     std::string textCancel = "CANCEL";
+    /// Taken on OK: continue, play the OK branch of track groups, or end the scene.
     ActionType m_okAction = ActionType::Continue;
     /// Taken on cancel and on the countdown's end.
     ActionType m_cancelAction = ActionType::Stop;
+    /// The OK button shows the video icon.
     bool m_showAds = false;
     /// Seconds of the countdown (0 or less: none).
     int m_timeWaiting = -1;
+    /// The cutscene pauses while the board asks (false: it plays on).
     bool m_hasToPause = true;
+    /// Track groups of the OK branch, muted at start and played on OK.
     std::vector<std::string> okGroups;
+    /// Track groups of the cancel branch, muted at start and played on cancel.
     std::vector<std::string> cancelGroup;
 
     void Fields(engine::FieldVisitor& v) override;

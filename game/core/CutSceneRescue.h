@@ -10,6 +10,7 @@ class CutSceneRescue : public engine::Behaviour {
     ENGINE_COMPONENT(CutSceneRescue)
 
 public:
+    /// The skin whose character is rescued (a skin id; the marker only names it).
     int m_skin = 0;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -9,6 +9,7 @@ class CutSceneSkin : public engine::Behaviour {
     ENGINE_COMPONENT(CutSceneSkin)
 
 public:
+    /// The skin given and put on when the marker is reached (a skin id).
     int m_skin = 1;
     /// Lend the skin for this run instead of giving it.
     bool m_isTry = false;

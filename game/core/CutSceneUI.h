@@ -26,18 +26,27 @@ class CutSceneUI : public engine::Behaviour {
 public:
     static constexpr const char* PLACEMENT = "CUT_SCENE";
 
+    /// The choice board, shown while a board asks.
     engine::Ref<engine::GameObject> m_board;
+    /// The board's message line.
     engine::Ref<engine::Text> m_textMessage;
+    /// The OK button's label.
     engine::Ref<engine::Text> m_textOk;
+    /// The cancel button's label.
     engine::Ref<engine::Text> m_textCancel;
+    /// The video icon on the OK button, shown when OK plays an ad.
     engine::Ref<engine::GameObject> m_iconAds;
     /// The countdown's fill; its parent is the countdown strip.
     engine::Ref<engine::Image> m_timeProgress;
+    /// The cancel button, shown when the board has a cancel text.
     engine::Ref<engine::GameObject> m_buttonCancel;
+    /// The OK button.
     engine::Ref<engine::GameObject> m_buttonOk;
+    /// The box of the message, shown when the board has one.
     engine::Ref<engine::GameObject> m_messageBox;
     /// Enabled while the skip button shows.
     engine::Ref<engine::Canvas> m_skipPanelCanvas;
+    /// Seconds after a cutscene starts before its skip button shows.
     float m_delayShowSkip = 1.0f;
     /// The animation under the OK button, played while OK asks for a video.
     engine::Ref<engine::LegacyAnimation> m_animOk;

@@ -17,12 +17,19 @@ enum class CutsceneResetType { Active = 0, Disable = 1, Destroy = 2 };
 /// One entry of a cutscene's reset list: an ordinary entry applies resetType; an active-group
 /// entry applies the type of the board branch recorded for it (okKey / cancelKey).
 struct CutsceneResetData {
+    /// What an ordinary entry does to its target: activate, deactivate or destroy.
     CutsceneResetType resetType = CutsceneResetType::Active;
+    /// The object the entry acts on (none: the entry does nothing).
     engine::Ref<engine::Transform> target;
+    /// The entry follows a board's answer (okKey / cancelKey) instead of resetType.
     bool isActiveGroup = false;
+    /// The track group name that, switched by a board, records the OK branch.
     std::string okKey;
+    /// What the entry does after the OK branch.
     CutsceneResetType okResetType = CutsceneResetType::Active;
+    /// The track group name that, switched by a board, records the cancel branch.
     std::string cancelKey;
+    /// What the entry does after the cancel branch (or before any answer).
     CutsceneResetType cancelResetType = CutsceneResetType::Active;
 
     void Fields(engine::FieldVisitor& v);

@@ -19,6 +19,7 @@ class DamageEffect final : public engine::Behaviour {
     static constexpr float MOVE_SECONDS = 0.5f;
     static constexpr int SORTING_ORDER = 1000;
 
+    /// The floating text that shows the damage ("-" and the amount).
     engine::Ref<engine::TextMesh> m_textDamage;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -20,6 +20,7 @@ class EffectDead final : public engine::Behaviour {
 
     /// Run when the effect ends (the player's death handler adds itself here).
     engine::Event<> onComplete;
+    /// The death animation's skeleton (the object's own when not set).
     engine::Ref<engine::SkeletonAnimation> m_spine;
 
     void Fields(engine::FieldVisitor& v) override;

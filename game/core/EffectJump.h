@@ -15,6 +15,7 @@ namespace game {
 class EffectJump final : public engine::Behaviour {
     ENGINE_COMPONENT(EffectJump)
 
+    /// The jump dust's skeleton (the object's own when not set).
     engine::Ref<engine::SkeletonAnimation> m_spine;
 
     void Fields(engine::FieldVisitor& v) override;

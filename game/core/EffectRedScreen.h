@@ -20,10 +20,13 @@ class EffectRedScreen final : public engine::Component {
     static constexpr float SHOW_BELOW = 0.4f;
     static constexpr float STRONG_BELOW = 0.1f;
 
+    /// The full-screen blood overlay.
     engine::Ref<engine::Image> _img;
     /// The overlay's animation (any behaviour; switched with the image).
     engine::Ref<engine::Behaviour> _anim;
+    /// The overlay's sprite from 10 % to 40 % of the health.
     std::string _spriteBloodLight;
+    /// The overlay's sprite below 10 % of the health.
     std::string _spriteBloodStrong;
 
     void Fields(engine::FieldVisitor& v) override;

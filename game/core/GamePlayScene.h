@@ -105,10 +105,15 @@ public:
     static inline engine::Ref<engine::Transform> pointTarget;
 
     // Set in the template.
+    /// The pause panel.
     engine::Ref<engine::GameObject> m_panelPause;
+    /// The revive panel, opened when the player dies.
     engine::Ref<engine::GameObject> m_panelRivive;
+    /// The lucky-spin panel.
     engine::Ref<engine::GameObject> m_panelSpin;
+    /// The boost items panel of the level's start.
     engine::Ref<PanelBoostItems> m_panelBoostItems;
+    /// The HUD key icon, shown while the player holds keys (the keys' flight target).
     engine::Ref<engine::Transform> m_keyTarget;
     /// HUD objects hidden while a cutscene plays.
     std::vector<engine::Ref<engine::GameObject>> m_hiddenCutSceneUI;
@@ -120,15 +125,19 @@ public:
     engine::Ref<engine::GameObject> m_bossBar;
     /// Health fill and the fill that trails it.
     engine::Ref<engine::Image> m_progress;
+    /// The white trail behind the health fill that follows it down after a hit.
     engine::Ref<engine::Image> m_progressWhite;
     /// The point counter ("text_process", "progress/progress-value").
     engine::Ref<engine::RectTransform> m_point;
     /// The boss power gauge (its width shows the fill) and the effect of a full gauge.
     engine::Ref<engine::RectTransform> m_power;
+    /// The glow shown while the boss's power bar is full.
     engine::Ref<engine::GameObject> m_effectPower;
+    /// The coin board.
     engine::Ref<engine::GameObject> m_boardCoin;
     /// The key gain effect.
     engine::Ref<engine::SkeletonGraphic> m_effectKey;
+    /// The coin board's count.
     engine::Ref<engine::Text> m_textCoin;
     /// The notice panel (child "text").
     engine::Ref<engine::GameObject> m_noVideoAds;
@@ -136,6 +145,7 @@ public:
     engine::Ref<engine::CanvasGroup> m_objectTreasureKeys;
     /// Sprites of a filled [0] and an empty [1] treasure key slot.
     std::vector<std::string> m_spriteKeys;
+    /// The boss warning shown as a boss comes.
     engine::Ref<engine::GameObject> m_warningBoss;
     /// The pause panel's skip button, disabled once an exit opened.
     engine::Ref<engine::Button> m_buttonSkip;
@@ -143,8 +153,11 @@ public:
     engine::Ref<engine::RectTransform> m_rectButtonSpin;
     /// Material of the disabled skip button.
     std::string m_grayScale = "grayscale";
+    /// The badge shown while the heal-on-kill boost is on.
     engine::Ref<engine::GameObject> m_boostHealOnKill;
+    /// The weapon-on-trial badge (the challenge and auto-fire scenes pop it at a weapon change).
     engine::Ref<engine::GameObject> m_gun;
+    /// The weapon piece bonus badge (loaded, read by nothing yet).
     engine::Ref<engine::GameObject> m_bonusPieceWeapon;
 
     void Fields(engine::FieldVisitor& v) override;

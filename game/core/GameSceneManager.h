@@ -25,9 +25,13 @@ class GameSceneManager : public engine::Behaviour {
 public:
     /// Catalog addresses of the five mode templates.
     std::string m_game = "mode-normal";
+    /// Catalog address of the challenge mode's scene template.
     std::string m_challenge = "mode-challenge";
+    /// Catalog address of the helicopter mode's scene template.
     std::string m_helicopter = "mode-helicopter";
+    /// Catalog address of the motorbike mode's scene template.
     std::string m_moto = "mode-moto";
+    /// Catalog address of the auto-fire mode's scene template.
     std::string m_autoFire = "mode-auto-fire";
 
     void Fields(engine::FieldVisitor& v) override;

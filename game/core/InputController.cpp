@@ -142,7 +142,10 @@ void InputController::Update() {
     wheelieAction.Invoke((m_wheelieEnter && touching) || Input::GetKey(KeyCode::J));
 
     if (Input::GetKeyDown(KeyCode::Q)) FlipAutoShoot();
-    if (Input::GetKeyDown(KeyCode::S)) m_keepShoot = true;
+    // The fire key is read held, not pressed: a key still down when play resumes (after a
+    // cutscene, a revive, a stop) shoots again, as a walk key still down walks. A panel that
+    // stops play lets every key go until it is pressed again, so nothing held behind it fires.
+    if (Input::GetKey(KeyCode::S)) m_keepShoot = true;
     if (Input::GetKeyUp(KeyCode::S)) {
         m_shootExit = false;
         m_keepShoot = false;

@@ -61,15 +61,25 @@ class InputController final : public engine::Behaviour {
     /// The object shown and hidden as the panel (the component's own object stays active so
     /// that it keeps polling and counting).
     engine::Ref<engine::GameObject> m_panel;
+    /// The walk-left button.
     engine::Ref<engine::GameObject> m_buttonLeft;
+    /// The walk-right button.
     engine::Ref<engine::GameObject> m_buttonRight;
+    /// The jump button.
     engine::Ref<engine::GameObject> m_buttonJump;
+    /// The shoot button (child "icon/weapon-icon" shows the weapon).
     engine::Ref<engine::GameObject> m_buttonShoot;
+    /// The auto-shoot button, shown only where the level and the remote setting allow.
     engine::Ref<engine::GameObject> m_buttonAuto;
+    /// The tutorial hand, moved onto the button it points at.
     engine::Ref<engine::GameObject> m_handTutorial;
+    /// The ammunition counter (red below LOW_AMMO).
     engine::Ref<engine::Text> m_textCountDownAmmo;
+    /// The auto-shoot icon, green while auto-shoot is on.
     engine::Ref<engine::Image> m_iconAuto;
+    /// The forced reload's fill, from full to empty over the reload.
     engine::Ref<engine::Image> m_fillReload;
+    /// The automatic reload's fill, from empty to full over the reload.
     engine::Ref<engine::Image> m_fillAutoReload;
 
     /// Seconds of the forced reload (set at each one).

@@ -80,7 +80,9 @@ private:
                   ModeType mode) const;
     static void SetLevelName(const std::string& name);
 
+    /// The map level (or challenge level) being played, from 0 (set at start from the saved one).
     int m_levelIndex = 0;
+    /// Catalog address of the level template placed (set by the loader, not by hand).
     std::string m_levelNameWithLabel;
     engine::AssetHandle<engine::GameObject> m_handle;
     engine::CoroutineHandle m_loading;

@@ -30,7 +30,9 @@ public:
     /// The text of the node of a level before the first one.
     static constexpr const char* TUTORIAL_TEXT = "Tut";
 
+    /// The strip's own rectangle, slid in and out at its anchored y.
     engine::Ref<engine::RectTransform> m_rectTransform;
+    /// The strip's fade (alpha 0 to 1).
     engine::Ref<engine::CanvasGroup> m_canvasGroup;
     /// The nodes from left to right; at least m_centerIndex + 3.
     std::vector<LevelProgressNode> m_nodes;

@@ -28,9 +28,13 @@ public:
 
     /// A level trigger key that also starts the scene (empty: only the zone does).
     std::string triggerKey;
+    /// Seconds of the cinematic bars' closing and opening.
     float transitionDuration = 2.0f;
+    /// The bars close fully at the start (false: only the thin cutscene bars).
     bool activeBeginTransition = true;
+    /// The bars close fully before the end (false: the scene ends without it).
     bool activeFinishTransition = true;
+    /// The level's music is muted while the scene plays.
     bool stopMusic = true;
     /// The scene's actors and props, destroyed at the end.
     engine::Ref<engine::GameObject> cutsceneObject;

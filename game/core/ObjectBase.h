@@ -60,7 +60,9 @@ class ObjectBase : public engine::Behaviour {
     engine::Ref<engine::Transform> center;
     /// The health bar's front sprite; its parent object is the whole bar.
     engine::Ref<engine::SpriteRenderer> healthProgress;
+    /// The object's skeleton (its hit animation and hurt flash).
     engine::Ref<engine::SkeletonAnimation> spine;
+    /// The coin burst given at death (none: the coins go straight to the count).
     engine::Ref<CoinEffect> coinEffect;
     /// Catalog address of the blood burst spawned on a hit.
     std::string m_effectBlood;

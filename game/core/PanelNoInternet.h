@@ -15,7 +15,9 @@ class PanelNoInternet : public engine::Behaviour {
     ENGINE_COMPONENT(PanelNoInternet)
 
 public:
+    /// The panel's box, shown while the network is missing.
     engine::Ref<engine::GameObject> m_content;
+    /// The mask under the box that takes every tap while it shows.
     engine::Ref<engine::GameObject> m_mask;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -89,26 +89,43 @@ class Player final : public AnimationHandler {
     std::string m_layerIgnoreHurt = "ignore-hurt";
     /// Gravity scale of the body during a parachute start.
     float m_gravityScale = 1.0f;
+    /// The character's movement (the object's own when not set).
     engine::Ref<CharacterController2D> m_controller;
+    /// The character's animator (the object's own when not set).
     engine::Ref<engine::Animator> m_animator;
-    /// Templates (catalog addresses) of the effects the player spawns.
+    /// Template (catalog address) of the death effect.
     std::string m_effectDead;
+    /// Template (catalog address) of the jump dust.
     std::string m_effectJum;
+    /// Template (catalog address) of the revival effect.
     std::string m_effectRevival;
+    /// Template (catalog address) of the cloud of a parachute start.
     std::string m_effectCloud;
+    /// Template (catalog address) of the player's bullet.
     std::string m_bulletSample;
+    /// The double-jump effect (loaded, read by nothing yet).
     engine::Ref<engine::GameObject> m_effectDoubleJump;
+    /// The magnet effect, shown while the magnet boost (or the helicopter) is on.
     engine::Ref<engine::GameObject> m_magnet;
+    /// The reload icon over the character.
     engine::Ref<engine::GameObject> m_reload;
+    /// The damage boost's effect, played at the character and then removed.
     engine::Ref<engine::GameObject> m_effectBoostDamage;
+    /// The health boost's effect, played at the character and then removed.
     engine::Ref<engine::GameObject> m_effectBoostHealth;
+    /// The effect replayed when the character gains health.
     engine::Ref<engine::GameObject> m_effectBuffHp;
+    /// The shield shown while the character is protected after a revive.
     engine::Ref<engine::GameObject> m_effectShield;
+    /// The challenge damage-up booster's effect.
     engine::Ref<engine::GameObject> m_effectDamageUp;
+    /// The challenge heal booster's effect.
     engine::Ref<engine::GameObject> m_effectHeal;
+    /// The challenge heal-on-kill booster's effect.
     engine::Ref<engine::GameObject> m_effectHealOnKill;
     /// The crosshair marker.
     engine::Ref<engine::GameObject> m_aimAnim;
+    /// The laser sight of the helicopter and auto-fire modes.
     engine::Ref<engine::GameObject> m_lineLaserGun;
     /// Names of the hurt sounds, one picked at random per hit.
     std::vector<std::string> m_soundsHurtMale;

@@ -17,7 +17,9 @@ class PlayerBullet final : public engine::Behaviour {
     static constexpr float SHAKE_FORCE = 0.5f;
     static constexpr float SHAKE_SECONDS = 0.1f;
 
+    /// Damage of one hit, set at firing from the weapon (and the challenge's damage-up).
     int m_damage = 0;
+    /// Targets passed through so far (the weapon's pass-through bounds it).
     int m_throughCounter = 0;
     WeaponInfo m_info;
 

@@ -25,6 +25,7 @@ class PlayerBulletAutoFire final : public Bullet {
     static constexpr int HEADSHOT_DAMAGE = 999999;
     static constexpr float LIFE_SECONDS = 5.0f;
 
+    /// The chain shot that turns the bullet from a target hit to the nearest next one.
     engine::Ref<ChainShootTarget> m_chainShootTarget;
     WeaponInfo m_weaponInfo;
     int m_throughCounter = 0;

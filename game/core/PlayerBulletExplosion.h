@@ -27,7 +27,9 @@ class PlayerBulletExplosion final : public engine::Behaviour {
     /// How far the impact sound is heard.
     static constexpr float SOUND_DISTANCE = 10.0f;
 
+    /// Damage dealt to each target in the blast.
     int m_damage = 0;
+    /// Radius of the blast in units (0: the blast hurts nothing).
     float m_aoe = 0.0f;
 
     void Fields(engine::FieldVisitor& v) override;

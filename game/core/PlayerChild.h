@@ -11,6 +11,7 @@ class Player;
 class PlayerChild final : public engine::Behaviour {
     ENGINE_COMPONENT(PlayerChild)
 
+    /// The player this part belongs to (the nearest one above when not set).
     engine::Ref<Player> player;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -27,17 +27,23 @@ public:
     static constexpr float CROSSHAIR_LAG = 0.3f;
     static constexpr float SOUND_DISTANCE = 10.0f;
 
+    /// The skin worn (a skin id).
     int m_skin = 1;
+    /// The weapon held (a weapon id).
     int m_weapon = 1;
     /// Wear the player's current skin and weapon instead.
     bool m_sync = false;
     /// Aim at the target and fire.
     bool m_aim = false;
+    /// Fire (loaded, read by nothing: m_aim both aims and fires).
     bool m_fight = false;
+    /// The figure's skeleton.
     engine::Ref<engine::SkeletonAnimation> m_spine;
+    /// What the figure aims at and fires on.
     engine::Ref<engine::Transform> m_aimTarget;
     /// Template address of the bullet object (a BulletDummy with a circle collider).
     std::string m_bulletSample;
+    /// Templates (catalog addresses) of the bullet effects (loaded, read by nothing here).
     std::vector<std::string> m_bulletEffects;
 
     void Fields(engine::FieldVisitor& v) override;

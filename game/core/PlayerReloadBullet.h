@@ -16,6 +16,7 @@ class PlayerReloadBullet final : public engine::Behaviour {
 
     static constexpr float BLINK_SECONDS = 0.25f;
 
+    /// The reload sprite (the object's own when not set).
     engine::Ref<engine::SpriteRenderer> m_reload;
     engine::Ref<engine::Tween> m_blinkReloadTweener;
 

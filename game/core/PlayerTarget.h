@@ -25,6 +25,7 @@ class PlayerTarget final : public engine::Behaviour {
     static constexpr int LL_MAX_SIZE = 100;
     static constexpr const char* TAG_GROUND_HIDDEN = "ground-hidden";
 
+    /// The player whose target this is (the nearest one above when not set).
     engine::Ref<Player> player;
     /// What blocks the line of sight.
     int m_groundLayer = 0;

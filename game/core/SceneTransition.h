@@ -64,8 +64,9 @@ public:
     engine::Ref<engine::GameObject> m_maskObject;
     /// The iris hole: anchored position = centre in canvas units, size = diameter.
     engine::Ref<engine::RectTransform> m_mask;
-    /// The bars; a bar's height is its size's y.
+    /// The top bar; its height is its size's y.
     engine::Ref<engine::RectTransform> m_topMask;
+    /// The bottom bar; its height is its size's y.
     engine::Ref<engine::RectTransform> m_botMask;
     /// The full-screen image of the transfer-portal fade.
     engine::Ref<engine::Image> m_maskTransferPort;

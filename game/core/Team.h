@@ -16,8 +16,11 @@ class Team final : public engine::Behaviour {
 
     static constexpr float OFFER_DELAY = 0.2f;
 
+    /// The first swap button.
     engine::Ref<ChangePlayer> p1;
+    /// The second swap button.
     engine::Ref<ChangePlayer> p2;
+    /// The tutorial hand shown over a swap button.
     engine::Ref<engine::GameObject> hand;
 
     void Fields(engine::FieldVisitor& v) override;

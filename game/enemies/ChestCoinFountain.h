@@ -12,6 +12,7 @@ class DropCoins;
 class ChestCoinFountain final : public engine::Behaviour {
     ENGINE_COMPONENT(ChestCoinFountain)
 
+    /// The fountain that throws the chest's coins (the first one below when not set).
     engine::Ref<DropCoins> m_dropCoins;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -20,6 +20,7 @@ class DropShards final : public engine::Behaviour {
     engine::Ref<engine::GameObject> m_effect;
     /// The world-space "+count" text.
     engine::Ref<engine::GameObject> m_text;
+    /// Shards given at pick-up.
     int m_quantity = 1;
     /// Clip name of the collect sound.
     std::string m_audioCollect;

@@ -41,6 +41,7 @@ public:
     int m_healthReduce = 20;
     /// The facing never changes.
     bool m_ignoreFlip = false;
+    /// Scale of the death explosion (1: as made).
     float m_scaleEffectDead = 1.0f;
     /// The body part hidden at death.
     engine::Ref<engine::GameObject> m_body;

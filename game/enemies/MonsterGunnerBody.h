@@ -11,6 +11,7 @@ class MonsterGunnerFlyer;
 /// body's own name as the damage source, while the flyer lives.
 class MonsterGunnerBody : public engine::Behaviour {
 public:
+    /// The flyer this body belongs to (a touch hurts the player by its damage).
     engine::Ref<MonsterGunnerFlyer> m_monster;
 
     void Fields(engine::FieldVisitor& v) override;

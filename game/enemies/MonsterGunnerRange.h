@@ -12,6 +12,7 @@ class MonsterGunnerFlyer;
 /// its outside speed.
 class MonsterGunnerRange : public engine::Behaviour {
 public:
+    /// The flyer this range belongs to (told when the player comes and goes).
     engine::Ref<MonsterGunnerFlyer> m_monster;
     /// The player is outside the range.
     bool m_isInRange = true;

@@ -14,14 +14,19 @@ namespace game {
 /// for StartBehaviour. The kinds differ in their bullet and their damage source.
 class MonsterPathShooter : public MonsterFlyer {
 public:
+    /// Seconds of one pass along the path.
     float m_moveTime = 4.0f;
+    /// Speed of the flyer's bullet (units/s).
     float m_bulletSpeed = 5.0f;
+    /// Health a bullet takes from the player (points).
     int m_damage = 20;
     /// Direction code handed to each bullet (0 along x, 1 along y, 2 thrown).
     int m_direction = 0;
     /// The bullet's template: an inactive part of the flyer.
     engine::Ref<engine::GameObject> m_bullet;
+    /// Drops the flyer's coins at death.
     engine::Ref<DropCoinMonster> m_dropCoinMonster;
+    /// Starts flying at once (false: when told to start).
     bool m_autoStart = true;
     /// The path loop and the fire cycle have been started.
     bool m_startBehaviour = false;

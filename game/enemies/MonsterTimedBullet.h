@@ -28,10 +28,15 @@ public:
     static constexpr float LIFETIME = 20.0f;
     static constexpr const char* ANIM_FX = "fx_enemi";
 
+    /// Where the bullet starts; its scale (and its parent's) turns the flight.
     engine::Ref<engine::Transform> m_shootPoint;
+    /// The bullet's picture, hidden when it explodes.
     engine::Ref<engine::SkeletonAnimation> m_spine;
+    /// The explosion shown where the bullet ends.
     engine::Ref<engine::GameObject> m_effectExplosion;
+    /// The body thrown by `_force` in a thrown flight (direction 2).
     engine::Ref<engine::Rigidbody2D> _rigidBody;
+    /// The force a thrown flight starts with (N; x turned by the shoot point's scale).
     engine::Vector2 _force;
     bool m_dead = false;
     float m_startTime = 0.0f;

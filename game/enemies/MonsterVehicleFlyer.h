@@ -17,6 +17,7 @@ public:
     /// Hearing distance of the death sounds.
     static constexpr float MAX_VOLUME = 100.0f;
 
+    /// The flyer's body, stopped at death.
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
     /// Set by the vehicle hubs' kill and stop events (and by a kind's own stop).
     bool m_stop = false;

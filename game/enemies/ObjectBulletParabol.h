@@ -23,9 +23,13 @@ class ObjectBulletParabol final : public engine::Behaviour {
     static constexpr float EXPLOSION_SECONDS = 0.6666667f;
     static constexpr float LIFETIME = 20.0f;
 
+    /// The shell's body, launched on the arc to the target.
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
+    /// The shell's picture, hidden when it explodes.
     engine::Ref<engine::SkeletonAnimation> m_spine;
+    /// The explosion shown where the shell lands.
     engine::Ref<engine::GameObject> m_effectExplosion;
+    /// The shell's trail, hidden when it explodes.
     engine::Ref<engine::GameObject> m_effectTrailBullet;
     engine::Ref<engine::Collider2D> m_collider;
     engine::Vector2 m_target;

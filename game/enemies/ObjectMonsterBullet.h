@@ -17,6 +17,7 @@ class ObjectMonsterBullet final : public engine::Behaviour {
     static constexpr float RANGE = 100.0f;
     static constexpr float HIT_EFFECT_SECONDS = 0.5f;
 
+    /// The impact effect shown where the bullet hits.
     engine::Ref<engine::GameObject> m_effect;
     /// The hit sound's clip name.
     std::string m_audio;

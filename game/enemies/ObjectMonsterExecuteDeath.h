@@ -14,6 +14,7 @@ class ObjectBase;
 class ObjectMonsterExecuteDeath final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectMonsterExecuteDeath)
 
+    /// The trigger key that kills the monster (empty: none does).
     std::string keyExplosion = "key_explosion";
     bool m_opened = false;
     engine::Ref<ObjectBase> m_objMonster;

@@ -29,16 +29,27 @@ class ObjectMonsterFire final : public ObjectBase {
     static constexpr const char* ANIM_DEAD = "dead";
     static constexpr const char* EVENT_ATTACK = "attack";
 
+    /// Health the player loses at a touch (points).
     int healthReducee = 20;
+    /// Health a bullet takes from the player (points).
     int m_damageBullet = 20;
+    /// Speed of the bullet (units/s).
     float m_bulletSpeed = 5.0f;
+    /// Seconds between shots.
     float m_timeShoot = 2.0f;
+    /// Scale of the death explosion (1: as made).
     float m_scaleEffectDead = 1.0f;
+    /// The bullet template (an inactive part copied at each shot).
     engine::Ref<engine::GameObject> m_bullet;
+    /// The death explosion's template.
     engine::Ref<engine::GameObject> m_effectDead;
+    /// The body part hidden at death.
     engine::Ref<engine::GameObject> m_body;
+    /// The monster's body (loaded, read by nothing yet).
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
+    /// Drops the monster's coins at death.
     engine::Ref<DropCoinMonster> m_dropCoinMonster;
+    /// Starts shooting at once (false: when told to start).
     bool m_autoStart = true;
     bool m_dead = false;
     bool m_startBehaviour = false;

@@ -27,14 +27,21 @@ class ObjectMonsterFly1 final : public engine::Behaviour {
     static constexpr float FALL_MASS = 2.0f;
     static constexpr float BLOOD_SECONDS = 1.0f;
 
+    /// World points of the path flown, first to last.
     std::vector<engine::Vector3> m_path;
+    /// Seconds of one pass along the path.
     float m_moveTime = 4.0f;
+    /// Health the player loses at a touch (points).
     int m_healthReduce = 20;
+    /// The body part hidden at death (its place is where the effects show).
     engine::Ref<engine::GameObject> m_body;
+    /// The flyer's skeleton.
     engine::Ref<engine::SkeletonAnimation> m_spine;
+    /// The death explosion's template.
     engine::Ref<engine::GameObject> m_effectDead;
     /// Kinematic while flying, made dynamic at death so that it falls.
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
+    /// The blood effect's template, shown at death.
     engine::Ref<engine::GameObject> m_effectBlood;
     bool m_dead = false;
 

@@ -22,13 +22,19 @@ class ObjectMonsterFly2 final : public MonsterFlyer {
     /// A bite starts this long after the player enters, and again after the last one ended.
     static constexpr float BITE_DELAY = 0.05f;
 
+    /// The circle that finds the player; its radius is set to the range.
     engine::Ref<engine::CircleCollider2D> m_colliderRange;
+    /// Seconds of one pass along the path.
     float m_moveTime = 4.0f;
+    /// The flyer's body, stopped at death.
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
+    /// Flies at the player while it is in range (false: keeps to the path).
     bool m_isFollowPlayer = false;
     /// Radius AdjustRange gives the range circle.
     float m_range = 0.0f;
+    /// Speed of the flight at the player (units/s; halved while hurt).
     float m_speedFollowPlayer = 2.5f;
+    /// Drops the flyer's coins at death.
     engine::Ref<DropCoinMonster> m_dropCoinMonster;
     /// The detection range's object.
     engine::Ref<engine::GameObject> m_rangeFollow;

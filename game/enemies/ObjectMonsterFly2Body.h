@@ -12,6 +12,7 @@ class ObjectMonsterFly2;
 class ObjectMonsterFly2Body final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectMonsterFly2Body)
 
+    /// The flyer this body belongs to (a touch hurts the player).
     engine::Ref<ObjectMonsterFly2> _monster;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -16,6 +16,7 @@ class ObjectMonsterFly2;
 class ObjectMonsterFly2Range final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectMonsterFly2Range)
 
+    /// The flyer this range belongs to (told when the player comes and goes).
     engine::Ref<ObjectMonsterFly2> _monster;
     engine::Ref<engine::Collider2D> m_collider;
 

@@ -9,6 +9,7 @@ namespace game {
 class ObjectMonsterFlyBigGun final : public MonsterGunnerFlyer {
     ENGINE_COMPONENT(ObjectMonsterFlyBigGun)
 
+    /// Speed along the path (units/s; a pass takes its length over this).
     float m_moveSpeed = 4.0f;
 
     void Fields(engine::FieldVisitor& v) override;

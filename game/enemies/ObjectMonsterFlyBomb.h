@@ -27,11 +27,17 @@ class ObjectMonsterFlyBomb final : public MonsterVehicleFlyer {
     /// The bomber is gone this long after its blast.
     static constexpr float VANISH_SECONDS = 0.5f;
 
+    /// The circle that finds the player to follow; its radius is `m_rangeFollow`.
     engine::Ref<engine::CircleCollider2D> m_colliderRangeFollow;
+    /// The circle in which the flyer blows up; its radius is `m_rangeBomb`.
     engine::Ref<engine::CircleCollider2D> m_colliderRangeBomb;
+    /// Flies at the player while it is in range (false: keeps to the path).
     bool m_isFollowPlayer = false;
+    /// Radius of the blow-up circle (units).
     float m_rangeBomb = 0.0f;
+    /// Radius of the circle that finds the player to follow (units).
     float m_rangeFollow = 0.0f;
+    /// Speed of the flight at the player (units/s).
     float m_speedFollowPlayer = 2.5f;
     /// The blast part, inactive until the explosion.
     engine::Ref<ObjectMonsterFlyBombExplosion> m_bombExplosion;

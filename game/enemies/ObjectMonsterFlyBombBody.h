@@ -11,6 +11,7 @@ class ObjectMonsterFlyBomb;
 class ObjectMonsterFlyBombBody final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectMonsterFlyBombBody)
 
+    /// The flyer this body belongs to.
     engine::Ref<ObjectMonsterFlyBomb> m_monster;
     /// The suicide has been started.
     bool m_isVision = false;

@@ -17,6 +17,7 @@ class ObjectMonsterFlyBombExplosion final : public engine::Behaviour {
     static constexpr float BLAST_SCALE = 2.0f;
     static constexpr float BLAST_HEARING = 200.0f;
 
+    /// The flyer this blast belongs to (loaded, read by nothing yet).
     engine::Ref<ObjectMonsterFlyBomb> m_monster;
     /// The blast's picture.
     engine::Ref<engine::GameObject> m_effectExplosion;

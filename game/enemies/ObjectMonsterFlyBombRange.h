@@ -18,6 +18,7 @@ class PlayerCharacter;
 class ObjectMonsterFlyBombRange final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectMonsterFlyBombRange)
 
+    /// The flyer this range belongs to.
     engine::Ref<ObjectMonsterFlyBomb> m_monster;
     engine::Ref<engine::Collider2D> m_collider;
 

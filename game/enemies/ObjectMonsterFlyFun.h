@@ -8,6 +8,7 @@ namespace game {
 class ObjectMonsterFlyFun final : public MonsterGunnerFlyer {
     ENGINE_COMPONENT(ObjectMonsterFlyFun)
 
+    /// Seconds of one pass along the path.
     float m_moveTime = 4.0f;
 
     void Fields(engine::FieldVisitor& v) override;

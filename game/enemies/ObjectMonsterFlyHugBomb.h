@@ -14,10 +14,15 @@ class ObjectMonsterFlyHugBomb final : public MonsterFlyer {
 
     static constexpr const char* DAMAGE_SOURCE = "3-object-monster-fly-hurt-bomb";
 
+    /// Speed along the path (units/s; a pass takes its length over this).
     float m_moveSpeed = 4.0f;
+    /// Speed of the bomb (units/s).
     float m_bulletSpeed = 5.0f;
+    /// Health a bomb takes from the player (points).
     int m_damage = 20;
+    /// The bomb's flight: 0 along x, 1 down, 2 thrown by its force.
     int m_direction = 0;
+    /// The bomb template (an inactive part copied at each drop).
     engine::Ref<engine::GameObject> m_bullet;
     /// While set, the facing does not change.
     bool m_stop = false;

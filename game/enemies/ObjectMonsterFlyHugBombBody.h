@@ -13,6 +13,7 @@ class ObjectMonsterFlyHugBomb;
 class ObjectMonsterFlyHugBombBody final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectMonsterFlyHugBombBody)
 
+    /// The flyer this body belongs to (a touch hurts the player).
     engine::Ref<ObjectMonsterFlyHugBomb> m_monster;
 
     void Fields(engine::FieldVisitor& v) override;

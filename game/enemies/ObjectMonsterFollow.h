@@ -25,15 +25,21 @@ class ObjectMonsterFollow final : public ObjectBase {
     engine::Ref<engine::Transform> parent;
     /// Push force per frame.
     int m_force = 80;
+    /// Health the player loses at a touch, and again after each wait in contact (points).
     int m_healthReduce = 20;
+    /// Seconds of contact before the next hit while the player stays touching.
     float m_timeWaitToHit = 1.0f;
     /// Coins credited at death.
     int m_coin = 10;
     /// Layers the detection rays can hit.
     int m_playerLayer = 0;
+    /// The monster's circle, switched off at death.
     engine::Ref<engine::CircleCollider2D> m_collider;
+    /// The monster's body, moved at the player.
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
+    /// The body part hidden at death.
     engine::Ref<engine::GameObject> m_body;
+    /// The death explosion's template.
     engine::Ref<engine::GameObject> m_effectDead;
     /// The pending contact hit.
     engine::CoroutineHandle m_timer;

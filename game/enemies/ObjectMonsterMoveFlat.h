@@ -29,18 +29,27 @@ class ObjectMonsterMoveFlat : public ObjectBase {
     /// Both rays reach this far past the collider.
     static constexpr float RAY_MARGIN = 0.1f;
 
+    /// Health the player loses at a touch (points; scaled by a summon's power).
     int m_healthReduce = 20;
+    /// Walking speed (units/s; halved while hurt).
     float m_speed = 5.0f;
     /// -1 walks left, 1 walks right.
     int m_direction = 1;
     /// Layers that count as wall and ground for the turns.
     int m_wallLayer = 0;
+    /// Scale of the death explosion (1: as made).
     float m_scaleEffectDead = 1.0f;
+    /// The walker's body.
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
+    /// The walker's box; a wall ahead of it turns the walker round.
     engine::Ref<engine::BoxCollider2D> m_collider;
+    /// The body part hidden at death.
     engine::Ref<engine::GameObject> m_body;
+    /// The death explosion's template.
     engine::Ref<engine::GameObject> m_effectDead;
+    /// Drops the walker's coins at death.
     engine::Ref<DropCoinMonster> m_dropCoinMonster;
+    /// Starts walking at once (false: when told to start).
     bool m_autoStart = true;
     /// The unflipped local scale; facing is applied to its x.
     engine::Vector3 m_baseScale{0.0f, 0.0f, 0.0f};

@@ -61,26 +61,43 @@ public:
     // Editor fields.
     /// Patrol interval: the x of the first two points bound the walk.
     std::vector<engine::Vector3> m_path;
+    /// Coins the monster gives at death.
     int m_coin = 0;
+    /// Health the player loses at a touch (points).
     int m_healthReduce = 20;
+    /// Health a bullet takes from the player (points).
     int m_damageBullet = 20;
+    /// Speed while running at the player (units/s; 0: it stands).
     float m_speedRun = 5.0f;
+    /// Speed of the patrol walk (units/s; 0: it idles).
     float m_speedWalk = 3.0f;
+    /// Speed of the bullet (units/s).
     float m_bulletSpeed = 8.0f;
+    /// Seconds between shots.
     float m_timeShoot = 1.0f;
     /// -1 walks left, 1 walks right.
     int m_direction = 1;
+    /// Layers that count as walls ahead (a layer mask).
     int m_wallLayer = 0;
+    /// Scale of the death explosion (1: as made).
     float m_scaleEffectDead = 1.0f;
+    /// Starts patrolling at once (false: when told to start).
     bool m_autoStart = true;
+    /// The monster's body.
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
+    /// The monster's box; a wall ahead of it turns the monster round.
     engine::Ref<engine::BoxCollider2D> m_collider;
+    /// The body part hidden at death.
     engine::Ref<engine::GameObject> m_body;
+    /// The death explosion's template.
     engine::Ref<engine::GameObject> m_effectDead;
     /// The bullet template (an inactive part carrying ObjectMonsterShootBullet).
     engine::Ref<engine::GameObject> m_bullet;
+    /// The range in which the monster runs at the player.
     engine::Ref<engine::GameObject> m_rangeFollow;
+    /// The range in which the monster stops and shoots.
     engine::Ref<engine::GameObject> m_rangeShoot;
+    /// Drops the monster's coins at death.
     engine::Ref<DropCoinMonster> m_dropCoinMonster;
 
     BodyState m_bodyState = BodyState::Idle;

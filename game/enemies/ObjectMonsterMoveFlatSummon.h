@@ -23,8 +23,11 @@ class ObjectMonsterMoveFlatSummon final : public ObjectMonsterMoveFlat {
     /// Seconds the slime stands before the release, and again after it.
     static constexpr float SUMMON_HALF_SECONDS = 1.0f;
 
+    /// How much smaller the summoner gets at each summon (percent of its size).
     float m_percentReduceSizeSummon = 10.0f;
+    /// Summons at most (0: none).
     int m_maximumSummon = 0;
+    /// Seconds between two summons.
     float m_timeNextSummon = 0.0f;
     /// The ghost trail, shown while the slime summons.
     engine::Ref<engine::GameObject> m_ghost;

@@ -16,6 +16,7 @@ class ObjectMonsterMoveFlatSummonRange final : public engine::Behaviour {
     static constexpr float BEHIND = 2.0f;
     static constexpr float ABOVE = 2.0f;
 
+    /// The summoner this range belongs to (told when the player comes).
     engine::Ref<ObjectMonsterMoveFlatSummon> m_monster;
     /// The range ignores the player until it has been enabled for LOCK_SECONDS.
     bool m_lock = true;

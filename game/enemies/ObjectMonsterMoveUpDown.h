@@ -18,11 +18,17 @@ class ObjectMonsterMoveUpDown final : public engine::Behaviour {
 
     static constexpr float THREAD_FADE_SECONDS = 0.5f;
 
+    /// How far the monster drops below its start (units).
     float m_range = 10.0f;
+    /// Seconds of one drop (and of one climb back).
     float m_moveTime = 4.0f;
+    /// Health the player loses at a touch (points).
     int m_healthReduce = 20;
+    /// The moving body (the thread hangs above it).
     engine::Ref<engine::Transform> m_monster;
+    /// The thread the monster hangs by, faded out at death.
     engine::Ref<engine::SpriteRenderer> m_line;
+    /// The thread's top, faded out at death.
     engine::Ref<engine::SpriteRenderer> m_lineHead;
     bool m_dead = false;
     float m_startPosY = 0.0f;

@@ -17,6 +17,7 @@ class ObjectMonsterMoveUpDownChild final : public ObjectBase {
     engine::Ref<ObjectMonsterMoveUpDown> m_monster;
     /// Hidden at death.
     engine::Ref<engine::GameObject> m_body;
+    /// The death explosion's template.
     engine::Ref<engine::GameObject> m_effectDead;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -22,6 +22,7 @@ class ObjectMonsterShootBullet final : public engine::Behaviour {
     /// Far longer than any flight across a level.
     static constexpr float LIFETIME = 20.0f;
 
+    /// The bullet's picture.
     engine::Ref<engine::SkeletonAnimation> m_spine;
     /// The impact effect: an inactive child shown when the flight ends.
     engine::Ref<engine::GameObject> m_effect;

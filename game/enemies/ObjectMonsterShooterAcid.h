@@ -53,20 +53,33 @@ public:
     /// The aim bone moves this share of the way to the target each physics step.
     static constexpr float AIM_EASE = 0.3f;
 
+    /// Health the player loses at a touch of the body (points).
     int m_healthReduce = 0;
+    /// Health a bullet takes from the player (points).
     int m_bulletDamage = 5;
+    /// Speed of the bullet (units/s).
     float m_bulletSpeed = 8.0f;
+    /// Seconds between the end of one attack and the next shot.
     float m_timeShoot = 0.0f;
+    /// The facing never changes (false: it turns to the player).
     bool m_ignoreFlip = false;
     /// -1 faces left, 1 faces right.
     int m_direction = 1;
+    /// Radius of the range that finds the player (units).
     float m_range = 0.0f;
+    /// Scale of the death explosion (1: as made).
     float m_scaleEffectDead = 1.0f;
+    /// The turret's body, stopped at death.
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
+    /// The turret's box, switched off at death.
     engine::Ref<engine::BoxCollider2D> m_collider;
+    /// The circle that finds the player; its radius is `m_range`.
     engine::Ref<engine::CircleCollider2D> m_colliderRange;
+    /// The body part hidden at death.
     engine::Ref<engine::GameObject> m_body;
+    /// The death explosion's template.
     engine::Ref<engine::GameObject> m_effectDead;
+    /// The bullet template (an inactive part copied at each shot).
     engine::Ref<engine::GameObject> m_bullet;
 
     bool m_isInit = false;

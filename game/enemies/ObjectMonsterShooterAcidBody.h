@@ -12,6 +12,7 @@ class ObjectMonsterShooterAcid;
 class ObjectMonsterShooterAcidBody : public engine::Component {
     ENGINE_COMPONENT(ObjectMonsterShooterAcidBody)
 
+    /// The turret this body belongs to (a touch hurts the player).
     engine::Ref<ObjectMonsterShooterAcid> m_monster;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -12,9 +12,11 @@ namespace game {
 class ObjectMonsterStatic final : public ObjectBase {
     ENGINE_COMPONENT(ObjectMonsterStatic)
 
+    /// Health the player loses at a touch (points).
     int m_healthReduce = 20;
     /// Touches that burst it; -1: touches never do.
     int m_ballHitTimes = -1;
+    /// The death explosion's template.
     engine::Ref<engine::GameObject> m_effectDead;
     bool m_dead = false;
     int m_count = 0;

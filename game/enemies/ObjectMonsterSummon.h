@@ -27,9 +27,11 @@ class ObjectMonsterSummon final : public engine::Behaviour {
     int m_quantity = 0;
     /// Baby size relative to the slime's local scale.
     float m_scale = 0.5f;
+    /// Health and touch damage of a summoned copy, as a fraction of this one's (0 to 1).
     float m_powerRatio = 0.5f;
     /// Played by each released baby; empty for none.
     std::string m_rebornAnimation;
+    /// The effect shown where a copy is summoned.
     engine::Ref<engine::GameObject> m_effectSummon;
     std::vector<engine::Ref<engine::GameObject>> m_monsters;
     engine::Vector3 m_scaleValue;

@@ -13,7 +13,9 @@ namespace game {
 class ObjectMonsterTriggerDestroy final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectMonsterTriggerDestroy)
 
+    /// The trigger key raised when the monster goes (empty: none).
     std::string m_key;
+    /// The value raised with the key.
     bool m_state = false;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -26,10 +26,15 @@ class ObjectSpawnMonster final : public engine::Behaviour {
     static constexpr float ACT_DELAY = 0.5f;
     static constexpr float WATCH_INTERVAL = 1.0f;
 
+    /// Radius of the zone the player enters to start the spawning (units).
     float _radius = 5.0f;
+    /// The trigger key raised once every spawned monster is gone.
     std::string m_keyTrigger;
+    /// The rows of monsters brought in, first to last.
     std::vector<MonsterSpawned> _monsters;
+    /// The zone's circle; its radius is `_radius`.
     engine::Ref<engine::CircleCollider2D> _collider;
+    /// The effect shown where each monster comes in.
     engine::Ref<engine::GameObject> m_effectSpawn;
     bool m_active = false;
 

@@ -14,7 +14,9 @@ namespace game {
 class ObjectSpawnQueue final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectSpawnQueue)
 
+    /// The trigger key raised once the whole queue is gone.
     std::string m_keyTrigger;
+    /// The spawners started one after another, first to last.
     std::vector<engine::Ref<engine::GameObject>> m_queue;
     bool m_active = false;
 

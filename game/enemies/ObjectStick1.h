@@ -28,6 +28,7 @@ class ObjectStick1 final : public StickFighter {
     static constexpr const char* EVENT_ATTACK = "attack";
     static constexpr float SOUND_DISTANCE = 10.0f;
 
+    /// Seconds between two swings.
     float m_timeAttack = 2.0f;
     /// The staff's hit box, live only during a swing.
     engine::Ref<engine::Collider2D> m_boundingBoxFollower;

@@ -11,6 +11,7 @@ class ObjectStick1;
 class ObjectStick1AttackRange final : public engine::Component {
     ENGINE_COMPONENT(ObjectStick1AttackRange)
 
+    /// The fighter this range belongs to (told when the player is in reach).
     engine::Ref<ObjectStick1> m_monster;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -11,6 +11,7 @@ class ObjectStick1;
 class ObjectStick1Range final : public engine::Component {
     ENGINE_COMPONENT(ObjectStick1Range)
 
+    /// The fighter this range belongs to (told when the player comes and goes).
     engine::Ref<ObjectStick1> m_monster;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -12,6 +12,7 @@ class ObjectStick1;
 class ObjectStick1Weapon final : public engine::Component {
     ENGINE_COMPONENT(ObjectStick1Weapon)
 
+    /// The fighter this weapon belongs to (its hit hurts the player).
     engine::Ref<ObjectStick1> m_monster;
 
     void Fields(engine::FieldVisitor& v) override;

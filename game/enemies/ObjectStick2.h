@@ -25,9 +25,13 @@ class ObjectStick2 final : public StickFighter {
     static constexpr float SOUND_DISTANCE = 10.0f;
     static constexpr float FADE_SECONDS = 0.5f;
 
+    /// Speed of the bullet (units/s).
     float m_bulletSpeed = 5.0f;
+    /// Seconds between bursts.
     float m_timeShoot = 2.0f;
+    /// Bullets in one burst.
     int m_multipleBullet = 1;
+    /// The bullet's kind, handed to the bullet (which keeps its template's look).
     std::string m_bulletName;
     /// Where the shot sound plays.
     engine::Ref<engine::Transform> m_shootPoint;

@@ -11,6 +11,7 @@ class ObjectStick2;
 class ObjectStick2AttackRange final : public engine::Component {
     ENGINE_COMPONENT(ObjectStick2AttackRange)
 
+    /// The gunner this range belongs to (told when the player is in reach).
     engine::Ref<ObjectStick2> m_monster;
 
     void Fields(engine::FieldVisitor& v) override;

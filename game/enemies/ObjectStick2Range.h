@@ -11,6 +11,7 @@ class ObjectStick2;
 class ObjectStick2Range final : public engine::Component {
     ENGINE_COMPONENT(ObjectStick2Range)
 
+    /// The gunner this range belongs to (told when the player comes and goes).
     engine::Ref<ObjectStick2> m_monster;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -27,17 +27,27 @@ public:
     static constexpr float MIN_SPEED = 0.01f;
     static constexpr float TRACK_MIX = 0.1f;
 
+    /// Health the player loses at a hit (points).
     int m_healthReduce = 20;
+    /// Walking speed (units/s).
     float m_moveSpeed = 5.0f;
+    /// Width of the patrol walk around the start (units; 0: no patrol).
     float m_rangeMoveAuto = 10.0f;
+    /// Reach of the follow box ahead of the fighter (units).
     float m_rangeFollow = 5.0f;
+    /// Reach of the attack box ahead of the fighter (units).
     float m_rangeAttack = 2.0f;
+    /// The fighter's skeleton.
     engine::Ref<engine::SkeletonAnimation> m_spine;
     /// Not used.
     engine::Ref<engine::GameObject> m_effectDead;
+    /// The fighter's body.
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
+    /// The fighter's capsule; the boxes reach ahead of it.
     engine::Ref<engine::CapsuleCollider2D> m_body;
+    /// The box that finds the player to follow; its width is `m_rangeFollow`.
     engine::Ref<engine::BoxCollider2D> m_boxFollow;
+    /// The box that finds the player to hit; its width is `m_rangeAttack`.
     engine::Ref<engine::BoxCollider2D> m_boxAttack;
 
     State m_state = State::Idle;

@@ -17,7 +17,9 @@ class BecomeVisibleHelper : public engine::Component {
     ENGINE_COMPONENT(BecomeVisibleHelper)
 
 public:
+    /// The object told when this one first comes into view.
     engine::Ref<engine::GameObject> m_targetObject;
+    /// The operation sent to `m_targetObject` (an operation name, no argument).
     std::string m_action;
     /// The message has gone.
     bool m_isSend = false;

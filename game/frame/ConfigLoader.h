@@ -25,6 +25,7 @@ class ConfigLoader : public engine::Component {
     GameConfigObject games;
     ChallengeConfigObject challenges;
     DailyRewardConfigObject dailyReaward;
+    /// The groups of weapon unlock orders.
     WeaponOrderConfigObject weaponOrder;
 
     void Awake() override;

@@ -37,10 +37,13 @@ public:
     /// Catalog address of the audio service template; empty makes a plain object with a
     /// SoundManager instead.
     std::string m_assetSound;
-    /// Catalog addresses of the configuration texts.
+    /// Catalog address of the game configuration text.
     std::string m_assetGame = "game-config";
+    /// Catalog address of the challenge configuration text.
     std::string m_assetChallenges = "challenge-config";
+    /// Catalog address of the daily-reward configuration text.
     std::string m_assetDailyReaward = "daily-reward-config";
+    /// Catalog address of the auto-fire configuration text.
     std::string m_assetAutoFire = "auto-fire-config";
 
     /// Reads the auto-fire configuration text (text, address) into the auto-fire model, which

@@ -30,8 +30,9 @@ public:
     engine::Color flashColor = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
     /// Seconds the tint is on, then off.
     float interval = 1.0f / 60.0f;
-    /// Renderer properties: blend of the fill colour (0 none, 1 full) and the fill colour.
+    /// Renderer property of the fill blend the flash sets (0 none, 1 full fill colour).
     std::string fillPhaseProperty = "_FillPhase";
+    /// Renderer property of the fill colour the flash sets.
     std::string fillColorProperty = "_FillColor";
     /// The renderer written to; the object's own renderer when not set.
     engine::Ref<engine::Renderer> meshRenderer;

@@ -25,7 +25,9 @@ public:
     /// Game seconds the panel stays.
     static constexpr float SHOW_TIME = 3.0f;
 
+    /// The panel shown for a few seconds after a burst of taps.
     engine::Ref<engine::GameObject> m_levelInfo;
+    /// The line that reads "Level " and the map level number.
     engine::Ref<engine::Text> m_levelText;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -49,15 +49,19 @@ public:
 
     /// The progress bar; its fill amount runs from 0 to 1.
     engine::Ref<engine::Image> m_process;
-    /// Catalog addresses of the store, pet and home feature-unlock texts.
+    /// Catalog address of the store configuration text.
     std::string m_storeConfig = "store-config";
+    /// Catalog address of the pet configuration text.
     std::string m_petConfig = "pet-config";
+    /// Catalog address of the home feature-unlock table.
     std::string m_featureUnlockConfig = "feature-unlock-config";
-    /// The image that shows the loading artwork, and the artworks (sprite names) to choose from.
+    /// The image that shows the loading artwork.
     engine::Ref<engine::Image> m_background;
+    /// The loading artworks to choose from (sprite names; the remote setting picks one).
     std::vector<std::string> m_backgroundSprites;
-    /// The panel shown when the asset wait runs out (inactive until then), and its message.
+    /// The panel shown when the asset wait runs out (inactive until then).
     engine::Ref<engine::GameObject> m_retryPanel;
+    /// The retry panel's message.
     engine::Ref<engine::Text> m_retryMessage;
     /// Bound of the asset wait, in game seconds.
     float m_assetWaitSeconds = ASSET_WAIT_SECONDS;

@@ -29,11 +29,17 @@ public:
         void Fields(engine::FieldVisitor& v);
     };
 
+    /// Operations sent (with the other collider) when a trigger contact begins.
     std::vector<TriggerHandler> m_onTriggerEnter2D;
+    /// Operations sent (with the other collider) when a trigger contact ends.
     std::vector<TriggerHandler> m_onTriggerExit2D;
+    /// Operations sent (with the other collider) each step a trigger contact lasts.
     std::vector<TriggerHandler> m_onTriggerStay2D;
+    /// Operations sent (with the collision) when a solid contact begins.
     std::vector<TriggerHandler> m_onCollisionEnter2D;
+    /// Operations sent (with the collision) when a solid contact ends.
     std::vector<TriggerHandler> m_onCollisionExit2D;
+    /// Operations sent (with the collision) every step a solid contact lasts.
     std::vector<TriggerHandler> m_onCollisionStay2D;
 
     void Fields(engine::FieldVisitor& v) override;

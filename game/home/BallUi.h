@@ -23,8 +23,10 @@ public:
     static constexpr float S_MAX_TIME_IDLE = 5.0f;
     static constexpr const char* ANIM_IDLE = "idle";
 
+    /// The figure's skeleton.
     engine::Ref<engine::SkeletonGraphic> m_spine;
     std::vector<std::string> m_animsHome;
+    /// The owner sets the figure's animation: it plays no round of home animations of its own.
     bool m_customAnim = false;
 
     void Fields(engine::FieldVisitor& v) override;

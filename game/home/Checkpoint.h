@@ -18,9 +18,13 @@ class Checkpoint : public engine::Behaviour {
     ENGINE_COMPONENT(Checkpoint)
 
 public:
+    /// The checkpoint's progress label.
     engine::Ref<engine::Text> textProgress;
+    /// The mark of the checkpoint the player is at.
     engine::Ref<engine::GameObject> selectImage;
+    /// The mark of a passed checkpoint.
     engine::Ref<engine::GameObject> completeImage;
+    /// The lock of a checkpoint not reached yet.
     engine::Ref<engine::GameObject> lockIcon;
     bool canClick = false;
     bool isComplete = false;

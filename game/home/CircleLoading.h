@@ -17,6 +17,7 @@ class CircleLoading : public engine::Behaviour {
 public:
     static constexpr float HIDE_AFTER_SECONDS = 5.0f;
 
+    /// The loading circle shown while the hub asks for it (hidden after HIDE_AFTER_SECONDS).
     engine::Ref<engine::GameObject> m_fader;
 
     void Fields(engine::FieldVisitor& v) override;

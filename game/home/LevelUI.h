@@ -21,8 +21,11 @@ public:
     /// Height of the frozen row below its anchor.
     static constexpr float NODES_Y = -40.0f;
 
+    /// The row's size fitter, switched off once the row is laid out.
     engine::Ref<engine::ContentSizeFitter> m_sizeFitter;
+    /// The row's layout, switched off once the row is laid out.
     engine::Ref<engine::HorizontalLayoutGroup> m_horizontal;
+    /// The row of level nodes, laid out again at each update.
     engine::Ref<engine::RectTransform> m_nodes;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -73,67 +73,113 @@ public:
     static constexpr int MAX_BONUS_ICONS = 10;
 
     // Transition and panels.
+    /// The iris transition's object (child "fade" dims the screen).
     engine::Ref<engine::GameObject> m_maskObject;
+    /// The iris opening; its size is the opening's diameter (UI units).
     engine::Ref<engine::RectTransform> m_mask;
+    /// The blocker that takes every tap while the iris moves.
     engine::Ref<engine::GameObject> m_blockInput;
+    /// The home screen's main panel, hidden while a popup is open.
     engine::Ref<engine::GameObject> m_mainPanel;
+    /// The notice shown while the network is missing.
     engine::Ref<engine::GameObject> m_noInternet;
     // Level result.
+    /// The level-complete panel.
     engine::Ref<engine::GameObject> m_objComplete;
+    /// The level-failed panel.
     engine::Ref<engine::GameObject> m_objFail;
+    /// The play button (child "board-avatar-boss" names the coming boss).
     engine::Ref<engine::GameObject> m_buttonPlay;
+    /// Where the coins raining into the complete panel start.
     engine::Ref<engine::Transform> m_coinCompletePos;
+    /// Where the raining coins fly to (the coin counter).
     engine::Ref<engine::Transform> m_coinCompleteFinishPos;
+    /// Parent of the raining coins.
     engine::Ref<engine::RectTransform> m_coinCompleteHolder;
+    /// The win effect shown over the complete panel.
     engine::Ref<engine::GameObject> m_effectWin;
+    /// The try-a-skin offer, shown while the play button shows.
     engine::Ref<engine::GameObject> m_trySkinUi;
+    /// The result's level label ("Tutorial" or "Level " and the number).
     engine::Ref<engine::Text> m_textLevel;
     // Counters and grants.
+    /// The coin counter.
     engine::Ref<engine::Text> m_textCoin;
+    /// The heart counter.
     engine::Ref<engine::Text> m_textHeart;
+    /// The heart grant (children "text-heart-value" and "icon").
     engine::Ref<engine::GameObject> m_bonusHeart;
+    /// The coin grant (children "text-coin-value" and "icon").
     engine::Ref<engine::GameObject> m_bonusCoin;
+    /// The skin grant.
     engine::Ref<engine::GameObject> m_bonusSkin;
+    /// The weapon piece grant (child "icon").
     engine::Ref<engine::GameObject> m_bonusWeaponPuzzle;
+    /// The layer the granted icons fly on.
     engine::Ref<engine::GameObject> m_layerEffect;
+    /// The "no video" notice (child "text"), slid in from its place and back.
     engine::Ref<engine::GameObject> m_noVideoAds;
     // Buttons.
+    /// The decoration button, shown where the remote setting allows.
     engine::Ref<engine::GameObject> m_buttonDecor;
+    /// The chest button, shown once the chest feature is unlocked.
     engine::Ref<engine::GameObject> m_buttonChest;
+    /// The shop button, shown once the shop feature is unlocked.
     engine::Ref<engine::GameObject> m_buttonShop;
+    /// The weapon button (child "noti"), shown once weapons are unlocked.
     engine::Ref<engine::GameObject> m_buttonWeapon;
+    /// The challenge mode button (children "hand" and "noti").
     engine::Ref<engine::GameObject> m_buttonChallenge;
+    /// The auto-fire mode button (child "noti").
     engine::Ref<engine::GameObject> m_buttonAutoFire;
     /// Material name of a locked mode's icon.
     std::string m_grayMaterial;
     // Timers, keys and notices.
+    /// The lucky spin's countdown to the next free spin.
     engine::Ref<engine::Text> m_textTimeLuckySpin;
+    /// The row of treasure keys, one image per key.
     engine::Ref<engine::GameObject> m_objectKeys;
     /// Sprite names of a collected key (first) and a missing one (second).
     std::vector<std::string> m_spriteKeys;
+    /// The store's dot, shown while a new coin skin is unlocked.
     engine::Ref<engine::GameObject> m_iconNoticeStore;
+    /// The fading notice's text.
     engine::Ref<engine::Text> m_fadeableNoticeText;
+    /// The fading notice's fade (alpha 0 to 1).
     engine::Ref<engine::CanvasGroup> m_fadeableNoticeCG;
     // The tutorial hand that points at the newly opened challenge mode.
+    /// The challenge icon the hand points at.
     engine::Ref<engine::Transform> m_iconChallenge;
+    /// The dim backdrop behind the hand.
     engine::Ref<engine::Image> m_bgTutorial;
+    /// The tutorial hand.
     engine::Ref<engine::GameObject> m_handTutorial;
     /// Where the hand stands on the challenge icon (anchored position).
     engine::Vector2 m_handTutorialPos{-200.0f, 100.0f};
     // The characters: the player (dressed in the current skin and weapon) with its avatar and
     // name, and the two members of the current team.
+    /// The player's portrait.
     engine::Ref<engine::Image> m_avatar;
+    /// The player's figure.
     engine::Ref<engine::SkeletonGraphic> m_player;
+    /// The team's first member's figure.
     engine::Ref<engine::SkeletonGraphic> m_character1;
+    /// The team's second member's figure.
     engine::Ref<engine::SkeletonGraphic> m_character2;
+    /// The player character's name.
     engine::Ref<engine::Text> m_playerName;
+    /// The team's first member's name.
     engine::Ref<engine::Text> m_charName1;
+    /// The team's second member's name.
     engine::Ref<engine::Text> m_charName2;
     // The boss strip: the levels up to the next boss, and its avatar.
+    /// The boss strip (child "nodes", one node per level).
     engine::Ref<engine::GameObject> m_levelProgress;
+    /// The coming boss's portrait at the strip's end.
     engine::Ref<engine::Image> m_bossAvatar;
     /// Node sprites of a passed level, the current one and one to come.
     std::vector<std::string> m_spriteLevels;
+    /// The strip's row of level nodes.
     engine::Ref<LevelUI> m_levelUI;
 
     void Fields(engine::FieldVisitor& v) override;

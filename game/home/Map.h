@@ -30,9 +30,13 @@ public:
     static constexpr float AVATAR_OFFSET = 100.0f;
     static constexpr float AVATAR_START_OFFSET = 50.0f;
 
+    /// The page's checkpoints, first to last.
     std::vector<engine::Ref<Checkpoint>> checkpoints;
+    /// The page's title ("WORLD " and the world's number).
     engine::Ref<engine::Text> mapName;
+    /// The page's world, from 0.
     int map = 0;
+    /// The player's avatar standing beside the current checkpoint.
     engine::Ref<engine::Image> avatar;
     bool firstInit = true;
     engine::Vector2 currentCheckpoint;

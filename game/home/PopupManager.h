@@ -50,26 +50,47 @@ public:
 
     // The popup objects, one per type (m_unlockNewSkins is UnlockNewSkin); m_cheat is the
     // developer panel, which is no popup type.
+    /// The store popup.
     engine::Ref<engine::GameObject> m_store;
+    /// The daily reward popup.
     engine::Ref<engine::GameObject> m_dailyReward;
+    /// The rate-us popup.
     engine::Ref<engine::GameObject> m_rateUs;
+    /// The lucky spin popup.
     engine::Ref<engine::GameObject> m_luckySpin;
+    /// The rescued skin's unlock popup.
     engine::Ref<engine::GameObject> m_unlockSkin;
+    /// The treasure popup.
     engine::Ref<engine::GameObject> m_treasure;
+    /// The shop popup.
     engine::Ref<engine::GameObject> m_shop;
+    /// The watch-a-video popup.
     engine::Ref<engine::GameObject> m_watchAds;
+    /// The leaderboard popup.
     engine::Ref<engine::GameObject> m_leaderBoard;
+    /// The pet popup.
     engine::Ref<engine::GameObject> m_pet;
+    /// The chest popup.
     engine::Ref<engine::GameObject> m_chest;
+    /// The developer panel, removed at start in builds without developer tools.
     engine::Ref<engine::GameObject> m_cheat;
+    /// The weapon popup.
     engine::Ref<engine::GameObject> m_weapon;
+    /// The new skins' unlock popup.
     engine::Ref<engine::GameObject> m_unlockNewSkins;
+    /// The challenge's level choice popup.
     engine::Ref<engine::GameObject> m_selectLevelChallenge;
+    /// The challenge's result popup.
     engine::Ref<engine::GameObject> m_resultChallenge;
+    /// The new mode's unlock popup.
     engine::Ref<engine::GameObject> m_unlockNewMode;
+    /// The team popup.
     engine::Ref<engine::GameObject> m_team;
+    /// The world map popup.
     engine::Ref<engine::GameObject> m_worldMap;
+    /// The auto-fire mode's level choice popup.
     engine::Ref<engine::GameObject> m_selectLevelAutoFire;
+    /// The auto-fire mode's result popup.
     engine::Ref<engine::GameObject> m_resultAutoFire;
 
     void Fields(engine::FieldVisitor& v) override;

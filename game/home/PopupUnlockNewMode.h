@@ -20,6 +20,7 @@ public:
     static constexpr float FIRE_DELAY = 0.75f;
     static constexpr float AUTO_CLOSE_SECONDS = 3.5f;
 
+    /// The fire effect shown a moment after the popup opens.
     engine::Ref<engine::GameObject> m_fxFire;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -19,6 +19,7 @@ public:
     /// Frames the figure waits before it is dressed, so the popup's own set-up has run.
     static constexpr int DRESS_DELAY_FRAMES = 2;
 
+    /// The new skin's figure.
     engine::Ref<engine::SkeletonGraphic> m_skeletonGraphic;
     /// The skin on sale, or -1 when this level put none on sale.
     int m_config = -1;

@@ -21,10 +21,15 @@ public:
     static constexpr const char* ANIM_OWNED = "win1";
     static constexpr float NO_THANKS_DELAY = 3.0f;
 
+    /// The rescued skin's figure.
     engine::Ref<engine::SkeletonGraphic> m_skin;
+    /// The back button, shown once the skin is owned.
     engine::Ref<engine::GameObject> m_buttonBack;
+    /// The no-thanks button, shown after a delay until the skin is owned.
     engine::Ref<engine::GameObject> m_buttonNoThanks;
+    /// The get-for-a-video button, hidden once the skin is owned.
     engine::Ref<engine::GameObject> m_buttonGetFree;
+    /// The select button, shown once the skin is owned.
     engine::Ref<engine::GameObject> m_buttonSelect;
     /// The rescued skin, or -1 when the level rescued nobody.
     int m_skinId = -1;

@@ -30,9 +30,13 @@ public:
     static constexpr const char* PLAY_TEXT = "Play";
     static constexpr const char* NEXT_TEXT = "Next";
 
+    /// The world pages, first world first.
     std::vector<engine::Ref<Map>> maps;
+    /// The paging of the world pages.
     engine::Ref<engine::ScrollSnap> scrollSnap;
+    /// The pages' scroll view (dragging off: only the arrows page).
     engine::Ref<engine::ScrollRect> scrollRect;
+    /// The main button's label (play on the current page, next elsewhere).
     engine::Ref<engine::Text> buttonText;
     int currentMap = 0;
     int progressMap = 0;

@@ -44,24 +44,43 @@ public:
 
     /// Address of the priced choices (a ThemeInfo text).
     std::string m_configText;
+    /// The editor's panels, shown while it is open.
     engine::Ref<engine::GameObject> m_container;
+    /// The dot shown while a slot's choice differs from the saved one.
     engine::Ref<engine::GameObject> m_notice;
+    /// The choice's buttons (select, get by video, buy).
     engine::Ref<engine::GameObject> m_control;
+    /// The panel of the slots, slid in and out.
     engine::Ref<engine::RectTransform> m_panelItems;
+    /// Parent of the current slot's choices.
     engine::Ref<engine::Transform> m_itemsDetailContent;
+    /// The panel of the current slot's choices, slid in and out.
     engine::Ref<engine::RectTransform> m_panelItemsDetail;
+    /// The slots panel's arrow, turned as it slides.
     engine::Ref<engine::Transform> m_showItemArrow;
+    /// The choices panel's arrow, turned as it slides.
     engine::Ref<engine::Transform> m_showItemDetailArrow;
+    /// The "nothing" choice (child check), offered for every slot but bed and wall.
     engine::Ref<engine::GameObject> m_buttonNothing;
+    /// The room's decorations, by slot name.
     std::vector<engine::Ref<engine::GameObject>> m_decoObjects;
+    /// The slot buttons, by slot name.
     std::vector<engine::Ref<engine::GameObject>> m_items;
+    /// The choice templates, by slot name.
     std::vector<engine::Ref<engine::GameObject>> m_itemsPrefab;
+    /// The bed's choices (sprite names).
     std::vector<std::string> m_spritesBed;
+    /// The wall's choices (sprite names).
     std::vector<std::string> m_spritesWall;
+    /// The curtains' choices (sprite names).
     std::vector<std::string> m_spritesCurtains;
+    /// The central decoration's choices (sprite names).
     std::vector<std::string> m_spritesDeco;
+    /// The left decoration's choices (sprite names).
     std::vector<std::string> m_spritesDecoLeft;
+    /// The right decoration's choices (sprite names).
     std::vector<std::string> m_spritesDecoRight;
+    /// The painting's choices (sprite names).
     std::vector<std::string> m_spritesPaint;
 
     void Fields(engine::FieldVisitor& v) override;

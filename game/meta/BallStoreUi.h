@@ -26,6 +26,7 @@ public:
 
     /// Seconds of idling before the next animation.
     float m_idleTime = 2.0f;
+    /// The figure's skeleton.
     engine::Ref<engine::SkeletonGraphic> m_spine;
     /// The animations it plays (the four home animations when empty).
     std::vector<std::string> m_animations;

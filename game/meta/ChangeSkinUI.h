@@ -30,8 +30,11 @@ public:
         bool operator==(const Place&) const = default;
     };
 
+    /// The try panel of a premium skin.
     engine::Ref<TrySkinPremium> m_premium;
+    /// The try panel of a coin skin.
     engine::Ref<TrySkinCoin> m_coin;
+    /// The try panel of a rescue skin.
     engine::Ref<TrySkinRescue> m_rescue;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -30,12 +30,19 @@ public:
     /// The hearts of a coin-and-heart day arrive this long after its coins.
     static constexpr float HEART_DELAY = 1.5f;
 
+    /// The day's reward icon.
     engine::Ref<engine::Image> m_iconReward;
+    /// The glow of the day that can be claimed.
     engine::Ref<engine::GameObject> m_glow;
+    /// The check of a day already claimed.
     engine::Ref<engine::GameObject> m_check;
+    /// The weapon piece badge, shown on a weapon day.
     engine::Ref<engine::GameObject> m_puzzleWeapon;
+    /// The day's label ("Day " and its number).
     engine::Ref<engine::Text> m_textDay;
+    /// The day's reward amount, hidden on a weapon day.
     engine::Ref<engine::Text> m_textDescription;
+    /// The weapon day's piece count ("X" and the pieces).
     engine::Ref<engine::Text> m_textPuzzle;
     /// Coins below MANY_COINS, coins from it on, one heart, hearts, coins and hearts.
     std::vector<std::string> m_sprites;

@@ -19,7 +19,9 @@ public:
     int config = -1;
     int pieceWeapon = 0;
 
+    /// The segment's weapon icon (empty for a coin or heart segment).
     engine::Ref<engine::Image> m_iconWeapon;
+    /// The segment's piece count ("X" and the pieces; empty: none).
     engine::Ref<engine::Text> m_textPuzzle;
 
     void Fields(engine::FieldVisitor& v) override;

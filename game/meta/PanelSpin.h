@@ -45,23 +45,39 @@ public:
     static constexpr const char* CLIP_PIECES = "PieceWeapon_MoveIn";
     static constexpr float COUNT_SECONDS = 1.0f;
 
+    /// The panel's clips: opening, spinning and the prize.
     engine::Ref<engine::LegacyAnimation> m_animation;
+    /// The wheel, turned by the spin.
     engine::Ref<engine::Transform> m_spin;
+    /// The free spin button.
     engine::Ref<engine::Button> m_buttonSpin;
+    /// The spin-for-a-video button.
     engine::Ref<engine::Button> m_buttonSpinAds;
+    /// The pointer over the wheel.
     engine::Ref<engine::RectTransform> m_arrow;
     /// The segments, each with an ItemSpin.
     std::vector<engine::Ref<engine::RectTransform>> m_rewards;
+    /// The prize panel (child icon shows the prize).
     engine::Ref<engine::GameObject> m_result;
+    /// The prize's piece count ("X" and the pieces).
     engine::Ref<engine::Text> m_textResult;
+    /// The double-for-a-video button.
     engine::Ref<engine::GameObject> m_buttonX2Reward;
+    /// The no-thanks button (take the prize once).
     engine::Ref<engine::GameObject> m_buttonNoThanks;
+    /// The back button, shown once the prize is taken.
     engine::Ref<engine::GameObject> m_buttonBack;
+    /// The weapon piece panel (child "icon"), shown while won pieces fly in.
     engine::Ref<engine::GameObject> m_pieceWeapon;
+    /// The piece icon copied for each piece that flies.
     engine::Ref<engine::Image> m_itemPuzzleWeapon;
+    /// Where the flying pieces land (the piece counter).
     engine::Ref<engine::Transform> m_completePuzzleWeapon;
+    /// The coin counter.
     engine::Ref<engine::Text> m_textCoin;
+    /// The heart counter.
     engine::Ref<engine::Text> m_textHeart;
+    /// The weapon's piece counter, counted up as pieces land.
     engine::Ref<engine::Text> m_textPieceWeapon;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -26,9 +26,13 @@ public:
     static constexpr const char* NEXT_CLAIM = "Next claim: ";
     static constexpr float NO_THANKS_DELAY = 3.0f;
 
+    /// The chest's coins ("+" and the remote setting's amount).
     engine::Ref<engine::Text> m_textCoin;
+    /// The countdown to the next claim, shown while one must wait.
     engine::Ref<engine::Text> m_textTimeNextClaim;
+    /// The close button.
     engine::Ref<engine::GameObject> m_buttonClose;
+    /// The claim button, shown while the chest can be claimed.
     engine::Ref<engine::GameObject> m_buttonClaimNow;
     /// The claim content: the x3 offer.
     engine::Ref<engine::GameObject> m_buttonClaimChest;

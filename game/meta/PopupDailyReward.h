@@ -25,8 +25,11 @@ public:
     /// Random weapons are drawn once a week from this many claimed days on.
     static constexpr int FIRST_RANDOM_DAY = 14;
 
+    /// The days of the week's rewards, first day first.
     std::vector<engine::Ref<ItemDayReward>> m_days;
+    /// The claim button, shown while today's reward waits.
     engine::Ref<engine::GameObject> m_buttonClaim;
+    /// The claim-double-for-a-video button, shown while today's reward waits.
     engine::Ref<engine::GameObject> m_buttonClaimX2;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -49,31 +49,53 @@ public:
     static constexpr float FACE_DELAY_STEP = 0.015f;
     static constexpr float COUNT_SECONDS = 1.0f;
 
+    /// The wheel, turned by the spin.
     engine::Ref<engine::Transform> m_spin;
+    /// The free spin button.
     engine::Ref<engine::Button> m_buttonSpin;
+    /// The spin-for-a-video button.
     engine::Ref<engine::Button> m_buttonSpinAds;
+    /// The pointer over the wheel.
     engine::Ref<engine::RectTransform> m_arrow;
     /// The normal segments, named "1" to "10".
     std::vector<engine::Ref<engine::RectTransform>> m_rewards;
     /// The mega segments, each with an ItemSpin.
     std::vector<engine::Ref<engine::RectTransform>> m_megaRewards;
+    /// The prize panel (one child icon per kind of prize).
     engine::Ref<engine::GameObject> m_result;
+    /// The prize's text.
     engine::Ref<engine::Text> m_textResult;
+    /// The double-for-a-video button.
     engine::Ref<engine::GameObject> m_buttonX2Reward;
+    /// The got-it button, shown for a prize that cannot be doubled.
     engine::Ref<engine::GameObject> m_buttonGot;
+    /// The no-thanks button (take the prize once).
     engine::Ref<engine::GameObject> m_buttonNoThanks;
+    /// The back button.
     engine::Ref<engine::GameObject> m_buttonBack;
+    /// The effect shown as the prize is won.
     engine::Ref<engine::GameObject> m_effectHitReward;
+    /// The coins that fly into the counter when coins are won.
     engine::Ref<engine::GameObject> m_coins;
+    /// The hearts that fly into the counter when hearts are won.
     engine::Ref<engine::GameObject> m_lives;
+    /// The weapon piece panel, shown while won pieces fly in.
     engine::Ref<engine::GameObject> m_pieceWeapon;
+    /// The piece icon copied for each piece that flies.
     engine::Ref<engine::Image> m_itemPuzzleWeapon;
+    /// Where the flying pieces land (the piece counter).
     engine::Ref<engine::Transform> m_completePuzzleWeapon;
+    /// The coin counter.
     engine::Ref<engine::Text> m_textCoin;
+    /// The heart counter.
     engine::Ref<engine::Text> m_textHeart;
+    /// The weapon's piece counter, counted up as pieces land.
     engine::Ref<engine::Text> m_textPieceWeapon;
+    /// The spins towards the mega prize ("n/MEGA_EVERY"), hidden while the mega prize is up.
     engine::Ref<engine::Text> m_textValueSpin;
+    /// The pulse of the mega prize.
     engine::Ref<engine::LegacyAnimation> m_animationMega;
+    /// The player's portrait.
     engine::Ref<engine::Image> m_avatar;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -36,14 +36,23 @@ public:
     static constexpr const char* LIST_CONTENT = "scroll/Viewport/Content";
     static constexpr const char* LIST_TEMPLATE = "scroll/Viewport/item";
 
+    /// The coin counter.
     engine::Ref<engine::Text> m_textTotalCoin;
+    /// The coins the pet has mined so far.
     engine::Ref<engine::Text> m_textMiningCoin;
+    /// The pet's figure.
     engine::Ref<engine::SkeletonGraphic> m_petSpine;
+    /// The skins tab's list (children list content and item template).
     engine::Ref<engine::GameObject> m_skinContent;
+    /// The skills tab's list (child list content).
     engine::Ref<engine::GameObject> m_skillContent;
+    /// The chosen skin's details, shown on the skins tab.
     engine::Ref<engine::GameObject> m_skinSelected;
+    /// The chosen skill's details, shown on the skills tab.
     engine::Ref<engine::GameObject> m_skillSelected;
+    /// The skills tab's toggle.
     engine::Ref<engine::Toggle> m_tabSkill;
+    /// The box of mined coins, shaken and set back at its resting place.
     engine::Ref<engine::GameObject> m_boxCoin;
 
     void Fields(engine::FieldVisitor& v) override;

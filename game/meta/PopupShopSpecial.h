@@ -23,12 +23,19 @@ public:
     static constexpr const char* PLACEMENT_SKIN = "SPECIAL_SHOP_BUY_SKIN";
     static constexpr const char* PLACEMENT_COIN = "SPECIAL_SHOP_BUY_COIN";
 
+    /// The coin counter.
     engine::Ref<engine::Text> m_textTotalCoin;
+    /// The offered skin's portrait (empty: no skin offered).
     engine::Ref<engine::Image> m_iconItem1;
+    /// The offered coins ("+" and the amount).
     engine::Ref<engine::Text> m_textItem2;
+    /// The heart offer's price in coins.
     engine::Ref<engine::Text> m_priceItem3;
+    /// The skin offer's button, usable while the skin is offered and not owned.
     engine::Ref<engine::Button> m_buttonItem1;
+    /// The coin offer's button, usable until taken.
     engine::Ref<engine::Button> m_buttonItem2;
+    /// The heart offer's button, usable while the coins pay its price.
     engine::Ref<engine::Button> m_buttonItem3;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -19,14 +19,23 @@ class PopupStore : public engine::Behaviour {
     ENGINE_COMPONENT(PopupStore)
 
 public:
+    /// The premium skins tab's page.
     engine::Ref<engine::GameObject> m_tabPremiumSkins;
+    /// The coin skins tab's page.
     engine::Ref<engine::GameObject> m_tabCoinSkins;
+    /// The rescue skins tab's page.
     engine::Ref<engine::GameObject> m_tabRescueSkin;
+    /// The premium skins tab's label.
     engine::Ref<engine::Text> m_textPremiumSkins;
+    /// The coin skins tab's label.
     engine::Ref<engine::Text> m_textCoinSkins;
+    /// The rescue skins tab's label.
     engine::Ref<engine::Text> m_textRescueSkins;
+    /// The colour of the open tab's label.
     engine::Color m_activeColor = engine::Color::white();
+    /// The colour of the other tabs' labels.
     engine::Color m_deactiveColor{0.6f, 0.6f, 0.6f, 1.0f};
+    /// The coin counter.
     engine::Ref<engine::Text> m_textCoin;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -15,6 +15,7 @@ class PopupTeam : public engine::Behaviour {
     ENGINE_COMPONENT(PopupTeam)
 
 public:
+    /// The coin counter.
     engine::Ref<engine::Text> m_textCoin;
 
     void Fields(engine::FieldVisitor& v) override;

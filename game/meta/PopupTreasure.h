@@ -50,10 +50,15 @@ public:
     static constexpr float TRAIL_SPEED = 5.0f;
     static constexpr float BULLET_FLIGHT = 2.5f;
 
+    /// Keys the player may use in one visit.
     int m_maxKeyPerPlay = 3;
+    /// The weapon prize's figure.
     engine::Ref<engine::SkeletonGraphic> m_weaponSpine;
+    /// The weapon prize's second figure, dressed as the first.
     engine::Ref<engine::SkeletonGraphic> m_skeletonGraphicWeapon;
+    /// The get control (a video for more keys), shown once no key is left and gifts remain.
     engine::Ref<engine::GameObject> m_buttonGet;
+    /// The back button, shown once no key is left.
     engine::Ref<engine::GameObject> m_buttonBack;
     /// The chests, each with a PopupTreasureItem and a button.
     std::vector<engine::Ref<engine::GameObject>> m_objectItems;
@@ -63,7 +68,9 @@ public:
     std::vector<std::string> m_spriteKeys;
     /// [0] one heart, [1] several hearts, [2] coins.
     std::vector<std::string> m_spriteGifts;
+    /// The cheer shown when a skin is won.
     engine::Ref<engine::GameObject> m_effectHitSkin;
+    /// The weapon prize's muzzle, where its shots start.
     engine::Ref<engine::Transform> m_gunHead;
     /// The trail that flies from a key to its chest (a hidden template).
     engine::Ref<engine::GameObject> m_effectTrail;

@@ -32,15 +32,23 @@ public:
     /// World units a bullet flies.
     static constexpr float BULLET_REACH = 4.0f;
 
+    /// The weapons tab's page.
     engine::Ref<engine::GameObject> m_tabCoinWeapons;
+    /// The skins tab's page.
     engine::Ref<engine::GameObject> m_tabCoinSkins;
+    /// The weapons tab's label.
     engine::Ref<engine::Text> m_textCoinWeapons;
+    /// The skins tab's label.
     engine::Ref<engine::Text> m_textCoinSkins;
+    /// The colour of the open tab's label.
     engine::Color m_activeColor = engine::Color::white();
+    /// The colour of the other tab's label.
     engine::Color m_deactiveColor{0.6f, 0.6f, 0.6f, 1.0f};
+    /// The coin counter.
     engine::Ref<engine::Text> m_textCoin;
     /// The figure; its feet are its pivot.
     engine::Ref<engine::SkeletonGraphic> m_spine;
+    /// The worn skin's name.
     engine::Ref<engine::Text> m_skinName;
     /// The bullet image the volleys copy.
     engine::Ref<engine::GameObject> m_bullet;

@@ -13,7 +13,9 @@ class StoreCoinSkinItem : public StoreTile {
     ENGINE_COMPONENT(StoreCoinSkinItem)
 
 public:
+    /// The dot of a newly unlocked skin.
     engine::Ref<engine::GameObject> m_noti;
+    /// The level that unlocks the skin, hidden once it is reached.
     engine::Ref<engine::Text> m_textUnlock;
     CoinSkinConfig config;
 

@@ -19,10 +19,15 @@ public:
     static constexpr const char* COLOR_NOT_COLLECTION = "red";
     static constexpr float GET_HIDE_SECONDS = 0.25f;
 
+    /// The dot of a weapon whose pieces are complete.
     engine::Ref<engine::GameObject> m_notice;
+    /// The get button of a weapon whose pieces are complete.
     engine::Ref<engine::GameObject> m_buttonGet;
+    /// The piece counter's board, shown while pieces are still missing.
     engine::Ref<engine::GameObject> m_boardCollection;
+    /// The piece counter (pieces held of those needed).
     engine::Ref<engine::Text> m_textCollection;
+    /// The lock of a weapon whose pieces cannot be collected yet.
     engine::Ref<engine::GameObject> m_lockIcon;
     CoinWeaponConfig config;
     /// The unlock order allows the weapon.

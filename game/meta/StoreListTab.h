@@ -28,10 +28,13 @@ public:
 
     /// The tile template (kept outside the list) and the list's parent.
     engine::Ref<engine::GameObject> m_item;
+    /// Parent of the tab's tiles.
     engine::Ref<engine::Transform> m_content;
+    /// The select button, shown for an owned choice not in use.
     engine::Ref<engine::GameObject> m_buttonSelect;
     /// Its child "text-price" shows the price.
     engine::Ref<engine::GameObject> m_buttonBuy;
+    /// The try button, shown for a choice not owned.
     engine::Ref<engine::GameObject> m_buttonTry;
     /// Optional; its child "text-coin-ads" shows the coins it offers.
     engine::Ref<engine::GameObject> m_buttonAds;

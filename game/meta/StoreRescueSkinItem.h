@@ -11,6 +11,7 @@ class StoreRescueSkinItem : public StoreTile {
     ENGINE_COMPONENT(StoreRescueSkinItem)
 
 public:
+    /// The level that unlocks the skin, hidden once it is reached.
     engine::Ref<engine::Text> m_textUnlock;
     RescueSkinConfig config;
 

@@ -28,8 +28,11 @@ public:
     /// The unlock text: "UNLOCK", then the level on a second line.
     static std::string UnlockText(int level);
 
+    /// The tile's portrait (tinted LOCKED_COLOUR while not owned).
     engine::Ref<engine::Image> m_avatar;
+    /// The mark of the chosen tile.
     engine::Ref<engine::GameObject> m_check;
+    /// The tile's lock, hidden once the tile is unlocked.
     engine::Ref<engine::GameObject> m_lock;
 
     void Fields(engine::FieldVisitor& v) override;

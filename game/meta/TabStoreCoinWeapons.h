@@ -27,9 +27,13 @@ public:
     /// The shown damage is the weapon's damage times this.
     static constexpr int DAMAGE_SHOWN_RATIO = 10;
 
+    /// The chosen weapon's damage as shown (the weapon's damage times DAMAGE_SHOWN_RATIO).
     engine::Ref<engine::Text> m_textDamage;
+    /// The chosen weapon's name.
     engine::Ref<engine::Text> m_textName;
+    /// The chosen weapon's level.
     engine::Ref<engine::Text> m_textLevel;
+    /// The chosen weapon's speed, as the store record words it.
     engine::Ref<engine::Text> m_textSpeed;
     /// The category listed.
     std::string currentTab;

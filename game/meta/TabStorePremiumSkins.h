@@ -18,6 +18,7 @@ class TabStorePremiumSkins : public StoreSkinTab {
 public:
     static constexpr const char* PLACEMENT_ADS = "SHOP_PREMIUM_COIN";
 
+    /// The chosen skin's figure.
     engine::Ref<engine::SkeletonGraphic> m_spine;
     /// The list the tab was built from.
     std::vector<PremiumSkinConfig> m_config;

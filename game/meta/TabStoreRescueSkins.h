@@ -18,7 +18,9 @@ public:
     static constexpr const char* PLACEMENT_ADS = "SHOP_RESCUE_COIN";
     static constexpr const char* PLACEMENT_GET_FREE = "UNLOCK_SKIN";
 
+    /// The get-for-a-video button, shown for a skin not owned whose level is passed.
     engine::Ref<engine::GameObject> m_buttonGetFree;
+    /// The chosen skin's figure.
     engine::Ref<engine::SkeletonGraphic> m_spine;
 
     void Fields(engine::FieldVisitor& v) override;

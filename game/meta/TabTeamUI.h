@@ -27,10 +27,15 @@ public:
     static constexpr const char* PLACEMENT_ADS = "SHOP_SKIN_COIN";
     static constexpr const char* ANIM_IDLE = "idle";
 
+    /// The team's first member's figure.
     engine::Ref<engine::SkeletonGraphic> m_spine1;
+    /// The team's second member's figure.
     engine::Ref<engine::SkeletonGraphic> m_spine2;
+    /// Material name of the buy button while the team is locked.
     std::string m_materialGrayScale;
+    /// The team's first member's name.
     engine::Ref<engine::Text> m_name1;
+    /// The team's second member's name.
     engine::Ref<engine::Text> m_name2;
 
     void Fields(engine::FieldVisitor& v) override;

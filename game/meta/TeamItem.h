@@ -17,10 +17,13 @@ public:
     /// The team drawn in the special frame.
     static constexpr int SPECIAL_TEAM = 3;
 
+    /// The dot of a team that can be had.
     engine::Ref<engine::GameObject> m_noti;
+    /// The level that unlocks the team, hidden once it is reached.
     engine::Ref<engine::Text> m_textUnlock;
     /// The special frame: the tile's own image and its selection mark.
     std::string m_spriteFrame;
+    /// Sprite of the chosen team's frame mark (empty: the template's).
     std::string m_spriteFrameCheck;
     TeamInfo teamInfo;
 

@@ -18,7 +18,9 @@ public:
     static constexpr const char* PLACEMENT_TRY = "TRY_SKIN";
     static constexpr const char* PLACEMENT_ADS = "TRY_SKIN_COIN";
 
+    /// The buy button.
     engine::Ref<engine::GameObject> m_buttonBuy;
+    /// The skin's price in coins.
     engine::Ref<engine::Text> m_textPrice;
     CoinSkinConfig m_config;
 

@@ -17,7 +17,9 @@ class TrySkinPanel : public engine::Behaviour {
 public:
     static constexpr int VIDEO_COINS = 500;
 
+    /// The select button, shown for an active (usable) skin not in use.
     engine::Ref<engine::GameObject> m_buttonSelect;
+    /// The try button, shown for a skin not active and not in use.
     engine::Ref<engine::GameObject> m_buttonTry;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -13,6 +13,7 @@ class TrySkinPremium : public TrySkinPanel {
 public:
     static constexpr const char* PLACEMENT_ADS = "TRY_SKIN_PREMIUM_COIN";
 
+    /// The buy button.
     engine::Ref<engine::GameObject> m_buttonBuy;
     PremiumSkinConfig m_config;
 

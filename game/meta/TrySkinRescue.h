@@ -20,7 +20,9 @@ public:
     static constexpr const char* PLACEMENT_ADS = "TRY_SKIN_RESCUE_COIN";
     static constexpr const char* PLACEMENT_GET_FREE = "TRY_SKIN_RESCUE_FREE";
 
+    /// The get-for-a-video button.
     engine::Ref<engine::GameObject> m_buttonGetFree;
+    /// The level that unlocks the skin.
     engine::Ref<engine::Text> m_textUnlock;
     RescueSkinConfig m_config;
 

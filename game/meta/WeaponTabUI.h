@@ -19,9 +19,13 @@ class WeaponTabUI : public engine::Behaviour {
 public:
     static constexpr const char* ALL = "all";
 
+    /// The weapon category this tab shows ("ALL" for every weapon).
     std::string nameTab;
+    /// The tab is the chosen one.
     bool isSelect = false;
+    /// The tab's sprite while chosen.
     std::string spriteOn;
+    /// The tab's sprite while not chosen.
     std::string spriteOff;
     /// The button's own image.
     engine::Ref<engine::Image> image;

@@ -16,9 +16,11 @@ class MovingPlatform final : public engine::Behaviour {
 
     enum class MovingPlatformType { PingPong = 0, Elevator = 1, Loop = 2 };
 
+    /// Starts moving at once (false: when its key or a rider starts it).
     bool autoPlay = false;
     /// World units per second.
     float speed = 1.0f;
+    /// How it goes through its nodes: back and forth, as an elevator, or round a loop.
     MovingPlatformType platformType = MovingPlatformType::PingPong;
     /// Nodes relative to the platform.
     std::vector<engine::Vector3> localNodes{engine::Vector3::zero()};

@@ -22,9 +22,13 @@ class MovingPlatformByKey final : public engine::Behaviour {
     /// Only PingPong differs: it starts moving by itself.
     enum class MovingPlatformType { PingPong = 0, Elevator = 1, Loop = 2 };
 
+    /// Speed along the nodes (the body advances a tenth of it, in units per second).
     float speed = 1.0f;
+    /// How it goes through its nodes: back and forth (from the start) or on its keys.
     MovingPlatformType platformType = MovingPlatformType::PingPong;
+    /// The nodes, in the platform's own space, first to last.
     std::vector<engine::Vector3> localNodes{engine::Vector3::zero()};
+    /// Seconds of the stop at each node, by node.
     std::vector<float> waitTimes{0.0f};
     /// keys[i] sends the platform to node i; an empty key marks a pass-through node.
     std::vector<std::string> keys{std::string()};

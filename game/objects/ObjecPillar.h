@@ -8,6 +8,7 @@ namespace game {
 class ObjecPillar final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjecPillar)
 
+    /// Health the player loses at a touch (points).
     int m_healthReduce = 20;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -29,8 +29,11 @@ class ObjectActivation final : public engine::Behaviour {
         return {names};
     }
 
+    /// The trigger key that shows the objects.
     std::string m_key;
+    /// All at once, or one after another after the spawn delay.
     ActivationType m_activationType = ActivationType::Immediate;
+    /// How each object comes in: growing, rising, or just shown.
     ChildAppearance m_childAppearance = ChildAppearance::None;
     /// What it reveals, in order.
     std::vector<engine::Ref<engine::GameObject>> m_objects;

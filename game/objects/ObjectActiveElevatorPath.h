@@ -14,6 +14,7 @@ class MovingPlatform;
 class ObjectActiveElevatorPath final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectActiveElevatorPath)
 
+    /// The trigger key that starts the elevator path.
     std::string m_key;
     bool m_state = false;
 

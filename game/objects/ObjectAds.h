@@ -31,13 +31,19 @@ class ObjectAds final : public engine::Behaviour {
     /// Frames after the first frame before the stand takes its look.
     static constexpr int FORM_DELAY_FRAMES = 3;
 
+    /// What the offer gives: hearts, coins or a booster.
     Type m_spriteType = Type::Heart;
+    /// The booster given by a booster offer.
     BoosterType m_boosterType = BoosterType::DamageUp;
+    /// Hearts or coins given (coins shown times the coin ratio).
     int m_quantity = 1;
+    /// The offer's label (the amount, or the weapon's damage).
     engine::Ref<engine::TextMesh> m_text;
+    /// The offer stand's skeleton, its look following the offer's form.
     engine::Ref<engine::SkeletonAnimation> m_background;
     /// The rising label of a coin offer; it outlives the stand.
     engine::Ref<engine::GameObject> m_textCointEffect;
+    /// The sound played at a claim (a clip name).
     std::string m_audioClaim;
     bool m_opened = false;
 

@@ -19,12 +19,15 @@ class ObjectAdsCombo final : public engine::Behaviour {
 
     /// The character skin and the weapon offered.
     int m_skin = 1;
+    /// The weapon offered with the skin (a weapon id).
     int m_weapon = 1;
     /// The character shown, dressed in both.
     engine::Ref<engine::SkeletonAnimation> m_spine;
     /// The damage label.
     engine::Ref<engine::TextMesh> m_text;
+    /// The offer stand's skeleton, its look following the offer's form.
     engine::Ref<engine::SkeletonAnimation> m_background;
+    /// The sound played at a claim (a clip name).
     std::string m_audioClaim;
 
     void Fields(engine::FieldVisitor& v) override;

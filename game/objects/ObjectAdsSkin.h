@@ -17,10 +17,13 @@ namespace game {
 class ObjectAdsSkin final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectAdsSkin)
 
+    /// The skin offered (a skin id).
     int m_skin = 1;
     /// The character shown.
     engine::Ref<engine::SkeletonAnimation> m_spine;
+    /// The offer stand's skeleton, its look following the offer's form.
     engine::Ref<engine::SkeletonAnimation> m_background;
+    /// The sound played at a claim (a clip name).
     std::string m_audioClaim;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -24,10 +24,15 @@ class ObjectAdsTeam final : public engine::Behaviour {
         return {names};
     }
 
+    /// The team offered.
     Type type = Type::Team1;
+    /// The team's first member's figure.
     engine::Ref<engine::SkeletonAnimation> spine1;
+    /// The team's second member's figure.
     engine::Ref<engine::SkeletonAnimation> spine2;
+    /// The offer stand's skeleton, its look following the offer's form.
     engine::Ref<engine::SkeletonAnimation> m_background;
+    /// The sound played at a claim (a clip name).
     std::string m_audioClaim;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -21,13 +21,17 @@ class ObjectAdsWeapon final : public engine::Behaviour {
 
     /// The weapon offered.
     int m_skin = 1;
+    /// Shows the weapon firing on the stand (when the demo has a weapon).
     bool m_showDemo = false;
+    /// The demonstration of the offered weapon.
     engine::Ref<ObjectDemoWeapon> m_demoWeapon;
     /// The weapon shown.
     engine::Ref<engine::SkeletonAnimation> m_spine;
     /// The damage label.
     engine::Ref<engine::TextMesh> m_text;
+    /// The offer stand's skeleton, its look following the offer's form.
     engine::Ref<engine::SkeletonAnimation> m_background;
+    /// The sound played at a claim (a clip name).
     std::string m_audioClaim;
 
     void Fields(engine::FieldVisitor& v) override;

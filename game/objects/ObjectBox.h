@@ -8,6 +8,7 @@ namespace game {
 class ObjectBox final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectBox)
 
+    /// The player can push the box (false: it stays put).
     bool m_isPush = false;
 
     void Fields(engine::FieldVisitor& v) override;

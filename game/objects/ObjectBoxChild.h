@@ -22,7 +22,9 @@ class ObjectBoxChild final : public engine::Behaviour {
     /// Seconds-based slide speed of a pushable box under a walking player, units per second.
     static constexpr float PUSH_SPEED = 2.0f;
 
+    /// The box this part belongs to.
     engine::Ref<ObjectBox> m_box;
+    /// The box's body, frozen while it may not be pushed.
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
     /// The box's parent at its first frame.
     engine::Ref<engine::Transform> parent;

@@ -17,6 +17,7 @@ class ObjectCameraPath final : public engine::Behaviour {
     /// The tag of the level's camera follow point.
     static constexpr const char* TAG_CAMERA_FOLLOW = "camera-follow";
 
+    /// The zone's virtual camera, on while the player is inside.
     engine::Ref<engine::VirtualCamera> m_virtualCamera;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -14,8 +14,11 @@ namespace game {
 class ObjectCar final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectCar)
 
+    /// The start of the car's track (made at start when not set).
     engine::Ref<engine::Transform> m_startPoint;
+    /// The end of the car's track (made at start when not set).
     engine::Ref<engine::Transform> m_endPoint;
+    /// The track's picture; its ends place the start and end points.
     engine::Ref<engine::SpriteRenderer> m_line;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -21,11 +21,15 @@ class ObjectCarGround final : public engine::Behaviour {
 
     static constexpr float SPEED = 10.0f;
 
+    /// The car's skeleton.
     engine::Ref<engine::SkeletonAnimation> m_spine;
     /// The boarding zone, on the car's own object; the rider's x is held at its x.
     engine::Ref<engine::Collider2D> m_triggerIn;
+    /// The zone that lets the player off, on once the player is aboard.
     engine::Ref<engine::Collider2D> m_triggerOut;
+    /// The left wall that keeps the player aboard.
     engine::Ref<engine::Collider2D> m_wallLeft;
+    /// The right wall that keeps the player aboard.
     engine::Ref<engine::Collider2D> m_wallRight;
     /// Marks the x where the drive ends; it stays in place while the car drives.
     engine::Ref<engine::Transform> m_targetMoveX;

@@ -25,10 +25,13 @@ class ObjectCarTruckle final : public engine::Behaviour {
     static constexpr float FOLLOW = 0.05f;
     static constexpr float WHEEL_TURN = 2000.0f;
 
+    /// The cart's body, moved along its track.
     engine::Ref<engine::Transform> m_truckle;
     /// The rail; its drawn width is the rail's length.
     engine::Ref<engine::SpriteRenderer> m_line;
+    /// The left wheel, turned as the cart moves.
     engine::Ref<engine::Transform> m_wheelLeft;
+    /// The right wheel, turned as the cart moves.
     engine::Ref<engine::Transform> m_wheelRight;
 
     engine::Vector3 m_target;

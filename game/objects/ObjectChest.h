@@ -42,22 +42,29 @@ class ObjectChest final : public ObjectBase {
     static constexpr float SHARD_TIME = 2.0f;
     static constexpr float SKIN_SHOW_TIME = 0.25f;
 
+    /// What the chest holds: coins, shards or a skin.
     TypeChest m_typeChest = TypeChest::Coin;
+    /// The skin a skin chest gives (a skin id).
     int m_skin = 1;
     /// Coins of a coin chest, or shard pick-ups of a shard chest.
     int m_quantity = 100;
     /// Coins per pick-up of the fountain.
     int m_pieceCoin = 100;
+    /// Hits of damage the chest takes before it opens (health points).
     int m_health = 100;
     /// Seconds between the start of the loot step and the release.
     float timeDelay = 0.2f;
+    /// The chest's body, made static once it opens.
     engine::Ref<engine::Rigidbody2D> m_rigidbody2D;
+    /// The chest's box, a trigger once it opens.
     engine::Ref<engine::BoxCollider2D> m_boxCollider;
+    /// A coin template (loaded, read by nothing yet).
     engine::Ref<engine::GameObject> m_coinTemplate;
     /// The skin display of a skin chest, hidden until opened.
     engine::Ref<engine::GameObject> m_objectSkin;
     /// The shard pick-up a shard chest throws.
     engine::Ref<engine::GameObject> m_objectShard;
+    /// The sound played as it opens (a clip name).
     std::string m_audioOpen;
     /// Hit points left, as after the last hit.
     int currentHealth = 100;

@@ -22,6 +22,7 @@ class ObjectCloud final : public engine::Behaviour {
     float m_timeShow = 5.0f;
     /// Seconds it stays away.
     float m_timeHide = 2.0f;
+    /// The cloud's skeleton (idle, hit, off and on).
     engine::Ref<engine::SkeletonAnimation> m_animation;
     State m_state = State::Idle;
 

@@ -11,6 +11,7 @@ class ObjectCloud;
 class ObjectCloudTop final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectCloudTop)
 
+    /// The cloud whose top this is (told who stands on it).
     engine::Ref<ObjectCloud> cloud;
 
     void Fields(engine::FieldVisitor& v) override;

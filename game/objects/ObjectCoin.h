@@ -25,6 +25,7 @@ class ObjectCoin final : public engine::Behaviour {
     engine::Ref<engine::GameObject> m_effect;
     /// The floating amount label, with a text mesh; a child of the coin.
     engine::Ref<engine::GameObject> m_text;
+    /// Coins given at pick-up.
     int m_quantity = 1;
     /// Ignores everything while set: before play starts and once collected.
     bool m_stop = true;

@@ -13,7 +13,9 @@ namespace game {
 class ObjectDeactivation final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectDeactivation)
 
+    /// The objects hidden when the key comes.
     std::vector<engine::Ref<engine::GameObject>> m_objects;
+    /// The trigger key that hides the objects.
     std::string m_key;
     bool m_isActive = false;
 

@@ -27,15 +27,21 @@ class ObjectDemoWeapon final : public engine::Behaviour {
     /// Seconds after a fade before its callback runs.
     static constexpr float FADE_MARGIN = 0.05f;
 
+    /// The weapon shown (a weapon id).
     int m_skin = 1;
     /// How far demonstration bullets fly, world units.
     float m_distance = 5.0f;
     /// Seconds of the fade in and out.
     float m_duration = 0.3f;
+    /// The weapon's skeleton.
     engine::Ref<engine::SkeletonAnimation> m_spine;
+    /// The muzzle, where the demonstration's shots start.
     engine::Ref<engine::Transform> m_gunHead;
+    /// The flying camera's picture, shown with the demonstration.
     engine::Ref<engine::SpriteRenderer> m_flyCam;
+    /// The gun box's picture, shown with the demonstration.
     engine::Ref<engine::SpriteRenderer> m_boxGun;
+    /// The demonstration's box, on while it shows.
     engine::Ref<engine::BoxCollider2D> m_boxCollider;
     /// The hidden look of the weapon and both sprites at the first frame.
     engine::Color m_clearColor{1, 1, 1, 0};

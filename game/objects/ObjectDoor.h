@@ -19,6 +19,7 @@ namespace game {
 class ObjectDoor final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectDoor)
 
+    /// The key that opens the door (held key name and trigger key).
     std::string m_key;
     /// Seconds of one move.
     float m_time = 1.0f;

@@ -23,6 +23,7 @@ class ObjectDoorHealth final : public engine::Behaviour {
     /// Seconds the bar shows after a hit.
     static constexpr float SHOW_BAR_TIME = 1.5f;
 
+    /// Damage the door takes before it breaks (health points).
     int _health = 100;
     /// The front bar; its parent object is the whole bar.
     engine::Ref<engine::SpriteRenderer> _healthProgress;

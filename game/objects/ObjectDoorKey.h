@@ -21,10 +21,15 @@ class ObjectDoorKey final : public engine::Behaviour {
     static constexpr float HALF_OPEN_Y = 2.5f;
     static constexpr float HALF_OPEN_TIME = 0.5f;
 
+    /// The key that opens the door (held key name and trigger key).
     std::string m_key;
+    /// The door's top half, slid up as it opens.
     engine::Ref<engine::GameObject> m_top;
+    /// The door's bottom half, slid down as it opens.
     engine::Ref<engine::GameObject> m_bot;
+    /// The top half's box, switched off once open.
     engine::Ref<engine::BoxCollider2D> m_topCollider;
+    /// The bottom half's box, switched off once open.
     engine::Ref<engine::BoxCollider2D> m_botCollider;
     /// Opening or open.
     bool m_stop = false;

@@ -16,6 +16,7 @@ namespace game {
 class ObjectDoorLaser final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectDoorLaser)
 
+    /// The trigger key that switches the laser door off.
     std::string m_key;
     /// Whether the beam is on at the start.
     bool m_isOn = false;

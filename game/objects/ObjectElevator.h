@@ -21,13 +21,17 @@ class ObjectElevator final : public engine::Behaviour {
     /// The floor travels the shaft's height less this.
     static constexpr float FLOOR_MARGIN = 1.1f;
 
+    /// The trigger key that moves the elevator (its value picks up or down).
     std::string m_key;
     /// Seconds of one full trip.
     float m_time = 4.0f;
+    /// How far the floor rises (units; loaded, read by nothing here).
     float m_height = 4.0f;
     /// The lift starts at the top and sinks on true.
     bool m_topToBot = false;
+    /// The floor that moves.
     engine::Ref<engine::Transform> m_floor;
+    /// The gear turned while the floor moves.
     engine::Ref<engine::Transform> m_gear;
     bool m_state = false;
 

@@ -15,6 +15,7 @@ namespace game {
 class ObjectElevatorPath final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectElevatorPath)
 
+    /// The trigger key that moves the elevator along its path.
     std::string m_key;
     /// Seconds for the whole path.
     float m_moveTime = 4.0f;

@@ -16,6 +16,7 @@ namespace game {
 class ObjectFlax final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectFlax)
 
+    /// Health the player loses at a touch (points).
     int m_healthReduce = 20;
     /// Width of the bed; ResizeWidth fits the halves and the picture to it.
     float m_width = 5.0f;
@@ -23,6 +24,7 @@ class ObjectFlax final : public engine::Behaviour {
     int m_forceMagnitude = 10000;
     /// The halves' trigger boxes, each on an object with its area effector.
     engine::Ref<engine::BoxCollider2D> m_left;
+    /// The right half's push zone.
     engine::Ref<engine::BoxCollider2D> m_right;
     /// The spikes' picture.
     engine::Ref<engine::SpriteRenderer> m_item;

@@ -20,6 +20,7 @@ namespace game {
 class ObjectFlaxFall final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectFlaxFall)
 
+    /// Health the player loses at a touch (points).
     int m_healthReduce = 20;
     /// Seconds between triggering and falling.
     float m_timeDelay = 0.0f;
@@ -27,7 +28,9 @@ class ObjectFlaxFall final : public engine::Behaviour {
     engine::Ref<engine::Rigidbody2D> m_bodyRigid;
     /// The detection column below the spike.
     engine::Ref<engine::BoxCollider2D> m_bodyBox;
+    /// The spikes' picture (loaded, read by nothing yet).
     engine::Ref<engine::SpriteRenderer> m_bodyRender;
+    /// Layers the falling spikes land on (a layer mask).
     int64_t m_layerGround = 0;
     bool m_fall = false;
 

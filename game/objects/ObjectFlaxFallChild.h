@@ -16,6 +16,7 @@ class ObjectFlaxFall;
 class ObjectFlaxFallChild final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectFlaxFallChild)
 
+    /// The falling spikes this part belongs to.
     engine::Ref<ObjectFlaxFall> m_flax;
     /// The shatter effect's template.
     engine::Ref<engine::GameObject> m_effectDead;

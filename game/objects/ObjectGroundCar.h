@@ -26,8 +26,11 @@ class ObjectGroundCar final : public engine::Behaviour {
     static constexpr float MAX_TILT = 45.0f;
     static constexpr float WALL_MARGIN = 0.1f;
 
+    /// Driving speed (units/s).
     float m_speed = 5.0f;
+    /// The car's body.
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
+    /// The car's skeleton.
     engine::Ref<engine::SkeletonAnimation> m_spine;
     /// The car's body collider, for the wall check.
     engine::Ref<engine::Collider2D> m_collider;

@@ -10,7 +10,9 @@ namespace game {
 class ObjectHint final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectHint)
 
+    /// Seconds after start before the hint may show.
     float m_time = 0.0f;
+    /// The hint shown while the player is inside.
     engine::Ref<engine::GameObject> m_anim;
     bool m_active = false;
 

@@ -35,7 +35,9 @@ class ObjectHome final : public engine::Behaviour {
     engine::Ref<engine::Transform> m_finishPoint;
     /// Where the walk-in starts, in front of the door.
     engine::Ref<engine::Transform> m_startFinishPont;
+    /// The star goal's icon over the exit.
     engine::Ref<engine::GameObject> m_starIcon;
+    /// The ball goal's icon over the exit.
     engine::Ref<engine::GameObject> m_ballIcon;
     /// The door, with "open" and "open2".
     engine::Ref<engine::SkeletonAnimation> m_spine;

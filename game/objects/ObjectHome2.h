@@ -26,6 +26,7 @@ class ObjectHome2 final : public engine::Behaviour {
     /// Height above the stop point where the key flies to.
     static constexpr float KEY_HEIGHT = 1.5f;
 
+    /// The key that opens the keyed exit (held key name and trigger key).
     std::string m_key;
     /// The captive's skin number.
     int m_skin = 1;

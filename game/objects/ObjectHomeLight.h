@@ -20,10 +20,13 @@ namespace game {
 class ObjectHomeLight final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectHomeLight)
 
+    /// The count of stars still to collect.
     engine::Ref<engine::TextMesh> m_textStar;
     /// The finish trigger, on this object; its start state comes from the template.
     engine::Ref<engine::BoxCollider2D> m_hitBox;
+    /// The star goal's icon over the exit.
     engine::Ref<engine::GameObject> m_starIcon;
+    /// The ball goal's icon over the exit.
     engine::Ref<engine::GameObject> m_ballIcon;
     bool m_stop = false;
 

@@ -22,6 +22,7 @@ class ObjectKey final : public engine::Behaviour {
     /// Seconds of the flight to the door.
     static constexpr float FLY_TIME = 0.5f;
 
+    /// The key's name (picked up, used by the door of the same name).
     std::string m_key;
     /// The pick-up effect, with a skeleton.
     engine::Ref<engine::GameObject> m_effect;

@@ -33,7 +33,9 @@ class ObjectLaser final : public engine::Behaviour {
     bool m_useLimits = true;
     /// World points whose directions from the start point bound the sweep.
     engine::Vector2 m_minAngle;
+    /// The world point the laser turns towards from its centre.
     engine::Vector2 m_maxAngle;
+    /// Turns clockwise in a full turn (false: counter-clockwise).
     bool m_clockwise = false;
     /// One beam sprite per beam, drawn with an adjustable size.
     std::vector<engine::Ref<engine::SpriteRenderer>> m_lines;
@@ -45,11 +47,17 @@ class ObjectLaser final : public engine::Behaviour {
     int64_t m_layerMask = 0;
     /// The hit spark, copied once per beam.
     engine::Ref<engine::GameObject> m_fx;
+    /// The laser does not turn.
     bool m_lockRotate = false;
+    /// How it switches on and off: never, every `m_timeSwitchState`, or on and off times.
     SwitchTime m_switchState = SwitchTime::Auto;
+    /// Seconds between switches in the Auto mode (0 or less: never).
     float m_timeSwitchState = -1.0f;
+    /// Seconds on in the Time mode.
     float m_timeStateOn = -1.0f;
+    /// Seconds off in the Time mode.
     float m_timeStateOff = -1.0f;
+    /// The trigger key that switches the laser (empty: none).
     std::string m_keyTrigger;
 
     State m_currentState = State::On;

@@ -15,6 +15,7 @@ namespace game {
 class ObjectLevel final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectLevel)
 
+    /// The level label.
     engine::Ref<engine::TextMesh> m_text;
 
     void Fields(engine::FieldVisitor& v) override;

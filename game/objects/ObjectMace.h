@@ -24,9 +24,13 @@ namespace game {
 class ObjectMace final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectMace)
 
+    /// Seconds at the start before each swing.
     float m_timeWaitStart = 2.0f;
+    /// Seconds of one swing.
     float m_timeMove = 2.0f;
+    /// Seconds at the end before it swings back.
     float m_timeWaitEnd = 2.0f;
+    /// Health the player loses at a touch (points).
     int m_healthReduce = 20;
     /// The head.
     engine::Ref<engine::Transform> m_body;

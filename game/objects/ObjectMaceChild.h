@@ -11,6 +11,7 @@ class ObjectMace;
 class ObjectMaceChild final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectMaceChild)
 
+    /// The mace this part belongs to.
     engine::Ref<ObjectMace> m_parent;
 
     void Fields(engine::FieldVisitor& v) override;

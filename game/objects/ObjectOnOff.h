@@ -9,8 +9,11 @@ namespace game {
 class ObjectOnOff final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectOnOff)
 
+    /// Plays the switch sound when reached.
     bool m_isSound = false;
+    /// The look while not reached.
     engine::Ref<engine::GameObject> m_off;
+    /// The look once reached.
     engine::Ref<engine::GameObject> m_on;
     bool m_saved = false;
 

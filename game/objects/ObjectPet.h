@@ -24,6 +24,7 @@ class ObjectPet final : public engine::Behaviour {
     engine::Ref<engine::SkeletonAnimation> m_spine;
     /// The magnet zone, active only with the Magnet skill.
     engine::Ref<engine::GameObject> m_magnet;
+    /// Seconds the pet takes to catch up with its place beside the player.
     float m_smoothTime = 0.3f;
     engine::Vector3 velocity;
     engine::Ref<Player> m_target;

@@ -26,9 +26,13 @@ class ObjectRotate final : public engine::Behaviour {
     bool m_useLimits = true;
     /// World points whose directions from the object give the start and the end angle.
     engine::Vector2 m_minAngle;
+    /// The world point the object turns towards (stored in its own space at start).
     engine::Vector2 m_maxAngle;
+    /// Turns clockwise (false: counter-clockwise).
     bool m_clockwise = false;
+    /// Turns for ever (false: once).
     bool m_loop = false;
+    /// How a loop repeats: back and forth, again, or on from where it ended.
     engine::LoopType m_loopType = engine::LoopType::Yoyo;
     /// A key turns it back instead of pausing it.
     bool m_canInvert = false;

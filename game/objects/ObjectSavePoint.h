@@ -12,10 +12,13 @@ namespace game {
 class ObjectSavePoint final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectSavePoint)
 
+    /// The in-game action reported when the point is reached.
     std::string m_trackingName = "_checkpoint";
+    /// Plays the save sound when reached.
     bool m_isSound = true;
     /// Unreached and reached looks.
     engine::Ref<engine::GameObject> m_off;
+    /// The look once reached.
     engine::Ref<engine::GameObject> m_on;
     bool m_saved = false;
 

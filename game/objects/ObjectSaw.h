@@ -21,12 +21,15 @@ class ObjectSaw final : public engine::Behaviour {
 
     /// World points of the blade's path.
     std::vector<engine::Vector3> m_path;
+    /// Runs round its path (false: back and forth).
     bool m_isLoop = false;
     /// Seconds for one run of the path.
     float m_moveTime = 4.0f;
+    /// Health the player loses at a touch (points).
     int m_healthReduce = 20;
     /// Hearing distance of its sound.
     float m_distance = 10.0f;
+    /// The saw blade, moved along the path.
     engine::Ref<engine::Transform> m_saw;
     /// The sound clip looped on the blade.
     std::string m_audioSaw;

@@ -11,6 +11,7 @@ class ObjectSaw;
 class ObjectSawChild final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectSawChild)
 
+    /// The saw this part belongs to.
     engine::Ref<ObjectSaw> m_object;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -18,6 +18,7 @@ class ObjectSprings final : public engine::Behaviour {
     /// Raised with true when a spring throws the player and false when he leaves one.
     static inline engine::Event<bool> m_triggerEvent;
 
+    /// The push up the spring gives (N, along the spring's up).
     float m_force = 4500.0f;
     /// Animation "animation".
     engine::Ref<engine::SkeletonAnimation> m_animator;

@@ -11,6 +11,7 @@ namespace game {
 class ObjectStar final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectStar)
 
+    /// The pick-up effect (loaded, read by nothing yet).
     engine::Ref<engine::GameObject> m_effect;
     bool m_stop = false;
 

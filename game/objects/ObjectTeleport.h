@@ -24,10 +24,15 @@ class ObjectTeleport final : public engine::Behaviour {
     /// (key, sender, body, velocity): the broadcast every portal of the scene hears.
     static inline engine::Event<const std::string&, ObjectTeleport*, engine::GameObject*, engine::Vector2> m_trigger;
 
+    /// The key this gate answers to (another gate sends it).
     std::string m_privateKey = "PRIVATE_KEY";
+    /// The key this gate sends (the paired gate answers to it).
     std::string m_publicKey = "PUBLIC_KEY";
+    /// Where a body comes out.
     engine::Ref<engine::Transform> m_showPoint;
+    /// With `m_showPoint`, the direction a body comes out in.
     engine::Ref<engine::Transform> m_startShowPoint;
+    /// The zone a body must be clear of before the gate takes it again.
     engine::Ref<engine::BoxCollider2D> m_safeZone;
 
     void Fields(engine::FieldVisitor& v) override;

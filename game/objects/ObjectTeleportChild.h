@@ -11,6 +11,7 @@ class ObjectTeleport;
 class ObjectTeleportChild final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectTeleportChild)
 
+    /// The gate this part belongs to (a body leaving it may be taken again).
     engine::Ref<ObjectTeleport> m_teleport;
 
     void Fields(engine::FieldVisitor& v) override;

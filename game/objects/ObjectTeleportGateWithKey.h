@@ -24,6 +24,7 @@ class ObjectTeleportGateWithKey final : public engine::Behaviour {
 
     enum class GateState { Off = 0, On = 1, OnLoop = 2 };
 
+    /// The trigger key that opens the gate.
     std::string m_key;
     /// Show the room-clear banner when it opens.
     bool m_isShowRoomClear = true;
@@ -33,6 +34,7 @@ class ObjectTeleportGateWithKey final : public engine::Behaviour {
     engine::Ref<engine::SkeletonAnimation> m_spine;
     /// Colliders of the open and of the closed gate.
     engine::Ref<engine::GameObject> m_onCollider;
+    /// The closed gate's blocker, removed once it opens.
     engine::Ref<engine::GameObject> m_offCollider;
     /// The exit trigger, enabled only while the gate is fully open.
     engine::Ref<engine::Collider2D> m_exitCollider;

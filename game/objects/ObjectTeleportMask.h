@@ -16,9 +16,11 @@ namespace game {
 class ObjectTeleportMask final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectTeleportMask)
 
+    /// Where the player is taken (world point).
     engine::Vector3 m_destination;
     /// Seconds the bars take to close.
     float m_duration = 1.0f;
+    /// The object goes once used (after twice the mask's time).
     bool m_hasDestroy = true;
 
     void Fields(engine::FieldVisitor& v) override;

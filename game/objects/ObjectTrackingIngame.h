@@ -11,6 +11,7 @@ namespace game {
 class ObjectTrackingIngame final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectTrackingIngame)
 
+    /// The in-game action reported (empty: none).
     std::string m_keyTracking;
     bool m_opened = false;
 

@@ -35,10 +35,15 @@ class ObjectTransferPort final : public engine::Behaviour {
     /// Delay of the body's growth after it is placed.
     static constexpr float GROW_DELAY = 0.1f;
 
+    /// The key this port answers to (another port sends it).
     std::string m_privateKey = "PRIVATE_KEY";
+    /// The key this port sends (the paired port answers to it).
     std::string m_publicKey = "PUBLIC_KEY";
+    /// Where a body comes out.
     engine::Ref<engine::Transform> m_showPoint;
+    /// With `m_showPoint`, the direction a body comes out in.
     engine::Ref<engine::Transform> m_startShowPoint;
+    /// The zone a body must be clear of before the port takes it again.
     engine::Ref<engine::BoxCollider2D> m_safeZone;
     /// Has received a body.
     bool m_opened = false;

@@ -11,6 +11,7 @@ class ObjectTransferPort;
 class ObjectTransferPortChild final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectTransferPortChild)
 
+    /// The port this part belongs to (a body leaving it may be taken again).
     engine::Ref<ObjectTransferPort> m_teleport;
 
     void Fields(engine::FieldVisitor& v) override;

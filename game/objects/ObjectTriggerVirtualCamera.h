@@ -33,21 +33,31 @@ class ObjectTriggerVirtualCamera final : public engine::Behaviour {
         return {names};
     }
 
+    /// Started by its zone (Area) or by its trigger key only.
     VirtualState m_virtualState = VirtualState::Area;
+    /// The zone, on only in the Area state.
     engine::Ref<engine::BoxCollider2D> m_boxCollider2D;
+    /// The trigger key that starts the camera move (empty: none).
     std::string m_keyTrigger;
     /// Seconds of the pan to the point.
     float m_timeMove = 1.0f;
+    /// Where the camera moves to (world point).
     engine::Vector3 m_positionCamera;
+    /// Starts every time (Loop) or only `m_loopCounter` times.
     StateActive m_activeState = StateActive::Loop;
+    /// Times it may start in the Counter state.
     int m_loopCounter = 1;
+    /// The main camera takes over again after the delay.
     bool m_isRevertCameraMain = false;
+    /// Seconds before the main camera takes over again.
     float m_timeDelayRevertCameraMain = 1.0f;
+    /// The virtual camera moved and shown.
     engine::Ref<engine::GameObject> m_objectVirtualCamera;
     /// The marker the level camera follows during the pan.
     engine::Ref<engine::Transform> m_target;
     /// Played on arrival when set; looping with m_loop.
     std::string m_audioClip;
+    /// Its sound loops while the camera move lasts.
     bool m_loop = false;
 
     engine::Ref<engine::GameObject> m_player;

@@ -10,10 +10,15 @@ namespace game {
 class ObjectTutorialInput final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectTutorialInput)
 
+    /// Shows the walk-right button.
     bool m_activeRight = false;
+    /// Shows the walk-left button.
     bool m_activeLeft = false;
+    /// Shows the jump button.
     bool m_activeJump = false;
+    /// Shows the shoot button.
     bool m_activeShoot = false;
+    /// Shows the auto-shoot button.
     bool m_activeShootAuto = false;
     /// The button the hand points at.
     HandTutorialPos m_handPos = HandTutorialPos::None;

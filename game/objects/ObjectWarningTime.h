@@ -17,8 +17,11 @@ class ObjectWarningTime final : public engine::Behaviour {
     /// Share of m_time each of the growth and the shrinking takes.
     static constexpr float SCALE_SHARE = 0.25f;
 
+    /// Seconds the warning lasts (its sign grows over part of it).
     float m_time = 4.0f;
+    /// The zone, switched off once the warning has started.
     engine::Ref<engine::BoxCollider2D> m_boxCollider;
+    /// The warning sign.
     engine::Ref<engine::GameObject> m_objectWarning;
     bool m_opened = false;
 

@@ -14,9 +14,13 @@ namespace game {
 class ObjectWood final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectWood)
 
+    /// The plank's picture, sized to it.
     engine::Ref<engine::SpriteRenderer> m_spriteRenderer;
+    /// The plank's box, sized to it.
     engine::Ref<engine::BoxCollider2D> m_boxCollider;
+    /// Width of the plank (units).
     float m_width = 1.0f;
+    /// Height of the plank (units).
     float m_height = 1.0f;
 
     void Fields(engine::FieldVisitor& v) override;

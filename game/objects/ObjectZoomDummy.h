@@ -9,7 +9,9 @@ namespace game {
 class ObjectZoomDummy final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectZoomDummy)
 
+    /// The camera's zoom inside the zone (its size times this).
     float m_ratio = 1.5f;
+    /// Seconds of the zoom in and out.
     float m_time = 2.0f;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -27,6 +27,7 @@ class PlatformCatcher final : public engine::Behaviour {
 
     /// Which contacts of its own body are read: a layer mask, when used.
     bool m_useLayerMask = false;
+    /// Layers of the bodies the platform carries (a layer mask).
     int64_t m_layerMask = 0xFFFFFFFF;
 
     void Fields(engine::FieldVisitor& v) override;

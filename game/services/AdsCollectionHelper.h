@@ -28,14 +28,23 @@ class AdsCollectionHelper final : public engine::Behaviour {
     static constexpr float BUTTON_HIDE_SECONDS = 0.2f;
     static constexpr const char* COUNTDOWN_FORMAT = "Rewarded ads starts in {0} seconds";
 
+    /// How the offer is taken: Click, Cooldown or Immediately.
     AdsCollectType m_collectType = AdsCollectType::Click;
+    /// The world-space canvas of the button or countdown, shown on the main camera at start.
     engine::Ref<engine::Canvas> m_canvas;
+    /// The operation sent to `m_objectAds` on collecting (an operation name).
     std::string m_message;
+    /// The offer object that gets `m_message`; the helper moves beside it at start.
     engine::Ref<engine::GameObject> m_objectAds;
+    /// Stay under the offer and survive collecting (false: move beside it, removed after).
     bool m_keepParent = false;
+    /// Click: the button that grows in while the player is near (tap to collect).
     engine::Ref<engine::RectTransform> m_buttonAds;
+    /// Cooldown: seconds the player must stay near before the offer is collected.
     float m_timeCooldown = 3.0f;
+    /// Cooldown: the line that counts the remaining whole seconds down.
     engine::Ref<engine::Text> m_cooldownText;
+    /// Cooldown: the effect shown around the offer from the start.
     engine::Ref<engine::GameObject> m_effect;
 
     bool m_playerInRange = false;

@@ -67,7 +67,9 @@ class AdsManager : public engine::Behaviour {
 
     /// Editor-set ad unit identifiers of the mediation service (build settings).
     std::string m_rewardedId;
+    /// The interstitial ad unit id the ads service loads.
     std::string m_interstitialId;
+    /// The banner ad unit id (a build setting; kept for the banner, not read yet).
     std::string m_bannerId;
 
 private:

@@ -18,16 +18,19 @@ class AppsflyerManager : public engine::Behaviour {
     /// The attribution service's default host (a build setting).
     static constexpr const char* DEFAULT_HOST = "appsflyersdk.com";
 
-    /// Build settings: the service's developer key and the app's id there; both empty by
-    /// default and never logged.
+    /// The service's developer key (a build setting, empty by default, never logged).
     std::string devKey;
+    /// The app's id at the attribution service (empty by default).
     std::string appID;
+    /// The app's id for the Windows store build (a build setting no platform here reads).
     std::string UWPAppID;
     /// SDK debug logging.
     bool isDebug = false;
     /// Receive the conversion-data callbacks.
     bool getConversionData = true;
+    /// Wait for the analytics service before starting (a build setting nothing reads here).
     bool firebaseInit = false;
+    /// The attribution service's host name (no scheme or path).
     std::string m_host = DEFAULT_HOST;
 
     /// Start-up hub handler: sets up and starts the service, then the user-property sequence.

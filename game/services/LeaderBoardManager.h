@@ -40,6 +40,7 @@ public:
     /// Raised when a board fetch ends, with the patched board or none.
     static inline engine::Event<LeaderBoard, const std::optional<RankResponse>&> rankEvent;
 
+    /// The leaderboard server's address, scheme and host, with no trailing slash.
     std::string m_baseUrl = BASE_URL;
 
     void Fields(engine::FieldVisitor& v) override;

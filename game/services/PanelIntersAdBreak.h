@@ -19,8 +19,11 @@ class PanelIntersAdBreak final : public engine::Behaviour {
 public:
     static constexpr int BREAK_COINS = 10;
 
+    /// The break panel, shown and hidden with the break.
     engine::Ref<engine::GameObject> m_panel;
+    /// The full-screen mask under the panel that takes every tap.
     engine::Ref<engine::GameObject> m_mask;
+    /// The coin reward line ("+" and the break's coins).
     engine::Ref<engine::Text> m_valueText;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -10,6 +10,7 @@ class PanelIntersTakeABreak final : public engine::Behaviour {
     ENGINE_COMPONENT(PanelIntersTakeABreak)
 
 public:
+    /// The "take a break" panel, shown and hidden with the notice.
     engine::Ref<engine::GameObject> m_panel;
 
     void Fields(engine::FieldVisitor& v) override;

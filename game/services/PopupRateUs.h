@@ -25,8 +25,9 @@ public:
     /// The fewest stars that lead to the thank-you page.
     static constexpr int THANKS_FROM_STARS = 4;
 
-    /// The star page and the thank-you page (with its OK button).
+    /// The star page.
     engine::Ref<engine::GameObject> m_content1;
+    /// The thank-you page (with its OK button), shown after a choice of enough stars.
     engine::Ref<engine::GameObject> m_content2;
     /// The five stars, first to fifth.
     std::vector<engine::Ref<engine::Image>> m_stars;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "Recorder.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -92,6 +95,26 @@ TEST_F(ObjectTest, RefsReadNullOnceTheObjectIsGoneEvenIfTheSlotIsReused) {
     Ref<GameObject> empty;
     EXPECT_FALSE(empty);
     EXPECT_TRUE(empty == nullptr);
+}
+
+// Between tests the free slots are handed out lowest first again, so that objects made in a
+// test get ids in the order a new process gives them (contact callbacks follow id order) while
+// the objects still alive keep theirs and the ids of gone ones stay dead.
+TEST_F(ObjectTest, ResetSlotOrderHandsOutTheFreeSlotsLowestFirst) {
+    struct Plain final : Object {};
+    auto kept = std::make_unique<Plain>();
+    std::vector<std::unique_ptr<Plain>> made;
+    for (int i = 0; i < 4; ++i) made.push_back(std::make_unique<Plain>());
+    std::vector<ObjectId> gone;
+    for (auto& object : made) gone.push_back(object->id());
+    made.clear();  // freed first to last: unsorted, the last freed would come back first
+    Object::ResetSlotOrder();
+    for (int i = 0; i < 4; ++i) made.push_back(std::make_unique<Plain>());
+    for (size_t i = 1; i < made.size(); ++i)
+        EXPECT_LT(made[i - 1]->GetInstanceID(), made[i]->GetInstanceID()) << i;
+    EXPECT_LE(made.front()->GetInstanceID(), static_cast<int>(gone.front().index));
+    EXPECT_EQ(Object::Resolve(kept->id()), kept.get());
+    for (const ObjectId& id : gone) EXPECT_FALSE(Object::IsAlive(id));
 }
 
 TEST_F(ObjectTest, CloneCopiesFieldsAndRemapsReferencesInsideTheCopiedTree) {

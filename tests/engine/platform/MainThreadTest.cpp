@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -93,16 +94,26 @@ TEST_F(MainThreadTest, KnowsWhichThreadIsMain) {
 }  // namespace
 
 // At exit, work posted from another thread after the queue is closed is dropped, not a crash.
+// The exiting program is this test program started anew on this test alone: a forked copy of a
+// program that ran other tests first inherits their statics (a worker pool whose threads the
+// copy does not have, and whose destructor would wait on them for ever).
 TEST(MainThreadExitTest, WorkPostedWhileTheProgramExitsIsDroppedSafely) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    static constexpr const char* CHILD = "MAIN_THREAD_EXIT_CHILD";
+    if (std::getenv(CHILD) != nullptr) {
         std::thread poster([] {
             for (;;) MainThread::Post([payload = std::string(64, 'x')] { (void)payload; });
         });
         poster.detach();
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::exit(0);
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::setenv(CHILD, "1", 1);
+        const char* argv[] = {"/proc/self/exe", "--gtest_filter=MainThreadExitTest.*", nullptr};
+        ::execv(argv[0], const_cast<char* const*>(argv));
+        ::_exit(127);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -142,12 +142,14 @@ TEST_F(FirstMinutesTest, InputUnderAPanelThatStopsPlayIsIgnored) {
 }
 
 // A key tapped faster than a frame (pressed and released between two frames) counts as pressed
-// for one frame: the jump and fire actions each hear it once, and the player leaves the ground.
+// for one frame: the jump and fire actions each hear it once, the player leaves the ground and
+// the gun fires one volley.
 TEST_F(FirstMinutesTest, ATapShorterThanAFrameIsCountedOnce) {
     ASSERT_TRUE(OpenLevel());
     harness.Step(1.0);
     CountActions();
     const float ground = ThePlayer().transform().position().y;
+    const int shotsBefore = ThePlayer().bulletsFired();
     Hold(KeyCode::Space, true);
     Hold(KeyCode::Space, false);
     Hold(KeyCode::S, true);
@@ -161,6 +163,8 @@ TEST_F(FirstMinutesTest, ATapShorterThanAFrameIsCountedOnce) {
     EXPECT_EQ(jumped, 1);
     EXPECT_EQ(fired, 1);
     EXPECT_GT(highest, ground + 1.0f) << "the tap did not jump";
+    harness.Step(1.0);
+    EXPECT_GT(ThePlayer().bulletsFired(), shotsBefore) << "the tap did not shoot";
 }
 
 // The first level's shooting target can be hit from where a new player stands near it: on the

@@ -180,7 +180,35 @@ TEST_F(InputControllerTest, AStopResetsEverythingInOrderAndAResumePollsAgain) {
     actions.clear();
     GameController::ResumePlayer();
     EXPECT_EQ(actions, (Actions{"jump:0", "release", "fight:0", "auto:0"}));
-    EXPECT_EQ(Frame(), (Actions{"left", "jump:0"})) << "the held shot was let go by the reset";
+    EXPECT_EQ(Frame(), (Actions{"left", "jump:0", "fight:1"})) << "keys still held act again, the shot too";
+}
+
+// Fire held as a cutscene (a boss's entrance) plays and ends: as soon as play resumes the held
+// key shoots again, without being pressed anew, whichever way the scene ends. Let go, it stops.
+TEST_F(InputControllerTest, FireHeldThroughACutsceneShootsAgainWhenPlayResumes) {
+    struct Ending {
+        const char* name;
+        bool stopsPlay;
+    };
+    for (const Ending& ending : {Ending{"a scene that stops play", true}, Ending{"a scene that only ends", false}}) {
+        SCOPED_TRACE(ending.name);
+        Play();
+        Key(KeyCode::S, true);
+        EXPECT_EQ(Frame(), (Actions{"jump:0", "fight:1", "release"}));
+        if (ending.stopsPlay) {
+            GameController::StopPlayer(false);
+            EXPECT_EQ(Frame(), Actions{}) << "nothing while the scene plays";
+        }
+        CutSceneController::transitionEvent.Invoke(true, 1.0f, true);
+        if (ending.stopsPlay) {
+            GameController::ActiveInput(true);
+            GameController::ResumePlayer();
+        }
+        EXPECT_EQ(Frame(), (Actions{"jump:0", "fight:1", "release"}));
+        EXPECT_EQ(Frame(), (Actions{"jump:0", "fight:1", "release"}));
+        Key(KeyCode::S, false);
+        EXPECT_EQ(Frame(), (Actions{"jump:0", "fight:0", "release"}));
+    }
 }
 
 TEST_F(InputControllerTest, OnScreenButtonsWorkWithTheMouseAndAFingerMaySlideFromOneToAnother) {

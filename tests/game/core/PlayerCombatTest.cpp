@@ -89,6 +89,14 @@ protected:
         return *player;
     }
 
+    /// The player spawned with weapon 1, the pistol, as the weapon in use; the pistol's record.
+    WeaponInfo SpawnWithThePistol() {
+        MainModel::m_currentWeapon = 1;
+        MainModel::defaultWeapon = 1;
+        SpawnPlayer();
+        return config->games.GetWeapon(1).value_or(WeaponInfo{});
+    }
+
     /// A damageable box standing at x, its centre at y.
     ObjectBase& Target(float x, float y = -0.8f, int health = 100) {
         auto& object = engine::GameObject::CreateDormant("target");
@@ -211,10 +219,7 @@ TEST_F(PlayerCombatTest, HoldingFireSendsOneVolleyPerPassThatHitsTheTargetAndSpe
 // shorter than a frame) shoots one volley: on release the pass in progress finishes and no
 // later pass fires. Held and released, no volley follows the release's pass either.
 TEST_F(PlayerCombatTest, ATapOfFireShootsOneVolleyAndNoPassFiresAfterARelease) {
-    MainModel::m_currentWeapon = 1;
-    MainModel::defaultWeapon = 1;
-    SpawnPlayer();
-    const WeaponInfo pistol = *config->games.GetWeapon(1);
+    const WeaponInfo pistol = SpawnWithThePistol();
     ASSERT_GT(pistol.fireSpeed, 0.0f);
     for (int heldFrames : {1, 45}) {
         SCOPED_TRACE(heldFrames);
@@ -231,6 +236,28 @@ TEST_F(PlayerCombatTest, ATapOfFireShootsOneVolleyAndNoPassFiresAfterARelease) {
             EXPECT_EQ(volleys, 1);
         }
         EXPECT_LE(player->bulletsFired() - atRelease, pistol.rays) << "at most the pass in progress fires";
+        EXPECT_FALSE(player->m_animator->GetBool(StateParam::IS_FIRE));
+    }
+}
+
+// Taps quicker than the fire interval: a tap while the pass of the one before still runs is not
+// lost (each tap, however short, is one volley), and the volleys keep the weapon's pace.
+TEST_F(PlayerCombatTest, ATapDuringThePassOfTheLastStillShootsItsVolley) {
+    const WeaponInfo pistol = SpawnWithThePistol();
+    ASSERT_GT(pistol.fireSpeed, 0.0f);
+    const float interval = 1.0f / pistol.fireSpeed;
+    for (float gap : {interval * 0.4f, interval * 0.8f}) {
+        SCOPED_TRACE(gap);
+        harness.Step(2.0);
+        const int before = player->bulletsFired();
+        for (int tap = 0; tap < 2; ++tap) {
+            InputController::fightAction.Invoke(true);
+            harness.Frame(1.0f / 60.0f);
+            InputController::fightAction.Invoke(false);
+            harness.Step(gap);
+        }
+        harness.Step(2.0);
+        EXPECT_EQ((player->bulletsFired() - before) / pistol.rays, 2) << "one volley a tap";
         EXPECT_FALSE(player->m_animator->GetBool(StateParam::IS_FIRE));
     }
 }

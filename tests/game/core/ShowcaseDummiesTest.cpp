@@ -82,7 +82,8 @@ TEST_F(ShowcaseDummiesTest, ABulletFliesItsRangeAndVanishesOrBurstsOnAnythingBut
     EXPECT_FALSE(silentRef.Get()) << "the end of its range";
 
     // The secret area's overlay answers whether its tiles are open; here a flag stands in for it.
-    static bool areaOpen = false;
+    static bool areaOpen;
+    areaOpen = false;  // set here, not once: a repeated run starts closed again
     game::BulletObstacles::SetHiddenOpen([](const engine::Collider2D&) { return areaOpen; });
     engine::GameObject& hidden = engine::GameObject::Create("hidden-tiles");
     hidden.tag = "ground-hidden";

@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -156,6 +158,61 @@ TEST(ShippedContentFilesTest, NoObjectGivesAKeyTwice) {
         EXPECT_TRUE(twice.empty()) << entry.path() << " gives a key twice:" << names;
     }
     EXPECT_GT(files, 100);
+}
+
+// An object tree written out inline in one template that is, but for its name and comments, a
+// whole other template: the two drift apart as soon as one of them is edited (a HUD piece fixed
+// in one scene and not in the other). Such an object is an instance of that template instead.
+TEST(ShippedContentFilesTest, NoTemplateHoldsACopyOfAnotherTemplateInline) {
+    const std::filesystem::path content = std::filesystem::path(std::getenv("GAME_SOURCE_DIR")) / "content";
+    const auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    // The object without its comments, and without its own name (its children keep theirs).
+    std::function<nlohmann::json(const nlohmann::json&)> bare = [&](const nlohmann::json& j) {
+        if (j.is_array()) {
+            nlohmann::json out = nlohmann::json::array();
+            for (const auto& item : j) out.push_back(bare(item));
+            return out;
+        }
+        if (!j.is_object()) return j;
+        nlohmann::json out = nlohmann::json::object();
+        for (const auto& [key, value] : j.items())
+            if (key != "comment") out[key] = bare(value);
+        return out;
+    };
+    const auto shape = [&](const nlohmann::json& object) {
+        nlohmann::json copy = bare(object);
+        copy.erase("name");
+        return copy.dump();
+    };
+    const nlohmann::json catalog = read(content / "catalog.json");
+    ASSERT_TRUE(catalog.contains("assets"));
+    std::map<std::string, nlohmann::json> templates;
+    std::map<std::string, std::string> byShape;
+    for (const auto& [address, entry] : catalog["assets"].items()) {
+        if (entry.value("kind", "") != "template") continue;
+        templates[address] = read(content / entry.value("file", ""));
+        byShape[shape(templates[address])] = address;
+    }
+    ASSERT_GT(templates.size(), 100u);
+    std::vector<std::string> copies;
+    std::function<void(const std::string&, const nlohmann::json&, const std::string&)> visit =
+        [&](const std::string& owner, const nlohmann::json& object, const std::string& path) {
+            if (!object.is_object() || !object.contains("children")) return;
+            for (const auto& child : object["children"]) {
+                if (!child.is_object() || child.contains("prefab")) continue;
+                const std::string at = path + "/" + child.value("name", "?");
+                // Only whole trees: a bare object with a component or two may well match a small one.
+                const auto same = child.contains("children") ? byShape.find(shape(child)) : byShape.end();
+                if (same != byShape.end() && same->second != owner)
+                    copies.push_back(owner + at + " copies '" + same->second + "'");
+                visit(owner, child, at);
+            }
+        };
+    for (const auto& [address, root] : templates) visit(address, root, "");
+    EXPECT_EQ(copies, std::vector<std::string>{});
 }
 
 }  // namespace
