@@ -147,12 +147,16 @@ int RunFixed(const app::CommandLine& line, const app::InputSession& input, engin
         }
         watch.Check(frame);
         input.RunPresses(line, frame);
+        // Only the last frame is saved: only it is read back.
+        if (capture && frame + 1 == line.frames) capture->CaptureNextFrame();
         engine::Engine::Tick(FIXED_FRAME_SECONDS);
     }
     watch.Check(frame);
     ReportWhere(line);
     engine::Log::Info("Ran " + std::to_string(frame) + " frames " + (capture ? "offscreen" : "headless"));
     if (!capture) return 0;
+    // A run that ended early (the game quit) saves the frame it showed last.
+    if (capture->lastPixels().empty() && capture->frameCount() > 0) capture->CaptureShownFrame();
     const engine::PixelBuffer& pixels = capture->lastPixels();
     if (pixels.empty() || !pixels.Save(line.screenshot)) {
         engine::Log::Error("No screenshot written to " + line.screenshot);
@@ -240,7 +244,6 @@ int main(int argc, char** argv) {
         }
         fonts = std::make_unique<engine::SdlFonts>();
         backend = std::make_unique<engine::SdlRenderBackend>(window, *fonts);
-        backend->SetCapture(!line.screenshot.empty());
         engine::RenderModule::Instance().SetBackend(backend.get());
         if (fonts->ready()) engine::RenderModule::Instance().SetTextMetrics(fonts.get());
     }

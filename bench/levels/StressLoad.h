@@ -15,8 +15,10 @@ class PlayedGame;
 
 /// A crowd placed into a level being played: ground walkers from the shipped prefab, dropped
 /// over the 40 units ahead of the player, and monster bullets crossing above them, three for
-/// every five walkers (a bullet that ends is fired again, so the load stays). The player is
-/// moved to the layer that monsters and their bullets pass, so the crowd cannot end the run.
+/// every five walkers (a bullet that ends is fired again, so the load stays). The player takes no
+/// damage and the walkers withstand the player's shots, so neither the player's death (which
+/// would start the level again without the crowd) nor the player's fire ends the load; the
+/// player is moved to the layer that monsters and their bullets pass.
 class StressLoad {
 public:
     StressLoad(PlayedGame& game, int walkers);
@@ -33,7 +35,7 @@ private:
     float m_ground = 0.0f;
     int m_walkers = 0;
     int m_bullets = 0;
-    engine::Transform* m_point = nullptr;
+    engine::Ref<engine::Transform> m_point;
     std::vector<engine::Ref<engine::GameObject>> m_live;
 };
 

@@ -54,6 +54,7 @@ const Transform::Affine& Transform::WorldMatrix() const {
 }
 
 void Transform::MarkChanged() {
+    ++s_placementChanges;
     m_hasChanged = true;
     m_worldDirty = true;
     for (Transform* child : m_children) {

@@ -75,6 +75,9 @@ class Transform final : public Component {
         WorldMatrix();
         return m_placementRevision;
     }
+    /// Counts placement changes of any Transform: equal values mean that nothing moved, turned
+    /// or was scaled in between (what the UI checks before it looks at its canvases one by one).
+    static uint64_t placementChanges() { return s_placementChanges; }
 
 private:
     friend class GameObject;
@@ -92,6 +95,8 @@ private:
     /// is still waiting (dirty, nothing cleared in it since) is not walked again.
     void MarkChanged();
     void DetachFromParent();
+
+    static inline uint64_t s_placementChanges = 0;
 
     Vector3 m_localPosition;
     float m_localRotationZ = 0.0f;

@@ -70,11 +70,10 @@ void PressKey(State& s, KeyCode key, bool down) {
 
 // The releases a frame owes from the one before.
 void ReleaseOwedKeys(State& s) {
-    for (size_t i = 0; i < KEY_COUNT; ++i) {
-        if (!s.releaseNextFrame[i]) continue;
-        s.held[i] = false;
-        s.up[i] = true;
-    }
+    // Whole sets at once: this runs every frame, mostly with nothing owed.
+    if (s.releaseNextFrame.none()) return;
+    s.held &= ~s.releaseNextFrame;
+    s.up |= s.releaseNextFrame;
     s.releaseNextFrame.reset();
 }
 

@@ -96,12 +96,18 @@ private:
     b2Body* m_ownBody = nullptr;       // static body of a collider without a Rigidbody2D
     Rigidbody2D* m_attached = nullptr;
     bool m_registered = false;
-    int m_filterLayer = 0;                 // layer the fixtures were last filtered with
-    std::array<float, 6> m_relative{};     // collider-local -> body-local affine the shapes were built with
-    int m_pairCount = 0;                   // contact pairs in the dispatcher that involve this collider
+    int m_filterLayer = 0;              // layer the fixtures were last filtered with
+    std::array<float, 6> m_relative{};  // collider-local -> body-local affine the shapes were built with
+    int m_pairCount = 0;                // contact pairs in the dispatcher that involve this collider
+    // A component of the object that gets contact callbacks, with the hooks its class
+    // overrides (ContactDispatcher2D's hook bits): the others would do nothing.
+    struct Receiver {
+        ObjectId id;
+        uint8_t hooks = 0;
+    };
     uint64_t m_receiverStep = ~0ull;       // step the receiver list was gathered in
     std::vector<ObjectId> m_componentIds;  // the object's components when m_receivers was made
-    std::vector<ObjectId> m_receivers;     // components of the object that get contact callbacks
+    std::vector<Receiver> m_receivers;     // components of the object that get contact callbacks
     uint64_t m_targetStructure = ~0ull;    // tree revision m_attached was last confirmed at
     uint64_t m_targetBodies = ~0ull;       // body revision of the same check
     bool m_triggerStayReceiver = false;    // some receiver overrides OnTriggerStay2D

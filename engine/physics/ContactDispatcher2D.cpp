@@ -143,6 +143,18 @@ bool ContactDispatcher2D::HasOneWayContacts(const Collider2D& collider) const {
     return false;
 }
 
+uint8_t ContactDispatcher2D::HooksOf(const Component& c) {
+    uint8_t hooks = 0;
+    auto note = [&](bool overrides, bool trigger, Kind kind) { hooks |= overrides ? HookBit(trigger, kind) : 0; };
+    note(HookProbe::Overrides(c, &Component::OnTriggerEnter2D), true, Kind::Enter);
+    note(HookProbe::Overrides(c, &Component::OnTriggerStay2D), true, Kind::Stay);
+    note(HookProbe::Overrides(c, &Component::OnTriggerExit2D), true, Kind::Exit);
+    note(HookProbe::Overrides(c, &Component::OnCollisionEnter2D), false, Kind::Enter);
+    note(HookProbe::Overrides(c, &Component::OnCollisionStay2D), false, Kind::Stay);
+    note(HookProbe::Overrides(c, &Component::OnCollisionExit2D), false, Kind::Exit);
+    return hooks;
+}
+
 bool ContactDispatcher2D::HasReceivers(Collider2D& collider) {
     if (collider.m_receiverStep == m_step) return !collider.m_receivers.empty();
     collider.m_receiverStep = m_step;
@@ -160,9 +172,10 @@ bool ContactDispatcher2D::HasReceivers(Collider2D& collider) {
         for (Component* c : object.GetAllComponents()) {
             collider.m_componentIds.push_back(c->id());
             if (IsPhysicsComponent(*c)) continue;
-            collider.m_receivers.push_back(c->id());
-            if (HookProbe::Overrides(*c, &Component::OnTriggerStay2D)) collider.m_triggerStayReceiver = true;
-            if (HookProbe::Overrides(*c, &Component::OnCollisionStay2D)) collider.m_collisionStayReceiver = true;
+            const uint8_t hooks = HooksOf(*c);
+            collider.m_receivers.push_back({c->id(), hooks});
+            if (hooks & HookBit(true, Kind::Stay)) collider.m_triggerStayReceiver = true;
+            if (hooks & HookBit(false, Kind::Stay)) collider.m_collisionStayReceiver = true;
         }
     }
     return !collider.m_receivers.empty();
@@ -304,8 +317,11 @@ void ContactDispatcher2D::DeliverOne(const Event& e, uint64_t& checkedAt) {
     }
     std::optional<Collision2D> collision;
     if (!e.trigger) collision.emplace(*other, *self, e.kind != Kind::Exit);
+    const uint8_t hook = HookBit(e.trigger, e.kind);
     for (size_t i = 0; i < self->m_receivers.size(); ++i) {
-        auto* receiver = static_cast<Component*>(Object::Resolve(self->m_receivers[i]));
+        // A class that does not override the hook would do nothing with it.
+        if (!(self->m_receivers[i].hooks & hook)) continue;
+        auto* receiver = static_cast<Component*>(Object::Resolve(self->m_receivers[i].id));
         if (!receiver) continue;
         uint64_t before = m_changes;
         if (e.trigger) {

@@ -14,6 +14,7 @@ class b2Contact;
 namespace engine {
 
 class Collider2D;
+class Component;
 class PhysicsWorld2D;
 class Scene;
 
@@ -86,6 +87,11 @@ private:
         bool enteredB = false;
     };
     enum class Kind { Enter, Stay, Exit };
+    /// The bit of a hook in Collider2D::Receiver::hooks: trigger enter, stay, exit, then the
+    /// collision ones.
+    static constexpr uint8_t HookBit(bool trigger, Kind kind) {
+        return static_cast<uint8_t>(1u << ((trigger ? 0 : 3) + static_cast<int>(kind)));
+    }
     struct Event {
         Kind kind;
         bool trigger;
@@ -96,6 +102,8 @@ private:
     };
     enum class OneWay : int8_t { Undecided, Reported, Passing };
 
+    /// The hooks `c`'s class overrides, as HookBit bits.
+    static uint8_t HooksOf(const Component& c);
     static PairKey KeyOf(const Collider2D& x, const Collider2D& y, bool trigger);
     Pair& Touch(Collider2D& x, Collider2D& y, bool trigger);
     void Report(b2Contact* contact, Collider2D& x, Collider2D& y);

@@ -179,6 +179,11 @@ int Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, std::span<Rayc
     return CopyHits(HitScratch(), results);
 }
 
+void Physics2D::RaycastTest(std::span<const Ray2D> rays, std::span<bool> hits, uint32_t mask) {
+    std::fill(hits.begin(), hits.end(), false);
+    if (PhysicsWorld2D* world = QueryWorld()) PhysicsQueries2D::AnyHits(*world, rays, FilterFor(mask), hits);
+}
+
 RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, uint32_t mask) {
     return Raycast(start, end - start, (end - start).magnitude(), mask);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
+#include "engine/physics/Ray2D.h"
 #include "engine/physics/RaycastHit2D.h"
 
 namespace engine {
@@ -103,6 +104,12 @@ public:
     /// number of hits.
     static int RaycastNonAlloc(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> results,
                                float distance = INFINITE_DISTANCE, uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
+    /// For each ray, whether Raycast along it would hit a collider on the layers of
+    /// `layerMask` (hits[i] for rays[i]; rays without a slot are not tested). The rays are
+    /// answered together by one search of the world and no hit is measured: meant for a few
+    /// short probes near each other, every step.
+    static void RaycastTest(std::span<const Ray2D> rays, std::span<bool> hits,
+                            uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
     /// The first collider on the segment from start to end.
     static RaycastHit2D Linecast(Vector2 start, Vector2 end, uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
 

@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -242,6 +243,66 @@ bool Contains(const std::vector<Collider2D*>& list, const Collider2D* c) {
     return std::find(list.begin(), list.end(), c) != list.end();
 }
 
+// A ray of an any-hit test as Box2D takes it.
+struct ProbeRay {
+    b2Vec2 p1;
+    b2Vec2 p2;
+    b2AABB box;          // around the segment, a touch wider
+    bool valid = false;  // a ray without a direction finds nothing
+    bool cast = false;   // false: no length, only the colliders at the origin count
+};
+
+bool Holds(const b2AABB& box, b2Vec2 p) {
+    return box.lowerBound.x <= p.x && p.x <= box.upperBound.x && box.lowerBound.y <= p.y && p.y <= box.upperBound.y;
+}
+
+// One walk of the broad phase over the box around every ray of an any-hit test. A ray is
+// decided by its first hit; the walk ends once every ray is.
+class AnyHitWalk {
+public:
+    AnyHitWalk(const b2BroadPhase& broadPhase, const PhysicsQueries2D::Filter& filter, std::span<const ProbeRay> rays,
+               std::span<bool> hits, size_t open)
+        : m_broadPhase(broadPhase), m_filter(filter), m_rays(rays), m_hits(hits), m_open(open) {}
+
+    bool QueryCallback(int32 proxyId) {
+        const b2AABB& box = m_broadPhase.GetFatAABB(proxyId);
+        const b2FixtureProxy* proxy = nullptr;
+        const Collider2D* collider = nullptr;
+        for (size_t i = 0; i < m_rays.size(); ++i) {
+            const ProbeRay& ray = m_rays[i];
+            if (m_hits[i] || !ray.valid || !b2TestOverlap(box, ray.box)) continue;
+            if (!proxy) {
+                // Looked at once per shape, and only for a shape near some ray.
+                proxy = static_cast<const b2FixtureProxy*>(m_broadPhase.GetUserData(proxyId));
+                collider = PhysicsWorld2D::ColliderOf(proxy->fixture);
+                if (!Passes(collider, m_filter)) return true;
+            }
+            if (!Hits(*proxy, *collider, ray, box)) continue;
+            m_hits[i] = true;
+            if (--m_open == 0) return false;
+        }
+        return true;
+    }
+
+private:
+    // What Ray decides for this shape: a shape holding the origin counts as a hit when
+    // queries report the colliders they start in, and hides its collider otherwise.
+    bool Hits(const b2FixtureProxy& proxy, const Collider2D& collider, const ProbeRay& ray, const b2AABB& box) const {
+        const b2Fixture& fixture = *proxy.fixture;
+        if (Holds(box, ray.p1) && fixture.TestPoint(ray.p1)) return m_filter.startInColliders;
+        if (!ray.cast) return false;
+        b2RayCastOutput output;
+        if (!fixture.RayCast(&output, {ray.p1, ray.p2, 1.0f}, proxy.childIndex)) return false;
+        return m_filter.startInColliders || !collider.OverlapPoint({ray.p1.x, ray.p1.y});
+    }
+
+    const b2BroadPhase& m_broadPhase;
+    const PhysicsQueries2D::Filter& m_filter;
+    std::span<const ProbeRay> m_rays;
+    std::span<bool> m_hits;
+    size_t m_open;
+};
+
 }  // namespace
 
 void PhysicsQueries2D::Ray(PhysicsWorld2D& world, Vector2 origin, Vector2 direction, float distance,
@@ -290,6 +351,45 @@ void PhysicsQueries2D::Ray(PhysicsWorld2D& world, Vector2 origin, Vector2 direct
         }
     }
     Finish(inside, candidates, origin, d, length, filter, limit, true, out);
+}
+
+void PhysicsQueries2D::AnyHits(PhysicsWorld2D& world, std::span<const Ray2D> rays, const Filter& filter,
+                               std::span<bool> hits) {
+    const size_t count = std::min(rays.size(), hits.size());
+    std::fill_n(hits.begin(), count, false);
+    // Few rays a call: room for them on the stack, more in a list kept between calls.
+    constexpr size_t ON_STACK = 8;
+    std::array<ProbeRay, ON_STACK> local;
+    static std::vector<ProbeRay> kept;
+    std::span<ProbeRay> probes(local.data(), std::min(count, ON_STACK));
+    if (count > ON_STACK) {
+        kept.resize(count);
+        probes = std::span<ProbeRay>(kept.data(), count);
+    }
+    b2AABB all;
+    size_t open = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Ray2D& ray = rays[i];
+        ProbeRay& probe = probes[i];
+        probe = {};
+        if (ray.direction.sqrMagnitude() < 1e-12f) continue;
+        // As Ray measures it, so both decide alike.
+        const float length = Length(ray.distance);
+        probe.valid = true;
+        probe.cast = length > 0.0f;
+        probe.p1 = ToB2(ray.origin);
+        probe.p2 = probe.cast ? ToB2(ray.origin + ray.direction.normalized() * length) : probe.p1;
+        probe.box.lowerBound = b2Min(probe.p1, probe.p2) - b2Vec2(TOUCH, TOUCH);
+        probe.box.upperBound = b2Max(probe.p1, probe.p2) + b2Vec2(TOUCH, TOUCH);
+        if (open++ == 0)
+            all = probe.box;
+        else
+            all.Combine(probe.box);
+    }
+    if (open == 0) return;
+    const b2BroadPhase& broadPhase = world.world().GetContactManager().m_broadPhase;
+    AnyHitWalk walk(broadPhase, filter, probes, hits.first(count), open);
+    broadPhase.Query(&walk, all);
 }
 
 void PhysicsQueries2D::Cast(PhysicsWorld2D& world, const b2Shape& shape, Vector2 origin, float angle, Vector2 direction,

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Vector2.h"
 #include "engine/physics/ContactFilter2D.h"
+#include "engine/physics/Ray2D.h"
 #include "engine/physics/RaycastHit2D.h"
 
 class b2Shape;
@@ -33,6 +35,11 @@ public:
     /// Hits along a ray, nearest first, at most `limit` (one per collider). Replaces `out`.
     static void Ray(PhysicsWorld2D& world, Vector2 origin, Vector2 direction, float distance, const Filter& filter,
                     size_t limit, std::vector<RaycastHit2D>& out);
+    /// For each ray, whether Ray would find a hit along it (hits[i] for rays[i]), answered by
+    /// one search of the broad phase over the box around all of them and without measuring
+    /// any hit: meant for a few short rays near each other (a walker's probes). `hits` has
+    /// at least as many slots as there are rays.
+    static void AnyHits(PhysicsWorld2D& world, std::span<const Ray2D> rays, const Filter& filter, std::span<bool> hits);
     /// Hits of `shape` (centred on the origin in its own frame, turned by `angle` radians)
     /// swept from `origin` along `direction`, nearest first, at most `limit`. Replaces `out`.
     static void Cast(PhysicsWorld2D& world, const b2Shape& shape, Vector2 origin, float angle, Vector2 direction,

@@ -129,7 +129,54 @@ void HullInto(const std::vector<Vector2>& points, float weld, std::vector<Vector
     hull.resize(k > 1 ? k - 1 : k);
 }
 
+// True when the points, in their order, go once round a convex outline with clear corners and
+// no two points near each other (a box, whichever way it is turned, scaled or mirrored): every
+// point is then a corner of their hull, so the hull is the points themselves and Box2D makes
+// the same polygon from them in any order.
+bool ClearlyConvex(const std::vector<Vector2>& p) {
+    const size_t n = p.size();
+    if (n < 3 || n > MAX_POLYGON_POINTS) return false;
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 1; j < n; ++j) {
+            if ((p[i] - p[j]).sqrMagnitude() <= 4.0f * WELD * WELD) return false;
+        }
+    }
+    int turn = 0;       // the sign every corner turns with
+    int xTurnings = 0;  // how often the outline turns back along x
+    int xWay = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Vector2 a = p[i], b = p[(i + 1) % n], c = p[(i + 2) % n];
+        const Vector2 ab = b - a, bc = c - b;
+        const float cross = ab.x * bc.y - ab.y * bc.x;
+        // Far from collinear: sin of the corner's turn above 1e-3.
+        if (cross * cross <= 1e-6f * ab.sqrMagnitude() * bc.sqrMagnitude()) return false;
+        const int sign = cross > 0.0f ? 1 : -1;
+        if (turn != 0 && sign != turn) return false;
+        turn = sign;
+        const int way = ab.x > 0.0f ? 1 : ab.x < 0.0f ? -1 : 0;
+        if (way != 0 && xWay != 0 && way != xWay) ++xTurnings;
+        if (way != 0) xWay = way;
+    }
+    // Going round once, x runs one way and back: the first and last ways differ or agree as
+    // the count says (a star that goes round twice turns back four times).
+    int firstWay = 0;
+    for (size_t i = 0; i < n && firstWay == 0; ++i) {
+        const float dx = p[(i + 1) % n].x - p[i].x;
+        firstWay = dx > 0.0f ? 1 : dx < 0.0f ? -1 : 0;
+    }
+    if (firstWay != xWay) ++xTurnings;
+    return xTurnings == 2 && std::fabs(SignedArea(p)) > 2.0f * MIN_AREA;
+}
+
 void AddPolygon(const std::vector<Vector2>& points, std::vector<MadeShape>& out) {
+    if (ClearlyConvex(points)) {
+        b2Vec2 v[MAX_POLYGON_POINTS];
+        for (size_t i = 0; i < points.size(); ++i) v[i] = ToB2(points[i]);
+        MadeShape& made = out.emplace_back();
+        made.type = b2Shape::e_polygon;
+        made.polygon.Set(v, static_cast<int32>(points.size()));
+        return;
+    }
     // Kept between calls: reshaping a collider every step allocates nothing.
     static std::vector<Vector2> sorted, hull;
     HullInto(points, WELD, sorted, hull);

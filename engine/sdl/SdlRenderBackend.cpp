@@ -109,10 +109,17 @@ void SdlRenderBackend::Present(const DrawList& frame) {
         }
     }
     SDL_RenderSetClipRect(r, nullptr);
-    if (m_capture) m_pixels = m_window.ReadPixels();
+    if (m_capture || m_captureNext) m_pixels = m_window.ReadPixels();
+    m_captureNext = false;
     m_window.Present();
     m_fonts.EndFrame();
     ++m_frames;
+}
+
+void SdlRenderBackend::CaptureShownFrame() {
+    // The software renderer draws into the window's surface, which keeps the frame shown.
+    m_pixels = m_window.ReadPixels();
+    m_captureNext = false;
 }
 
 }  // namespace engine

@@ -21,7 +21,13 @@ public:
 
     /// Keep the pixels of every frame drawn from now on (read back before showing it).
     void SetCapture(bool capture) { m_capture = capture; }
-    /// The last frame's pixels (empty unless capturing).
+    /// Keep the pixels of the next frame drawn only: a screenshot of a run's last frame reads
+    /// one frame back instead of every frame.
+    void CaptureNextFrame() { m_captureNext = true; }
+    /// Reads back what the window shows now (the frame drawn last), for a run that ended
+    /// before the frame asked for with CaptureNextFrame was drawn.
+    void CaptureShownFrame();
+    /// The pixels kept last (empty until a frame was captured).
     const PixelBuffer& lastPixels() const { return m_pixels; }
     /// Frames drawn so far.
     int frameCount() const { return m_frames; }
@@ -30,6 +36,7 @@ private:
     SdlWindow& m_window;
     SdlFonts& m_fonts;
     bool m_capture = false;
+    bool m_captureNext = false;
     PixelBuffer m_pixels;
     int m_frames = 0;
 };

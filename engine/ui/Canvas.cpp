@@ -30,6 +30,7 @@ void SetIfChanged(Transform& t, Vector3 position, float rotation, Vector3 scale)
 }  // namespace
 
 void Canvas::Fields(FieldVisitor& v) {
+    ++s_changes;  // a writer may set any of them
     v.Field("m_renderMode", m_renderMode);
     v.Field("m_worldCamera", m_worldCamera);
     v.Field("m_sortingOrder", m_sortingOrder);
@@ -69,6 +70,7 @@ void Canvas::GetAll(std::vector<Canvas*>& out) {
 void Canvas::SetRenderMode(CanvasRenderMode mode) {
     if (mode == m_renderMode) return;
     m_renderMode = mode;
+    ++s_changes;
     if (mode != CanvasRenderMode::WorldSpace) return;
     if (auto* rect = GetComponent<RectTransform>()) rect->SetDrivenByCanvas(false);
     if (m_ownPlacement) {
@@ -80,7 +82,10 @@ void Canvas::SetRenderMode(CanvasRenderMode mode) {
 }
 
 Camera* Canvas::worldCamera() const { return m_worldCamera.Get(); }
-void Canvas::SetWorldCamera(Camera* camera) { m_worldCamera = camera; }
+void Canvas::SetWorldCamera(Camera* camera) {
+    m_worldCamera = camera;
+    ++s_changes;
+}
 
 Canvas* Canvas::RootAbove(const GameObject& object) {
     Canvas* root = nullptr;

@@ -58,20 +58,38 @@ class Canvas final : public Component {
     Camera* worldCamera() const;
     void SetWorldCamera(Camera* camera);
     int sortingOrder() const { return m_sortingOrder; }
-    void SetSortingOrder(int order) { m_sortingOrder = order; }
+    void SetSortingOrder(int order) {
+        m_sortingOrder = order;
+        ++s_changes;
+    }
     const std::string& sortingLayerName() const { return m_sortingLayerName; }
-    void SetSortingLayerName(std::string name) { m_sortingLayerName = std::move(name); }
+    void SetSortingLayerName(std::string name) {
+        m_sortingLayerName = std::move(name);
+        ++s_changes;
+    }
     /// Distance in front of the camera in camera mode.
     float planeDistance() const { return m_planeDistance; }
-    void SetPlaneDistance(float distance) { m_planeDistance = distance; }
+    void SetPlaneDistance(float distance) {
+        m_planeDistance = distance;
+        ++s_changes;
+    }
     /// Screen size the UI was laid out for; zero: one UI unit per pixel.
     Vector2 referenceResolution() const { return m_referenceResolution; }
-    void SetReferenceResolution(Vector2 resolution) { m_referenceResolution = resolution; }
+    void SetReferenceResolution(Vector2 resolution) {
+        m_referenceResolution = resolution;
+        ++s_changes;
+    }
     /// 0 scales by width, 1 by height, between blends the two.
     float matchWidthOrHeight() const { return m_matchWidthOrHeight; }
-    void SetMatchWidthOrHeight(float match) { m_matchWidthOrHeight = match; }
+    void SetMatchWidthOrHeight(float match) {
+        m_matchWidthOrHeight = match;
+        ++s_changes;
+    }
     CanvasScreenMatchMode screenMatchMode() const { return m_screenMatchMode; }
-    void SetScreenMatchMode(CanvasScreenMatchMode mode) { m_screenMatchMode = mode; }
+    void SetScreenMatchMode(CanvasScreenMatchMode mode) {
+        m_screenMatchMode = mode;
+        ++s_changes;
+    }
 
     /// Screen pixels per UI unit of the root canvas.
     float scaleFactor() const;
@@ -97,13 +115,22 @@ class Canvas final : public Component {
     static Canvas* RootAbove(const GameObject& object);
 
     /// Notes a change under this canvas that layout reads (see LayoutRebuilder::MarkLayoutDirty).
-    void NoteLayoutChange() { ++m_layoutRevision; }
+    void NoteLayoutChange() {
+        ++m_layoutRevision;
+        ++s_changes;
+    }
     /// Notes a change under this canvas of what the UI frame lists besides layout (a canvas
     /// group's alpha or hit setting).
-    void NoteLookChange() { ++m_lookRevision; }
+    void NoteLookChange() {
+        ++m_lookRevision;
+        ++s_changes;
+    }
     /// Counts the changes noted with NoteLayoutChange and NoteLookChange.
     uint64_t layoutRevision() const { return m_layoutRevision; }
     uint64_t lookRevision() const { return m_lookRevision; }
+    /// Counts the changes noted on any canvas and the settings set on any canvas: equal
+    /// values mean none was in between.
+    static uint64_t changes() { return s_changes; }
 
     void Fields(FieldVisitor& v) override;
     void Awake() override;
@@ -111,6 +138,8 @@ class Canvas final : public Component {
     void OnDisable() override;
 
 private:
+    static inline uint64_t s_changes = 0;
+
     CanvasRenderMode m_renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     Ref<Camera> m_worldCamera;
     int m_sortingOrder = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -15,7 +17,10 @@ class CanvasGroup final : public Component {
     /// Clamped to 0..1.
     void SetAlpha(float alpha);
     bool interactable() const { return m_interactable; }
-    void SetInteractable(bool interactable) { m_interactable = interactable; }
+    void SetInteractable(bool interactable) {
+        m_interactable = interactable;
+        ++s_changes;
+    }
     bool blocksRaycasts() const { return m_blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks);
     bool ignoreParentGroups() const { return m_ignoreParentGroups; }
@@ -23,7 +28,12 @@ class CanvasGroup final : public Component {
 
     void Fields(FieldVisitor& v) override;
 
+    /// Counts settings set on any canvas group: equal values mean none was in between.
+    static uint64_t changes() { return s_changes; }
+
 private:
+    static inline uint64_t s_changes = 0;
+
     float m_alpha = 1.0f;
     bool m_interactable = true;
     bool m_blocksRaycasts = true;

@@ -89,6 +89,7 @@ void RectTransform::Apply() {
 }
 
 void RectTransform::ApplyTree() {
+    ++s_changes;
     LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Rectangle);
     Apply();
     Transform& t = transform();

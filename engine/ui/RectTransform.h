@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/render/Rect.h"
 
@@ -56,11 +58,16 @@ class RectTransform final : public Component {
     void ApplyTree();
     /// Set by a root canvas that places this rectangle itself.
     void SetDrivenByCanvas(bool driven) { m_drivenByCanvas = driven; }
+    /// Counts rectangle changes of any element (anchors, pivot, size): equal values mean none
+    /// was set in between.
+    static uint64_t changes() { return s_changes; }
 
     void Fields(FieldVisitor& v) override;
     void OnEnable() override;
 
 private:
+    static inline uint64_t s_changes = 0;
+
     Vector2 AnchorReference() const;
     void Adopt() const;
 

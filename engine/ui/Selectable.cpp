@@ -22,7 +22,22 @@ void Selectable::Fields(FieldVisitor& v) {
 
 bool Selectable::IsInteractable() const {
     if (!m_interactable) return false;
-    static std::vector<CanvasGroup*> groups;  // kept: every control asks every frame
+    // Every control asks every frame; the groups above are looked at again only when the tree
+    // above it or a group's settings changed.
+    const Transform* top = &transform();
+    while (top->parent()) top = top->parent();
+    const GameObject* root = &top->gameObject();
+    if (root == m_groupsRoot && root->subtreeRevision() == m_groupsTree && CanvasGroup::changes() == m_groupsSettings)
+        return m_groupsAllow;
+    m_groupsRoot = root;
+    m_groupsTree = root->subtreeRevision();
+    m_groupsSettings = CanvasGroup::changes();
+    m_groupsAllow = GroupsAllow();
+    return m_groupsAllow;
+}
+
+bool Selectable::GroupsAllow() const {
+    static std::vector<CanvasGroup*> groups;  // kept between calls
     for (const Transform* t = &transform(); t; t = t->parent()) {
         t->gameObject().GetComponents(groups);
         for (CanvasGroup* group : groups) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -56,6 +57,8 @@ public:
     void OnDisable() override;
 
 private:
+    /// The canvas groups above allow interaction (walked now).
+    bool GroupsAllow() const;
     bool m_interactable = true;
     Ref<Graphic> m_targetGraphic;
     std::string m_key;
@@ -67,6 +70,13 @@ private:
     Color m_disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     int m_inside = 0;
     int m_down = 0;
+    // What the canvas groups above said last, and what they stood on: the top of the tree,
+    // its subtree revision (it moves with any group above added, removed or switched, and
+    // with this control moved) and the groups' settings count.
+    mutable bool m_groupsAllow = true;
+    mutable const GameObject* m_groupsRoot = nullptr;
+    mutable uint64_t m_groupsTree = ~0ull;
+    mutable uint64_t m_groupsSettings = ~0ull;
 };
 
 }  // namespace engine

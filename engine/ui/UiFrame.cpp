@@ -102,6 +102,31 @@ UiFrame::Inputs UiFrame::Now() {
     return now;
 }
 
+bool UiFrame::Stamp::operator==(const Stamp& o) const {
+    return valid && o.valid && structure == o.structure && placements == o.placements && rects == o.rects &&
+           canvases == o.canvases && inputs.SameLayout(o.inputs) && inputs.look == o.inputs.look;
+}
+
+UiFrame::Stamp UiFrame::StampNow(const Inputs& inputs) {
+    Stamp stamp;
+    stamp.valid = true;
+    stamp.structure = GameObject::structureRevision();
+    stamp.placements = Transform::placementChanges();
+    stamp.rects = RectTransform::changes();
+    stamp.canvases = Canvas::changes();
+    stamp.inputs = inputs;
+    return stamp;
+}
+
+bool UiFrame::Unchanged() const {
+    if (!(StampNow(Now()) == m_stamp)) return false;
+    // With the tree as it was, no camera has gone; a lens is set on the camera itself.
+    for (const auto& [camera, size] : m_lenses) {
+        if (camera->orthographicSize() != size) return false;
+    }
+    return true;
+}
+
 UiFrame::CanvasState UiFrame::StateOf(const Canvas& canvas) {
     CanvasState state;
     state.built = true;
@@ -118,6 +143,9 @@ void UiFrame::MarkDirty(const Component& changed) {
 void UiFrame::Clear() {
     m_canvases.clear();
     m_states.clear();
+    m_roots.clear();
+    m_lenses.clear();
+    m_stamp = {};
     m_laidOut = false;
     m_builtFrame = -1;
 }
@@ -189,14 +217,24 @@ bool UiFrame::BuildAll(bool walkMasked) {
     }
     m_builtInputs = Now();
     m_builtFrame = Time::frameCount;
+    m_lenses.clear();
+    for (const Canvas* canvas : m_roots) {
+        if (const Camera* camera = canvas->eventCamera()) m_lenses.emplace_back(camera, camera->orthographicSize());
+    }
+    m_stamp = StampNow(m_builtInputs);
     return changed;
 }
 
 bool UiFrame::Build() { return BuildAll(true); }
 
 bool UiFrame::BuildIfStale() {
-    // Built in the last frame's drawing (or since): build only what changed since.
-    if (m_builtFrame >= 0 && m_builtFrame >= Time::frameCount - 1) return BuildAll(false);
+    // Built in the last frame's drawing (or since): build only what changed since, and
+    // nothing at all when nothing a build reads moved (the common case between two frames).
+    if (m_builtFrame >= 0 && m_builtFrame >= Time::frameCount - 1) {
+        if (!Unchanged()) return BuildAll(false);
+        m_builtFrame = Time::frameCount;
+        return false;
+    }
     BuildAll(true);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -100,6 +101,20 @@ private:
         uint64_t layout = 0;
         uint64_t look = 0;
     };
+    // What anything a build reads was when the last build ended: while it all stands, a build
+    // would find every canvas as it left it.
+    struct Stamp {
+        bool valid = false;
+        uint64_t structure = 0;   // GameObject::structureRevision()
+        uint64_t placements = 0;  // Transform::placementChanges()
+        uint64_t rects = 0;       // RectTransform::changes()
+        uint64_t canvases = 0;    // Canvas::changes()
+        Inputs inputs;
+        bool operator==(const Stamp&) const;
+    };
+    static Stamp StampNow(const Inputs& inputs);
+    /// True when nothing a build reads changed since the last one.
+    bool Unchanged() const;
     static Inputs Now();
     static CanvasState StateOf(const Canvas& canvas);
     /// Puts the entry of each root canvas at its place in the list, keeping the entries of
@@ -118,6 +133,9 @@ private:
     Inputs m_layoutInputs;  // as they stood after the last layout of every canvas
     Inputs m_builtInputs;   // as they stood after the last build
     int m_builtFrame = -1;  // frame of the last build
+    Stamp m_stamp;          // as things stood after the last build
+    // The cameras the root canvases were placed in front of, with the lens size they had.
+    std::vector<std::pair<const Camera*, float>> m_lenses;
     uint64_t m_layoutPasses = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "game/enemies/ObjectMonsterMoveFlat.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/anim/AnimationState.h"
@@ -85,9 +86,13 @@ bool ObjectMonsterMoveFlat::BlockedAhead(const engine::BoxCollider2D* box, int d
     const engine::Vector2 c = bounds.center;
     const engine::Vector2 e = bounds.extents;
     const float dir = direction == 1 ? 1.0f : -1.0f;
-    const auto mask = static_cast<uint32_t>(wallLayer);
-    if (engine::Physics2D::Raycast({c.x, c.y - WALL_RAY_DROP}, {dir, 0.0f}, e.x + RAY_MARGIN, mask)) return true;
-    return !engine::Physics2D::Raycast({c.x + dir * e.x, c.y}, {0.0f, -1.0f}, e.y + RAY_MARGIN, mask);
+    // Both rays in one search of the world: this runs for every walker at every step.
+    const engine::Ray2D rays[] = {{{c.x, c.y - WALL_RAY_DROP}, {dir, 0.0f}, e.x + RAY_MARGIN},
+                                  {{c.x + dir * e.x, c.y}, {0.0f, -1.0f}, e.y + RAY_MARGIN}};
+    std::array<bool, 2> hit{};
+    engine::Physics2D::RaycastTest(rays, hit, static_cast<uint32_t>(wallLayer));
+    const bool wallAhead = hit[0], groundAhead = hit[1];
+    return wallAhead || !groundAhead;
 }
 
 void ObjectMonsterMoveFlat::OnCollisionEnter2D(const engine::Collision2D& collision) {

@@ -3,8 +3,10 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <set>
+#include <span>
 
 #include "PhysicsTestSupport.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -48,11 +50,11 @@ Expected BruteForce(Vector2 origin, Vector2 direction, float length) {
 
 class RayWalkTest : public PhysicsTest {};
 
-TEST_F(RayWalkTest, RaysMatchEveryShapeTestedOneByOne) {
-    std::mt19937 random(7);
+// Boxes, circles and U shapes (one collider of several shapes) strewn over 20 x 20 units.
+void Clutter(std::mt19937& random) {
     auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
     for (int i = 0; i < 40; ++i)
-        StaticBox("box", {uniform(-10, 10), uniform(-10, 10)}, {uniform(0.5f, 4), uniform(0.5f, 4)});
+        PhysicsTest::StaticBoxFor("box", {uniform(-10, 10), uniform(-10, 10)}, {uniform(0.5f, 4), uniform(0.5f, 4)});
     for (int i = 0; i < 10; ++i) {
         GameObject& go = GameObject::Create("circle");
         go.transform().SetPosition({uniform(-10, 10), uniform(-10, 10), 0});
@@ -64,6 +66,12 @@ TEST_F(RayWalkTest, RaysMatchEveryShapeTestedOneByOne) {
         u.AddComponent<PolygonCollider2D>()->SetPoints(
             {{0, 0}, {3, 0}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
     }
+}
+
+TEST_F(RayWalkTest, RaysMatchEveryShapeTestedOneByOne) {
+    std::mt19937 random(7);
+    auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    Clutter(random);
     harness.Frames(1);
 
     int startedInside = 0, hitSomething = 0;
@@ -107,6 +115,76 @@ TEST_F(RayWalkTest, RaysMatchEveryShapeTestedOneByOne) {
     // The world is cluttered enough for both kinds of ray to be common.
     EXPECT_GT(startedInside, 100);
     EXPECT_GT(hitSomething, 100);
+}
+
+// Short probes tested together decide each ray as a Raycast along it does, under every
+// query setting and layer mask: rays starting inside shapes, crossing them, missing them,
+// without length and without direction.
+TEST_F(RayWalkTest, RayTestsDecideEachRayAsRaycastDoes) {
+    constexpr int OTHER_LAYER = 8;
+    std::mt19937 random(11);
+    auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    Clutter(random);
+    for (int i = 0; i < 12; ++i)
+        StaticBox("trigger", {uniform(-10, 10), uniform(-10, 10)}, {uniform(0.5f, 3), uniform(0.5f, 3)}, true);
+    for (int i = 0; i < 12; ++i)
+        StaticBox("other", {uniform(-10, 10), uniform(-10, 10)}, {uniform(0.5f, 3), uniform(0.5f, 3)}).layer =
+            OTHER_LAYER;
+    harness.Frames(1);
+
+    const uint32_t masks[] = {Physics2D::DEFAULT_RAYCAST_LAYERS, 1u << OTHER_LAYER, ~(1u << OTHER_LAYER), 0u};
+    int hits = 0, misses = 0;
+    for (bool startIn : {true, false}) {
+        for (bool triggers : {true, false}) {
+            Physics2D::queriesStartInColliders = startIn;
+            Physics2D::queriesHitTriggers = triggers;
+            for (uint32_t mask : masks) {
+                for (int batch = 0; batch < 60; ++batch) {
+                    constexpr size_t MOST = 5;
+                    Ray2D rays[MOST];
+                    const size_t n = 1 + static_cast<size_t>(batch) % MOST;
+                    const Vector2 near{uniform(-11, 11), uniform(-11, 11)};
+                    for (size_t i = 0; i < n; ++i) {
+                        const float angle = uniform(0, 6.2831853f);
+                        rays[i].origin = near + Vector2{uniform(-1, 1), uniform(-1, 1)};
+                        rays[i].direction = Vector2{std::cos(angle), std::sin(angle)} * uniform(0.5f, 3);
+                        rays[i].distance = uniform(0.1f, 4);
+                    }
+                    if (batch % 7 == 0) rays[0].distance = 0.0f;
+                    if (batch % 11 == 0) rays[n - 1].direction = {};
+                    bool tested[MOST] = {};
+                    Physics2D::RaycastTest(std::span<const Ray2D>(rays, n), std::span<bool>(tested, n), mask);
+                    for (size_t i = 0; i < n; ++i) {
+                        const bool expected = static_cast<bool>(
+                            Physics2D::Raycast(rays[i].origin, rays[i].direction, rays[i].distance, mask));
+                        EXPECT_EQ(tested[i], expected)
+                            << "batch " << batch << " ray " << i << " mask " << mask << (startIn ? " starting in" : "")
+                            << (triggers ? " with triggers" : "");
+                        ++(expected ? hits : misses);
+                    }
+                }
+            }
+        }
+    }
+    // Both answers are common, so a test answering always one way fails.
+    EXPECT_GT(hits, 300);
+    EXPECT_GT(misses, 300);
+}
+
+// Rays without a slot for their answer are not tested; an empty world hits nothing.
+TEST_F(RayWalkTest, RayTestsFillOnlyTheirSlots) {
+    StaticBox("box", {0, 0}, {2, 2});
+    harness.Frames(1);
+    const Ray2D rays[] = {{{0, 0}, {1, 0}, 1}, {{-5, 0}, {1, 0}, 10}, {{-5, 5}, {1, 0}, 10}};
+    bool two[2] = {false, false};
+    Physics2D::RaycastTest(rays, two);
+    EXPECT_TRUE(two[0]);
+    EXPECT_TRUE(two[1]);
+    bool four[4] = {true, true, true, true};
+    Physics2D::RaycastTest(rays, four);
+    EXPECT_TRUE(four[0] && four[1]);
+    EXPECT_FALSE(four[2]) << "the third ray passes above the box";
+    EXPECT_FALSE(four[3]) << "a slot without a ray reads false";
 }
 
 }  // namespace

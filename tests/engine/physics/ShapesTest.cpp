@@ -1,3 +1,6 @@
+#include <cmath>
+#include <random>
+
 #include "PhysicsTestSupport.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -218,6 +221,52 @@ TEST(ShapeBuilder, ConvexPiecesCoverTheOutline) {
     pieces = ShapeBuilder2D::ConvexPieces({{0, 0}, {1, 0}, {2, 0}, {2, 0}, {2, 2}, {0, 2}});
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_EQ(pieces[0].size(), 4u);
+}
+
+// Box2D makes a convex outline into the same polygon however it is reached: straight from the
+// outline's points, or through their hull (a repeated point sends it that way). Concave
+// outlines and a star going round twice become their hull either way.
+TEST(ShapeBuilder, OutlinesMakeTheSamePolygonWhicheverWayTheyTake) {
+    const std::vector<std::vector<Vector2>> outlines = {
+        {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}},  // a box
+        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}},  // clockwise
+        {{0, 0}, {3, 0}, {1, 2}},                                      // a triangle
+        {{1, 0}, {0.5f, 0.87f}, {-0.5f, 0.87f}, {-1, 0}, {-0.5f, -0.87f}, {0.5f, -0.87f}},
+        {{0, 0}, {2, 1}, {0, 2}, {0.5f, 1}},                                           // a dart
+        {{0, 1}, {0.59f, -0.81f}, {-0.95f, 0.31f}, {0.95f, 0.31f}, {-0.59f, -0.81f}},  // a star
+        {{0, 0}, {1, 0}, {1, 1e-5f}, {0, 1e-5f}},                                      // a sliver
+    };
+    std::mt19937 random(5);
+    auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    for (size_t o = 0; o < outlines.size(); ++o) {
+        for (int t = 0; t < 40; ++t) {
+            const float angle = uniform(0, 6.2831853f);
+            const float sx = uniform(0.2f, 3) * (t % 2 ? -1.0f : 1.0f), sy = uniform(0.2f, 3);
+            const float cs = std::cos(angle), sn = std::sin(angle);
+            const ShapeBuilder2D::Affine toBody{cs * sx, -sn * sy, sn * sx, cs * sy, uniform(-5, 5), uniform(-5, 5)};
+            ColliderShape2D straight{ColliderShape2D::Kind::Polygon, outlines[o], 0.0f};
+            ColliderShape2D repeated = straight;
+            repeated.points.push_back(repeated.points.front());
+            std::vector<ShapeBuilder2D::MadeShape> a, b;
+            ShapeBuilder2D::MakeShapes({straight}, toBody, a);
+            ShapeBuilder2D::MakeShapes({repeated}, toBody, b);
+            SCOPED_TRACE(testing::Message() << "outline " << o << " transform " << t);
+            ASSERT_EQ(a.size(), b.size());
+            ASSERT_EQ(a.size(), 1u);
+            ASSERT_EQ(a[0].type, b[0].type);
+            if (a[0].type != b2Shape::e_polygon) continue;
+            const b2PolygonShape &pa = a[0].polygon, &pb = b[0].polygon;
+            ASSERT_EQ(pa.m_count, pb.m_count);
+            for (int i = 0; i < pa.m_count; ++i) {
+                EXPECT_EQ(pa.m_vertices[i].x, pb.m_vertices[i].x);
+                EXPECT_EQ(pa.m_vertices[i].y, pb.m_vertices[i].y);
+                EXPECT_EQ(pa.m_normals[i].x, pb.m_normals[i].x);
+                EXPECT_EQ(pa.m_normals[i].y, pb.m_normals[i].y);
+            }
+            EXPECT_EQ(pa.m_centroid.x, pb.m_centroid.x);
+            EXPECT_EQ(pa.m_centroid.y, pb.m_centroid.y);
+        }
+    }
 }
 
 }  // namespace

@@ -96,6 +96,30 @@ TEST_F(SdlRenderBackendTest, TextIsDrawnInItsColour) {
     EXPECT_GT(red, 200);
 }
 
+// A screenshot run reads back one frame: the one asked for, or, when the run ended before
+// it, the frame shown last.
+TEST_F(SdlRenderBackendTest, OneFrameIsReadBackWhenAsked) {
+    backend->SetCapture(false);
+    auto frame = [](Color color) {
+        DrawList list;
+        list.width = 200;
+        list.height = 100;
+        list.clearColor = color;
+        return list;
+    };
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    backend->Present(frame(red));
+    EXPECT_TRUE(backend->lastPixels().empty()) << "nothing asked for, nothing read";
+    backend->CaptureNextFrame();
+    backend->Present(frame(green));
+    ASSERT_FALSE(backend->lastPixels().empty());
+    EXPECT_TRUE(Near(At(100, 50), green));
+    backend->Present(frame(blue));
+    EXPECT_TRUE(Near(At(100, 50), green)) << "only the frame asked for is kept";
+    backend->CaptureShownFrame();
+    EXPECT_TRUE(Near(At(100, 50), blue)) << "the frame on show is read back after it was shown";
+}
+
 TEST(SdlFontsTest, RealMetricsGrowWithTextAndSize) {
     SdlFonts fonts;
     if (!fonts.ready()) GTEST_SKIP() << "no DejaVu font on this machine";

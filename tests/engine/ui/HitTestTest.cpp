@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "UiFixture.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -108,4 +111,42 @@ TEST_F(UiFixture, AMaskClipsHitsToItsRectangle) {
     harness.Frames(1);
     EXPECT_EQ(TopAt({420, 300}), "long");
     EXPECT_EQ(TopAt({620, 300}), "none") << "the part outside the mask is not there";
+}
+
+// Whether a control can be used follows every change of the canvas groups above it, asked
+// again after each one (controls ask every frame and keep the answer while nothing changes).
+TEST_F(UiFixture, InteractionFollowsEachChangeOfTheGroupsAbove) {
+    RectTransform& panel = Element("panel", nullptr, {0, 0}, {400, 400});
+    RectTransform& inner = Element("inner", &panel.transform(), {0, 0}, {200, 200});
+    auto* button = Box("button", &inner.transform(), {0, 0}, {100, 100}).gameObject().AddComponent<Button>();
+    GameObject& other = GameObject::Create("other");
+    auto* locked = other.AddComponent<CanvasGroup>();
+    locked->SetInteractable(false);
+    CanvasGroup* outer = nullptr;
+    CanvasGroup* near = nullptr;
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        bool interactable;
+    } steps[] = {
+        {"no group", [] {}, true},
+        {"a locked group on the panel",
+         [&] { (outer = panel.gameObject().AddComponent<CanvasGroup>())->SetInteractable(false); }, false},
+        {"that group switched off", [&] { outer->SetEnabled(false); }, true},
+        {"switched on again", [&] { outer->SetEnabled(true); }, false},
+        {"an inner group ignoring its parents",
+         [&] { (near = inner.gameObject().AddComponent<CanvasGroup>())->SetIgnoreParentGroups(true); }, true},
+        {"the inner group locked", [&] { near->SetInteractable(false); }, false},
+        {"the inner group removed", [&] { DestroyImmediate(near); }, false},
+        {"the outer group unlocked", [&] { outer->SetInteractable(true); }, true},
+        {"the button moved under another locked group", [&] { button->transform().SetParent(&other.transform()); },
+         false},
+        {"that group unlocked", [&] { locked->SetInteractable(true); }, true},
+        {"the button's own flag off", [&] { button->SetInteractable(false); }, false},
+    };
+    for (const auto& step : steps) {
+        step.apply();
+        EXPECT_EQ(button->IsInteractable(), step.interactable) << step.change;
+        EXPECT_EQ(button->IsInteractable(), step.interactable) << step.change << ", asked again";
+    }
 }
