@@ -66,6 +66,9 @@ protected:
     void KeepBounds() { m_keepBounds = true; }
     /// Something bounds() reads besides the Transform changed.
     void BoundsChanged() { m_boundsValid = false; }
+    /// True while bounds() also reads something that changes without telling (a skeleton's
+    /// pose): worldBounds() then works them out on every call, kept bounds or not.
+    virtual bool BoundsMoveUntold() const { return false; }
 
 private:
     friend class RenderModule;

@@ -5,6 +5,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkeletonPainter.h"
 #include "engine/render/SpriteDef.h"
 
 namespace engine {
@@ -20,6 +21,12 @@ inline EnumNameTable EnumNamesOf(SpriteDrawMode) {
 
 /// Draws a named placeholder sprite (content/sprites.json) centred on its object, scaled and
 /// turned with it. The drawn size is `size` when set, else the sprite's native size.
+///
+/// On an object with a skeleton (SkeletonAnimation) it draws the skeleton instead — each slot's
+/// attachment at its bone, posed by the running animations, mirrored by the skeleton's own
+/// flip rather than by flipX — while the skeleton is visible and shows an attachment the
+/// sprite table knows; the sprite is the stand-in for a skeleton with nothing to show. Its
+/// colour and hit flash tint the skeleton too, and its bounds take in the posed attachments.
 class SpriteRenderer final : public Renderer {
     ENGINE_COMPONENT(SpriteRenderer)
 
@@ -53,9 +60,15 @@ class SpriteRenderer final : public Renderer {
     void Draw(RenderContext& context) const override;
     void Fields(FieldVisitor& v) override;
 
+protected:
+    bool BoundsMoveUntold() const override;
+
 private:
     /// The sprite's entry in the table, kept while the table stays the same.
     const SpriteDef& Def() const;
+    /// The skeleton on the object when it is what this draws, else nullptr.
+    const Skeleton* DrawnSkeleton() const;
+    Rect SpriteBounds() const;
 
     std::string m_sprite;
     mutable const SpriteDef* m_def = nullptr;
@@ -65,6 +78,7 @@ private:
     bool m_flipX = false;
     bool m_flipY = false;
     SpriteDrawMode m_drawMode = SpriteDrawMode::Simple;
+    mutable SkeletonPainter m_skeletonPainter;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/EnumNames.h"
+#include "engine/render/SkeletonPainter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 
@@ -34,6 +35,11 @@ inline EnumNameTable EnumNamesOf(FillMethod) {
 /// or corner (Radial90 from corner 0 bottom-left .. 3 bottom-right; Radial180 from edge
 /// 0 bottom, 1 left, 2 top, 3 right; Radial360 from 0 bottom, 1 right, 2 top, 3 left),
 /// clockwise unless told otherwise.
+///
+/// On an object with a UI skeleton (SkeletonGraphic) that shows an attachment the sprite table
+/// knows, it draws the posed skeleton instead, fitted into its rectangle by the setup pose (at
+/// most PIXELS_PER_UNIT UI units per skeleton unit) and centred in it; its sprite stands in
+/// for a skeleton with nothing to show.
 class Image final : public Graphic {
     ENGINE_COMPONENT(Image)
 
@@ -69,6 +75,8 @@ class Image final : public Graphic {
 
 private:
     Rect DrawRect() const;
+    /// Draws the object's UI skeleton; false when there is none to draw.
+    bool PaintSkeleton(const GraphicPaint& paint) const;
 
     std::string m_sprite;
     ImageType m_type = ImageType::Simple;
@@ -77,6 +85,7 @@ private:
     int m_fillOrigin = 0;
     bool m_fillClockwise = true;
     bool m_preserveAspect = false;
+    mutable SkeletonPainter m_skeletonPainter;
 };
 
 }  // namespace engine
