@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 Bone::Affine Multiply(const Bone::Affine& p, const Bone::Affine& l) {
-    return {p.a * l.a + p.b * l.c,         p.a * l.b + p.b * l.d,         p.c * l.a + p.d * l.c,
-            p.c * l.b + p.d * l.d,         p.a * l.tx + p.b * l.ty + p.tx, p.c * l.tx + p.d * l.ty + p.ty};
+    return {p.a * l.a + p.b * l.c, p.a * l.b + p.b * l.d,          p.c * l.a + p.d * l.c,
+            p.c * l.b + p.d * l.d, p.a * l.tx + p.b * l.ty + p.tx, p.c * l.tx + p.d * l.ty + p.ty};
 }
 
 Bone::Affine Local(float x, float y, float degrees, float sx, float sy) {
@@ -77,9 +77,9 @@ void SkeletonPainter::PoseSetup(const Skeleton& skeleton) {
     const Bone::Affine root{skeleton.scaleX, 0.0f, 0.0f, skeleton.scaleY, 0.0f, 0.0f};
     for (size_t i = 0; i < bones.size(); ++i) {
         const BoneData& b = bones[i];
-        const Bone::Affine& base =
-            b.parentIndex >= 0 && static_cast<size_t>(b.parentIndex) < i ? m_bones[static_cast<size_t>(b.parentIndex)]
-                                                                          : root;
+        const Bone::Affine& base = b.parentIndex >= 0 && static_cast<size_t>(b.parentIndex) < i
+                                       ? m_bones[static_cast<size_t>(b.parentIndex)]
+                                       : root;
         m_bones[i] = Multiply(base, Local(b.x, b.y, b.rotation, b.scaleX, b.scaleY));
     }
 }

@@ -235,7 +235,8 @@ void SpritePainter::ShapeTriangles(SpriteShape shape, const Rect& r, int count, 
     if (shape == SpriteShape::Spikes) {
         // The base, then one triangle per tooth.
         float top = r.yMin() + r.height * SPIKE_BASE;
-        out.insert(out.end(), {r.min(), {r.xMax(), r.yMin()}, {r.xMax(), top}, r.min(), {r.xMax(), top}, {r.xMin(), top}});
+        out.insert(out.end(),
+                   {r.min(), {r.xMax(), r.yMin()}, {r.xMax(), top}, r.min(), {r.xMax(), top}, {r.xMin(), top}});
         for (size_t i = 2; i + 2 < ring.size(); i += 2) out.insert(out.end(), {ring[i], ring[i + 1], ring[i + 2]});
         return;
     }

@@ -70,7 +70,8 @@ std::string ReadPart(const Json& entry, SpritePart& out) {
     if (!entry.is_object()) return "is not an object";
     if (!entry.contains("shape") || !entry["shape"].is_string()) return "has no shape";
     auto shape = ReadShape(entry["shape"].get<std::string>());
-    if (!shape || *shape == SpriteShape::Hole) return "has an unknown shape '" + entry["shape"].get<std::string>() + "'";
+    if (!shape || *shape == SpriteShape::Hole)
+        return "has an unknown shape '" + entry["shape"].get<std::string>() + "'";
     out.shape = *shape;
     if (entry.contains("at")) {
         auto at = ReadPair(entry["at"]);

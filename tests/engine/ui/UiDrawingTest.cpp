@@ -138,7 +138,8 @@ TEST_F(UiFixture, AUiSkeletonDrawsItsAttachmentsFittedIntoTheImage) {
         "slots": [{"name": "body", "bone": "root", "attachment": "body"}, {"name": "arm", "bone": "arm"}],
         "skins": [{"name": "default", "attachments": {"body": {"body": {"width": 1, "height": 1}},
                                                      "arm": {"arm": {"name": "body", "width": 1, "height": 1}}}}]
-    })", "figure")));
+    })",
+                                                       "figure")));
     const DrawList* frame = &Frame();
     EXPECT_TRUE(Near(frame->ColorAt({400, 300}), {1, 0, 0, 1}));
     EXPECT_TRUE(Near(frame->ColorAt({460, 300}), Color::black())) << "1 unit at 100 UI units: 100 across";
