@@ -34,10 +34,22 @@ Vector2 Flip(Vector2 p, const Rect& r, bool fx, bool fy) {
     return {fx ? 2.0f * c.x - p.x : p.x, fy ? 2.0f * c.y - p.y : p.y};
 }
 
+// Lists kept between calls, so that painting a sprite allocates nothing once they have grown
+// (drawing runs on the main thread only).
+enum Scratch { OUTLINE, TRIANGLES, SCREEN, RING, PART, SCRATCH_COUNT };
+std::vector<Vector2>& Buffer(Scratch which) {
+    static std::vector<Vector2> buffers[SCRATCH_COUNT];
+    return buffers[which];
+}
+
+void ToScreen(const std::vector<Vector2>& local, const SpritePaint& p, std::vector<Vector2>& out) {
+    out.clear();
+    for (Vector2 v : local) out.push_back(p.toScreen.Apply(Flip(v, p.local, p.flipX, p.flipY)));
+}
+
 std::vector<Vector2> ToScreen(const std::vector<Vector2>& local, const SpritePaint& p) {
     std::vector<Vector2> out;
-    out.reserve(local.size());
-    for (Vector2 v : local) out.push_back(p.toScreen.Apply(Flip(v, p.local, p.flipX, p.flipY)));
+    ToScreen(local, p, out);
     return out;
 }
 
@@ -59,7 +71,7 @@ void PaintHole(DrawList& list, const SpritePaint& p, Color color) {
         Vector2 o1{center.x + std::cos(a1) * outer, center.y + std::sin(a1) * outer};
         tris.insert(tris.end(), {inner[i], o0, o1, inner[i], o1, inner[j]});
     }
-    list.AddTriangles(std::move(tris), color);
+    list.AddTriangles(tris, color);
 }
 
 void PaintSeams(DrawList& list, const SpritePaint& p, Color color) {
@@ -67,13 +79,15 @@ void PaintSeams(DrawList& list, const SpritePaint& p, Color color) {
     if (p.tileSize.x > 0.0f) {
         int count = 0;
         for (float x = r.xMin() + p.tileSize.x; x < r.xMax() - 1e-4f && count < MAX_SEAMS; x += p.tileSize.x, ++count) {
-            list.AddPolyline({p.toScreen.Apply({x, r.yMin()}), p.toScreen.Apply({x, r.yMax()})}, color, 1.0f, false);
+            const Vector2 seam[2] = {p.toScreen.Apply({x, r.yMin()}), p.toScreen.Apply({x, r.yMax()})};
+            list.AddPolyline(seam, color, 1.0f, false);
         }
     }
     if (p.tileSize.y > 0.0f) {
         int count = 0;
         for (float y = r.yMin() + p.tileSize.y; y < r.yMax() - 1e-4f && count < MAX_SEAMS; y += p.tileSize.y, ++count) {
-            list.AddPolyline({p.toScreen.Apply({r.xMin(), y}), p.toScreen.Apply({r.xMax(), y})}, color, 1.0f, false);
+            const Vector2 seam[2] = {p.toScreen.Apply({r.xMin(), y}), p.toScreen.Apply({r.xMax(), y})};
+            list.AddPolyline(seam, color, 1.0f, false);
         }
     }
 }
@@ -94,7 +108,7 @@ void PaintFillPart(DrawList& list, const SpritePaint& p, const std::vector<Vecto
         std::vector<Vector2> piece = ToScreen(Polygon2D::ClipConvex(triangle, outline), p);
         for (size_t k = 1; k + 1 < piece.size(); ++k) tris.insert(tris.end(), {piece[0], piece[k], piece[k + 1]});
     }
-    list.AddTriangles(std::move(tris), fill);
+    list.AddTriangles(tris, fill);
 }
 
 Color Darker(Color c) { return {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a}; }
@@ -131,15 +145,16 @@ void PaintPart(DrawList& list, const SpritePaint& p, const SpriteDef& sprite, co
     Rect local = Rect::FromCenter({0, 0}, {part.size.x * p.local.width, part.size.y * p.local.height});
     if (local.width <= 0.0f || local.height <= 0.0f || part.shape == SpriteShape::None) return;
     Affine2D map = PartMap(p, part);
-    std::vector<Vector2> tris;
-    SpritePainter::ShapeTriangles(part.shape, local, part.count, tris);
-    for (Vector2& v : tris) v = map.Apply(v);
-    list.AddTriangles(std::move(tris), Shade(SpritePainter::Multiply(part.color.value_or(sprite.color), p.tint), p));
+    std::vector<Vector2>& points = Buffer(PART);
+    points.clear();
+    SpritePainter::ShapeTriangles(part.shape, local, part.count, points);
+    for (Vector2& v : points) v = map.Apply(v);
+    list.AddTriangles(points, Shade(SpritePainter::Multiply(part.color.value_or(sprite.color), p.tint), p));
     if (part.outline && part.outlineWidth > 0.0f) {
-        std::vector<Vector2> ring = SpritePainter::ShapeOutline(part.shape, local, part.count);
-        for (Vector2& v : ring) v = map.Apply(v);
+        SpritePainter::ShapeOutline(part.shape, local, part.count, points);
+        for (Vector2& v : points) v = map.Apply(v);
         Color o = p.grayscale ? SpritePainter::Grey(*part.outline) : *part.outline;
-        list.AddPolyline(std::move(ring), {o.r, o.g, o.b, o.a * p.tint.a}, part.outlineWidth, true);
+        list.AddPolyline(points, {o.r, o.g, o.b, o.a * p.tint.a}, part.outlineWidth, true);
     }
 }
 
@@ -151,24 +166,33 @@ Color SpritePainter::Grey(Color c) {
 }
 
 std::vector<Vector2> SpritePainter::ShapeOutline(SpriteShape shape, const Rect& r, int count) {
-    Vector2 c = r.center();
     std::vector<Vector2> out;
+    ShapeOutline(shape, r, count, out);
+    return out;
+}
+
+void SpritePainter::ShapeOutline(SpriteShape shape, const Rect& r, int count, std::vector<Vector2>& out) {
+    Vector2 c = r.center();
+    out.clear();
     switch (shape) {
         case SpriteShape::None:
-            return out;
+            return;
         case SpriteShape::Rect:
         case SpriteShape::Hole:
-            return {r.min(), {r.xMax(), r.yMin()}, r.max(), {r.xMin(), r.yMax()}};
+            out.insert(out.end(), {r.min(), {r.xMax(), r.yMin()}, r.max(), {r.xMin(), r.yMax()}});
+            return;
         case SpriteShape::Circle:
             for (int i = 0; i < CIRCLE_SEGMENTS; ++i) {
                 float a = 2.0f * Mathf::PI * static_cast<float>(i) / CIRCLE_SEGMENTS;
                 out.push_back({c.x + std::cos(a) * r.width * 0.5f, c.y + std::sin(a) * r.height * 0.5f});
             }
-            return out;
+            return;
         case SpriteShape::Triangle:
-            return {r.min(), {r.xMax(), c.y}, {r.xMin(), r.yMax()}};
+            out.insert(out.end(), {r.min(), {r.xMax(), c.y}, {r.xMin(), r.yMax()}});
+            return;
         case SpriteShape::Diamond:
-            return {{c.x, r.yMin()}, {r.xMax(), c.y}, {c.x, r.yMax()}, {r.xMin(), c.y}};
+            out.insert(out.end(), {{c.x, r.yMin()}, {r.xMax(), c.y}, {c.x, r.yMax()}, {r.xMin(), c.y}});
+            return;
         case SpriteShape::RoundedRect: {
             float k = 0.2f * std::min(r.width, r.height);
             Vector2 rad{k, k};
@@ -177,7 +201,7 @@ std::vector<Vector2> SpritePainter::ShapeOutline(SpriteShape shape, const Rect& 
             Arc(out, {r.xMax() - k, r.yMax() - k}, rad, 0.0f, h, CORNER_SEGMENTS);
             Arc(out, {r.xMin() + k, r.yMax() - k}, rad, h, 2 * h, CORNER_SEGMENTS);
             Arc(out, {r.xMin() + k, r.yMin() + k}, rad, 2 * h, 3 * h, CORNER_SEGMENTS);
-            return out;
+            return;
         }
         case SpriteShape::Capsule: {
             const float pi = Mathf::PI;
@@ -190,7 +214,7 @@ std::vector<Vector2> SpritePainter::ShapeOutline(SpriteShape shape, const Rect& 
                 Arc(out, {c.x, r.yMax() - k}, {k, k}, 0.0f, pi, CIRCLE_SEGMENTS / 2);
                 Arc(out, {c.x, r.yMin() + k}, {k, k}, pi, 2.0f * pi, CIRCLE_SEGMENTS / 2);
             }
-            return out;
+            return;
         }
         case SpriteShape::Spikes: {
             // Base, then the teeth from right to left.
@@ -205,7 +229,7 @@ std::vector<Vector2> SpritePainter::ShapeOutline(SpriteShape shape, const Rect& 
                 out.push_back({x - w * 0.5f, r.yMax()});
             }
             out.push_back({r.xMin(), top});
-            return out;
+            return;
         }
         case SpriteShape::Burst: {
             int points = count > 2 ? std::min(count, MAX_POINTS) : 8;
@@ -214,7 +238,7 @@ std::vector<Vector2> SpritePainter::ShapeOutline(SpriteShape shape, const Rect& 
                 float k = i % 2 == 0 ? 0.5f : 0.5f * BURST_INNER;
                 out.push_back({c.x + std::cos(a) * r.width * k, c.y + std::sin(a) * r.height * k});
             }
-            return out;
+            return;
         }
         case SpriteShape::Flame: {
             // A half circle at the bottom, then up to the tip.
@@ -223,14 +247,14 @@ std::vector<Vector2> SpritePainter::ShapeOutline(SpriteShape shape, const Rect& 
             Vector2 round{c.x, r.yMin() + std::min(k, r.height * 0.5f)};
             Arc(out, round, {k, std::min(k, r.height * 0.5f)}, pi, 2.0f * pi, CIRCLE_SEGMENTS / 2);
             out.push_back({c.x, r.yMax()});
-            return out;
+            return;
         }
     }
-    return out;
 }
 
 void SpritePainter::ShapeTriangles(SpriteShape shape, const Rect& r, int count, std::vector<Vector2>& out) {
-    std::vector<Vector2> ring = ShapeOutline(shape, r, count);
+    std::vector<Vector2>& ring = Buffer(RING);
+    ShapeOutline(shape, r, count, ring);
     if (ring.size() < 3) return;
     if (shape == SpriteShape::Spikes) {
         // The base, then one triangle per tooth.
@@ -279,13 +303,17 @@ void SpritePainter::Paint(DrawList& list, const SpritePaint& p, const TextMetric
         return;
     }
     const int count = s ? s->count : 0;
-    std::vector<Vector2> outline = ShapeOutline(shape, p.local, count);
+    std::vector<Vector2>& outline = Buffer(OUTLINE);
+    std::vector<Vector2>& screen = Buffer(SCREEN);
+    ShapeOutline(shape, p.local, count, outline);
     if (!p.fillPolygon.empty()) {
         PaintFillPart(list, p, outline, shape, fill);
     } else if (shape != SpriteShape::None) {
-        std::vector<Vector2> tris;
+        std::vector<Vector2>& tris = Buffer(TRIANGLES);
+        tris.clear();
         ShapeTriangles(shape, p.local, count, tris);
-        list.AddTriangles(ToScreen(tris, p), fill);
+        ToScreen(tris, p, screen);
+        list.AddTriangles(screen, fill);
     }
     if (!s) return;
     PaintSeams(list, p, Darker(fill));
@@ -293,15 +321,17 @@ void SpritePainter::Paint(DrawList& list, const SpritePaint& p, const TextMetric
         const Rect& r = p.local;
         Vector2 c = r.center();
         const float back = r.xMin() + r.width * FACING_LABEL_WIDTH;
-        std::vector<Vector2> wedge = {
+        Vector2 wedge[3] = {
             {back, c.y - r.height * 0.12f}, {r.xMax() - r.width * 0.06f, c.y}, {back, c.y + r.height * 0.12f}};
+        for (Vector2& v : wedge) v = p.toScreen.Apply(Flip(v, p.local, p.flipX, p.flipY));
         Color wedgeColor = s->outline.value_or(s->labelColor);
         if (p.grayscale) wedgeColor = Grey(wedgeColor);
-        list.AddPolygon(ToScreen(wedge, p), {wedgeColor.r, wedgeColor.g, wedgeColor.b, wedgeColor.a * p.tint.a});
+        list.AddPolygon(wedge, {wedgeColor.r, wedgeColor.g, wedgeColor.b, wedgeColor.a * p.tint.a});
     }
     if (p.drawOutline && s->outline && s->outlineWidth > 0.0f && outline.size() >= 2) {
         Color o = p.grayscale ? Grey(*s->outline) : *s->outline;
-        list.AddPolyline(ToScreen(outline, p), {o.r, o.g, o.b, o.a * p.tint.a}, s->outlineWidth, true);
+        ToScreen(outline, p, screen);
+        list.AddPolyline(screen, {o.r, o.g, o.b, o.a * p.tint.a}, s->outlineWidth, true);
     }
     // A partly filled image shows its fill alone.
     if (p.fillPolygon.empty()) {
@@ -310,12 +340,11 @@ void SpritePainter::Paint(DrawList& list, const SpritePaint& p, const TextMetric
     if (p.drawLabel && !s->label.empty()) {
         // A facing sprite's label keeps clear of its wedge: it fits the part before it.
         const Rect& r = p.local;
-        std::vector<Vector2> area =
-            s->facing ? ShapeOutline(SpriteShape::Rect, {r.xMin(), r.yMin(), r.width * FACING_LABEL_WIDTH, r.height})
-                      : ShapeOutline(SpriteShape::Rect, r);
-        std::vector<Vector2> screen = ToScreen(area, p);
-        Rect box = Rect::FromMinMax(screen[0], screen[0]);
-        for (Vector2 v : screen) box = box.Encapsulate(v);
+        const Rect area = s->facing ? Rect{r.xMin(), r.yMin(), r.width * FACING_LABEL_WIDTH, r.height} : r;
+        const Vector2 corners[4] = {area.min(), {area.xMax(), area.yMin()}, area.max(), {area.xMin(), area.yMax()}};
+        const Vector2 first = p.toScreen.Apply(Flip(corners[0], p.local, p.flipX, p.flipY));
+        Rect box = Rect::FromMinMax(first, first);
+        for (Vector2 v : corners) box = box.Encapsulate(p.toScreen.Apply(Flip(v, p.local, p.flipX, p.flipY)));
         Color lc = p.grayscale ? Grey(s->labelColor) : s->labelColor;
         PaintLabel(list, s->label, box.center(), box.size(), {lc.r, lc.g, lc.b, lc.a * p.tint.a}, metrics);
     }

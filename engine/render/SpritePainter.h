@@ -43,6 +43,8 @@ public:
     /// The shape's outline in local units, in order around it (convex but for spikes and
     /// bursts); `count` is the teeth or points (0: the default).
     static std::vector<Vector2> ShapeOutline(SpriteShape shape, const Rect& local, int count = 0);
+    /// The same into `out` (emptied first).
+    static void ShapeOutline(SpriteShape shape, const Rect& local, int count, std::vector<Vector2>& out);
     /// The filled shape as triangles (three points each), appended to `out`.
     static void ShapeTriangles(SpriteShape shape, const Rect& local, int count, std::vector<Vector2>& out);
     /// Component-wise product of two colours.

@@ -75,7 +75,8 @@ void SpriteRenderer::Draw(RenderContext& context) const {
         if (!GetComponent<SkeletonComponent>()->meshVisible()) return;
         SkeletonPaint paint;
         paint.toScreen = context.LocalToScreen(transform());
-        paint.tint = m_color;
+        // The colour belongs to the stand-in; only its alpha fades the skeleton.
+        paint.tint = {1.0f, 1.0f, 1.0f, m_color.a};
         paint.flash = Mathf::Clamp01(GetFloat("_FillPhase"));
         paint.flashColor = GetColor("_FillColor");
         m_skeletonPainter.Pose(*skeleton);

@@ -25,8 +25,9 @@ inline EnumNameTable EnumNamesOf(SpriteDrawMode) {
 /// On an object with a skeleton (SkeletonAnimation) it draws the skeleton instead — each slot's
 /// attachment at its bone, posed by the running animations, mirrored by the skeleton's own
 /// flip rather than by flipX — while the skeleton is visible and shows an attachment the
-/// sprite table knows; the sprite is the stand-in for a skeleton with nothing to show. Its
-/// colour and hit flash tint the skeleton too, and its bounds take in the posed attachments.
+/// sprite table knows; the sprite is the stand-in for a skeleton with nothing to show. The
+/// skeleton keeps its own colours: of this renderer's colour only the alpha fades it, while
+/// the hit flash ("_FillPhase") reaches it whole. Its bounds take in the posed attachments.
 class SpriteRenderer final : public Renderer {
     ENGINE_COMPONENT(SpriteRenderer)
 

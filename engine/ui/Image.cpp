@@ -139,7 +139,8 @@ bool Image::PaintSkeleton(const GraphicPaint& paint) const {
     p.toScreen.origin = paint.toScreen.Apply(offset);
     p.toScreen.xAxis = paint.toScreen.xAxis * scale;
     p.toScreen.yAxis = paint.toScreen.yAxis * scale;
-    p.tint = DrawColor(color(), paint.alpha);
+    // The colour belongs to the stand-in; only its alpha fades the skeleton.
+    p.tint = DrawColor({1.0f, 1.0f, 1.0f, color().a}, paint.alpha);
     p.grayscale = isGrayscale();
     m_skeletonPainter.Pose(*skeleton);
     m_skeletonPainter.Paint(paint.context.list, *skeleton, p, paint.context.metrics);

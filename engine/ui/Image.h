@@ -39,7 +39,8 @@ inline EnumNameTable EnumNamesOf(FillMethod) {
 /// On an object with a UI skeleton (SkeletonGraphic) that shows an attachment the sprite table
 /// knows, it draws the posed skeleton instead, fitted into its rectangle by the setup pose (at
 /// most PIXELS_PER_UNIT UI units per skeleton unit) and centred in it; its sprite stands in
-/// for a skeleton with nothing to show.
+/// for a skeleton with nothing to show. The skeleton keeps its own colours: the image's colour
+/// only fades it by its alpha (state tints and canvas groups apply as to any graphic).
 class Image final : public Graphic {
     ENGINE_COMPONENT(Image)
 

@@ -139,13 +139,17 @@ TEST_F(SkeletonDrawingTest, ASkinSwapChangesWhatIsDrawn) {
     EXPECT_TRUE(Near(Frame().ColorAt(Pixel(2.2f, 0)), BLUE)) << "the default skin's arm stays";
 }
 
-TEST_F(SkeletonDrawingTest, ColoursOfAttachmentSlotSkeletonAndRendererMultiply) {
+TEST_F(SkeletonDrawingTest, SlotAndSkeletonColoursTintItTheStandInsOnlyFadesIt) {
     SkeletonAnimation& figure = Figure(ARM_SKELETON);
     figure.skeleton()->FindSlot("body")->color = {1, 1, 1, 0.5f};
     figure.skeleton()->color = {0.5f, 1, 1, 1};
-    // Half of the red over the background.
-    EXPECT_TRUE(Near(Frame().ColorAt(Pixel(0, 0)), {0.3f, 0.05f, 0.05f, 1}));
     auto* sprite = figure.GetComponent<SpriteRenderer>();
+    sprite->SetColor(Color{0, 1, 1, 1});
+    // Half of the half red over the background; the stand-in's cyan leaves it red.
+    EXPECT_TRUE(Near(Frame().ColorAt(Pixel(0, 0)), {0.3f, 0.05f, 0.05f, 1}));
+    sprite->SetColor(Color{0, 1, 1, 0.5f});
+    EXPECT_TRUE(Near(Frame().ColorAt(Pixel(2.2f, 0)), {0.05f, 0.05f, 0.55f, 1})) << "its alpha fades the skeleton";
+    sprite->SetColor(Color::white());
     sprite->SetFloat("_FillPhase", 1);
     sprite->SetColor("_FillColor", Color::white());
     EXPECT_TRUE(Near(Frame().ColorAt(Pixel(2.2f, 0)), Color::white())) << "the hit flash reaches the skeleton";
