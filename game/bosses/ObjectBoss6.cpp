@@ -280,8 +280,11 @@ void ObjectBoss6::OnBoomCollisionEnter(const engine::Collision2D* collision) {
     engine::GameObject* bomb = own ? &own->gameObject() : nullptr;
     if (const engine::GameObject* effect = m_effectBullet.Get(); effect && bomb) {
         if (engine::GameObject* blast =
-                engine::Instantiate(*effect, bomb->transform().position(), {}, transform().parent()))
+                engine::Instantiate(*effect, bomb->transform().position(), {}, transform().parent())) {
             blast->SetActive(true);
+            // A blast is a copy of its own: left alone, one would stay on the floor per bomb.
+            engine::Destroy(blast, BLAST_SECONDS);
+        }
     }
     const engine::GameObject* touched = collision->gameObject();
     if (touched && touched->tag == GameConstant::TAG_PLAYER) HurtPlayer();

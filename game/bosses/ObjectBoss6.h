@@ -83,6 +83,8 @@ class ObjectBoss6 : public ObjectBoss {
     static constexpr double TRAIL_LIVE = 0.1;
     static constexpr double TRAIL_HIDE_STEP = 0.5;
     static constexpr double TRAIL_LINGER = 1.0;
+    /// How long a bomb's blast shows before it is removed (s).
+    static constexpr float BLAST_SECONDS = 2.0f / 3.0f;
     /// Longest a landing may take to reach the ground, and a charge to reach the player or a wall.
     static constexpr float LANDING_LIMIT = 5.0f;
     static constexpr float CHARGE_LIMIT = 6.0f;

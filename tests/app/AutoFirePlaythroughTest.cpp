@@ -5,7 +5,6 @@
 // name of its first room without the room number ("jungle" for "jungle-1"). Each run starts from
 // a fresh data directory in which the mode is unlocked.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "app/GameProcess.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -64,8 +64,8 @@ TEST(AutoFirePlaythroughTest, EveryShippedWorldIsPlayedThroughFromTheHomeScreen)
     const std::string content = std::string(root) + "/content";
     const std::vector<ShippedWorld> worlds = ShippedWorlds(content);
     ASSERT_FALSE(worlds.empty()) << "no auto-fire world has its rooms in the catalog";
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("game-auto-fire-test-" + std::to_string(::getpid()));
+    const test_support::TempDir temp;
+    const std::filesystem::path dir(temp.Path());
     for (const ShippedWorld& world : worlds) {
         SCOPED_TRACE(world.name);
         for (const std::string& room : world.rooms)
@@ -91,5 +91,4 @@ TEST(AutoFirePlaythroughTest, EveryShippedWorldIsPlayedThroughFromTheHomeScreen)
         EXPECT_EQ(stored.value("auto-fire-times-played-today", ""), std::to_string(world.index) + ":1");
         EXPECT_EQ(stored.value("auto-fire-entered", 0), 1);
     }
-    std::filesystem::remove_all(dir);
 }

@@ -3,16 +3,11 @@
 // before it, so the tests of a program pass in any order and in one process.
 #include <gtest/gtest.h>
 
+#include "support/ProgramStatics.h"
+
 #ifdef TEST_STATICS_THROUGH_HARNESS
 #include "engine/testing/Harness.h"
 #endif
-
-namespace test_support {
-
-/// The stand-ins' and the game layers' resets of the program (generated per program).
-void ResetProgramStatics();
-
-}  // namespace test_support
 
 namespace {
 

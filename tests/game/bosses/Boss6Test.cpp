@@ -5,6 +5,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/LogCapture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/bosses/ObjectBoss6.h"
 #include "game/bosses/ObjectBossSummonMonster.h"
 #include "game/frame/Trigger2DHelper.h"
@@ -246,6 +247,10 @@ TEST_F(Boss6Test, BombsFallInBurstsOfSixWhileFlying) {
     }
     EXPECT_FALSE(late) << "no bomb after the flight";
     EXPECT_TRUE(Bombs().empty()) << "every bomb burst";
+    size_t blasts = 0;
+    for (auto* sprite : Live<engine::SpriteRenderer>())
+        if (sprite->gameObject().name.rfind("bomb-blast", 0) == 0 && sprite->gameObject().activeInHierarchy()) ++blasts;
+    EXPECT_EQ(blasts, 0u) << "each blast is gone once shown";
 
     // The next flight passes over the player standing in the middle of the path.
     MoveTo(hero.gameObject(), {5, 0.65f});

@@ -48,6 +48,7 @@
 #include "game/frame/SoundManager.h"
 #include "game/frame/TimeScaleArbiter.h"
 #include "game/services/TrackingManager.h"
+#include "support/ProgramStatics.h"
 
 using namespace game;
 
@@ -78,30 +79,6 @@ struct HubLog {
     bool listeningAtLoadMap = false;
 };
 
-/// Every hub event the controller touches; cleared between tests because the hub is static.
-void ClearHub() {
-    GameController::loadMapEvent.Clear();
-    GameController::readyEvent.Clear();
-    GameController::readyPlayEvent.Clear();
-    GameController::quitEvent.Clear();
-    GameController::onMaskSceneInEvent.Clear();
-    GameController::onMaskSceneOutEvent.Clear();
-    GameController::updatePosMaskEvent.Clear();
-    GameController::onNoInternetEvent.Clear();
-    GameController::stopPlayerEvent.Clear();
-    GameController::loadSavePointEvent.Clear();
-    GameController::onReadySceneEvent.Clear();
-}
-
-void ResetModels() {
-    MainModel::ResetState();
-    RemoteConfig::ResetDefaults();
-    TrackingManager::ResetStatics();
-    game::TimeScaleArbiter::Reset();
-    engine::Application::internetReachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
-    GamePlayScene::keyTarget.Reset();
-}
-
 void RegisterComponents() {
     engine::UiModule::RegisterComponents();
     engine::AudioModule::RegisterComponents();
@@ -125,17 +102,11 @@ std::string SourceDir() {
 class GamePlaySceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetModels();
         RegisterComponents();
         MainModel::configLoaded = true;
         m_listener = &engine::GameObject::Create("hub-listener");
         engine::Engine::DontDestroyOnLoad(*m_listener);  // it outlives a scene change
         Listen();
-    }
-
-    void TearDown() override {
-        ClearHub();
-        ResetModels();
     }
 
     template <class... A>
@@ -237,8 +208,7 @@ protected:
         engine::DestroyImmediate(&scene->gameObject());
         if (player) engine::DestroyImmediate(&player->gameObject());
         player = nullptr;
-        ClearHub();
-        ResetModels();
+        test_support::ResetProgramStatics();
         MainModel::configLoaded = true;
         hub = {};
         Listen();

@@ -60,7 +60,6 @@ protected:
         // Bare templates, without a player or an exit: the checks have a test of their own.
         LevelManager::checkLevels = false;
         engine::ComponentRegistry::Register<LevelManager>();
-        ResetModels();
         sdk::FirebaseAnalytics::Set(m_analytics);
 
         const char* levels[] = {"forest-1",         "forest-2",           "test-a",
@@ -96,16 +95,6 @@ protected:
         GameController::quitEvent.Clear();
         GameController::levelLoadedEvent.Clear();
         engine::AssetCatalog::Main().SetBundleProvider(nullptr);
-        ResetModels();
-    }
-
-    static void ResetModels() {
-        MainModel::ResetState();
-        AutoFireModel::ResetState();
-        RemoteConfig::ResetDefaults();
-        TrackingManager::ResetStatics();
-        LevelManager::levelName.clear();
-        TrackingProgress::levelName.clear();
     }
 
     /// A loader in the scene, at the origin.

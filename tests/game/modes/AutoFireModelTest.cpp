@@ -240,6 +240,10 @@ TEST_F(AutoFireModelTest, LookupsFallBackToTheFirstRow) {
     // With no row at all the lookup answers an empty record instead of reading past the end.
     EXPECT_EQ(AutoFireModel::GetSupplyData(BoosterType::HealFull).type, BoosterType::Unknown);
     EXPECT_TRUE(m_log.Contains(LogType::Warning, "no supply row"));
+    AutoFireModel::config.monsterBaseStats.clear();
+    EXPECT_EQ(AutoFireModel::config.GetMonsterWorldBaseStats(MonsterCategory::MonsterFly).health,
+              MonsterBaseStats{}.health);
+    EXPECT_TRUE(m_log.Contains(LogType::Warning, "no monster stats row"));
 }
 
 TEST_F(AutoFireModelTest, EnteringTheModeSavesThePlayerModel) {

@@ -65,10 +65,6 @@ public:
     ObjectTest() {
         engine::Physics2D::Install();
         engine::Physics2D::gravity = {0.0f, 0.0f};
-        game::MainModel::ResetState();
-        game::RemoteConfig::ResetDefaults();
-        game::TrackingManager::ResetStatics();
-        game::GamePlayScene::keyTarget.Reset();
         engine::AnimationAssets::SetContentRoot(SourceDir() + "/content");
         m_listener = &engine::GameObject::Create("hub-listener");
         Listen();

@@ -117,6 +117,27 @@ TEST_F(AutoFireSceneTest, ReelsPauseTheRoomStopOnThreeDifferentBoostersAndGrantO
     EXPECT_FALSE(Shown("panel-collect-booster/content-gacha"));
 }
 
+TEST_F(AutoFireSceneTest, ReelsWithNoBoosterRowsRollNothingAndAClaimOnThemGrantsNothing) {
+    ASSERT_TRUE(OpenLevel());
+    AutoFireModel::config.boosters.clear();
+    AutoFireController::ShowPopupBooster(true);
+    harness.Step(2.0);
+    ASSERT_TRUE(reels()->CanClaimReward());
+    // The first reel of the first room draws from its own fixed list; the others have no rows.
+    for (int slot = 1; slot < 3; ++slot) {
+        EXPECT_EQ(reel(slot)->Reward, BoosterType::Unknown);
+        EXPECT_EQ(
+            At<engine::Text>(Hud() + "panel-collect-booster/content-gacha/reel-" + std::to_string(slot + 1) + "/label")
+                ->text(),
+            "");
+    }
+    reel(1)->ClaimItemBoosterOnclick();
+    EXPECT_TRUE(reels()->HasClaimReward());
+    EXPECT_TRUE(GainLines().empty()) << "nothing was gained";
+    harness.Step(0.5);
+    EXPECT_EQ(engine::Time::timeScale, 1.0f) << "the room goes on";
+}
+
 TEST_F(AutoFireSceneTest, ClaimAllKeepsEachHealKindSoAFullHealStaysFull) {
     ASSERT_TRUE(OpenLevel());
     AutoFireController::ShowPopupBooster(true);

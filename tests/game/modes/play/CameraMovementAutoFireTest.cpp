@@ -27,7 +27,6 @@ protected:
     static constexpr int BORDER_LAYER = 17;
 
     void SetUp() override {
-        MainModel::ResetState();
         engine::RenderModule::RegisterComponents();
         engine::Physics2D::RegisterComponents();
         player = &engine::GameObject::Create("player");
@@ -42,10 +41,6 @@ protected:
         camera = main->AddComponent<CameraMovementAutoFire>();
         camera->m_borderLayerMask = 1 << BORDER_LAYER;
         main->SetActive(true);
-    }
-    void TearDown() override {
-        MainModel::ResetState();
-        TimeScaleArbiter::Reset();
     }
 
     engine::GameObject& Monster(Vector2 at) {
