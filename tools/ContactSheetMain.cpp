@@ -39,7 +39,7 @@ using Json = nlohmann::json;
 namespace fs = std::filesystem;
 
 constexpr float CELL_UNITS = 4.0f;  // world units a cell spans
-constexpr float FILL = 0.85f;       // how much of a cell a kind may fill
+constexpr float FILL = 0.75f;       // how much of a cell a kind may fill
 constexpr int MAX_DEPTH = 8;        // templates inside templates
 
 struct Options {

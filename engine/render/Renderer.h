@@ -85,7 +85,9 @@ private:
     void StartListening();
     void StopListening();
 
+    /// Sorting layer by name (content/sprites.json "sortingLayers"); later layers draw on top.
     std::string m_sortingLayerName = "Default";
+    /// Order within the layer; higher draws on top.
     int m_sortingOrder = 0;
     bool m_visible = false;
     uint64_t m_sequence = 0;

@@ -71,13 +71,19 @@ private:
     const Skeleton* DrawnSkeleton() const;
     Rect SpriteBounds() const;
 
+    /// Name of the sprite in the sprite table ("" draws nothing).
     std::string m_sprite;
     mutable const SpriteDef* m_def = nullptr;
     mutable uint64_t m_defRevision = 0;
+    /// Tint multiplied into the sprite (0..1 per channel; alpha fades it).
     Color m_color = Color::white();
+    /// Drawn size in local world units (zero: the sprite's native size).
     Vector2 m_size;
+    /// Mirrors the sprite left to right (not a skeleton drawn instead).
     bool m_flipX = false;
+    /// Mirrors the sprite top to bottom.
     bool m_flipY = false;
+    /// How the sprite fills its drawn size (Simple, Sliced, Tiled).
     SpriteDrawMode m_drawMode = SpriteDrawMode::Simple;
     mutable SkeletonPainter m_skeletonPainter;
 };

@@ -79,12 +79,19 @@ private:
     /// Draws the object's UI skeleton; false when there is none to draw.
     bool PaintSkeleton(const GraphicPaint& paint) const;
 
+    /// Name of the sprite in the sprite table ("" draws a plain rectangle of the colour).
     std::string m_sprite;
+    /// How the sprite fills the rectangle (Simple, Sliced, Tiled, Filled).
     ImageType m_type = ImageType::Simple;
+    /// How a Filled image shows its fill amount.
     FillMethod m_fillMethod = FillMethod::Radial360;
+    /// Part shown of a Filled image, 0..1.
     float m_fillAmount = 1.0f;
+    /// Side or corner the fill starts from (0..3, see the class comment).
     int m_fillOrigin = 0;
+    /// A radial fill sweeps clockwise.
     bool m_fillClockwise = true;
+    /// Keeps the sprite's native aspect ratio inside the rectangle.
     bool m_preserveAspect = false;
     mutable SkeletonPainter m_skeletonPainter;
 };
