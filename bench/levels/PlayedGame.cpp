@@ -77,6 +77,15 @@ PlayedGame::PlayedGame(const std::string& level) {
     Boot(level);
 }
 
+PlayedGame::PlayedGame(const std::string& playthrough, int mapLevel) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "bench-levels-XXXXXX").string();
+    if (mkdtemp(pattern.data())) m_dataDir = pattern;
+    ResetGameStatics();
+    m_harness = std::make_unique<engine::Harness>(engine::Harness::Options{.frameSeconds = FRAME_SECONDS});
+    m_fromHome = true;
+    Start(playthrough, mapLevel);
+}
+
 PlayedGame::~PlayedGame() {
     engine::InputReplay::Stop();
     m_harness.reset();
@@ -89,18 +98,24 @@ PlayedGame::~PlayedGame() {
 // holds only the level before this one as the last finished.
 void PlayedGame::Boot(const std::string& level) {
     const int index = IndexOf(level);
-    engine::InputScript script;
-    std::string error;
     if (index < 0) {
         m_error = "level '" + level + "' is not in the level list";
         return;
     }
-    if (!engine::InputScript::LoadFile(Content("levels/level-" + level + ".play.json"), script, error)) {
+    Start(level, index - 1);
+}
+
+void PlayedGame::Start(const std::string& playthrough, int mapLevel) {
+    engine::InputScript script;
+    std::string error;
+    if (!engine::InputScript::LoadFile(Content("levels/level-" + playthrough + ".play.json"), script, error)) {
         m_error = "no playthrough: " + error;
         return;
     }
     engine::Application::SetDataPath(m_dataDir);
-    engine::SettingsStore::SetInt("map-level", index - 1);
+    engine::SettingsStore::SetInt("map-level", mapLevel);
+    // The stored value of the remote flag: the game opens on the home screen.
+    if (m_fromHome) engine::SettingsStore::SetInt("FORCE_PLAY_BEGIN", 0);
     m_length = script.endFrame();
     if (script.seed) engine::Random::InitState(*script.seed);
     engine::InputReplay::Start(std::move(script));

@@ -25,6 +25,10 @@ public:
     static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 
     explicit PlayedGame(const std::string& level);
+    /// A playthrough that starts on the home screen (an auto-fire world's): `playthrough` names
+    /// content/levels/level-PLAYTHROUGH.play.json, the data folder holds `mapLevel` as the map
+    /// level reached, and the game opens on the home screen.
+    PlayedGame(const std::string& playthrough, int mapLevel);
     ~PlayedGame();
     PlayedGame(const PlayedGame&) = delete;
     PlayedGame& operator=(const PlayedGame&) = delete;
@@ -55,12 +59,14 @@ public:
 
 private:
     void Boot(const std::string& level);
+    void Start(const std::string& playthrough, int mapLevel);
 
     std::unique_ptr<engine::Harness> m_harness;
     std::string m_dataDir;
     std::string m_error;
     int m_frame = 0;
     int m_length = 0;
+    bool m_fromHome = false;
 };
 
 }  // namespace bench_levels

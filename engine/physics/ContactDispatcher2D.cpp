@@ -209,9 +209,13 @@ void ContactDispatcher2D::Dispatch() {
         }
         ++it;
     }
-    Deliver(m_exits);
-    Deliver(m_enters);
-    Deliver(m_stays);
+    // The enters and stays were collected before the exits run: an exit callback that switches
+    // off or destroys a collider changes the pairs they name, so all three are checked against
+    // the count of changes at collection.
+    const uint64_t collectedAt = m_changes;
+    Deliver(m_exits, collectedAt);
+    Deliver(m_enters, collectedAt);
+    Deliver(m_stays, collectedAt);
 }
 
 void ContactDispatcher2D::ColliderLeaving(Collider2D& collider) {
@@ -265,9 +269,11 @@ void ContactDispatcher2D::Clear() {
     m_stays.clear();
 }
 
-void ContactDispatcher2D::Deliver(const std::vector<Event>& events) {
+void ContactDispatcher2D::Deliver(const std::vector<Event>& events) { Deliver(events, m_changes); }
+
+void ContactDispatcher2D::Deliver(const std::vector<Event>& events, uint64_t collectedAt) {
     ++m_depth;
-    uint64_t checkedAt = m_changes;
+    uint64_t checkedAt = collectedAt;
     for (size_t i = 0; i < events.size(); ++i) DeliverOne(events[i], checkedAt);
     --m_depth;
 }

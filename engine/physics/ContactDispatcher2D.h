@@ -104,6 +104,9 @@ private:
     void QueueExits(const PairKey& key, const Pair& pair, bool sideA, bool sideB, std::vector<Event>& out);
     bool HasReceivers(Collider2D& collider);
     void Deliver(const std::vector<Event>& events);
+    /// Delivers events collected when the count of pair changes was `collectedAt`: once it has
+    /// moved on, each event is checked before it is delivered.
+    void Deliver(const std::vector<Event>& events, uint64_t collectedAt);
     void DeliverOne(const Event& event, uint64_t& checkedAt);
     bool Deliverable(const Event& event, Collider2D*& self, Collider2D*& other) const;
 

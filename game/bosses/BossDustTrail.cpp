@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Wait.h"
 #include "game/bosses/ObjectBoss.h"
+#include "game/bosses/ObjectBossChallenge.h"
 #include "game/core/GameController.h"
 #include "game/core/Player.h"
 #include "game/frame/GameConstant.h"
@@ -29,10 +30,20 @@ engine::Routine BossDustTrail::IRise() {
 }
 
 void BossDustTrail::OnCollision(engine::GameObject& other) {
-    const ObjectBoss* boss = owner();
-    if (!boss || boss->isDead() || boss->deathRun()) return;
+    const Owner boss = owner();
+    if (!boss.alive) return;
     if (other.tag != GameConstant::TAG_PLAYER || !other.GetComponent<Player>()) return;
-    GameController::UpdateHealth(-boss->bossDamage, name(), "");
+    GameController::UpdateHealth(-boss.damage, name(), "");
+}
+
+BossDustTrail::Owner BossDustTrail::Of(const ObjectBoss* boss) {
+    if (!boss) return {};
+    return {!boss->isDead() && !boss->deathRun(), boss->bossDamage};
+}
+
+BossDustTrail::Owner BossDustTrail::Of(const ObjectBossChallenge* boss) {
+    if (!boss) return {};
+    return {!boss->isDead() && !boss->deathRun(), boss->bossDamage};
 }
 
 }  // namespace game

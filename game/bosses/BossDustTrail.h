@@ -8,6 +8,7 @@
 namespace game {
 
 class ObjectBoss;
+class ObjectBossChallenge;
 
 /// A boss's landing dust trail: when enabled its dusts rise one after another, 0.1 s apart;
 /// 1 s after the last the trail switches itself off, and every dust goes with it. A player
@@ -30,8 +31,18 @@ public:
     void OnCollision(engine::GameObject& other);
 
 protected:
+    /// What a trail needs of the boss whose landing raised it (a main or a challenge boss).
+    struct Owner {
+        /// There is a boss and it lives (not dead, its death not begun).
+        bool alive = false;
+        /// The damage of its dust.
+        int damage = 0;
+    };
+    static Owner Of(const ObjectBoss* boss);
+    static Owner Of(const ObjectBossChallenge* boss);
+
     /// The boss whose landing raised the trail.
-    virtual const ObjectBoss* owner() const = 0;
+    virtual Owner owner() const = 0;
 
 private:
     engine::Routine IRise();

@@ -33,7 +33,7 @@ void Arm(engine::GameObject& piece, bool armed) {
 
 }  // namespace
 
-engine::Routine BossShockWave::Run(Holders holders, int count, std::string clip) {
+engine::Routine BossShockWave::Run(Holders holders, int count, std::string clip, float hearing) {
     // One timeline for lighting, disarming and putting out the pieces, each moment waited for
     // from the wave's start so that short waits do not add up.
     std::vector<Moment> moments;
@@ -57,7 +57,7 @@ engine::Routine BossShockWave::Run(Holders holders, int count, std::string clip)
                     if (!piece) continue;
                     lit = true;
                     const engine::Vector3 at = piece->transform().position();
-                    SoundManager::PlaySound3D(clip, HEARING, false, {at.x, at.y});
+                    SoundManager::PlaySound3D(clip, hearing, false, {at.x, at.y});
                     Arm(*piece, true);
                     piece->SetActive(true);
                 }

@@ -17,7 +17,8 @@ namespace game {
 /// that a contact relay passes to its boss. Piece i of every holder lights 0.2 i s into the wave
 /// (shown, its collider armed, the clip played there, the camera shaken once for the row), can
 /// hurt for 0.1 s, and goes out at 0.5 (i + 1) s; a second after the last piece lit, every child
-/// of the holders is hidden. The wave runs on whichever host starts it.
+/// of the holders is hidden. The clip is heard `hearing` units away. The wave runs on whichever
+/// host starts it.
 class BossShockWave {
 public:
     static constexpr double LIGHT_GAP = 0.2;
@@ -28,7 +29,7 @@ public:
 
     using Holders = std::vector<engine::Ref<engine::Transform>>;
 
-    static engine::Routine Run(Holders holders, int count, std::string clip);
+    static engine::Routine Run(Holders holders, int count, std::string clip, float hearing = HEARING);
     /// Hides every child of the holders.
     static void Hide(const Holders& holders);
 };

@@ -142,14 +142,10 @@ void ObjectBoss::RestartFight() {
 }
 
 engine::CoroutineHandle ObjectBoss::StartFight(engine::Routine routine) {
-    return StartCoroutine(std::move(routine), m_fight.Token());
+    return m_fight.Start(*this, std::move(routine));
 }
 
-void ObjectBoss::StopFight() {
-    m_fight.Cancel();
-    m_fight = engine::CancellationTokenSource();
-    engine::TransformTweens::DOKill(transform());
-}
+void ObjectBoss::StopFight() { m_fight.Stop(transform()); }
 
 void ObjectBoss::OnUseBoostItem(engine::Object* item) {
     if (item == &itemDamage) {
@@ -173,10 +169,7 @@ engine::Routine ObjectBoss::IStepBound(int step, std::string animation, float se
 }
 
 engine::Routine ObjectBoss::WaitBounded(std::function<bool()> done, float seconds, std::string what) {
-    const double until = engine::Time::timeAsDouble + std::max(0.0f, seconds);
-    const auto endedOrOver = [done, until] { return done() || engine::Time::timeAsDouble >= until; };
-    co_await engine::WaitUntil(endedOrOver);
-    if (!done()) engine::Log::Warning(name() + ": " + what + " did not come; the attack goes on without it");
+    return BossFight::WaitBounded(std::move(done), seconds, name(), std::move(what));
 }
 
 void ObjectBoss::BoundDeath(const std::string& animation, float seconds, std::function<void()> onTimeout) {

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/CancellationTokenSource.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "game/bosses/BossBoostItem.h"
+#include "game/bosses/BossFight.h"
 #include "game/core/ObjectBase.h"
 #include "game/frame/TimeScaleArbiter.h"
 
@@ -112,7 +112,7 @@ class ObjectBoss : public ObjectBase {
     /// Plays an animation on a track of the boss's skeleton; nullptr without one.
     engine::TrackEntry* PlayAnimation(int track, const std::string& name, bool loop);
     /// True while a fight sequence started with StartFight may still run.
-    bool fighting() const { return !m_fight.IsCancellationRequested(); }
+    bool fighting() const { return m_fight.running(); }
     /// The death has begun (it runs once).
     bool deathRun() const { return m_deathRun; }
 
@@ -178,7 +178,7 @@ private:
     engine::Routine IDeathBound(std::string animation, float seconds, std::function<void()> onTimeout);
     static engine::Routine IDeathShake(float delay);
 
-    engine::CancellationTokenSource m_fight;
+    BossFight m_fight;
     /// The death's slow motion, ended by its own timer or by the boss's destruction.
     TimeScaleArbiter::SlowMotionId m_slowMotionHold = 0;
     bool m_deathRun = false;

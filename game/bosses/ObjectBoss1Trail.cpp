@@ -9,6 +9,6 @@ void ObjectBoss1Trail::Fields(engine::FieldVisitor& v) {
     v.Field("m_boss", m_boss);
 }
 
-const ObjectBoss* ObjectBoss1Trail::owner() const { return m_boss.Get(); }
+BossDustTrail::Owner ObjectBoss1Trail::owner() const { return Of(m_boss.Get()); }
 
 }  // namespace game

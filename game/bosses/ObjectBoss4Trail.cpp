@@ -9,6 +9,6 @@ void ObjectBoss4Trail::Fields(engine::FieldVisitor& v) {
     v.Field("m_boss", m_boss);
 }
 
-const ObjectBoss* ObjectBoss4Trail::owner() const { return m_boss.Get(); }
+BossDustTrail::Owner ObjectBoss4Trail::owner() const { return Of(m_boss.Get()); }
 
 }  // namespace game

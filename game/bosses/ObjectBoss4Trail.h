@@ -17,7 +17,7 @@ class ObjectBoss4Trail final : public BossDustTrail {
     void Fields(engine::FieldVisitor& v) override;
 
 protected:
-    const ObjectBoss* owner() const override;
+    Owner owner() const override;
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "engine/anim/TransformTweens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
@@ -17,13 +16,14 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/bosses/BossGuns.h"
 #include "game/bosses/BossShockWave.h"
+#include "game/bosses/BossSweepPath.h"
 #include "game/bosses/ObjectBossBulletRocket.h"
 #include "game/bosses/ObjectBossSummonMonster.h"
 #include "game/core/CharacterController2D.h"
 #include "game/core/GameController.h"
 #include "game/core/Player.h"
-#include "game/enemies/ObjectMonsterBullet.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/SoundManager.h"
 
@@ -432,11 +432,7 @@ engine::Vector2 ObjectBoss5::m_gunRightDirection() const {
 }
 
 void ObjectBoss5::AimTarget(const engine::BoneRef& bone, engine::Vector2 aimTargetPos) {
-    engine::Bone* aim = bone.Get();
-    const engine::SkeletonAnimation* skeleton = spine.Get();
-    if (!aim || !skeleton || !skeleton->skeleton()) return;
-    const engine::Vector3 q = skeleton->transform().InverseTransformPoint({aimTargetPos.x, aimTargetPos.y, 0.0f});
-    aim->SetLocalPosition({q.x * skeleton->skeleton()->scaleX, q.y * skeleton->skeleton()->scaleY});
+    BossGuns::Aim(spine.Get(), bone, aimTargetPos);
 }
 
 void ObjectBoss5::OnFireEvent(engine::TrackEntry&, const engine::SkeletonEvent& event) {
@@ -448,38 +444,16 @@ void ObjectBoss5::OnFireEvent(engine::TrackEntry&, const engine::SkeletonEvent& 
 }
 
 void ObjectBoss5::FireFrom(engine::Vector2 head, engine::Vector2 direction) {
-    const engine::GameObject* prefab = m_bullet.Get();
-    if (!prefab) return;
-    const engine::Vector2 d = Normalised(direction, PUSH_EPSILON);
-    engine::GameObject* copy = engine::Instantiate(*prefab, transform().parent(), false);
-    if (!copy) return;
-    copy->SetActive(true);
-    const engine::Vector2 spread = engine::Random::insideUnitCircle() * (BULLET_SPREAD * facing());
-    const engine::Vector2 from = head + d * BULLET_AHEAD + spread;
-    copy->transform().SetPosition({from.x, from.y, 0.0f});
-    if (auto* bullet = copy->GetComponent<ObjectMonsterBullet>())
-        bullet->Init(m_bulletDamage, d, static_cast<float>(m_bulletSpeed));
+    BossGuns::Fire(m_bullet.Get(), transform().parent(), head, direction,
+                   {m_bulletDamage, static_cast<float>(m_bulletSpeed), BULLET_AHEAD, BULLET_SPREAD * facing()});
 }
 
 void ObjectBoss5::SweepTarget(engine::Transform& target, const engine::BoneRef& bone, std::vector<engine::Vector3> path,
                               float seconds) {
-    engine::TransformTweens::DOKill(target);
-    if (path.empty()) return;
-    target.SetPosition(path.front());
-    AimTarget(bone, Flat(path.front()));
-    if (path.size() < 2) return;
-    path.erase(path.begin());
-    engine::Transform* moved = &target;
-    const engine::BoneRef aim = bone;
-    engine::TransformTweens::DOPath(target, std::move(path), seconds, engine::PathType::Linear, 10)
-        .SetEase(engine::Ease::Linear)
-        .OnUpdate([this, moved, aim] { AimTarget(aim, Flat(moved->position())); });
+    BossGuns::Sweep(target, spine, bone, std::move(path), seconds);
 }
 
-void ObjectBoss5::StopSweep() {
-    if (engine::Transform* target = m_gunLeftTarget.Get()) engine::TransformTweens::DOKill(*target);
-    if (engine::Transform* target = m_gunRightTarget.Get()) engine::TransformTweens::DOKill(*target);
-}
+void ObjectBoss5::StopSweep() { BossGuns::StopSweeps({m_gunLeftTarget.Get(), m_gunRightTarget.Get()}); }
 
 engine::Routine ObjectBoss5::IFireWithTime() {
     m_state = State::Fire;
@@ -539,64 +513,13 @@ engine::Routine ObjectBoss5::IFireAir(float lastY) {
 
 std::vector<engine::Vector3> ObjectBoss5::GetPathFire(engine::Vector3 startPos, engine::Vector3 updatePos,
                                                       float distance, Direction direction, float del) const {
-    struct Probe {
-        engine::Vector2 offset;
-        engine::Vector2 dir;
-    };
-    // Forward along the floor, up the far wall, back along the ceiling, down the near wall.
-    static constexpr Probe RIGHT[4] = {
-        {{0, 0.1f}, {1, 0}}, {{-0.1f, 0}, {0, 1}}, {{0, -0.1f}, {-1, 0}}, {{0.1f, 0}, {0, -1}}};
-    static constexpr Probe LEFT[4] = {
-        {{0, 0.1f}, {-1, 0}}, {{0.1f, 0}, {0, 1}}, {{0, -0.1f}, {1, 0}}, {{-0.1f, 0}, {0, -1}}};
-    const Probe* probes = m_direction == Direction::Right ? RIGHT : LEFT;
-    const bool right = direction == Direction::Right;
-    const uint32_t mask = static_cast<uint32_t>(m_groundLayer);
-    // A probe looks for the next surface ahead of it: one that starts on a corner of the outline
-    // (on the wall it just left) must not find that wall at its own start.
-    const bool startsIn = engine::Physics2D::queriesStartInColliders;
-    engine::Physics2D::queriesStartInColliders = false;
-
-    std::vector<engine::Vector3> path{startPos};
-    int k = 0;
-    bool first = true;
-    engine::Vector2 u = probes[0].dir;
-    for (int tries = 0; tries < MAX_PROBES; ++tries) {
-        const Probe& probe = probes[k % 4];
-        u = probe.dir;
-        const engine::Vector2 last = Flat(path.back());
-        const engine::RaycastHit2D hit = engine::Physics2D::Raycast(last + probe.offset, u, RAY_LENGTH, mask);
-        if (!hit) {
-            if (path.size() == 1) {
-                const engine::Vector2 shift = right ? engine::Vector2{0, 0} : u * del;
-                const engine::Vector3 own = transform().position();
-                path[0] = {own.x + shift.x, own.y + shift.y, 0.0f};
-            }
-            break;
-        }
-        if (first) path.back() = updatePos;
-        const engine::Vector2 p = hit.point - probe.offset;
-        if (GetDistance(path, {p.x, p.y, 0.0f}) <= distance) {
-            path.push_back({p.x, p.y, 0.0f});
-            ++k;
-            first = false;
-            continue;
-        }
-        if (!right) path[0] = path[0] + engine::Vector3{u.x * del, u.y * del, 0.0f};
-        break;
-    }
-    engine::Physics2D::queriesStartInColliders = startsIn;
-    const engine::Vector3 last = path.back();
-    const float walked = GetDistance(path, last);
-    const engine::Vector2 closing = u * (distance - walked) + (right ? u * del : engine::Vector2{0, 0});
-    path.push_back(last + engine::Vector3{closing.x, closing.y, 0.0f});
-    return path;
+    const BossSweepPath::Sweep sweep{m_direction == Direction::Right, direction == Direction::Right, del,
+                                     transform().position(), static_cast<uint32_t>(m_groundLayer)};
+    return BossSweepPath::Outline(startPos, updatePos, distance, sweep);
 }
 
 float ObjectBoss5::GetDistance(const std::vector<engine::Vector3>& path, engine::Vector3 endPoint) {
-    float length = 0.0f;
-    for (size_t i = 1; i < path.size(); ++i) length += (Flat(path[i]) - Flat(path[i - 1])).magnitude();
-    if (!path.empty()) length += (Flat(endPoint) - Flat(path.back())).magnitude();
-    return length;
+    return BossSweepPath::Length(path, endPoint);
 }
 
 // ---- Completions, hits and contact -------------------------------------------------------------
@@ -714,9 +637,7 @@ void ObjectBoss5::OnDead() { EndDeath(); }
 // ---- Helpers -----------------------------------------------------------------------------------
 
 engine::Vector2 ObjectBoss5::BonePosition(const engine::BoneRef& bone) const {
-    const engine::SkeletonAnimation* skeleton = spine.Get();
-    const engine::Bone* found = bone.Get();
-    return Flat(found && skeleton ? found->GetWorldPosition(skeleton->transform()) : transform().position());
+    return BossGuns::BonePosition(spine.Get(), bone, Flat(transform().position()));
 }
 
 engine::Vector2 ObjectBoss5::PlayerPosition() const {

@@ -16,6 +16,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/bosses/BossGuns.h"
 #include "game/bosses/ObjectBossSummonMonster.h"
 #include "game/core/CharacterController2D.h"
 #include "game/core/GameController.h"
@@ -187,13 +188,17 @@ engine::Routine ObjectBoss6::StartBoss() {
 }
 
 std::pair<engine::Vector3, engine::Vector3> ObjectBoss6::SidePoints() const {
-    const engine::Vector3 at = transform().position();
+    return SidePointsFrom(transform().position(), m_flyY, m_groundLayer);
+}
+
+std::pair<engine::Vector3, engine::Vector3> ObjectBoss6::SidePointsFrom(engine::Vector3 at, float flyY,
+                                                                        int groundLayer) {
     const engine::Vector2 from{at.x, at.y + SIDE_RAY_LIFT};
-    const uint32_t mask = static_cast<uint32_t>(m_groundLayer);
+    const uint32_t mask = static_cast<uint32_t>(groundLayer);
     const engine::RaycastHit2D right = engine::Physics2D::Raycast(from, {1.0f, 0.0f}, RAY_LENGTH, mask);
     const engine::RaycastHit2D left = engine::Physics2D::Raycast(from, {-1.0f, 0.0f}, RAY_LENGTH, mask);
     // A side with no wall keeps the boss's own x (never the world's origin).
-    const float y = at.y + m_flyY;
+    const float y = at.y + flyY;
     return {{left ? left.point.x + SIDE_MARGIN : at.x, y, 0.0f}, {right ? right.point.x - SIDE_MARGIN : at.x, y, 0.0f}};
 }
 
@@ -505,11 +510,7 @@ engine::Routine ObjectBoss6::IFireRay() {
 }
 
 void ObjectBoss6::AimTarget(const engine::BoneRef& bone, engine::Vector2 aimTargetPos) {
-    engine::Bone* aim = bone.Get();
-    const engine::SkeletonAnimation* skeleton = spine.Get();
-    if (!aim || !skeleton || !skeleton->skeleton()) return;
-    const engine::Vector3 q = skeleton->transform().InverseTransformPoint({aimTargetPos.x, aimTargetPos.y, 0.0f});
-    aim->SetLocalPosition({q.x * skeleton->skeleton()->scaleX, q.y * skeleton->skeleton()->scaleY});
+    BossGuns::Aim(spine.Get(), bone, aimTargetPos);
 }
 
 // ---- Hits, contact, stop, revive and death -----------------------------------------------------
@@ -600,9 +601,7 @@ void ObjectBoss6::Dead() {
 // ---- Helpers -----------------------------------------------------------------------------------
 
 engine::Vector2 ObjectBoss6::RayRoot() const {
-    const engine::SkeletonAnimation* skeleton = spine.Get();
-    const engine::Bone* bone = m_rootAimBoneLeft.Get();
-    return Flat(bone && skeleton ? bone->GetWorldPosition(skeleton->transform()) : transform().position());
+    return BossGuns::BonePosition(spine.Get(), m_rootAimBoneLeft, Flat(transform().position()));
 }
 
 engine::Vector2 ObjectBoss6::PlayerPosition() const {

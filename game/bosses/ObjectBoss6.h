@@ -178,6 +178,8 @@ class ObjectBoss6 : public ObjectBoss {
     /// The side points of a flight: 3 short of the walls at (x, y + m_flyY); a side without a wall
     /// keeps the boss's own x.
     std::pair<engine::Vector3, engine::Vector3> SidePoints() const;
+    /// The side points of a flight from `at` (shared with the challenge copy of this boss).
+    static std::pair<engine::Vector3, engine::Vector3> SidePointsFrom(engine::Vector3 at, float flyY, int groundLayer);
     /// The collider back at its template's offset, and raised by its half height for a flight.
     void ResetCollider();
     void RaiseCollider();

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/bosses/BossSkeleton.h"
@@ -119,6 +120,10 @@ engine::Routine ObjectBossChallenge::WaitBegin() {
 void ObjectBossChallenge::ShowColliders(bool shown) {
     if (deathRun()) return;
     for (engine::Collider2D* collider : gameObject().GetComponents<engine::Collider2D>()) collider->SetEnabled(shown);
+    // A boss on a dynamic body would fall through the floor it cannot touch meanwhile: its body
+    // waits out of the simulation too.
+    if (auto* body = GetComponent<engine::Rigidbody2D>(); body && body->bodyType() == engine::RigidbodyType2D::Dynamic)
+        body->SetSimulated(shown);
 }
 
 void ObjectBossChallenge::OnAnimStartEvent(engine::TrackEntry&, const engine::SkeletonEvent&) {}
@@ -137,14 +142,10 @@ void ObjectBossChallenge::OnFinish(bool) {}
 engine::Routine ObjectBossChallenge::StartBoss() { co_await engine::NextFrame(); }
 
 engine::CoroutineHandle ObjectBossChallenge::StartFight(engine::Routine routine) {
-    return StartCoroutine(std::move(routine), m_fight.Token());
+    return m_fight.Start(*this, std::move(routine));
 }
 
-void ObjectBossChallenge::StopFight() {
-    m_fight.Cancel();
-    m_fight = engine::CancellationTokenSource();
-    engine::TransformTweens::DOKill(transform());
-}
+void ObjectBossChallenge::StopFight() { m_fight.Stop(transform()); }
 
 void ObjectBossChallenge::RestartFight() {
     StopFight();
@@ -166,6 +167,15 @@ engine::Routine ObjectBossChallenge::WaitAnimation(std::string animation) {
     co_await engine::WaitUntil(endedOrOver);
     if (m_completions[animation] == before)
         engine::Log::Warning(name() + ": \"" + animation + "\" did not complete; the attack goes on without it");
+}
+
+engine::Routine ObjectBossChallenge::WaitBounded(std::function<bool()> done, float seconds, std::string what) {
+    return BossFight::WaitBounded(std::move(done), seconds, name(), std::move(what));
+}
+
+void ObjectBossChallenge::EndHitMix() {
+    if (engine::SkeletonAnimation* skeleton = spine.Get())
+        if (engine::AnimationState* state = skeleton->state()) state->SetEmptyAnimation(1, HIT_MIX_OUT);
 }
 
 // ---- Stun, contact -----------------------------------------------------------------------------

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/core/CancellationTokenSource.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
+#include "game/bosses/BossFight.h"
 #include "game/core/ObjectBase.h"
 
 namespace engine {
@@ -26,9 +27,9 @@ class Player;
 /// number. Placed under a wave it counts as one of the wave's monsters. It starts when the
 /// level's trigger bus carries its key (keyActive): the intro plays (zoom, warning, intro
 /// animation, full boss bar) whatever the key's state, and the fight begins with the next play
-/// start only when the key was raised on. Until the intro shows it the boss has no colliders,
-/// and hits count only from the intro's end. There are no boost offers, coins, slow motion or
-/// staged death: hits count at face value.
+/// start only when the key was raised on. Until the intro shows it the boss has no colliders (a
+/// boss on a dynamic body waits out of the simulation), and hits count only from the intro's
+/// end. There are no boost offers, coins, slow motion or staged death: hits count at face value.
 ///
 /// The fight runs as timed sequences started with StartFight; StopFight ends all of them and the
 /// tweens of the boss's transform, and a restart stops the running fight first, so a chain never
@@ -45,6 +46,9 @@ class ObjectBossChallenge : public ObjectBase {
     static constexpr float STEP_GRACE_SECONDS = 1.0f;
     static constexpr const char* ANIM_STUN = "stun";
     static constexpr const char* ANIM_DEAD = "dead";
+    static constexpr const char* ANIM_HIT_MIX = "hit_mix";
+    /// Seconds of the mix out of the hit reaction on track 1.
+    static constexpr float HIT_MIX_OUT = 0.1f;
 
     ObjectBossChallenge();
 
@@ -115,6 +119,11 @@ protected:
     /// Waits until `animation` completes on the boss's skeleton, for at most its length and
     /// STEP_GRACE_SECONDS; a wait that runs out logs one line and goes on as if it had come.
     engine::Routine WaitAnimation(std::string animation);
+    /// Waits until `done` holds, for at most `seconds`; a wait that runs out logs one line and
+    /// goes on (a rise or a landing that content or physics keeps from coming).
+    engine::Routine WaitBounded(std::function<bool()> done, float seconds, std::string what);
+    /// Ends the hit reaction on track 1 with a short mix back to track 0.
+    void EndHitMix();
     /// The stun every chain ends in: "boss_stunned" at the boss, the stun effect shown and
     /// `animation` looping on track 0.
     void ShowStun(const std::string& animation = ANIM_STUN);
@@ -144,7 +153,7 @@ private:
     void ShowColliders(bool shown);
     engine::Routine IDeathEnd(float seconds);
 
-    engine::CancellationTokenSource m_fight;
+    BossFight m_fight;
     /// Completions seen per animation name, for the bounded waits.
     std::map<std::string, int> m_completions;
     bool m_deathRun = false;

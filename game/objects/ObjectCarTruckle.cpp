@@ -49,7 +49,12 @@ void ObjectCarTruckle::OnTruckleEnter(engine::Collider2D* other) {
     if (!player || !truckle || player->transform().parent() == truckle) return;
     ObjectCarrier::Carry(player->transform(), *truckle);
     player->LockMove();
-    if (auto* body = player->GetComponent<CharacterController2D>()) body->UnFreezeX();
+    if (auto* body = player->GetComponent<CharacterController2D>()) {
+        // A player who walks aboard with a move button held would keep that move, the lock
+        // notwithstanding, and walk off the far end: aboard, the buttons steer the trolley.
+        body->ClearInputMove();
+        body->UnFreezeX();
+    }
     m_rider = *player;
     RegMove();
 }

@@ -95,7 +95,7 @@ protected:
         std::filesystem::create_directories(data);
         nlohmann::json settings = {{"FORCE_PLAY_BEGIN", 0},
                                    {"map-level", 24},
-                                   {"unlock-challenge-levels", "0,6,10,15,20,24"},
+                                   {"unlock-challenge-levels", "0,6,10,15,20,24,26"},
                                    {"is-tutorial-challenge-mode", 1}};
         if (v.variant > 0) settings["challenge-data"] = std::to_string(v.level) + ":" + std::to_string(v.variant - 1);
         std::ofstream(data / "settings.json") << settings.dump() << "\n";

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -292,9 +293,13 @@ TEST_F(ExecutableTest, MutingTheMusicInThePausePanelLastsIntoTheNextRun) {
 
 // A level in play at 1280 x 720: the player on the ground, the HUD's player bar, coin board and
 // point counter with their numbers, and the on-screen controls, each where the HUD puts it (the
-// controls raised by 200 above the banner space, below the ground the player stands on).
+// controls raised by 200 above the banner space, below the ground the player stands on). The
+// first level brings its buttons one lesson at a time, so the run starts the second level, which
+// shows them all from the start.
 TEST_F(ExecutableTest, AScreenshotOfALevelInPlayShowsThePlayerTheHudWithItsNumbersAndTheControls) {
     ASSERT_TRUE(SpriteTable::LoadFile(content + "/sprites.json"));
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "settings.json") << "{\"map-level\": 0}\n";
     std::string file = (dir / "play.bmp").string();
     RunResult run = Game("--screenshot " + file + " --frames 420 " + common);
     ASSERT_EQ(run.status, 0) << run.output;

@@ -9,6 +9,7 @@
 #include "engine/core/Wait.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
+#include "game/core/InputController.h"
 #include "game/frame/MainController.h"
 #include "game/modes/helicopter/HelicopterController.h"
 
@@ -23,6 +24,18 @@ void HelicopterScene::Fields(engine::FieldVisitor& v) {
 void HelicopterScene::Start() {
     m_isPauseTime = false;
     GamePlayScene::Start();
+    HideGroundControls();
+}
+
+void HelicopterScene::HideGroundControls() {
+    // The player rides in the helicopter's door: he neither walks nor jumps, and the flight
+    // fires where the pointer aims, so of the on-screen controls only the fire button stays.
+    const InputController* input = engine::GameObject::FindObjectOfType<InputController>();
+    if (!input) return;
+    for (const engine::Ref<engine::GameObject>& button :
+         {input->m_buttonLeft, input->m_buttonRight, input->m_buttonJump, input->m_buttonAuto}) {
+        if (engine::GameObject* object = button.Get()) object->SetActive(false);
+    }
 }
 
 void HelicopterScene::AddHandlers() {

@@ -53,6 +53,8 @@ protected:
 private:
     engine::Routine ITimePlayingHelicopterCountDown(float time);
     void ShowTime(const std::string& text);
+    /// Hides the walk, jump and auto-fire buttons, which a flight does not use.
+    void HideGroundControls();
 
     float m_timePlaying = 0.0f;
     bool m_isPauseTime = false;

@@ -332,6 +332,43 @@ TEST_F(PhysicsTest, ExitCallbackMayDestroyTheLeavingObject) {
     EXPECT_EQ(ContactLog::Of("plate").trigger, (Counts{1, 1, 1}));
 }
 
+// One step takes the body out of the first zone and into the second; the first zone's exit runs
+// before the second's enter, and what it does to the second zone (a car switching its parts when
+// its rider moves on) must not leave that enter pointing at a pair that is gone.
+TEST_F(PhysicsTest, ExitCallbackMaySwitchOffAZoneTheBodyEntersInTheSameStep) {
+    Physics2D::gravity = {0.0f, 0.0f};
+    struct Case {
+        const char* what;
+        std::function<void(GameObject&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"collider off", [](GameObject& zone) { zone.GetComponent<Collider2D>()->SetEnabled(false); }},
+        {"object off", [](GameObject& zone) { zone.SetActive(false); }},
+        {"object destroyed", [](GameObject& zone) { DestroyImmediate(&zone); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ContactLog::Records().clear();
+        const std::string firstName = std::string("first-") + c.what, secondName = std::string("second-") + c.what;
+        GameObject& first = StaticBox(firstName, {0.0f, 0.0f}, {1.0f, 1.0f}, true);
+        GameObject& second = StaticBox(secondName, {1.0f, 0.0f}, {1.0f, 1.0f}, true);
+        GameObject& mover = DynamicBox(std::string("mover-") + c.what, {0.35f, 0.0f}, {0.2f, 0.2f});
+        Log(first).onExit = [&second, &c](ContactLog&, Collider2D&) { c.change(second); };
+        Log(second);
+        harness.Frames(2);
+        ASSERT_EQ(ContactLog::Of(firstName).trigger.enter, 1);
+        Body(mover).SetVelocity({15.0f, 0.0f});  // 0.3 units a step: out of the first, into the second
+        harness.Frames(3);
+        EXPECT_EQ(ContactLog::Of(firstName).trigger.exit, 1);
+        EXPECT_EQ(ContactLog::Of(secondName).trigger.enter, 0);
+        Log(first).onExit = nullptr;
+        Destroy(&mover);
+        Destroy(&first);
+        if (GameObject* left = GameObject::Find(secondName)) Destroy(left);
+        harness.Frames(1);
+    }
+}
+
 TEST_F(PhysicsTest, PlateSeesEveryBodyLeaveEvenWhenOneIsDestroyed) {
     Physics2D::gravity = {0.0f, 0.0f};
     GameObject& plate = StaticBoxFor("plate", {0.0f, 0.0f}, {4.0f, 1.0f}, true);

@@ -327,11 +327,12 @@ public:
 
     int kills = 0;
 
-    /// A shipped challenge boss template at `at`, through its first frame, its animations recorded.
+    /// A shipped challenge boss template at `at`, through its first frame, its animations recorded;
+    /// the player on `heroLayer` from its start (its hurts switch it back to that layer).
     template <class B>
-    B& Arena(const std::string& address, Vector2 at = {6, 1.5f}, Vector2 hero = {-1, 0.65f}) {
+    B& Arena(const std::string& address, Vector2 at = {6, 1.5f}, Vector2 hero = {-1, 0.65f}, int heroLayer = 0) {
         Floor();
-        GroundedHero(hero);
+        GroundedHero(hero).gameObject().layer = heroLayer;
         B& boss = MakeBoss<B>(address, at);
         Frames(1);
         RecordAnimations(*boss.spine);

@@ -3,6 +3,10 @@
 #include "game/bosses/EffectExplosionBoss.h"
 #include "game/bosses/ObjectBossChallenge1.h"
 #include "game/bosses/ObjectBossChallenge2.h"
+#include "game/bosses/ObjectBossChallenge4.h"
+#include "game/bosses/ObjectBossChallenge5.h"
+#include "game/bosses/ObjectBossChallenge6.h"
+#include "game/frame/TimeScaleArbiter.h"
 
 namespace bosses_test {
 namespace {
@@ -11,6 +15,15 @@ using game::GameController;
 using game::ObjectBossChallenge;
 using game::ObjectBossChallenge2;
 using Names = std::vector<std::string>;
+
+/// A shipped challenge boss by its template's name.
+ObjectBossChallenge& Make(ChallengeBossTest& test, const std::string& address, Vector2 at) {
+    if (address == "boss-challenge-1") return test.Arena<game::ObjectBossChallenge1>(address, at);
+    if (address == "boss-challenge-2") return test.Arena<ObjectBossChallenge2>(address, at);
+    if (address == "boss-challenge-4") return test.Arena<game::ObjectBossChallenge4>(address, at);
+    if (address == "boss-challenge-5") return test.Arena<game::ObjectBossChallenge5>(address, at);
+    return test.Arena<game::ObjectBossChallenge6>(address, at);
+}
 
 // The start by key, on the shipped challenge boss 2 (150 health, it stands where it is placed;
 // intro 1.6 s between two zooms of 1 s; its chain opens with "attack_1" 2 s into the fight). A
@@ -82,47 +95,76 @@ TEST_F(ChallengeBossTest, HitsCountAtFaceValue) {
     EXPECT_EQ(Texts("UpdateBossHp")[0], "UpdateBossHp(" + (std::ostringstream() << 143.0f / 150.0f).str() + ")");
 }
 
-// The death runs once, whether the health bar's redraw declares it (challenge boss 1) or the
-// boss's own hurt step does (challenge boss 2): one kill reported, one death effect, the contact
-// collider off and the body hidden, "dead" played, further hits ignored; the boss is gone when
-// "dead" (1.5 s) ends. A "dead" that never completes still ends the death, one second late.
+// The death runs once, whether the health bar's redraw declares it (challenge bosses 1 and 4) or
+// the boss's own hurt step does (2, 5 and 6): one kill reported, one death effect, "dead" played,
+// further hits ignored; the bosses on a trigger box also switch it off and hide their body. The
+// boss is gone when "dead" (1.5 s) ends; a "dead" that never completes still ends the death, one
+// second late.
 TEST_F(ChallengeBossTest, DeathRunsOnceAndEndsTheBoss) {
     struct Case {
         std::string address;
-        bool completes;
+        bool bar;         ///< dies through its health bar's redraw
+        bool triggerBox;  ///< its contact collider is a trigger box, off at death with the body hidden
     };
-    for (const Case& c : {Case{"boss-challenge-1", true}, Case{"boss-challenge-2", true},
-                          Case{"boss-challenge-1", false}, Case{"boss-challenge-2", false}}) {
-        kills = 0;
-        engine::LogCapture log;
-        ObjectBossChallenge& boss =
-            c.address == "boss-challenge-1"
-                ? static_cast<ObjectBossChallenge&>(Arena<game::ObjectBossChallenge1>(c.address, {12, 1.5f}))
-                : Arena<ObjectBossChallenge2>(c.address, {12, 1.5f});
-        EXPECT_EQ(boss.healthProgress.Get() != nullptr, c.address == "boss-challenge-1");
-        WakeAndPlay(boss);
-        engine::Ref<engine::GameObject> go(boss.gameObject());
-        auto* box = boss.gameObject().GetComponent<engine::BoxCollider2D>();
-        boss.Hurt(boss.health);
-        boss.Hurt(10);
-        if (!c.completes) boss.spine->state()->ClearTrack(0);
-        EXPECT_EQ(kills, 1) << c.address;
-        EXPECT_EQ(played, Names{"dead"}) << c.address;
-        EXPECT_FALSE(box->enabled());
-        EXPECT_FALSE(boss.spine->transform().GetChild(0)->gameObject().activeSelf()) << "body hidden";
-        size_t effects = 0;
-        for (auto* e : engine::GameObject::FindObjectsOfType<game::EffectExplosionBoss>())
-            if (e->gameObject().activeInHierarchy()) ++effects;
-        EXPECT_EQ(effects, 1u) << c.address;
-        Step(1.4);
-        EXPECT_TRUE(go) << "still playing \"dead\"";
-        Step(c.completes ? 0.2 : 1.2);
-        EXPECT_FALSE(go) << c.address << (c.completes ? "" : " (bounded)");
-        EXPECT_EQ(log.Contains(engine::LogType::Warning, "\"dead\" did not complete"), !c.completes);
-        for (auto* e : engine::GameObject::FindObjectsOfType<game::EffectExplosionBoss>())
-            engine::DestroyImmediate(&e->gameObject());
-        ClearArena();
+    const Case bosses[] = {{"boss-challenge-1", true, true},
+                           {"boss-challenge-2", false, true},
+                           {"boss-challenge-4", true, true},
+                           {"boss-challenge-5", false, false},
+                           {"boss-challenge-6", false, false}};
+    for (const Case& c : bosses) {
+        for (bool completes : {true, false}) {
+            kills = 0;
+            engine::LogCapture log;
+            ObjectBossChallenge& boss = Make(*this, c.address, {12, 1.5f});
+            EXPECT_EQ(boss.healthProgress.Get() != nullptr, c.bar) << c.address;
+            WakeAndPlay(boss);
+            engine::Ref<engine::GameObject> go(boss.gameObject());
+            auto* box = boss.gameObject().GetComponent<engine::BoxCollider2D>();
+            boss.Hurt(boss.health);
+            boss.Hurt(10);
+            if (!completes) boss.spine->state()->ClearTrack(0);
+            EXPECT_EQ(kills, 1) << c.address;
+            EXPECT_EQ(played, Names{"dead"}) << c.address;
+            if (c.triggerBox) {
+                EXPECT_FALSE(box->enabled()) << c.address;
+                EXPECT_FALSE(boss.spine->transform().GetChild(0)->gameObject().activeSelf()) << "body hidden";
+            }
+            size_t effects = 0;
+            for (auto* e : engine::GameObject::FindObjectsOfType<game::EffectExplosionBoss>())
+                if (e->gameObject().activeInHierarchy()) ++effects;
+            EXPECT_EQ(effects, 1u) << c.address;
+            Step(1.4);
+            EXPECT_TRUE(go) << "still playing \"dead\"";
+            Step(completes ? 0.2 : 1.2);
+            EXPECT_FALSE(go) << c.address << (completes ? "" : " (bounded)");
+            EXPECT_EQ(log.Contains(engine::LogType::Warning, "\"dead\" did not complete"), !completes);
+            for (auto* e : engine::GameObject::FindObjectsOfType<game::EffectExplosionBoss>())
+                engine::DestroyImmediate(&e->gameObject());
+            ClearArena();
+        }
     }
+}
+
+// A pause taken through the time-scale arbiter holds the fight, and wins over a slow motion begun
+// meanwhile (a cleared wave's): the chain waits as long as the pause lasts, then goes on at the
+// slow motion's pace.
+TEST_F(ChallengeBossTest, APauseHoldsTheFightAndWinsOverASlowMotion) {
+    using game::TimeScaleArbiter;
+    ObjectBossChallenge2& boss = Arena<ObjectBossChallenge2>("boss-challenge-2");
+    WakeAndPlay(boss);
+    Step(1.0);
+    TimeScaleArbiter::SetPause(TimeScaleArbiter::Pause::Panel, true);
+    const TimeScaleArbiter::SlowMotionId slow = TimeScaleArbiter::BeginSlowMotion(0.5f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.0f);
+    Step(5.0);
+    EXPECT_TRUE(played.empty()) << "its chain opens 2 s into the fight";
+    TimeScaleArbiter::SetPause(TimeScaleArbiter::Pause::Panel, false);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.5f);
+    Step(1.9);
+    EXPECT_TRUE(played.empty()) << "1 s of fight left, at half speed";
+    Step(0.2);
+    EXPECT_EQ(played, Names{"attack_1"});
+    TimeScaleArbiter::EndSlowMotion(slow);
 }
 
 }  // namespace

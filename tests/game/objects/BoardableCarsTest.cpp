@@ -177,4 +177,17 @@ TEST_F(BoardableCarsTest, TheTrolleyCarriesItsRiderAlongTheRailAndStopsShortOfIt
     EXPECT_FLOAT_EQ(truckle.m_target.x, target) << "no rider, no steering";
 }
 
+TEST_F(BoardableCarsTest, ARiderWhoComesAboardWithTheButtonHeldIsCarriedNotWalkedOff) {
+    SpawnPlayer(-4);
+    ObjectCarTruckle& truckle = *Make("car-truckle", {0, GROUND_TOP + 0.2f}).GetComponent<ObjectCarTruckle>();
+    Frames(2);
+    engine::Transform& trolley = *truckle.m_truckle;
+    Hold(1, 5);  // walking right
+    MoveTo(player->gameObject(), {trolley.position().x, trolley.position().y + 1.0f});
+    Hold(1, 90);
+    ASSERT_EQ(truckle.rider(), player) << "still aboard";
+    EXPECT_NEAR(PlayerX(), trolley.position().x, 0.6f) << "standing on the trolley, which it steers";
+    EXPECT_GT(trolley.localPosition().x, 2.5f) << "the held button moved the trolley along its rail";
+}
+
 }  // namespace

@@ -141,6 +141,30 @@ TEST_F(VehicleSceneTest, TheWheelieButtonHoldsTheWheelieInAMotorbikeLevel) {
     EXPECT_EQ(wheelie, std::vector<bool>{false});
 }
 
+// The player of a flight rides in the helicopter's door and fires where the pointer aims: of the
+// on-screen controls only the fire button shows, while a motorbike ride keeps walk, jump and fire.
+TEST_F(VehicleSceneTest, AFlightShowsOnlyTheFireButton) {
+    struct Case {
+        const char* level;
+        bool groundControls;
+    };
+    for (const Case& c : {Case{"snow-helicopter-2", false}, Case{"desert-moto-1", true}}) {
+        SCOPED_TRACE(c.level);
+        ASSERT_TRUE(Open(c.level));
+        GameController::ReadyPlay();
+        harness.Frames(1);
+        const InputController* input = engine::GameObject::FindObjectOfType<InputController>();
+        ASSERT_NE(input, nullptr);
+        EXPECT_TRUE(input->m_buttonShoot->activeInHierarchy());
+        for (const engine::GameObject* button :
+             {input->m_buttonLeft.Get(), input->m_buttonRight.Get(), input->m_buttonJump.Get()}) {
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->activeInHierarchy(), c.groundControls) << button->name;
+        }
+        EXPECT_FALSE(input->m_buttonAuto->activeInHierarchy());
+    }
+}
+
 // A motorbike level without its rider is left at once.
 TEST_F(VehicleSceneTest, AMotorbikeLevelWithoutItsRiderIsLeft) {
     ASSERT_TRUE(Open("desert-moto-1"));

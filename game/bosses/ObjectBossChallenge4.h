@@ -1,0 +1,118 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "game/bosses/ObjectBossChallenge.h"
+
+namespace engine {
+class BoxCollider2D;
+class Collider2D;
+}  // namespace engine
+
+namespace game {
+
+/// The challenge copy of the fourth boss, the brawler, reduced to one chain: it leaps onto the
+/// spot its warning marker showed (the player's x when the leap began), lands with a dust trail
+/// to each side, waits a second, runs at the player, stops 2 units short and punches once; every
+/// punch, near or far, ends in a stun of timeStun seconds. No angry phase, gauge, dash, minions
+/// or bullets. Its front is -x and it faces the player by the sign of its x scale while idle,
+/// leaping or stopped. It dies through its health bar's redraw.
+///
+/// A stop keeps the boss in Wait until the revive; one that comes in the second before a run still
+/// lets that run and punch go (the run overwrites the state), but no stun or leap follows them.
+///
+/// The warning marker stays until the boss takes off (the end of "at2_jump1"), or until the end
+/// of the death when it is still there.
+class ObjectBossChallenge4 : public ObjectBossChallenge {
+    ENGINE_COMPONENT(ObjectBossChallenge4)
+
+    enum class State { Idle = 0, Jump = 1, Run = 2, Attack = 3, Stun = 4, Wait = 5 };
+
+    static constexpr const char* ANIM_JUMP_STEP_1 = "at2_jump1";
+    static constexpr const char* ANIM_JUMP_STEP_2 = "at2_jump2";
+    static constexpr const char* ANIM_JUMP_STEP_3 = "at2_jump3";
+    static constexpr const char* ANIM_RUN = "run";
+    static constexpr const char* ANIM_PUNCH = "at_punch2";
+    static constexpr const char* DAMAGE_SOURCE = "58-object-boss-challenge-4";
+
+    static constexpr double START_WAIT = 2.0;
+    static constexpr double JUMP_WAIT = 0.5;
+    static constexpr double RUN_WAIT = 1.0;
+    static constexpr float WARNING_HEIGHT = 4.0f;
+    static constexpr float JUMP_POWER = 8.0f;
+    static constexpr float JUMP_ANIM_SPEED = 0.7f;
+    /// The leap lasts the rise animation's length times this (its time scale plus 1).
+    static constexpr float JUMP_LENGTH_SHARE = 1.7f;
+    /// The run stops this far short of the player; nearer than this the boss punches at once.
+    static constexpr float PUNCH_REACH = 2.0f;
+    static constexpr float FACING_MARGIN = 0.2f;
+
+    // Editor fields.
+    /// Run speed, units a second.
+    float m_speed = 3.0f;
+    /// Contact collider, off at death.
+    engine::Ref<engine::BoxCollider2D> m_collider;
+    /// Body part, hidden at death.
+    engine::Ref<engine::GameObject> m_body;
+    /// The hand's box (its object carries ObjectBossChallenge4Hand): on only while a punch plays.
+    engine::Ref<engine::Collider2D> m_boundingBoxHand;
+    /// The landing dust trails (ObjectBossChallenge4Trail), one to each side.
+    engine::Ref<engine::GameObject> m_trailLeft;
+    engine::Ref<engine::GameObject> m_trailRight;
+    /// Template of the landing warning marker (required).
+    engine::Ref<engine::GameObject> m_objectWarning;
+
+    State m_state = State::Idle;
+    /// The local scale as placed; facing flips the sign of its x.
+    engine::Vector3 m_baseScale{1, 1, 1};
+    /// The boss's height as placed: every landing comes down to it.
+    float m_baseY = 0.0f;
+    /// The warning marker shown now.
+    engine::Ref<engine::GameObject> m_warning;
+    /// Where the next leap lands.
+    engine::Vector3 m_targetPos;
+
+    void Fields(engine::FieldVisitor& v) override;
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+    void OnResetSavePoint(std::optional<engine::Vector2> position) override;
+    void OnFinish(bool isFinish) override;
+    void Init() override;
+    engine::Routine StartBoss() override;
+
+    /// Dead, or stopped (Wait, or the stop came during the second before a run, which overwrites
+    /// the state: that run and its punch still go, and the boss is stopped after them).
+    bool isStop() const { return isDead() || deathRun() || m_state == State::Wait || m_stopped; }
+
+    engine::Routine WaitingJump();
+    void Warning();
+    void Jump();
+    void OnJumpComplete();
+    engine::Routine RunToPlayer();
+    void Punch();
+    void PunchComplete();
+    engine::Routine StartStun();
+
+protected:
+    void OnHurtAlive() override;
+    void OnAnimComplete(engine::TrackEntry& entry) override;
+    void OnDeath() override;
+    void OnDead() override;
+
+private:
+    engine::Routine ILanded();
+    engine::Routine IPunched();
+    void ArmHand(bool armed);
+    void DestroyWarning();
+
+    /// The player was stopped and no revive has come since.
+    bool m_stopped = false;
+};
+
+}  // namespace game
