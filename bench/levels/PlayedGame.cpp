@@ -21,6 +21,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/SpriteTable.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiModule.h"
@@ -164,6 +165,9 @@ void PlayedGame::PressesBeforeFrame() {
 
 void PlayedGame::Tick() {
     m_harness->Frames(1);
+    // With BENCH_DRAW_LIST=1 each frame's draw list is built too, as a drawn frame builds it.
+    static const bool drawList = std::getenv("BENCH_DRAW_LIST") && std::string(std::getenv("BENCH_DRAW_LIST")) == "1";
+    if (drawList) engine::RenderModule::Instance().lastFrame();
     ++m_frame;
 }
 

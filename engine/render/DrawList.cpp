@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Mathf.h"
@@ -27,30 +28,38 @@ float DistanceToSegment(Vector2 p, Vector2 a, Vector2 b) {
 }  // namespace
 
 void DrawList::Clear() {
-    m_items.clear();
+    m_count = 0;
     m_clip.reset();
 }
 
-void DrawList::Push(DrawItem item) {
-    if (item.color.a <= 0.0f) return;
-    if (m_clip) {
-        if (m_clip->width <= 0.0f || m_clip->height <= 0.0f) return;
-        item.hasClip = true;
-        item.clip = *m_clip;
-    }
-    m_items.push_back(std::move(item));
+DrawItem* DrawList::Next(DrawKind kind, Color color) {
+    if (color.a <= 0.0f) return nullptr;
+    if (m_clip && (m_clip->width <= 0.0f || m_clip->height <= 0.0f)) return nullptr;
+    if (m_count == m_items.size()) m_items.emplace_back();
+    DrawItem& item = m_items[m_count++];
+    item.kind = kind;
+    item.points.clear();
+    item.color = color;
+    item.width = 1.0f;
+    item.closed = false;
+    item.text.clear();
+    item.fontSize = 0.0f;
+    item.bold = false;
+    item.hasClip = m_clip.has_value();
+    item.clip = m_clip.value_or(Rect{});
+    return &item;
 }
 
-void DrawList::AddPolygon(const std::vector<Vector2>& points, Color color) {
+void DrawList::AddPolygon(std::span<const Vector2> points, Color color) {
     if (points.size() < 3) return;
-    std::vector<Vector2> triangles;
-    triangles.reserve((points.size() - 2) * 3);
+    DrawItem* item = Next(DrawKind::Triangles, color);
+    if (!item) return;
+    item->points.reserve((points.size() - 2) * 3);
     for (size_t i = 1; i + 1 < points.size(); ++i) {
-        triangles.push_back(points[0]);
-        triangles.push_back(points[i]);
-        triangles.push_back(points[i + 1]);
+        item->points.push_back(points[0]);
+        item->points.push_back(points[i]);
+        item->points.push_back(points[i + 1]);
     }
-    AddTriangles(std::move(triangles), color);
 }
 
 void DrawList::AddQuad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color color) {
@@ -61,48 +70,47 @@ void DrawList::AddRect(const Rect& r, Color color) {
     AddQuad(r.min(), {r.xMax(), r.y}, r.max(), {r.x, r.yMax()}, color);
 }
 
-void DrawList::AddTriangles(std::vector<Vector2> points, Color color) {
+void DrawList::AddTriangles(std::span<const Vector2> points, Color color) {
     if (points.size() < 3) return;
-    DrawItem item;
-    item.kind = DrawKind::Triangles;
-    item.points = std::move(points);
-    item.color = color;
-    Push(std::move(item));
+    DrawItem* item = Next(DrawKind::Triangles, color);
+    if (item) item->points.assign(points.begin(), points.end());
 }
 
 void DrawList::AddEllipse(Vector2 center, Vector2 radii, Color color, int segments) {
     if (radii.x <= 0.0f || radii.y <= 0.0f) return;
     segments = std::max(segments, 8);
-    std::vector<Vector2> ring;
-    ring.reserve(static_cast<size_t>(segments));
-    for (int i = 0; i < segments; ++i) {
+    DrawItem* item = Next(DrawKind::Triangles, color);
+    if (!item) return;
+    auto at = [&](int i) {
         float a = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
-        ring.push_back({center.x + std::cos(a) * radii.x, center.y + std::sin(a) * radii.y});
+        return Vector2{center.x + std::cos(a) * radii.x, center.y + std::sin(a) * radii.y};
+    };
+    // A fan around the first point of the ring, as AddPolygon makes it.
+    const Vector2 first = at(0);
+    for (int i = 1; i + 1 < segments; ++i) {
+        item->points.push_back(first);
+        item->points.push_back(at(i));
+        item->points.push_back(at(i + 1));
     }
-    AddPolygon(ring, color);
 }
 
-void DrawList::AddPolyline(std::vector<Vector2> points, Color color, float width, bool closed) {
+void DrawList::AddPolyline(std::span<const Vector2> points, Color color, float width, bool closed) {
     if (points.size() < 2 || width <= 0.0f) return;
-    DrawItem item;
-    item.kind = DrawKind::Polyline;
-    item.points = std::move(points);
-    item.color = color;
-    item.width = width;
-    item.closed = closed;
-    Push(std::move(item));
+    DrawItem* item = Next(DrawKind::Polyline, color);
+    if (!item) return;
+    item->points.assign(points.begin(), points.end());
+    item->width = width;
+    item->closed = closed;
 }
 
-void DrawList::AddText(std::string text, Vector2 topLeft, float fontSize, Color color, bool bold) {
+void DrawList::AddText(std::string_view text, Vector2 topLeft, float fontSize, Color color, bool bold) {
     if (text.empty() || fontSize < 1.0f) return;
-    DrawItem item;
-    item.kind = DrawKind::Text;
-    item.points = {topLeft};
-    item.text = std::move(text);
-    item.fontSize = fontSize;
-    item.color = color;
-    item.bold = bold;
-    Push(std::move(item));
+    DrawItem* item = Next(DrawKind::Text, color);
+    if (!item) return;
+    item->points.push_back(topLeft);
+    item->text.assign(text);
+    item->fontSize = fontSize;
+    item->bold = bold;
 }
 
 bool DrawList::Covers(const DrawItem& item, Vector2 p) {
@@ -129,7 +137,7 @@ bool DrawList::Covers(const DrawItem& item, Vector2 p) {
 
 Color DrawList::ColorAt(Vector2 pixel) const {
     Color out = clearColor;
-    for (const DrawItem& item : m_items) {
+    for (const DrawItem& item : items()) {
         if (!Covers(item, pixel)) continue;
         float a = Mathf::Clamp01(item.color.a);
         out = {out.r + (item.color.r - out.r) * a, out.g + (item.color.g - out.g) * a,
@@ -139,8 +147,8 @@ Color DrawList::ColorAt(Vector2 pixel) const {
 }
 
 const DrawItem* DrawList::TopItemAt(Vector2 pixel) const {
-    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
-        if (Covers(*it, pixel)) return &*it;
+    for (size_t i = m_count; i-- > 0;) {
+        if (Covers(m_items[i], pixel)) return &m_items[i];
     }
     return nullptr;
 }

@@ -153,7 +153,7 @@ bool Renderer::isVisible() const {
 
 const Rect& Renderer::worldBounds() const {
     const Transform& t = transform();
-    if (!m_keepBounds || !m_boundsValid || m_boundsPlacement != t.placementRevision() ||
+    if (!m_keepBounds || !m_boundsValid || BoundsMoveUntold() || m_boundsPlacement != t.placementRevision() ||
         m_boundsSprites != SpriteTable::revision()) {
         m_bounds = bounds();
         m_boundsPlacement = t.placementRevision();

@@ -66,6 +66,9 @@ protected:
     void KeepBounds() { m_keepBounds = true; }
     /// Something bounds() reads besides the Transform changed.
     void BoundsChanged() { m_boundsValid = false; }
+    /// True while bounds() also reads something that changes without telling (a skeleton's
+    /// pose): worldBounds() then works them out on every call, kept bounds or not.
+    virtual bool BoundsMoveUntold() const { return false; }
 
 private:
     friend class RenderModule;
@@ -82,7 +85,9 @@ private:
     void StartListening();
     void StopListening();
 
+    /// Sorting layer by name (content/sprites.json "sortingLayers"); later layers draw on top.
     std::string m_sortingLayerName = "Default";
+    /// Order within the layer; higher draws on top.
     int m_sortingOrder = 0;
     bool m_visible = false;
     uint64_t m_sequence = 0;

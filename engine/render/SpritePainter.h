@@ -36,12 +36,17 @@ struct SpritePaint {
 };
 
 /// Draws placeholder sprites: the shape in its colour, tile seams, the facing wedge, the
-/// outline and the label, so things read clearly without art.
+/// outline, the parts over it and the label, so things read clearly without art.
 class SpritePainter {
 public:
     static void Paint(DrawList& list, const SpritePaint& paint, const TextMetrics& metrics);
-    /// The shape's outline in local units, in order around it (convex).
-    static std::vector<Vector2> ShapeOutline(SpriteShape shape, const Rect& local);
+    /// The shape's outline in local units, in order around it (convex but for spikes and
+    /// bursts); `count` is the teeth or points (0: the default).
+    static std::vector<Vector2> ShapeOutline(SpriteShape shape, const Rect& local, int count = 0);
+    /// The same into `out` (emptied first).
+    static void ShapeOutline(SpriteShape shape, const Rect& local, int count, std::vector<Vector2>& out);
+    /// The filled shape as triangles (three points each), appended to `out`.
+    static void ShapeTriangles(SpriteShape shape, const Rect& local, int count, std::vector<Vector2>& out);
     /// Component-wise product of two colours.
     static Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
     /// The same colour in grey (a desaturating material).

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/anim/SkeletonComponent.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpritePainter.h"
@@ -33,7 +34,32 @@ Vector2 SpriteRenderer::size() const {
     return Def().size;
 }
 
+const Skeleton* SpriteRenderer::DrawnSkeleton() const {
+    const SkeletonComponent* owner = GetComponent<SkeletonComponent>();
+    const Skeleton* skeleton = owner ? owner->skeleton() : nullptr;
+    if (!skeleton || !SkeletonPainter::HasDrawable(*skeleton)) return nullptr;
+    return skeleton;
+}
+
+bool SpriteRenderer::BoundsMoveUntold() const {
+    const SkeletonComponent* owner = GetComponent<SkeletonComponent>();
+    return owner && owner->valid();
+}
+
 Rect SpriteRenderer::bounds() const {
+    Rect r = SpriteBounds();
+    const Skeleton* skeleton = DrawnSkeleton();
+    if (!skeleton) return r;
+    m_skeletonPainter.Pose(*skeleton);
+    Rect posed;
+    if (!m_skeletonPainter.Bounds(*skeleton, posed)) return r;
+    const Transform& t = transform();
+    const Vector2 corners[4] = {posed.min(), {posed.xMax(), posed.yMin()}, posed.max(), {posed.xMin(), posed.yMax()}};
+    for (Vector2 c : corners) r = r.Encapsulate(t.TransformPoint({c.x, c.y, 0}));
+    return r;
+}
+
+Rect SpriteRenderer::SpriteBounds() const {
     Vector2 s = size();
     const Transform& t = transform();
     Vector3 corners[4] = {t.TransformPoint({-s.x * 0.5f, -s.y * 0.5f, 0}),
@@ -45,6 +71,18 @@ Rect SpriteRenderer::bounds() const {
 }
 
 void SpriteRenderer::Draw(RenderContext& context) const {
+    if (const Skeleton* skeleton = DrawnSkeleton()) {
+        if (!GetComponent<SkeletonComponent>()->meshVisible()) return;
+        SkeletonPaint paint;
+        paint.toScreen = context.LocalToScreen(transform());
+        // The colour belongs to the stand-in; only its alpha fades the skeleton.
+        paint.tint = {1.0f, 1.0f, 1.0f, m_color.a};
+        paint.flash = Mathf::Clamp01(GetFloat("_FillPhase"));
+        paint.flashColor = GetColor("_FillColor");
+        m_skeletonPainter.Pose(*skeleton);
+        m_skeletonPainter.Paint(context.list, *skeleton, paint, context.metrics);
+        return;
+    }
     if (m_sprite.empty()) return;
     const SpriteDef& def = Def();
     Vector2 s = size();

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteTable.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -24,6 +25,10 @@ struct State {
 
 uint64_t g_revision = 1;
 
+// Bounds on what one entry may ask for, so a broken table cannot make a frame draw without end.
+constexpr size_t MAX_PARTS = 24;
+constexpr int MAX_COUNT = 64;
+
 State& S() {
     static State state;
     return state;
@@ -46,12 +51,59 @@ std::optional<SpriteShape> ReadShape(const std::string& name) {
     static const std::pair<const char*, SpriteShape> SHAPES[] = {
         {"rect", SpriteShape::Rect},         {"rounded", SpriteShape::RoundedRect}, {"circle", SpriteShape::Circle},
         {"triangle", SpriteShape::Triangle}, {"diamond", SpriteShape::Diamond},     {"capsule", SpriteShape::Capsule},
-        {"hole", SpriteShape::Hole},
+        {"hole", SpriteShape::Hole},         {"none", SpriteShape::None},           {"spikes", SpriteShape::Spikes},
+        {"burst", SpriteShape::Burst},       {"flame", SpriteShape::Flame},
     };
     for (const auto& [key, shape] : SHAPES) {
         if (name == key) return shape;
     }
     return std::nullopt;
+}
+
+std::optional<Vector2> ReadPair(const Json& value) {
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return std::nullopt;
+    return Vector2{value[0].get<float>(), value[1].get<float>()};
+}
+
+// Reads one part of a sprite drawn from several shapes; an error text when it is wrong.
+std::string ReadPart(const Json& entry, SpritePart& out) {
+    if (!entry.is_object()) return "is not an object";
+    if (!entry.contains("shape") || !entry["shape"].is_string()) return "has no shape";
+    auto shape = ReadShape(entry["shape"].get<std::string>());
+    if (!shape || *shape == SpriteShape::Hole)
+        return "has an unknown shape '" + entry["shape"].get<std::string>() + "'";
+    out.shape = *shape;
+    if (entry.contains("at")) {
+        auto at = ReadPair(entry["at"]);
+        if (!at) return "at is not [x, y]";
+        out.at = *at;
+    }
+    if (entry.contains("size")) {
+        auto size = ReadPair(entry["size"]);
+        if (!size || size->x <= 0.0f || size->y <= 0.0f) return "size is not a positive [width, height]";
+        out.size = *size;
+    }
+    if (entry.contains("rotation")) {
+        if (!entry["rotation"].is_number()) return "rotation is not a number";
+        out.rotation = entry["rotation"].get<float>();
+    }
+    if (entry.contains("color")) {
+        out.color = ReadColor(entry["color"]);
+        if (!out.color) return "has an unreadable color";
+    }
+    if (entry.contains("outline")) {
+        out.outline = ReadColor(entry["outline"]);
+        if (!out.outline) return "has an unreadable outline colour";
+    }
+    if (entry.contains("outlineWidth")) {
+        if (!entry["outlineWidth"].is_number()) return "outlineWidth is not a number";
+        out.outlineWidth = std::max(0.0f, entry["outlineWidth"].get<float>());
+    }
+    if (entry.contains("count")) {
+        if (!entry["count"].is_number_integer()) return "count is not a whole number";
+        out.count = std::clamp(entry["count"].get<int>(), 0, MAX_COUNT);
+    }
+    return {};
 }
 
 // Reads one entry; an error text when something in it is wrong.
@@ -101,6 +153,21 @@ std::string ReadSprite(const std::string& name, const Json& entry, SpriteDef& ou
     if (entry.contains("facing")) {
         if (!entry["facing"].is_boolean()) return "facing is not true or false";
         out.facing = entry["facing"].get<bool>();
+    }
+    if (entry.contains("count")) {
+        if (!entry["count"].is_number_integer()) return "count is not a whole number";
+        out.count = std::clamp(entry["count"].get<int>(), 0, MAX_COUNT);
+    }
+    if (entry.contains("parts")) {
+        const Json& parts = entry["parts"];
+        if (!parts.is_array()) return "parts is not a list";
+        if (parts.size() > MAX_PARTS) return "has more than " + std::to_string(MAX_PARTS) + " parts";
+        for (size_t i = 0; i < parts.size(); ++i) {
+            SpritePart part;
+            std::string problem = ReadPart(parts[i], part);
+            if (!problem.empty()) return "part " + std::to_string(i + 1) + " " + problem;
+            out.parts.push_back(part);
+        }
     }
     return {};
 }

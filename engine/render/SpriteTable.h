@@ -15,7 +15,13 @@ namespace engine {
 /// File shape: `{ "pixelsPerUnit": 100, "sortingLayers": ["Background", "Default", ...],
 /// "sprites": { "player": { "color": "#3a7bd5", "size": [0.8, 1.2], "shape": "rect",
 /// "outline": "#ffffff", "outlineWidth": 2, "label": "P", "labelColor": "#000000",
-/// "facing": true } } }`. Colours are "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1.
+/// "facing": true } } }`. Colours are "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1. Shapes:
+/// rect, rounded, circle, triangle, diamond, capsule, hole, none, spikes, burst, flame; "count"
+/// gives the teeth of spikes or the points of a burst. "parts" lists shapes drawn over the main
+/// one: `{"shape": "circle", "at": [0.2, 0.25], "size": [0.2, 0.2], "color": "#ffffff",
+/// "outline": "#000000", "outlineWidth": 1, "rotation": 0, "count": 0}`, with "at" (centre) and
+/// "size" as fractions of the drawn size, so a sprite with eyes, a helmet and a gun scales and
+/// flips as one. An entry with a bad part is skipped whole, with a warning.
 class SpriteTable {
 public:
     /// Canvas pixels per world unit of a sprite's native size.

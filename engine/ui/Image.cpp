@@ -1,7 +1,9 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/anim/SkeletonComponent.h"
 #include "engine/core/Mathf.h"
 #include "engine/render/SpritePainter.h"
 #include "engine/render/SpriteTable.h"
@@ -119,7 +121,34 @@ std::vector<Vector2> Image::FillPolygon() const {
     return Pie(r, centre, start, sweep);
 }
 
+bool Image::PaintSkeleton(const GraphicPaint& paint) const {
+    const SkeletonComponent* owner = GetComponent<SkeletonComponent>();
+    const Skeleton* skeleton = owner ? owner->skeleton() : nullptr;
+    if (!skeleton || !SkeletonPainter::HasDrawable(*skeleton)) return false;
+    if (!owner->meshVisible()) return true;
+    // Fitted by the setup pose, so that the animations move within the frame, not the frame.
+    Rect frame = DrawRect();
+    Rect setup;
+    m_skeletonPainter.PoseSetup(*skeleton);
+    if (!m_skeletonPainter.Bounds(*skeleton, setup) || frame.width <= 0.0f || frame.height <= 0.0f) return true;
+    float scale = SpriteTable::pixelsPerUnit();
+    if (setup.width > 0.0f) scale = std::min(scale, frame.width / setup.width);
+    if (setup.height > 0.0f) scale = std::min(scale, frame.height / setup.height);
+    Vector2 offset = frame.center() - setup.center() * scale;
+    SkeletonPaint p;
+    p.toScreen.origin = paint.toScreen.Apply(offset);
+    p.toScreen.xAxis = paint.toScreen.xAxis * scale;
+    p.toScreen.yAxis = paint.toScreen.yAxis * scale;
+    // The colour belongs to the stand-in; only its alpha fades the skeleton.
+    p.tint = DrawColor({1.0f, 1.0f, 1.0f, color().a}, paint.alpha);
+    p.grayscale = isGrayscale();
+    m_skeletonPainter.Pose(*skeleton);
+    m_skeletonPainter.Paint(paint.context.list, *skeleton, p, paint.context.metrics);
+    return true;
+}
+
 void Image::Paint(const GraphicPaint& paint) const {
+    if (PaintSkeleton(paint)) return;
     SpritePaint p;
     p.sprite = m_sprite.empty() ? nullptr : &SpriteTable::Get(m_sprite);
     p.local = DrawRect();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/EnumNames.h"
+#include "engine/render/SkeletonPainter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 
@@ -34,6 +35,12 @@ inline EnumNameTable EnumNamesOf(FillMethod) {
 /// or corner (Radial90 from corner 0 bottom-left .. 3 bottom-right; Radial180 from edge
 /// 0 bottom, 1 left, 2 top, 3 right; Radial360 from 0 bottom, 1 right, 2 top, 3 left),
 /// clockwise unless told otherwise.
+///
+/// On an object with a UI skeleton (SkeletonGraphic) that shows an attachment the sprite table
+/// knows, it draws the posed skeleton instead, fitted into its rectangle by the setup pose (at
+/// most PIXELS_PER_UNIT UI units per skeleton unit) and centred in it; its sprite stands in
+/// for a skeleton with nothing to show. The skeleton keeps its own colours: the image's colour
+/// only fades it by its alpha (state tints and canvas groups apply as to any graphic).
 class Image final : public Graphic {
     ENGINE_COMPONENT(Image)
 
@@ -69,14 +76,24 @@ class Image final : public Graphic {
 
 private:
     Rect DrawRect() const;
+    /// Draws the object's UI skeleton; false when there is none to draw.
+    bool PaintSkeleton(const GraphicPaint& paint) const;
 
+    /// Name of the sprite in the sprite table ("" draws a plain rectangle of the colour).
     std::string m_sprite;
+    /// How the sprite fills the rectangle (Simple, Sliced, Tiled, Filled).
     ImageType m_type = ImageType::Simple;
+    /// How a Filled image shows its fill amount.
     FillMethod m_fillMethod = FillMethod::Radial360;
+    /// Part shown of a Filled image, 0..1.
     float m_fillAmount = 1.0f;
+    /// Side or corner the fill starts from (0..3, see the class comment).
     int m_fillOrigin = 0;
+    /// A radial fill sweeps clockwise.
     bool m_fillClockwise = true;
+    /// Keeps the sprite's native aspect ratio inside the rectangle.
     bool m_preserveAspect = false;
+    mutable SkeletonPainter m_skeletonPainter;
 };
 
 }  // namespace engine

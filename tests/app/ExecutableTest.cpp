@@ -63,7 +63,7 @@ TEST_F(ExecutableTest, AScreenshotShowsTheSampleSceneWhereItStands) {
     };
     const Probe probes[] = {
         {"ground (world 0.5, -4)", 680, 680, SpriteTable::Get("ground").color},
-        {"door (world 6, -3.2)", 1120, 616, SpriteTable::Get("door").color},
+        {"door beside its panels (world 6.5, -3.2)", 1160, 616, SpriteTable::Get("door").color},
         {"HUD button", 1030, 40, SpriteTable::Get("button").color},
         {"background (world 2, -1.25)", 800, 460, {0.08f, 0.09f, 0.12f, 1}},
         {"background (top middle)", 640, 5, {0.08f, 0.09f, 0.12f, 1}},
@@ -215,6 +215,7 @@ TEST_F(ExecutableTest, TheFirstLevelOpensThroughTheIrisAndItsMusicStartsOnceOpen
     ASSERT_TRUE(SpriteTable::LoadFile(content + "/sprites.json"));
     const Color black{0, 0, 0, 1};
     const Color sky{0.19f, 0.30f, 0.47f, 1};  // the level camera's clear colour
+    // The player's torso, in the first skin's blue (the blue of the player's stand-in too).
     const Color player = SpriteTable::Get("player").color;
     struct Probe {
         const char* what;
@@ -229,13 +230,13 @@ TEST_F(ExecutableTest, TheFirstLevelOpensThroughTheIrisAndItsMusicStartsOnceOpen
     const Shot shots[] = {
         {120,
          false,
-         {{"the player inside the opening iris", 486, 376, player},
+         {{"the player inside the opening iris", 484, 320, player},
           {"the sky inside the iris", 496, 171, sky},
           {"top-left corner still closed", 40, 40, black},
           {"bottom-right corner still closed", 1240, 680, black}}},
         {300,
          true,
-         {{"the player", 486, 376, player},
+         {{"the player", 484, 320, player},
           {"top-left corner open", 500, 250, sky},
           {"bottom-left corner open", 40, 680, sky}}},
     };
@@ -310,7 +311,7 @@ TEST_F(ExecutableTest, AScreenshotOfALevelInPlayShowsThePlayerTheHudWithItsNumbe
         Color expected;
     };
     const Probe probes[] = {
-        {"the player", 478, 373, SpriteTable::Get("player").color},
+        {"the player's torso (the first skin's blue)", 484, 320, SpriteTable::Get("player").color},
         {"the player bar", 300, 100, SpriteTable::Get("panel-dark").color},
         {"the avatar of the current skin", 40, 50, SpriteTable::Get("avatar-1").color},
         {"the full health bar", 250, 50, SpriteTable::Get("bar-health").color},

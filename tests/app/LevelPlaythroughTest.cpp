@@ -267,13 +267,13 @@ TEST_P(ShippedLevelTest, StartsWithThePlayerAndTheHudInView) {
         }
         EXPECT_GT(vehiclePixels, 2000) << "level " << level.name << ": the vehicle is not in the left of the view";
     } else {
-        // The player's body, 0.8 x 1.3 units (about 56 x 94 pixels) around (496, 338): most of
-        // the box inside it shows the body's colour (its label and outline take the rest).
+        // The player's torso, 0.6 x 0.62 units (about 43 x 45 pixels) around (496, 332): most of
+        // the box inside it shows the first skin's colour (its belt and strap take the rest).
         int playerPixels = 0;
-        for (int y = 301; y < 376; ++y) {
-            for (int x = 474; x < 518; ++x) playerPixels += Near(shot.At(x, y), player) ? 1 : 0;
+        for (int y = 310; y < 342; ++y) {
+            for (int x = 478; x < 514; ++x) playerPixels += Near(shot.At(x, y), player) ? 1 : 0;
         }
-        EXPECT_GT(playerPixels, 44 * 75 / 2)
+        EXPECT_GT(playerPixels, 36 * 32 / 2)
             << "level " << level.name << ": the player is not where the camera frames it";
     }
     for (const Probe& p : probes) {

@@ -1,4 +1,6 @@
 #include "UiFixture.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteTable.h"
@@ -117,4 +119,40 @@ TEST_F(UiFixture, AnIrisHoleCoversAllButItsEllipse) {
     EXPECT_TRUE(Near(frame->ColorAt({799, 599}), Color::black()));
     iris.rectTransform()->SetSizeDelta({0, 0});
     EXPECT_TRUE(Near(Frame().ColorAt({500, 300}), Color::black())) << "closed";
+}
+
+// A UI skeleton is fitted into its image's rectangle by its setup pose (at most 100 UI units
+// a skeleton unit) and drawn slot by slot; the image's own sprite only stands in for it.
+TEST_F(UiFixture, AUiSkeletonDrawsItsAttachmentsFittedIntoTheImage) {
+    for (auto [name, color] : {std::pair{"stand-in", Color{1, 1, 0, 1}}, {"body", Color{1, 0, 0, 1}}}) {
+        SpriteDef def;
+        def.name = name;
+        def.color = color;
+        SpriteTable::Add(def);
+    }
+    Image& image = Box("figure", nullptr, {0, 0}, {200, 200});
+    image.SetSprite("stand-in");
+    auto* figure = image.gameObject().AddComponent<SkeletonGraphic>();
+    ASSERT_TRUE(figure->Initialize(SkeletonData::Parse(R"({
+        "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 3}],
+        "slots": [{"name": "body", "bone": "root", "attachment": "body"}, {"name": "arm", "bone": "arm"}],
+        "skins": [{"name": "default", "attachments": {"body": {"body": {"width": 1, "height": 1}},
+                                                     "arm": {"arm": {"name": "body", "width": 1, "height": 1}}}}]
+    })",
+                                                       "figure")));
+    const DrawList* frame = &Frame();
+    EXPECT_TRUE(Near(frame->ColorAt({400, 300}), {1, 0, 0, 1}));
+    EXPECT_TRUE(Near(frame->ColorAt({460, 300}), Color::black())) << "1 unit at 100 UI units: 100 across";
+    EXPECT_TRUE(Near(frame->ColorAt({355, 300}), {1, 0, 0, 1}));
+
+    // With the arm shown the figure is 4 units wide: 50 UI units a unit fill the 200 across.
+    figure->skeleton()->SetAttachment("arm", "arm");
+    frame = &Frame();
+    EXPECT_TRUE(Near(frame->ColorAt({310, 300}), {1, 0, 0, 1})) << "the body at the left end";
+    EXPECT_TRUE(Near(frame->ColorAt({490, 300}), {1, 0, 0, 1})) << "the arm at the right end";
+    EXPECT_TRUE(Near(frame->ColorAt({400, 300}), Color::black())) << "the gap between them";
+    EXPECT_TRUE(Near(frame->ColorAt({310, 330}), Color::black())) << "50 high";
+    figure->skeleton()->SetAttachment("body", "");
+    figure->skeleton()->SetAttachment("arm", "");
+    EXPECT_TRUE(Near(Frame().ColorAt({400, 300}), {1, 1, 0, 1})) << "nothing to show: the stand-in";
 }
