@@ -110,8 +110,7 @@ TEST_F(ObjectTest, ResetSlotOrderHandsOutTheFreeSlotsLowestFirst) {
     made.clear();  // freed first to last: unsorted, the last freed would come back first
     Object::ResetSlotOrder();
     for (int i = 0; i < 4; ++i) made.push_back(std::make_unique<Plain>());
-    for (size_t i = 1; i < made.size(); ++i)
-        EXPECT_LT(made[i - 1]->GetInstanceID(), made[i]->GetInstanceID()) << i;
+    for (size_t i = 1; i < made.size(); ++i) EXPECT_LT(made[i - 1]->GetInstanceID(), made[i]->GetInstanceID()) << i;
     EXPECT_LE(made.front()->GetInstanceID(), static_cast<int>(gone.front().index));
     EXPECT_EQ(Object::Resolve(kept->id()), kept.get());
     for (const ObjectId& id : gone) EXPECT_FALSE(Object::IsAlive(id));
