@@ -63,8 +63,11 @@ public:
     static constexpr const char* FEATURE_NAME = "Challenge";
 
     // Set in the template (beside the level scene controller's fields).
+    /// The wave progress bar, set up with the wave's points when the UI starts.
     engine::Ref<ProgressBar> m_progressBar;
+    /// The damage-up badge: hidden at start, popped while the booster is active.
     engine::Ref<engine::GameObject> m_boostDamageBonus;
+    /// The damage-up badge's text: the bonus as "+N%" (percent).
     engine::Ref<engine::Text> m_textDamageBonus;
     /// The new-wave banner: an image with a typewriter (AnimationText) and a child "text".
     engine::Ref<engine::RectTransform> m_rectNewWave;

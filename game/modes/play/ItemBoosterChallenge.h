@@ -19,7 +19,9 @@ class ItemBoosterChallenge final : public engine::Behaviour {
     ENGINE_COMPONENT(ItemBoosterChallenge)
 
 public:
+    /// The booster whose challenge configuration (and icon) this item shows.
     BoosterType m_booster = BoosterType::DamageUp;
+    /// Shows the configured booster's sprite.
     engine::Ref<engine::Image> m_iconBooster;
     /// The booster's configuration (none when it has none).
     std::optional<BoosterInfo> config;

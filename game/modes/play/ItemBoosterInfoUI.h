@@ -19,7 +19,9 @@ class ItemBoosterInfoUI final : public engine::Behaviour {
     ENGINE_COMPONENT(ItemBoosterInfoUI)
 
 public:
+    /// Shows the booster's sprite.
     engine::Ref<engine::Image> m_icon;
+    /// Shows the booster's description with its percent filled in.
     engine::Ref<engine::Text> m_text;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -31,15 +31,21 @@ public:
     static constexpr float SIZE_CHILD = 192.0f;
     static constexpr const char* ROLL_SOUND = "ui_roll_gacha";
 
+    /// Length of one leg of the background's blink to the bullet colour, s (real time).
     float m_changeBgColorTime = 0.3f;
+    /// Legs the background's there-and-back blink plays, count.
     int m_changeBgColorLoopCount = 4;
+    /// The panel the reel belongs to: its background colours and whether a reward may be claimed.
     engine::Ref<PanelCollectBooster> m_panelGacha;
     /// The strip of ItemBoosterUI items (with an InfiniteScroll of SIZE_CHILD).
     engine::Ref<engine::RectTransform> m_content;
     /// The reel's window.
     engine::Ref<engine::RectTransform> m_collider2D;
+    /// The rolled booster's display name (empty while rolling).
     engine::Ref<engine::Text> m_textNameBooster;
+    /// Claims the rolled booster; interactable once the roll ends.
     engine::Ref<engine::Button> m_buttonClaim;
+    /// The reel's background, blinking for a bullet booster.
     engine::Ref<engine::Image> m_backgroundImage;
 
     /// The booster under the window when the roll ended; Unknown until then.

@@ -17,7 +17,9 @@ class ItemBoosterUI final : public engine::Behaviour {
     ENGINE_COMPONENT(ItemBoosterUI)
 
 public:
+    /// The booster this strip item shows.
     BoosterType m_booster = BoosterType::DamageUp;
+    /// Shows the booster's sprite.
     engine::Ref<engine::Image> m_iconBooster;
 
     BoosterType booster() const { return m_booster; }

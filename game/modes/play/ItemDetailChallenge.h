@@ -19,8 +19,11 @@ class ItemDetailChallenge final : public engine::Behaviour {
     ENGINE_COMPONENT(ItemDetailChallenge)
 
 public:
+    /// The booster the detail shows (Unknown until set).
     BoosterType booster = BoosterType::Unknown;
+    /// Shows the booster's sprite.
     engine::Ref<engine::Image> m_icon;
+    /// Shows the booster's detail with its value filled in.
     engine::Ref<engine::Text> m_textDetail;
 
     void Fields(engine::FieldVisitor& v) override;

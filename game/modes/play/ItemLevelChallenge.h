@@ -52,21 +52,33 @@ public:
     bool isTutorial = true;
     std::optional<ChallengeLevelInfo> m_config;
 
+    /// Shows the level's boss avatar.
     engine::Ref<engine::Image> m_avatarBoss;
+    /// Starts the level; hidden while locked, greyed once every variant is won.
     engine::Ref<engine::Button> m_buttonPlay;
+    /// Name of the next variant to play.
     engine::Ref<engine::Text> m_textChallenge;
+    /// "Passed N/M": variants won of the level's variants.
     engine::Ref<engine::Text> m_textPassed;
+    /// "Level N unlock": the map level that unlocks this one, shown while locked.
     engine::Ref<engine::Text> m_textUnlockLevel;
     /// The progress fill (an Image filled from 0 to 1).
     engine::Ref<engine::Image> m_slider;
+    /// Parent of the reward boxes made from m_objectPassed.
     engine::Ref<engine::Transform> m_contentProgress;
+    /// Parent of the stars made from m_objectStar.
     engine::Ref<engine::Transform> m_contentStars;
     /// The reward box template: a button with an "icon" image and a "light" child.
     engine::Ref<engine::GameObject> m_objectPassed;
+    /// The star template, one star per variant.
     engine::Ref<engine::GameObject> m_objectStar;
+    /// The tutorial hand, shown on the first level's card until the list's tutorial was seen.
     engine::Ref<engine::GameObject> m_objectHandTutorial;
+    /// The lock, shown while the level is locked.
     engine::Ref<engine::GameObject> m_objectLock;
+    /// Material name of the greyed look (locked level, closed button, unclaimable box).
     std::string m_materialGrayScale = "grayscale";
+    /// The reward progress, hidden while the level is locked.
     engine::Ref<engine::GameObject> m_progressPassed;
     /// Where the coins of a claimed box fly to.
     engine::Ref<engine::Transform> m_completedFinishCoin;

@@ -19,7 +19,9 @@ class ItemSupplyStation final : public engine::Behaviour {
     ENGINE_COMPONENT(ItemSupplyStation)
 
 public:
+    /// Shows the supply's sprite.
     engine::Ref<engine::Image> m_supplyIcon;
+    /// Shows the supply's description with its percent filled in.
     engine::Ref<engine::Text> m_supplNameText;
 
     BoosterType type() const { return m_type; }

@@ -17,7 +17,9 @@ class ItemWeaponChallenge final : public engine::Behaviour {
 public:
     /// The weapon id.
     int skin = -1;
+    /// Shows the weapon's avatar.
     engine::Ref<engine::Image> m_iconWeapon;
+    /// The highlight, shown by ShowLight.
     engine::Ref<engine::GameObject> m_light;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -48,8 +48,11 @@ class ObjectMonsterFireLazerWithAiming final : public ObjectMonsterBase {
     int m_direction = -1;
     /// Animation names: standing, attacking, aiming (empty: no aiming pose) and dying.
     std::string m_idleAnim = "idle";
+    /// Animation name played once for a shot.
     std::string m_attackAnim = "attack";
+    /// Animation name played once while aiming (empty: no aiming pose).
     std::string m_aimingAnim = "aim";
+    /// Animation name played once on death.
     std::string m_deadAnim = "dead";
     /// The death effect's template (inactive).
     engine::Ref<engine::GameObject> m_effectDead;

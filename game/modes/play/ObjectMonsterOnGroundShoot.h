@@ -44,8 +44,11 @@ class ObjectMonsterOnGroundShoot : public ObjectMonsterBaseShot {
     engine::Ref<PlayerCharacter> m_targetPlayer;
     /// Animation names: standing, attacking, walking and dying.
     std::string m_idleAnimation = "idle";
+    /// Animation name played once for a shot.
     std::string m_attackAnimation = "attack";
+    /// Animation name looped while walking the path.
     std::string m_moveAnimation = "walk";
+    /// Animation name played once on death.
     std::string m_deadAnimation = "dead";
     /// Facing: 1 looks left, -1 right.
     int m_direction = 1;

@@ -40,15 +40,23 @@ public:
     /// Each reel spins this long times its slot + 1.
     static constexpr float ROLL_STEP = 0.5f;
 
+    /// Alpha the mask fades in to, fraction (0 clear to 1 opaque).
     float m_targetFadeValue = 0.75f;
+    /// Length of the mask's fade in and out, s (real time).
     float m_timeFadingMask = 0.2f;
+    /// Colour a reel's background blinks to for a bullet booster.
     engine::Color backgroundBulletColor{1.0f, 0.85f, 0.3f, 1.0f};
+    /// A reel's background colour at rest.
     engine::Color backgroundNormalColor{1.0f, 1.0f, 1.0f, 1.0f};
+    /// The dark mask behind the panel, faded in on show and out on hide.
     engine::Ref<engine::Image> m_mask;
     /// Template of one line of the gains list.
     engine::Ref<ItemBoosterInfoUI> m_itemInfoSample;
+    /// The reels' group, popped in (then the reels roll) and shrunk out.
     engine::Ref<engine::Transform> m_contentGacha;
+    /// Parent of the gains list's lines; popped in with new gains and hidden after a while.
     engine::Ref<engine::Transform> m_contentReslut;
+    /// The claim-all button (a rewarded ad), popped in a moment after the panel shows.
     engine::Ref<engine::GameObject> m_buttonGetAll;
     /// The three reels, index = slot.
     std::vector<engine::Ref<ItemBoosterRoller>> m_rollBoosters;

@@ -51,14 +51,21 @@ public:
     static constexpr float BOOSTER_ROLL_SECOND = 3.0f;
     static constexpr const char* GET_ALL_PLACEMENT = "CHALLENGE_GET_ALL";
 
+    /// The mask behind the panel, shown while the gacha is active.
     engine::Ref<engine::GameObject> m_mask;
+    /// Template of one line of the granted-boosters list (an ItemDetailChallenge).
     engine::Ref<engine::GameObject> m_itemDetail;
+    /// The reels' group, popped in (then the reels roll) and shrunk out on close.
     engine::Ref<engine::Transform> m_contentGacha;
+    /// Parent of the granted-boosters list; popped in with new grants and hidden after a while.
     engine::Ref<engine::Transform> m_contentReslut;
+    /// The get-all button, popped in a moment after the panel opens.
     engine::Ref<engine::GameObject> m_buttonGetAll;
     /// [0] and [1] booster reels, [2] the weapon reel.
     std::vector<engine::Ref<RollBoosterChallenge>> m_rollBoosters;
+    /// The coin board; the panel itself only counts its text (m_boardCoinText).
     engine::Ref<engine::GameObject> m_boardCoin;
+    /// The coin count, counted up or down to the player's coins (real time).
     engine::Ref<engine::Text> m_boardCoinText;
 
     /// Get-all is blocked.

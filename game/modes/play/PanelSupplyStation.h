@@ -31,8 +31,11 @@ public:
 
     /// Choice 0 is the full heal, choice 1 the maximum-health rise.
     std::vector<engine::Ref<ItemSupplyStation>> m_itemSupplyStations;
+    /// The offer's content, popped in on show.
     engine::Ref<engine::Transform> m_mainContent;
+    /// The modal mask, shown and faded in only while the offer is shown.
     engine::Ref<engine::Image> m_mask;
+    /// The panel's group: visible, interactable and blocking input only while shown.
     engine::Ref<engine::CanvasGroup> m_canvasGroup;
 
     bool shown() const { return m_shown; }

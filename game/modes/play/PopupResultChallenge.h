@@ -44,22 +44,35 @@ public:
     static constexpr const char* MARKER_EFFECT = "effect";
     static constexpr const char* EFFECT_TEXT = "text";
 
+    /// The win look, shown when the challenge is completed.
     engine::Ref<engine::GameObject> m_uiWin;
+    /// The lose look, shown when it is not.
     engine::Ref<engine::GameObject> m_uiLose;
+    /// The coin reward group, shrunk away once the reward is taken.
     engine::Ref<engine::GameObject> m_objectReward;
+    /// The coins the level pays (before any multiplier).
     engine::Ref<engine::Text> m_textCoinReward;
+    /// The player's coin count.
     engine::Ref<engine::Text> m_textCoin;
+    /// The wave progress group, popped in after the reward is taken.
     engine::Ref<engine::GameObject> m_progressPassed;
     /// The wave progress fill (an Image filled from 0 to 1).
     engine::Ref<engine::Image> m_sliderProcess;
+    /// Parent of the wave markers made from m_itemPassed, one per wave of the level.
     engine::Ref<engine::Transform> m_contentProgressPassed;
     /// Wave marker template, with "icon" and an "effect" holding "text" and "coin".
     engine::Ref<engine::GameObject> m_itemPassed;
+    /// The ad button: shown at once, slid aside when m_buttonReward pops in.
     engine::Ref<engine::Button> m_buttonAds;
+    /// The plain claim button, popped in a moment after the popup shows.
     engine::Ref<engine::Button> m_buttonReward;
+    /// Shown after the wave progress when the challenge was lost.
     engine::Ref<engine::Button> m_buttonReplay;
+    /// Shown after the wave progress when the challenge was completed.
     engine::Ref<engine::Button> m_buttonNext;
+    /// Shown after the wave progress when the challenge was lost.
     engine::Ref<engine::Button> m_buttonBack;
+    /// Where the coins of the taken reward fly to.
     engine::Ref<engine::Transform> m_completedFinishCoin;
     /// [0] wave marker, [1] wave marker cleared, [2] last marker, [3] last marker cleared.
     std::vector<std::string> m_sprites;

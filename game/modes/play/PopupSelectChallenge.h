@@ -32,12 +32,15 @@ public:
     /// A card is named after its level: "level-0", "level-1", ...
     static constexpr const char* CARD_PREFIX = "level-";
 
+    /// The player's coin count.
     engine::Ref<engine::Text> m_textCoin;
+    /// Countdown to the challenges' reset, updated every second.
     engine::Ref<engine::Text> m_textTimeReset;
     /// Parent of the cards.
     engine::Ref<engine::Transform> m_content;
     /// The card template.
     engine::Ref<engine::GameObject> m_item;
+    /// The popup's coin target; not read by its code (each card flies coins to its own).
     engine::Ref<engine::Transform> m_completedFinishCoin;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -43,7 +43,9 @@ public:
     static constexpr const char* WEAPON_PLACEMENT = "CHALLENGE_WEAPON";
     static constexpr const char* WEAPON_LABEL = "Weapon";
 
+    /// The reel rolls weapons (claimed by video) instead of boosters; it cannot be dragged.
     bool m_gachaWeapon = false;
+    /// The panel the reel belongs to; its coin board shows the coins left after a weapon spin.
     engine::Ref<PanelGachaChallenge> m_panelGacha;
     /// Lets the player drag the strip while it is not spinning (optional).
     engine::Ref<engine::ScrollRect> m_scrollRect;
@@ -53,10 +55,15 @@ public:
     engine::Ref<engine::RectTransform> m_collider2D;
     /// Template of a weapon item.
     engine::Ref<engine::GameObject> m_itemWeapon;
+    /// The gun icon, shown while the weapon spin is offered for coins.
     engine::Ref<engine::GameObject> m_objectIconGun;
+    /// The video icon, shown while a claim needs a video.
     engine::Ref<engine::GameObject> m_iconAds;
+    /// The coin icon, shown while the weapon spin is offered for coins.
     engine::Ref<engine::GameObject> m_iconCoin;
+    /// The rolled reward's name: the booster's name, or the weapon's power.
     engine::Ref<engine::Text> m_textNameBooster;
+    /// Claims the reward (or buys a weapon spin); interactable once the reel stops.
     engine::Ref<engine::Button> m_buttonClaim;
 
     /// What the reel stopped on: a booster (the weapon -1) or a weapon (the booster Unknown).

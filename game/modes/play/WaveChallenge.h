@@ -36,6 +36,7 @@ public:
     /// Seconds the wave's own camera stays shown after a camera request.
     static constexpr float CAMERA_SECONDS = 2.0f;
 
+    /// The level's last wave: clearing it reports the remaining points and raises m_keyDoorHome.
     bool m_isEndWave = false;
     /// Trigger key raised (on) when the end wave is cleared.
     std::string m_keyDoorHome;

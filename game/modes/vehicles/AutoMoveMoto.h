@@ -16,6 +16,7 @@ namespace game {
 class AutoMoveMoto final : public engine::Behaviour {
     ENGINE_COMPONENT(AutoMoveMoto)
 
+    /// The bike's body whose horizontal velocity is set (this object's when not set).
     engine::Ref<engine::Rigidbody2D> m_rigidBody;
     /// The pace, world units per second.
     float m_velocityX = 0.0f;

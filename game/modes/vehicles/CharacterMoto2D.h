@@ -58,15 +58,19 @@ class CharacterMoto2D final : public engine::Behaviour {
     float m_maxForceVelocityY = 20.0f;
     /// The camera offset aimed at while right is held, and otherwise.
     float m_maxOffsetX = -1.0f;
+    /// The camera offset in x aimed at while right is not held (and at the start), world units.
     float m_minOffsetX = 7.5f;
+    /// Gets the bike's vertical speed, grounded and wheelie-lock flags and the jump trigger.
     engine::Ref<engine::Animator> m_animator;
     /// The colliders whose boxes look for the ground.
     std::vector<engine::Ref<engine::Collider2D>> m_colliders;
+    /// The bike's body (this object's when not set).
     engine::Ref<engine::Rigidbody2D> m_rigidbody2D;
     /// The layers that count as ground (a layer mask).
     int m_groundLayer = 0;
     /// While moving, and while grounded and parked.
     engine::PhysicsMaterial2D m_friction0{0.0f, 0.0f};
+    /// Material while grounded with no move input held (friction 1: the bike stays put).
     engine::PhysicsMaterial2D m_friction1{1.0f, 0.0f};
 
     void Fields(engine::FieldVisitor& v) override;

@@ -22,6 +22,7 @@ class HandTutorialUI final : public engine::Behaviour, public engine::IPointerDo
 
     /// The tap area, stretched over the screen when the hint starts.
     engine::Ref<engine::RectTransform> m_tapArea;
+    /// The hand, swept back and forth along m_path while the hint shows.
     engine::Ref<engine::RectTransform> m_handRect;
     /// Seconds of one sweep.
     float m_moveTime = DEFAULT_MOVE_TIME;

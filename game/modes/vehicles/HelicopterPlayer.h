@@ -57,7 +57,9 @@ class HelicopterPlayer final : public engine::Behaviour {
     /// Values kept for the level editor's pacing tool: the path flight lasts totalTime seconds;
     /// speed is the speed of the flight to the finish point and of the flight time shown.
     float speed = DEFAULT_SPEED;
+    /// Length of the path flight, s.
     float totalTime = DEFAULT_TOTAL_TIME;
+    /// Kept for the pacing tool only; the flight measures m_path itself, world units.
     float distance = 0.0f;
     /// Seconds before the approach.
     float m_timeDelay = 0.0f;
@@ -65,16 +67,19 @@ class HelicopterPlayer final : public engine::Behaviour {
     std::vector<engine::Vector3> m_path;
     /// Its local x is where the player stands during the approach, and while flying.
     engine::Ref<engine::Transform> m_localPlayerFinish;
+    /// Its local x is the seat the player walks to from the door (the player's own x when not set).
     engine::Ref<engine::Transform> m_localPlayerBegin;
     /// The finish point (its x; the y is path point 0's).
     engine::Ref<engine::Transform> m_helicopterFinish;
     /// The door, drawn behind the player while it flies and in front of it otherwise.
     engine::Ref<engine::Renderer> m_meshDoorHelicopter;
+    /// The helicopter's renderers, switched off once the wreck has burned.
     std::vector<engine::Ref<engine::Renderer>> m_rendererHelicopter;
     /// The health bar's fill (its sibling "hp-progress-white" trails it); may be absent.
     engine::Ref<engine::SpriteRenderer> m_healthProgress;
     /// What the camera follows during the flight.
     engine::Ref<engine::GameObject> m_cameraFollow;
+    /// The helicopter's skeleton: its loops on track 0, the hit on track 1.
     engine::Ref<engine::SkeletonAnimation> m_skeleton;
     /// Switched on at the destruction.
     std::vector<engine::Ref<engine::GameObject>> m_explosionDestroy;

@@ -43,12 +43,15 @@ class ObjectActionMoto final : public engine::Behaviour {
     /// Values kept for the level editor's pacing tool; the ride reads only totalTime, its
     /// length in seconds.
     float speed = DEFAULT_SPEED;
+    /// Length of the pacing move from point 0 to point 1, s.
     float totalTime = DEFAULT_TOTAL_TIME;
+    /// Kept for the pacing tool only; the ride measures m_path itself, world units.
     float distance = 0.0f;
     /// Seconds of the ride-in to the start line.
     float m_timeDelay = 1.0f;
     /// Point 0 is the start line; the pacing move runs in x from point 0 to point 1.
     std::vector<engine::Vector3> m_path;
+    /// Ease of the ride-in and of the pacing move (and of their sequence, unless Unset).
     engine::Ease m_ease = engine::Ease::Linear;
     /// The camera follow offset in x at the start of the ride.
     float m_distanceCamera = 0.0f;

@@ -27,6 +27,7 @@ class ObjectLineLaserGun final : public engine::Behaviour {
 
     /// Length of the line, world units.
     float m_distance = DEFAULT_DISTANCE;
+    /// The side the line points to from the gun (the line's x scale: -1 or 1).
     Direction m_direction = Direction::Right;
     /// The line's sprite, on a child of this object.
     engine::Ref<engine::SpriteRenderer> m_line;

@@ -12,6 +12,7 @@ class PlayerMoto;
 class PlayerAttackJump final : public engine::Behaviour {
     ENGINE_COMPONENT(PlayerAttackJump)
 
+    /// The rider whose stomp damage the box deals.
     engine::Ref<PlayerMoto> m_playerMotor;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -50,9 +50,13 @@ class PlayerMoto final : public AnimationHandler {
     float m_immortalTime = 0.5f;
     /// Damage of the stomp.
     int m_damageJump = 10;
+    /// The rider's animator, driven through the rider's bool and trigger setters.
     engine::Ref<engine::Animator> m_animator;
+    /// The bike: its drive, jump and ground events drive the rider.
     engine::Ref<CharacterMoto2D> m_characterMoto2D;
+    /// The bike's constant-pace drive.
     engine::Ref<AutoMoveMoto> m_autoMove;
+    /// The heal effect, replayed on every heal.
     engine::Ref<engine::GameObject> m_effectBuffHp;
     /// The wheel smoke, shown while the bike runs on the ground.
     engine::Ref<engine::GameObject> m_effectSmoke;
