@@ -16,6 +16,7 @@ public:
     static constexpr double HURT_SECONDS = 0.5;
 
     // Editor fields.
+    /// Trigger of the cloud: on when it rises, off HURT_SECONDS (0.5 s) later.
     engine::Ref<engine::Collider2D> _collider;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -21,6 +21,7 @@ public:
     static constexpr double LINGER = 1.0;
 
     // Editor fields.
+    /// The dust clouds, shown in this order DUST_GAP (0.1 s) apart and hidden with the trail.
     std::vector<engine::Ref<engine::GameObject>> _dusts;
 
     void Fields(engine::FieldVisitor& v) override;

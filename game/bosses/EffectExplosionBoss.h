@@ -10,7 +10,9 @@ class EffectExplosionBoss final : public engine::Behaviour {
     ENGINE_COMPONENT(EffectExplosionBoss)
 
     // Editor fields.
+    /// Stay silent: no explosion sound at all.
     bool stopSound = false;
+    /// The explosion sound loops.
     bool loop = false;
     /// Real-time seconds before the sound.
     float timeWait = 2.0f;

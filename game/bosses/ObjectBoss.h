@@ -50,24 +50,35 @@ class ObjectBoss : public ObjectBase {
     // Editor fields.
     /// Damage of contact and most attacks; divided by a taken health offer's ratio.
     int bossDamage = 50;
+    /// Seconds each stun of the boss lasts (its stun effect shown, where it has one).
     float timeStun = 5.0f;
-    /// Camera zoom during the intro, seconds of each intro zoom and wait, zoom after it.
+    /// Camera zoom the intro zooms to first (a zoom factor).
     float beginZoom = 0.7f;
+    /// Seconds of each intro camera zoom and of the wait that follows it.
     float timeZoom = 1.0f;
+    /// Camera zoom the intro returns to when it ends (a zoom factor).
     float baseZoom = 1.0f;
-    /// Engine time scale during the death slow motion, and its length in real seconds.
+    /// Engine time scale during the death slow motion (a fraction of normal speed).
     float slowMotionRatio = 0.25f;
+    /// Real seconds the death slow motion lasts.
     float durationSlowMotion = 3.0f;
+    /// The idle animation, looped between attacks and after the intro.
     std::string animIdle = "idle";
     /// The intro animation.
     std::string animWin = "attack_4";
     /// Trigger key raised (on) at death; none when empty.
     std::string keyExecute;
+    /// The damage boost offer of the intro; its ratio (times) multiplies every hit the boss takes.
     BossBoostItem itemDamage{BoostOffer::Kind::Damage};
+    /// The health boost offer of the intro; its ratio (times) divides the boss's damage.
     BossBoostItem itemHealth{BoostOffer::Kind::Health};
+    /// Camera shown from the intro's first zoom until the boss UI appears.
     engine::Ref<engine::GameObject> virtualCamera;
+    /// Portrait the boss UI shows when the intro ends.
     engine::Ref<engine::SpriteRenderer> avatar;
+    /// Effect shown while the boss is stunned.
     engine::Ref<engine::GameObject> effectStun;
+    /// Death effect, moved next to the boss (0.7 units above it) and shown at death.
     engine::Ref<engine::GameObject> effectDead;
 
     engine::Ref<Player> player;

@@ -48,23 +48,33 @@ class ObjectBoss1 : public ObjectBoss {
     // Editor fields.
     /// Health fraction at or below which the boss fires rockets instead of shots.
     float m_angryHpRatio = 0.0f;
+    /// Speed of the shots and rockets, units/s.
     float m_bulletSpeed = 5.0f;
     /// Damage that fills the power gauge; 0 or less means no gauge and no growl.
     float m_power = 0.0f;
+    /// Damage of each parabolic bullet, health points.
     int m_damageBulletParabol = 10;
     /// Play the full death show (effect, shakes, slow motion, sound, animation).
     bool m_showDead = true;
+    /// Hit box of the boss, switched off at death.
     engine::Ref<engine::BoxCollider2D> m_collider;
+    /// Body object of the boss, hidden at death.
     engine::Ref<engine::GameObject> m_body;
+    /// Landing dust trail on the boss's left, shown at each landing.
     engine::Ref<engine::GameObject> m_trailLeft;
+    /// Landing dust trail on the boss's right, shown at each landing.
     engine::Ref<engine::GameObject> m_trailRight;
+    /// Shot template (an ObjectBoss1BulletShoot), copied at a head gun for each shot.
     engine::Ref<engine::GameObject> m_bulletShoot;
+    /// Rocket template (an ObjectBoss1BulletRocket), copied at a head gun for each rocket.
     engine::Ref<engine::GameObject> m_bulletRocket;
+    /// Parabolic bullet template (an ObjectBulletParabol), copied at a head gun and lobbed at the player.
     engine::Ref<engine::GameObject> m_bulletParabol;
     /// The afterimage shown during the growl.
     engine::Ref<engine::GameObject> m_skeletonGhost;
     /// Clip name of the growl.
     std::string m_audioGrowl = "boss_growl";
+    /// Hearing distance of the jump and landing sounds, units.
     float m_audioRange = 100.0f;
 
     int m_countShoot = 0;

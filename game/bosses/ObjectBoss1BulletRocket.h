@@ -26,9 +26,13 @@ class ObjectBoss1BulletRocket : public engine::Behaviour {
     static constexpr double LIFETIME = 20.0;
 
     // Editor fields.
+    /// Skeleton of the rocket, hidden when it explodes.
     engine::Ref<engine::SkeletonAnimation> m_spine;
+    /// Explosion effect shown where the rocket hits.
     engine::Ref<engine::GameObject> m_effectExplosion;
+    /// Body that flies the rocket; stops simulating when it explodes.
     engine::Ref<engine::Rigidbody2D> m_rigidbody2D;
+    /// Trail effect behind the rocket, hidden when it explodes.
     engine::Ref<engine::GameObject> m_effectTrailBullet;
 
     bool m_dead = false;

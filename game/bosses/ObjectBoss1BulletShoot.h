@@ -25,8 +25,11 @@ class ObjectBoss1BulletShoot final : public engine::Behaviour {
     static constexpr double EXPLOSION_SECONDS = 2.0 / 3.0;
 
     // Editor fields.
+    /// Skeleton of the shot, hidden when it explodes.
     engine::Ref<engine::SkeletonAnimation> m_spine;
+    /// Explosion effect shown where the shot hits.
     engine::Ref<engine::GameObject> m_effectExplosion;
+    /// Muzzle flash, scaled to the shot's facing when it is fired.
     engine::Ref<engine::Transform> m_effectMuzzle;
 
     bool m_dead = false;

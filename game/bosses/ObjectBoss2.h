@@ -54,27 +54,37 @@ class ObjectBoss2 : public ObjectBoss {
     static constexpr float ROCKET_AIM_HEIGHT = 0.5f;
 
     // Editor fields.
+    /// Speed of the rockets, units/s.
     float m_bulletSpeed = 8.0f;
     /// Health fraction at or below which the second phase holds.
     float m_angryHpRatio = 0.0f;
     /// Damage that fills the power gauge; 0 or less means no gauge and no combo.
     float m_powerAngry = 0.0f;
+    /// Damage of a shock wave dust cloud to the player it touches, health points.
     int m_trailDamage = 5;
+    /// Count of dust clouds of the shock wave, laid 1 unit apart.
     int m_maxQuantityDust = 0;
+    /// Hit box of the boss, switched off at death.
     engine::Ref<engine::BoxCollider2D> m_collider;
     /// Ground-hand template, copied under the player at each slam.
     engine::Ref<engine::GameObject> m_hand;
+    /// Body object of the boss, hidden at death.
     engine::Ref<engine::GameObject> m_body;
+    /// Rocket template, copied at a head gun for each rocket and aimed above the player.
     engine::Ref<engine::GameObject> m_bulletRocket;
     /// Holder of the shock wave's dust clouds (a child of the boss).
     engine::Ref<engine::Transform> m_trail;
+    /// Dust cloud template, copied m_maxQuantityDust times under the shock wave's holder.
     engine::Ref<engine::GameObject> m_dust;
+    /// Spawner of the monsters the summon attack calls in.
     engine::Ref<ObjectBossSummonMonster> m_summonMonster;
     /// The afterimage shown during attacks (its sprite takes the afterimage colour).
     engine::Ref<engine::GameObject> m_skeletonGhost;
     /// Clip of each dust cloud of the shock wave.
     std::string m_audioExplode = "explode_1";
+    /// Afterimage colour (RGBA, 0..1) of a punch while the power combo is not armed.
     engine::Color m_colorAttack{1, 1, 1, 0.4f};
+    /// Afterimage colour (RGBA, 0..1) of a punch or slam while the power combo is armed.
     engine::Color m_colorAngry{1, 0.2f, 0.2f, 0.5f};
 
     State m_state = State::Idle;

@@ -12,6 +12,7 @@ class ObjectBoss2Child final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectBoss2Child)
 
     // Editor fields.
+    /// The boss this part belongs to; a player touching it is hurt by the boss's damage while it lives.
     engine::Ref<ObjectBoss2> m_boss;
 
     void Fields(engine::FieldVisitor& v) override;

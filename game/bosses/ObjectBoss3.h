@@ -65,18 +65,25 @@ class ObjectBoss3 : public ObjectBoss {
     float m_angryHpRatio = 0.0f;
     /// Damage that fills the power gauge; 0 or less means no gauge and no angry chain.
     float m_powerAngry = 0.0f;
+    /// Count of hands in each row of the flower attacks outside the angry chain.
     int m_maxFlowerBullet = 3;
+    /// Count of hands in each row of the angry chain.
     int m_maxFlowerBulletAngry = 5;
+    /// Seconds between two hands of a row.
     float m_timeWaitAttackBullet = 0.5f;
+    /// Damage of each rocket, health points.
     int m_damageRocket = 5;
     /// Layers that count as floor and wall for the rows' rays.
     int m_groundLayer = 0;
+    /// Hit box of the boss, switched off at death.
     engine::Ref<engine::Collider2D> m_collider;
+    /// Body object of the boss, hidden at death.
     engine::Ref<engine::GameObject> m_body;
     /// Hand template (an ObjectBoss3Bullet with a skeleton and a box collider).
     engine::Ref<engine::GameObject> m_hand;
     /// Rocket template (an ObjectBossBulletRocket).
     engine::Ref<engine::GameObject> m_rocket;
+    /// Spawner of the monsters the summon attack calls in.
     engine::Ref<ObjectBossSummonMonster> m_summonMonster;
     /// The afterimage of the angry chain.
     engine::Ref<engine::GameObject> m_skeletonGhost;

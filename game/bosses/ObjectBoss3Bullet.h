@@ -25,8 +25,11 @@ class ObjectBoss3Bullet final : public engine::Behaviour {
     static constexpr int DELAY_FRAMES = 3;
 
     // Editor fields.
+    /// The boss whose row placed this hand; a player it touches is hurt by the boss's damage while it lives.
     engine::Ref<ObjectBoss3> m_boss;
+    /// Skeleton of the hand: its attack animation, then its destroy animation, ends it.
     engine::Ref<engine::SkeletonAnimation> m_spine;
+    /// Hit box of the hand, switched off when its destroy animation starts.
     engine::Ref<engine::BoxCollider2D> m_boxCollider;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -14,6 +14,7 @@ class ObjectBoss3Child final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectBoss3Child)
 
     // Editor fields.
+    /// The boss this part belongs to; a player touching it is hurt by the boss's damage while it lives.
     engine::Ref<ObjectBoss3> m_boss;
 
     void Fields(engine::FieldVisitor& v) override;

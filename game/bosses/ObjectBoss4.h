@@ -86,17 +86,22 @@ class ObjectBoss4 : public ObjectBoss {
     float m_powerSummon = 0.0f;
     /// Run speed, units a second.
     float m_speed = 3.0f;
+    /// Damage of each parabolic bullet, health points.
     int m_damageBullet = 10;
     /// Horizontal distance beyond which the angry boss lobs bullets instead of leaping.
     float m_rangeAttackAngry = 0.0f;
     /// Layers of the walls that end the dash.
     int m_groundLayer = 0;
+    /// Hit box of the boss, switched off at death.
     engine::Ref<engine::BoxCollider2D> m_collider;
+    /// Body object of the boss, hidden at death.
     engine::Ref<engine::GameObject> m_body;
     /// The hand's box (its object carries ObjectBoss4Hand, and the fist's look); on only while a
     /// punch plays.
     engine::Ref<engine::Collider2D> m_boundingBoxHand;
+    /// Landing dust trail on the boss's left, shown at each leap's landing.
     engine::Ref<engine::GameObject> m_trailLeft;
+    /// Landing dust trail on the boss's right, shown at each leap's landing.
     engine::Ref<engine::GameObject> m_trailRight;
     /// Template of the landing warning marker.
     engine::Ref<engine::GameObject> m_objectWarning;
@@ -104,6 +109,7 @@ class ObjectBoss4 : public ObjectBoss {
     engine::Ref<engine::GameObject> m_bulletSample;
     /// The afterimage shown during the dash.
     engine::Ref<engine::GameObject> m_skeletonGhost;
+    /// Spawner of the monsters the summon attack calls in; it stops at the boss's death.
     engine::Ref<ObjectBossSummonMonster> m_summonMonster;
 
     State m_state = State::Idle;

@@ -14,6 +14,7 @@ class ObjectBoss4Hand final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectBoss4Hand)
 
     // Editor fields.
+    /// The boss whose punch this is; a player it touches is hurt by the boss's damage while it lives.
     engine::Ref<ObjectBoss4> m_boss;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -12,6 +12,7 @@ class ObjectBoss4Trail final : public BossDustTrail {
     ENGINE_COMPONENT(ObjectBoss4Trail)
 
     // Editor fields.
+    /// The boss whose landing raises this trail; its dust hurts by the boss's damage while it lives.
     engine::Ref<ObjectBoss4> m_boss;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -106,8 +106,11 @@ class ObjectBoss5 : public ObjectBoss {
     float m_powerAngry = 0.0f;
     /// Seconds of the first-phase sweep.
     float m_timeShoot = 2.0f;
+    /// Damage of each gun bullet, health points.
     int m_bulletDamage = 1;
+    /// Damage of each rocket of the rocket rain, health points.
     int m_bulletRocketDamage = 1;
+    /// Speed of the gun bullets, units/s.
     int m_bulletSpeed = 50;
     /// Upward speed of a leap.
     float m_forceJump = 50.0f;
@@ -115,30 +118,39 @@ class ObjectBoss5 : public ObjectBoss {
     float m_speedMove = 8.0f;
     /// Seconds the rocket warning follows the player.
     float m_timeWaitRocket = 1.0f;
+    /// Count of rockets of the rocket rain, each after its own warning.
     int m_maxRocketAngry = 3;
     /// Sideways force of the push a player running into the boss takes.
     float m_pushForce = 3000.0f;
+    /// Body of the boss: a leap sets its upward speed; off while the boss hangs over the player.
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
+    /// Collider of the boss: the ground probe's box; in a leap it ignores the colliders of m_ignoreLayer.
     engine::Ref<engine::Collider2D> m_collider;
-    /// Bullet template (an ObjectMonsterBullet) and rocket template (an ObjectBossBulletRocket).
+    /// Bullet template (an ObjectMonsterBullet) of the guns.
     engine::Ref<engine::GameObject> m_bullet;
+    /// Rocket template (an ObjectBossBulletRocket), dropped from above each warning of the rain.
     engine::Ref<engine::GameObject> m_bulletRocket;
     /// The jump point of the second phase (left in place in the world when the boss moves).
     engine::Ref<engine::Transform> m_pointJump;
+    /// Aim target of the left gun, swept along the fire path; its bullets fly toward it.
     engine::Ref<engine::Transform> m_gunLeftTarget;
+    /// Aim target of the right gun, swept along the fire path; its bullets fly toward it.
     engine::Ref<engine::Transform> m_gunRightTarget;
     /// The marker shown where the boss or a rocket will come down.
     engine::Ref<engine::Transform> m_warning;
-    /// Holders whose first five children are the landing shock wave's pieces.
+    /// The holder of the left landing shock wave's pieces (its first five children).
     engine::Ref<engine::Transform> m_trailLeft;
+    /// The holder of the right landing shock wave's pieces (its first five children).
     engine::Ref<engine::Transform> m_trailRight;
     /// Floor and walls.
     int m_groundLayer = 0;
     /// Colliders the boss passes through while leaping.
     int m_ignoreLayer = 0;
-    /// Clip names of a gunshot and of a shock wave piece.
+    /// Clip name of a gunshot.
     std::string m_audioFire = "object-enemi-shoot";
+    /// Clip name of each shock wave piece.
     std::string m_audioExplode = "explode_1";
+    /// Spawner of the monsters the summon leap calls in; it stops at the boss's death.
     engine::Ref<ObjectBossSummonMonster> m_summonMonster;
     /// The afterimage of the summon leap and the rocket rain.
     engine::Ref<engine::GameObject> m_skeletonGhost;

@@ -90,10 +90,13 @@ class ObjectBoss6 : public ObjectBoss {
     static constexpr float CHARGE_LIMIT = 6.0f;
 
     // Editor fields.
+    /// Seconds of a flight while not angry: up, to one wall, to the other and back.
     float m_timeMoveNormal = 10.0f;
+    /// Seconds of a flight while angry: up and to one wall.
     float m_timeMoveAngry = 5.0f;
-    /// Pause between two bombs of a burst, and after a burst.
+    /// Seconds between two bombs of a burst.
     float m_timeBoom = 0.2f;
+    /// Seconds of the pause after a burst of bombs.
     float m_timeBoomIdle = 1.0f;
     /// A burst ends once its bomb count exceeds this.
     float m_maxBoom = 5.0f;
@@ -103,29 +106,45 @@ class ObjectBoss6 : public ObjectBoss {
     float m_angryHpRatio = 0.3f;
     /// Damage that fills the gauge and arms the mega attack; 0 or less means no gauge.
     float m_powerSummon = 0.0f;
-    /// Distance to the player at which the mega charge stops, and its speed.
+    /// Distance to the player at which the mega charge stops, units.
     float m_megaChaseDistance = 3.0f;
+    /// Speed of the mega charge, units/s.
     float m_chaseSpeed = 10.0f;
+    /// Body of the boss: dynamic on the ground, kinematic in flight; the charge sets its velocity.
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
+    /// Collider of the boss: the ground probe's box; it rides half its height higher in flight.
     engine::Ref<engine::Collider2D> m_collider;
-    /// Bomb template (with a contact relay naming OnBoomCollisionEnter) and its explosion.
+    /// Bomb template (with a contact relay naming OnBoomCollisionEnter), dropped in flight.
     engine::Ref<engine::GameObject> m_bullet;
+    /// Explosion effect copied where a bomb hits, removed BLAST_SECONDS later.
     engine::Ref<engine::GameObject> m_effectBullet;
+    /// Aim target of the volley, put on the wall ahead; it also sets the laser ray's reach.
     engine::Ref<engine::Transform> m_gunLeftTarget;
+    /// Aim target of the right gun, put with the left one on the wall ahead.
     engine::Ref<engine::Transform> m_gunRightTarget;
+    /// Layers that count as floor and walls for the ground probe, the flight and the volley.
     int m_groundLayer = 0;
+    /// Layers the laser ray hurts the player on.
     int m_playerLayer = 0;
-    /// Holders whose first five children are the fire-trail pieces.
+    /// The holder of the left fire trail's pieces (its first five children).
     engine::Ref<engine::Transform> m_trailLeft;
+    /// The holder of the right fire trail's pieces (its first five children).
     engine::Ref<engine::Transform> m_trailRight;
     /// The after-image, on only during the mega attack.
     engine::Ref<engine::GameObject> m_ghosting;
+    /// Spawner of the acid monsters called in when a flight of the boss not yet angry ends.
     engine::Ref<ObjectBossSummonMonster> m_acidSpawner;
+    /// Spawner of the acid shooters called in at the end of the mega attack.
     engine::Ref<ObjectBossSummonMonster> m_acidShootSpawner;
+    /// Clip name of a bomb's hit and of each fire trail piece.
     std::string m_audioExplode = "explode_1";
+    /// Clip name of every laser shot.
     std::string m_audioLaser = "boss_laser";
+    /// Clip name of each summon.
     std::string m_audioSpawn = "boss_spawn";
+    /// Clip names of the laser shots, played in turn.
     std::vector<std::string> m_audioShoots{"boss_shoot"};
+    /// Clip name of the stomp before each shot of a volley.
     std::string m_audioStomp = "boss_stomp";
 
     State m_state = State::Idle;

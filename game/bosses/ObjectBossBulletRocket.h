@@ -23,10 +23,15 @@ class ObjectBossBulletRocket final : public engine::Behaviour {
     static constexpr double EXPLOSION_SECONDS = 2.0 / 3.0;
 
     // Editor fields.
+    /// Skeleton of the rocket, hidden when it explodes.
     engine::Ref<engine::SkeletonAnimation> m_spine;
+    /// Trail effect behind the rocket, hidden when it explodes.
     engine::Ref<engine::GameObject> m_effectTrail;
+    /// Body that falls under gravity; stops simulating when the rocket explodes.
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
+    /// Hit box of the rocket, switched off when it explodes.
     engine::Ref<engine::BoxCollider2D> m_collider;
+    /// Explosion effect shown where the rocket hits.
     engine::Ref<engine::GameObject> m_explosion;
 
     bool m_dead = false;

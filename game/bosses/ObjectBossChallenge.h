@@ -59,15 +59,21 @@ class ObjectBossChallenge : public ObjectBase {
     int bossDamage = 50;
     /// Seconds of the stun that ends each attack chain.
     float timeStun = 5.0f;
-    /// Camera zoom during the intro, seconds of each intro zoom and wait, zoom after it.
+    /// Camera zoom the intro zooms to first (a zoom factor).
     float beginZoom = 0.7f;
+    /// Seconds of each intro camera zoom and of the wait that follows it.
     float timeZoom = 1.0f;
+    /// Camera zoom the intro returns to when it ends (a zoom factor).
     float baseZoom = 1.0f;
+    /// The idle animation, looped between attacks and after the intro.
     std::string animIdle = "idle";
     /// The intro animation.
     std::string animWin = "attack_4";
+    /// Camera shown from the intro's first zoom until the boss UI appears.
     engine::Ref<engine::GameObject> virtualCamera;
+    /// Portrait the boss UI shows when the intro ends.
     engine::Ref<engine::SpriteRenderer> avatar;
+    /// Effect shown while the boss is stunned.
     engine::Ref<engine::GameObject> effectStun;
     /// Death effect template, inactive: an active copy is placed at the boss at death.
     engine::Ref<engine::GameObject> effectDead;

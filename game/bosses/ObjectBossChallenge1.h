@@ -33,7 +33,9 @@ class ObjectBossChallenge1 : public ObjectBossChallenge {
     static constexpr double JUMP_WAIT = 0.5;
 
     // Editor fields.
+    /// Hit box of the boss, switched off at death.
     engine::Ref<engine::BoxCollider2D> m_collider;
+    /// Body object of the boss, hidden at death.
     engine::Ref<engine::GameObject> m_body;
 
     int m_countJump = 0;

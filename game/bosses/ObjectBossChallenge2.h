@@ -35,9 +35,11 @@ class ObjectBossChallenge2 : public ObjectBossChallenge {
     static constexpr float GROUND_OFFSET = 0.25f;
 
     // Editor fields.
+    /// Hit box of the boss, switched off at death.
     engine::Ref<engine::BoxCollider2D> m_collider;
     /// The ground-hand template.
     engine::Ref<engine::GameObject> m_hand;
+    /// Body object of the boss, hidden at death.
     engine::Ref<engine::GameObject> m_body;
 
     State m_state = State::Idle;

@@ -13,6 +13,7 @@ class ObjectBossChallenge2Child final : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectBossChallenge2Child)
 
     // Editor fields.
+    /// The boss this part belongs to; a player touching it is hurt by the boss's damage while it lives.
     engine::Ref<ObjectBossChallenge2> m_boss;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -36,7 +36,9 @@ class ObjectBossChallenge3 : public ObjectBossChallenge {
     static constexpr double HAND_DELAY = ObjectBoss3::HAND_DELAY;
 
     // Editor fields.
+    /// Hit box of the boss, switched off at death.
     engine::Ref<engine::Collider2D> m_collider;
+    /// Body object of the boss, hidden at death.
     engine::Ref<engine::GameObject> m_body;
     /// The hand template.
     engine::Ref<engine::GameObject> m_hand;

@@ -13,6 +13,7 @@ class ObjectBossChallenge3Bullet : public engine::Behaviour {
     ENGINE_COMPONENT(ObjectBossChallenge3Bullet)
 
     // Editor fields.
+    /// The boss whose row placed this hand; a player it touches is hurt by the boss's damage while it lives.
     engine::Ref<ObjectBossChallenge3> m_boss;
 
     void Fields(engine::FieldVisitor& v) override;

@@ -59,8 +59,9 @@ class ObjectBossChallenge4 : public ObjectBossChallenge {
     engine::Ref<engine::GameObject> m_body;
     /// The hand's box (its object carries ObjectBossChallenge4Hand): on only while a punch plays.
     engine::Ref<engine::Collider2D> m_boundingBoxHand;
-    /// The landing dust trails (ObjectBossChallenge4Trail), one to each side.
+    /// The landing dust trail on the boss's left (an ObjectBossChallenge4Trail), shown at each landing.
     engine::Ref<engine::GameObject> m_trailLeft;
+    /// The landing dust trail on the boss's right (an ObjectBossChallenge4Trail), shown at each landing.
     engine::Ref<engine::GameObject> m_trailRight;
     /// Template of the landing warning marker (required).
     engine::Ref<engine::GameObject> m_objectWarning;

@@ -87,23 +87,27 @@ class ObjectBossChallenge5 : public ObjectBossChallenge {
     float m_forceJump = 50.0f;
     /// Sideways force of the push a player running into the boss takes.
     float m_pushForce = 3000.0f;
-    /// The boss's dynamic body and its solid collider.
+    /// The boss's dynamic body.
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
+    /// The boss's solid collider: the ground probe's box.
     engine::Ref<engine::Collider2D> m_collider;
     /// Bullet template (an ObjectMonsterBullet).
     engine::Ref<engine::GameObject> m_bullet;
-    /// Where each gun aims; the sweep moves them.
+    /// Where the left gun aims; the sweep moves it.
     engine::Ref<engine::Transform> m_gunLeftTarget;
+    /// Where the right gun aims; the sweep moves it.
     engine::Ref<engine::Transform> m_gunRightTarget;
     /// The marker shown where the boss will come down.
     engine::Ref<engine::Transform> m_warning;
-    /// Holders whose first five children are the landing shock wave's pieces.
+    /// The holder of the left landing shock wave's pieces (its first five children).
     engine::Ref<engine::Transform> m_trailLeft;
+    /// The holder of the right landing shock wave's pieces (its first five children).
     engine::Ref<engine::Transform> m_trailRight;
     /// Layers of floor and walls.
     int m_groundLayer = 0;
-    /// Clip names of a gunshot and of a shock wave piece.
+    /// Clip name of a gunshot.
     std::string m_audioFire = "object-enemi-shoot";
+    /// Clip name of each shock wave piece.
     std::string m_audioExplode = "explode_1";
 
     State m_state = State::Idle;

@@ -74,11 +74,13 @@ class ObjectBossChallenge6 : public ObjectBossChallenge {
     static constexpr float LANDING_LIMIT = 5.0f;
 
     // Editor fields.
-    /// Seconds of a normal flight (up, one side, the other, back) and of an angry one.
+    /// Seconds of a normal flight (up, one side, the other, back).
     float m_timeMoveNormal = 10.0f;
+    /// Seconds of a flight while angry: up and to one wall.
     float m_timeMoveAngry = 5.0f;
-    /// Seconds between two bombs of a burst, and after a burst.
+    /// Seconds between two bombs of a burst.
     float m_timeBoom = 0.2f;
+    /// Seconds of the pause after a burst of bombs.
     float m_timeBoomIdle = 1.0f;
     /// A burst ends once its bomb count exceeds this.
     float m_maxBoom = 5.0f;
@@ -88,23 +90,29 @@ class ObjectBossChallenge6 : public ObjectBossChallenge {
     float m_flyY = 5.0f;
     /// Health fraction at or below which the boss is angry.
     float m_angryHpRatio = 0.3f;
-    /// The boss's body (kinematic in flight) and its solid collider.
+    /// The boss's body (kinematic in flight).
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
+    /// The boss's solid collider: the ground probe's box; it rides half its height higher in flight.
     engine::Ref<engine::Collider2D> m_collider;
-    /// Bomb template (with a contact relay naming OnBoomCollisionEnter) and its explosion.
+    /// Bomb template (with a contact relay naming OnBoomCollisionEnter), dropped in flight.
     engine::Ref<engine::GameObject> m_bullet;
+    /// Explosion effect copied where a bomb hits.
     engine::Ref<engine::GameObject> m_effectBullet;
-    /// Where the lasers aim.
+    /// Where the left laser aims; it also sets the laser ray's reach.
     engine::Ref<engine::Transform> m_gunLeftTarget;
+    /// Where the right laser aims: put with the left target on the wall ahead.
     engine::Ref<engine::Transform> m_gunRightTarget;
-    /// Layers of floor and walls, and of the player (what the laser hurts).
+    /// Layers of floor and walls.
     int m_groundLayer = 0;
+    /// Layers of the player: what the laser ray hurts.
     int m_playerLayer = 0;
-    /// Holders whose first five children are the fire-trail pieces.
+    /// The holder of the left fire trail's pieces (its first five children).
     engine::Ref<engine::Transform> m_trailLeft;
+    /// The holder of the right fire trail's pieces (its first five children).
     engine::Ref<engine::Transform> m_trailRight;
-    /// Clip names of an explosion (bombs, trail pieces) and of a laser shot.
+    /// Clip name of an explosion (bombs, trail pieces).
     std::string m_audioExplode = "explode_1";
+    /// Clip name of a laser shot.
     std::string m_audioLaser = "boss_laser";
 
     State m_state = State::Idle;

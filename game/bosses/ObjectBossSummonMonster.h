@@ -31,9 +31,13 @@ class ObjectBossSummonMonster final : public engine::Behaviour {
     static constexpr double ENABLE_WAIT = 0.5;
 
     // Editor fields.
+    /// A batch is placed and waits: the next summon calls it in (cleared at wake and at each summon).
     bool isReady = false;
+    /// The boss is dead: no batch is prepared and a running summon stops (cleared at wake).
     bool isDead = false;
+    /// The spawn groups; each batch places every group's minions at one of its positions.
     std::vector<SummonMonster> summonMonster;
+    /// Effect template copied at each minion as it appears.
     engine::Ref<engine::GameObject> m_effectSpawn;
 
     engine::Ref<engine::Transform> m_parent;
