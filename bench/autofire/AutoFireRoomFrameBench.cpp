@@ -12,6 +12,11 @@
 // the window, 0 meaning it missed the fight).
 //
 // Target: ratio at most 4 (a whole frame at most four raw Box2D steps of its world).
+//
+// Instructions: as in bench/levels, run under callgrind with collection off at the start; only
+// the engine frames of the window in the first repetition are collected:
+//   valgrind --tool=callgrind --collect-atstart=no build/bench/autofire/bench_autofire
+//   callgrind_annotate --inclusive=yes callgrind.out.PID | grep -E 'TOTAL|b2World::Step'
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +25,7 @@
 #include "bench/levels/PlayedGame.h"
 #include "bench/levels/RawWorldCopy.h"
 #include "bench/levels/WindowTimes.h"
+#include "bench/support/CollectToggle.h"
 #include "bench/support/FrameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -48,13 +54,15 @@ int LiveMonsters() {
     return n;
 }
 
-void PlayWindow(PlayedGame& game, WindowTimes& times, int& busiest) {
+void PlayWindow(PlayedGame& game, bool collect, WindowTimes& times, int& busiest) {
     RawWorldCopy raw;
     for (int frame = 0; frame < WINDOW_FRAMES; ++frame) {
         game.PressesBeforeFrame();
         const uint64_t stepsBefore = game.physicsSteps();
         const double t0 = FrameClock::Seconds();
+        if (collect) BENCH_COLLECT_TOGGLE();
         game.Tick();
+        if (collect) BENCH_COLLECT_TOGGLE();
         const double t1 = FrameClock::Seconds();
         const int steps = static_cast<int>(game.physicsSteps() - stepsBefore);
         double rawSeconds = 0.0;
@@ -71,7 +79,7 @@ void PlayWindow(PlayedGame& game, WindowTimes& times, int& busiest) {
 
 void BM_BusiestAutoFireRoom(benchmark::State& state) {
     WindowTimes times(WINDOW_FRAMES);
-    int bodies = 0, busiest = 0;
+    int repetition = 0, bodies = 0, busiest = 0;
     for (auto _ : state) {
         state.PauseTiming();
         PlayedGame game(PLAYTHROUGH, MAP_LEVEL);
@@ -79,7 +87,7 @@ void BM_BusiestAutoFireRoom(benchmark::State& state) {
         game.RunTo(WINDOW_FIRST);
         const double start = FrameClock::Seconds();
         state.ResumeTiming();
-        PlayWindow(game, times, busiest);
+        PlayWindow(game, repetition++ == 0, times, busiest);
         state.SetIterationTime(FrameClock::Seconds() - start);
         bodies = game.world().GetBodyCount();
     }

@@ -30,17 +30,11 @@
 #include "bench/levels/RawWorldCopy.h"
 #include "bench/levels/StressLoad.h"
 #include "bench/levels/WindowTimes.h"
+#include "bench/support/CollectToggle.h"
 #include "bench/support/FrameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define BENCH_COLLECT_TOGGLE() CALLGRIND_TOGGLE_COLLECT
-#else
-#define BENCH_COLLECT_TOGGLE()
-#endif
 
 namespace {
 
