@@ -179,6 +179,8 @@ protected:
     /// The death animation has ended: the player's coin magnet pulls the coins in and the boss
     /// is gone.
     void EndDeath();
+    /// The player's position (the boss's own without a player).
+    engine::Vector2 PlayerPosition() const;
 
 private:
     /// The slow motion's body: it outlives the boss, so it holds the boss only by a Ref.
