@@ -1,10 +1,9 @@
 // Presses by path (--press, replayed files) stand for a player's taps: what a player could not
 // tap (switched off, not interactable, hidden by its group) is refused and never clicked.
-#include "app/UiPress.h"
-
 #include <functional>
 #include <vector>
 
+#include "app/UiPress.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -72,8 +71,10 @@ TEST_F(UiPressTest, WhatAPlayerCannotTapIsRefusedWithItsCause) {
     const Case cases[] = {
         {"panel switched off", [](UiPressTest& t) { t.panel->gameObject().SetActive(false); }, PressResult::Inactive,
          "'panel' is not active", all},
-        {"button not interactable", [](UiPressTest& t) { t.ok->SetInteractable(false); },
-         PressResult::NotInteractable, "'button-ok' is not interactable",
+        {"button not interactable",
+         [](UiPressTest& t) { t.ok->SetInteractable(false); },
+         PressResult::NotInteractable,
+         "'button-ok' is not interactable",
          {"canvas/panel/button-ok", "canvas/panel/button-ok/text"}},
         {"group not interactable", [](UiPressTest& t) { t.group->SetInteractable(false); },
          PressResult::NotInteractable, "canvas group of 'panel' makes it not interactable", all},
