@@ -36,11 +36,8 @@ engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
 
 template <class Base>
 void BossFlyer<Base>::Awake() {
-    Base::Awake();
-    m_baseScale = this->transform().localScale();
+    BossBody<Base>::Awake();
     if (const engine::Collider2D* collider = m_collider.Get()) m_restOffsetY = collider->offset().y;
-    // This boss plays its own hit reaction (IHurt) through the damageable base.
-    this->ignoreHit = false;
     m_animExtend.clear();
     m_transform = false;
     // The bombs and the trail pieces call these by name through their contact relays.
@@ -71,22 +68,8 @@ void BossFlyer<Base>::Steer() {
 }
 
 template <class Base>
-void BossFlyer<Base>::Face(float sign) {
-    this->transform().SetLocalScale({sign * m_baseScale.x, m_baseScale.y, m_baseScale.z});
-}
-
-template <class Base>
 float BossFlyer<Base>::facing() const {
     return this->transform().localScale().x > 0.0f ? 1.0f : -1.0f;
-}
-
-template <class Base>
-void BossFlyer<Base>::GroundTest() {
-    const engine::Collider2D* collider = m_collider.Get();
-    if (!collider) return;
-    const engine::Bounds2D box = collider->bounds();
-    m_grounded = static_cast<bool>(engine::Physics2D::Raycast(box.center, {0.0f, -1.0f}, box.extents.y + GROUND_PROBE,
-                                                              static_cast<uint32_t>(m_groundLayer)));
 }
 
 template <class Base>

@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "game/bosses/BossBody.h"
 #include "game/bosses/ObjectBoss.h"
 #include "game/bosses/ObjectBossChallenge.h"
 
@@ -32,8 +33,12 @@ namespace game {
 /// Its front is +x: it faces by the sign of its x scale (toward its flight while flying, toward
 /// the player otherwise, see Steer).
 template <class Base>
-class BossFlyer : public Base {
+class BossFlyer : public BossBody<Base> {
 public:
+    using BossBody<Base>::m_collider;
+    using BossBody<Base>::m_groundLayer;
+    using BossBody<Base>::m_grounded;
+
     static constexpr const char* ANIM_TAKE_OFF = "tranf_1";
     static constexpr const char* ANIM_FLY_TRANSFORM = "fly_tranf";
     static constexpr const char* ANIM_FLY = "fly2";
@@ -56,7 +61,6 @@ public:
     static constexpr float SIDE_RAY_LIFT = 5.0f;
     static constexpr float SIDE_MARGIN = 3.0f;
     static constexpr float WALL_PROBE = 3.1f;
-    static constexpr float GROUND_PROBE = 0.1f;
     static constexpr float FACING_MARGIN = 1.0f;
     static constexpr float FACING_TOLERANCE = 1e-6f;
     static constexpr float PUSH_FORCE = 3000.0f;
@@ -87,8 +91,6 @@ public:
     float m_angryHpRatio = 0.3f;
     /// Body of the boss: dynamic on the ground, kinematic in flight.
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
-    /// Collider of the boss: the ground probe's box; it rides half its height higher in flight.
-    engine::Ref<engine::Collider2D> m_collider;
     /// Bomb template (with a contact relay naming OnBoomCollisionEnter), dropped in flight.
     engine::Ref<engine::GameObject> m_bullet;
     /// Explosion effect copied where a bomb hits.
@@ -97,8 +99,6 @@ public:
     engine::Ref<engine::Transform> m_gunLeftTarget;
     /// Aim target of the right gun, put with the left one on the wall ahead.
     engine::Ref<engine::Transform> m_gunRightTarget;
-    /// Layers that count as floor and walls for the ground probe, the flight and the volley.
-    int m_groundLayer = 0;
     /// Layers of the player: what the laser ray hurts.
     int m_playerLayer = 0;
     /// The holder of the left fire trail's pieces (its first five children).
@@ -110,7 +110,6 @@ public:
     /// Clip name of a laser shot.
     std::string m_audioLaser = "boss_laser";
 
-    bool m_grounded = false;
     /// The next flight heads to the right wall first.
     bool m_turnRight = false;
     engine::Vector2 m_lastPos;
@@ -158,6 +157,8 @@ protected:
     using Base::PlayerPosition;
     using Base::StartFight;
     using Base::WaitBounded;
+    using BossBody<Base>::Face;
+    using BossBody<Base>::GroundTest;
 
     void OnHurtAlive() override;
 
@@ -183,8 +184,6 @@ protected:
     /// Turns the boss (toward its flight while flying, toward the player otherwise) and reads
     /// the ground.
     void Steer();
-    void Face(float sign);
-    void GroundTest();
     engine::Routine WaitGrounded();
     void SetBody(bool dynamic);
     /// The collider back at its template's offset, and raised by its half height for a flight.
@@ -197,7 +196,6 @@ protected:
     engine::Vector2 RayRoot() const;
     void HurtPlayer();
 
-    engine::Vector3 m_baseScale{1, 1, 1};
     float m_restOffsetY = 0.0f;
 };
 

@@ -25,10 +25,7 @@ engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
 
 template <class Base>
 void BossGunner<Base>::Awake() {
-    Base::Awake();
-    m_baseScale = this->transform().localScale();
-    // This boss plays its own hit reaction (IHurt) through the damageable base.
-    this->ignoreHit = false;
+    BossBody<Base>::Awake();
     // The shock wave's pieces call it by name through their contact relays.
     this->Messages("OnTrailTriggerEnter", &BossGunner::OnTrailTriggerEnter);
 }
@@ -53,22 +50,8 @@ void BossGunner<Base>::Steer() {
 }
 
 template <class Base>
-void BossGunner<Base>::Face(float sign) {
-    this->transform().SetLocalScale({sign * m_baseScale.x, m_baseScale.y, m_baseScale.z});
-}
-
-template <class Base>
 float BossGunner<Base>::facing() const {
     return this->transform().localScale().x >= 0.0f ? 1.0f : -1.0f;
-}
-
-template <class Base>
-void BossGunner<Base>::GroundTest() {
-    const engine::Collider2D* collider = m_collider.Get();
-    if (!collider) return;
-    const engine::Bounds2D box = collider->bounds();
-    m_grounded = static_cast<bool>(engine::Physics2D::Raycast(box.center, {0.0f, -1.0f}, box.extents.y + GROUND_PROBE,
-                                                              static_cast<uint32_t>(m_groundLayer)));
 }
 
 // ---- The leap ----------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "game/bosses/BossBody.h"
 #include "game/bosses/ObjectBoss.h"
 #include "game/bosses/ObjectBossChallenge.h"
 
@@ -30,8 +31,12 @@ namespace game {
 /// Its front is +x: it faces the player by the sign of its x scale (negative toward a player on
 /// its left), see Steer.
 template <class Base>
-class BossGunner : public Base {
+class BossGunner : public BossBody<Base> {
 public:
+    using BossBody<Base>::m_collider;
+    using BossBody<Base>::m_groundLayer;
+    using BossBody<Base>::m_grounded;
+
     static constexpr const char* ANIM_READY_ATTACK = "ready_attack";
     static constexpr const char* ANIM_AIM_SHOT_LOOP = "aim_shot_loop";
     static constexpr const char* ANIM_AIM_SHOT_END = "aim_shot_end";
@@ -55,7 +60,6 @@ public:
     static constexpr float WARNING_HEIGHT = 4.0f;
     static constexpr int TRAIL_PIECES = 5;
     static constexpr float FACING_MARGIN = 1.0f;
-    static constexpr float GROUND_PROBE = 0.1f;
     static constexpr float PUSH_EPSILON = 1e-5f;
     static constexpr float RAY_LIFT = 0.1f;
     static constexpr float BULLET_SPREAD = 0.5f;
@@ -75,8 +79,6 @@ public:
     float m_pushForce = 3000.0f;
     /// Body of the boss: a leap sets its upward speed; off while the boss hangs over the player.
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
-    /// Collider of the boss: the ground probe's box.
-    engine::Ref<engine::Collider2D> m_collider;
     /// Bullet template (an ObjectMonsterBullet) of the guns.
     engine::Ref<engine::GameObject> m_bullet;
     /// Aim target of the left gun, swept along the fire path; its bullets fly toward it.
@@ -89,15 +91,11 @@ public:
     engine::Ref<engine::Transform> m_trailLeft;
     /// The holder of the right landing shock wave's pieces (its first five children).
     engine::Ref<engine::Transform> m_trailRight;
-    /// Layers of floor and walls.
-    int m_groundLayer = 0;
     /// Clip name of a gunshot.
     std::string m_audioFire = "object-enemi-shoot";
     /// Clip name of each shock wave piece.
     std::string m_audioExplode = "explode_1";
 
-    bool m_grounded = false;
-    engine::Vector3 m_baseScale{1, 1, 1};
     /// The looping alert of a hanging leap.
     engine::Ref<engine::GameObject> m_soundWarning;
     engine::BoneRef m_aimBoneLeft;
@@ -126,6 +124,8 @@ protected:
     using Base::PlayAnimation;
     using Base::PlayerPosition;
     using Base::WaitBounded;
+    using BossBody<Base>::Face;
+    using BossBody<Base>::GroundTest;
 
     /// The leap has begun (its idle wait), the boss leaves the floor, and it is down again (the
     /// shock wave goes out next).
@@ -140,9 +140,6 @@ protected:
     engine::Routine ILeap(double wait, float jumpHearing, float landingHearing);
     /// Faces the player (by FACING_MARGIN) and reads the ground.
     void Steer();
-    void Face(float sign);
-    /// Casts the ground ray into m_grounded.
-    void GroundTest();
     /// Finds the aim bones and the muzzle bones on the skeleton.
     void FindGunBones(engine::SkeletonAnimation& skeleton);
     /// The gunshot, and a bullet from each gun head toward its target, started `ahead` along it.
