@@ -10,11 +10,12 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/audio/AudioClipTable.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/FieldVisitor.h"
+#include "engine/core/FieldSlotVisitor.h"
 #include "engine/platform/File.h"
 #include "game/GameComponents.h"
 
@@ -32,33 +33,25 @@ bool NamesAClip(std::string name) {
 
 /// Collects the clip names a component's fields hold by default (string fields and string lists
 /// whose name speaks of audio or sound).
-class ClipNameCollector final : public engine::FieldVisitor {
+class ClipNameCollector final : public engine::FieldSlotVisitor {
 public:
     ClipNameCollector(std::string owner, std::set<std::string>& out) : m_owner(std::move(owner)), m_out(out) {}
 
-    using FieldVisitor::Field;
-    void Field(std::string_view, bool&) override {}
-    void Field(std::string_view, int&) override {}
-    void Field(std::string_view, int64_t&) override {}
-    void Field(std::string_view, float&) override {}
-    void Field(std::string_view, double&) override {}
-    void Field(std::string_view name, std::string& value) override {
-        const std::string field = name.empty() ? m_list : std::string(name);
-        if (!value.empty() && NamesAClip(field)) m_out.insert(value + " (" + m_owner + "." + field + ")");
-    }
-    void Field(std::string_view, engine::Vector2&) override {}
-    void Field(std::string_view, engine::Vector3&) override {}
-    void Field(std::string_view, engine::Color&) override {}
-    void Field(std::string_view, engine::RefField&) override {}
-    void Field(std::string_view name, engine::ListField& value) override {
-        const std::string outer = m_list;
-        m_list = std::string(name);
-        for (size_t i = 0; i < value.Size(); ++i) value.VisitElement(i, *this);
-        m_list = outer;
-    }
-    void Field(std::string_view, engine::StructField& value) override { value.Visit(*this); }
-
 private:
+    void Visit(std::string_view name, engine::FieldSlot slot) override {
+        if (auto* text = std::get_if<std::string*>(&slot)) {
+            const std::string field = name.empty() ? m_list : std::string(name);
+            if (!(*text)->empty() && NamesAClip(field)) m_out.insert(**text + " (" + m_owner + "." + field + ")");
+        } else if (auto* list = std::get_if<engine::ListField*>(&slot)) {
+            const std::string outer = m_list;
+            m_list = std::string(name);
+            for (size_t i = 0; i < (*list)->Size(); ++i) (*list)->VisitElement(i, *this);
+            m_list = outer;
+        } else if (auto* record = std::get_if<engine::StructField*>(&slot)) {
+            (*record)->Visit(*this);
+        }
+    }
+
     std::string m_owner;
     std::set<std::string>& m_out;
     std::string m_list;  // the list whose elements are being visited
