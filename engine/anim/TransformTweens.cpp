@@ -11,36 +11,52 @@ namespace engine {
 
 namespace {
 
-using Getter3 = std::function<Vector3()>;
-using Setter3 = std::function<void(Vector3)>;
+// One value of a transform as a tween reads and writes it.
+template <class T>
+struct Channel {
+    std::function<T()> get;
+    std::function<void(T)> set;
+};
 
-Getter3 WorldPosition(Ref<Transform> t) {
-    return [t]() { return t ? t->position() : Vector3{}; };
-}
-Setter3 SetWorldPosition(Ref<Transform> t) {
-    return [t](Vector3 v) {
-        if (t) t->SetPosition(v);
-    };
-}
-Getter3 LocalPosition(Ref<Transform> t) {
-    return [t]() { return t ? t->localPosition() : Vector3{}; };
-}
-Setter3 SetLocalPosition(Ref<Transform> t) {
-    return [t](Vector3 v) {
-        if (t) t->SetLocalPosition(v);
-    };
-}
-Getter3 LocalScale(Ref<Transform> t) {
-    return [t]() { return t ? t->localScale() : Vector3{}; };
-}
-Setter3 SetLocalScale(Ref<Transform> t) {
-    return [t](Vector3 v) {
-        if (t) t->SetLocalScale(v);
-    };
+// A property of `transform` through its getter and setter; once the transform is gone, reads
+// give T{} and writes do nothing.
+template <class T>
+Channel<T> Property(Transform& transform, T (Transform::*get)() const, void (Transform::*set)(T)) {
+    Ref<Transform> t(transform);
+    return {[t, get]() { return t ? ((*t).*get)() : T{}; },
+            [t, set](T value) {
+                if (t) ((*t).*set)(value);
+            }};
 }
 
-Tweener<float>& Axis(Transform& transform, Getter3 get, Setter3 set, int axis, float endValue, float duration,
+Channel<Vector3> WorldPosition(Transform& transform) {
+    return Property(transform, &Transform::position, &Transform::SetPosition);
+}
+Channel<Vector3> LocalPosition(Transform& transform) {
+    return Property(transform, &Transform::localPosition, &Transform::SetLocalPosition);
+}
+Channel<Vector3> LocalScale(Transform& transform) {
+    return Property(transform, &Transform::localScale, &Transform::SetLocalScale);
+}
+Channel<float> WorldRotation(Transform& transform) {
+    return Property(transform, &Transform::rotationZ, &Transform::SetRotationZ);
+}
+Channel<float> LocalRotation(Transform& transform) {
+    return Property(transform, &Transform::localRotationZ, &Transform::SetLocalRotationZ);
+}
+
+Tweener<Vector3>& Whole(Transform& transform, Channel<Vector3> channel, Vector3 endValue, float duration,
+                        bool snapping) {
+    return Tweens::To<Vector3>(std::move(channel.get), std::move(channel.set), endValue, duration)
+        .SetSnapping(snapping)
+        .SetTarget(transform);
+}
+
+// One axis (0: x, 1: y) of a Vector3 channel.
+Tweener<float>& Axis(Transform& transform, Channel<Vector3> channel, int axis, float endValue, float duration,
                      bool snapping) {
+    auto get = std::move(channel.get);
+    auto set = std::move(channel.set);
     auto& tween = Tweens::To<float>(
         [get, axis]() {
             Vector3 v = get();
@@ -56,17 +72,9 @@ Tweener<float>& Axis(Transform& transform, Getter3 get, Setter3 set, int axis, f
     return tween;
 }
 
-Tweener<float>& Rotation(Transform& transform, bool local, float endAngle, float duration, RotateMode mode) {
-    Ref<Transform> t(transform);
-    auto& tween = Tweens::To<float>([t, local]() { return t ? (local ? t->localRotationZ() : t->rotationZ()) : 0.0f; },
-                                    [t, local](float angle) {
-                                        if (!t) return;
-                                        if (local)
-                                            t->SetLocalRotationZ(angle);
-                                        else
-                                            t->SetRotationZ(angle);
-                                    },
-                                    endAngle, duration);
+Tweener<float>& Rotation(Transform& transform, Channel<float> channel, float endAngle, float duration,
+                         RotateMode mode) {
+    auto& tween = Tweens::To<float>(std::move(channel.get), std::move(channel.set), endAngle, duration);
     tween.SetTarget(transform);
     if (mode == RotateMode::LocalAxisAdd) {
         tween.SetRelative(true);
@@ -76,10 +84,10 @@ Tweener<float>& Rotation(Transform& transform, bool local, float endAngle, float
     return tween;
 }
 
-Tweener<Vector3>& Jump(Transform& transform, Getter3 get, Setter3 set, Vector3 endValue, float jumpPower, int numJumps,
+Tweener<Vector3>& Jump(Transform& transform, Channel<Vector3> channel, Vector3 endValue, float jumpPower, int numJumps,
                        float duration, bool snapping) {
     int jumps = std::max(numJumps, 1);
-    auto& tween = Tweens::To<Vector3>(std::move(get), std::move(set), endValue, duration);
+    auto& tween = Tweens::To<Vector3>(std::move(channel.get), std::move(channel.set), endValue, duration);
     tween.SetInterpolator([jumpPower, jumps](const Vector3& from, const Vector3& to, float p) {
         Vector3 v = TweenTraits<Vector3>::Blend(from, to, p);
         float hop = p * static_cast<float>(jumps);
@@ -92,47 +100,55 @@ Tweener<Vector3>& Jump(Transform& transform, Getter3 get, Setter3 set, Vector3 e
     return tween;
 }
 
+template <class T>
+WaypointTweener& Shake(Transform& transform, Channel<T> channel, float duration, Vector3 strength,
+                       ShakeOptions options) {
+    return Tweens::Shake<T>(std::move(channel.get), std::move(channel.set), duration, strength, options)
+        .SetTarget(transform);
+}
+
+template <class T>
+WaypointTweener& Punch(Transform& transform, Channel<T> channel, T punch, float duration, int vibrato,
+                       float elasticity) {
+    return Tweens::Punch<T>(std::move(channel.get), std::move(channel.set), punch, duration, vibrato, elasticity)
+        .SetTarget(transform);
+}
+
+PathTweener& Path(Transform& transform, Channel<Vector3> channel, std::vector<Vector3> waypoints, float duration,
+                  PathType type, int resolution) {
+    return Tweens::Path(std::move(channel.get), std::move(channel.set), std::move(waypoints), duration, type,
+                        resolution)
+        .SetTarget(transform);
+}
+
 }  // namespace
 
 Tweener<Vector3>& TransformTweens::DOMove(Transform& transform, Vector3 endValue, float duration, bool snapping) {
-    Ref<Transform> t(transform);
-    auto& tween = Tweens::To<Vector3>(WorldPosition(t), SetWorldPosition(t), endValue, duration);
-    tween.SetSnapping(snapping).SetTarget(transform);
-    return tween;
+    return Whole(transform, WorldPosition(transform), endValue, duration, snapping);
 }
 
 Tweener<float>& TransformTweens::DOMoveX(Transform& transform, float endValue, float duration, bool snapping) {
-    Ref<Transform> t(transform);
-    return Axis(transform, WorldPosition(t), SetWorldPosition(t), 0, endValue, duration, snapping);
+    return Axis(transform, WorldPosition(transform), 0, endValue, duration, snapping);
 }
 
 Tweener<float>& TransformTweens::DOMoveY(Transform& transform, float endValue, float duration, bool snapping) {
-    Ref<Transform> t(transform);
-    return Axis(transform, WorldPosition(t), SetWorldPosition(t), 1, endValue, duration, snapping);
+    return Axis(transform, WorldPosition(transform), 1, endValue, duration, snapping);
 }
 
 Tweener<Vector3>& TransformTweens::DOLocalMove(Transform& transform, Vector3 endValue, float duration, bool snapping) {
-    Ref<Transform> t(transform);
-    auto& tween = Tweens::To<Vector3>(LocalPosition(t), SetLocalPosition(t), endValue, duration);
-    tween.SetSnapping(snapping).SetTarget(transform);
-    return tween;
+    return Whole(transform, LocalPosition(transform), endValue, duration, snapping);
 }
 
 Tweener<float>& TransformTweens::DOLocalMoveX(Transform& transform, float endValue, float duration, bool snapping) {
-    Ref<Transform> t(transform);
-    return Axis(transform, LocalPosition(t), SetLocalPosition(t), 0, endValue, duration, snapping);
+    return Axis(transform, LocalPosition(transform), 0, endValue, duration, snapping);
 }
 
 Tweener<float>& TransformTweens::DOLocalMoveY(Transform& transform, float endValue, float duration, bool snapping) {
-    Ref<Transform> t(transform);
-    return Axis(transform, LocalPosition(t), SetLocalPosition(t), 1, endValue, duration, snapping);
+    return Axis(transform, LocalPosition(transform), 1, endValue, duration, snapping);
 }
 
 Tweener<Vector3>& TransformTweens::DOScale(Transform& transform, Vector3 endValue, float duration) {
-    Ref<Transform> t(transform);
-    auto& tween = Tweens::To<Vector3>(LocalScale(t), SetLocalScale(t), endValue, duration);
-    tween.SetTarget(transform);
-    return tween;
+    return Whole(transform, LocalScale(transform), endValue, duration, false);
 }
 
 Tweener<Vector3>& TransformTweens::DOScale(Transform& transform, float endValue, float duration) {
@@ -140,57 +156,44 @@ Tweener<Vector3>& TransformTweens::DOScale(Transform& transform, float endValue,
 }
 
 Tweener<float>& TransformTweens::DOScaleX(Transform& transform, float endValue, float duration) {
-    Ref<Transform> t(transform);
-    return Axis(transform, LocalScale(t), SetLocalScale(t), 0, endValue, duration, false);
+    return Axis(transform, LocalScale(transform), 0, endValue, duration, false);
 }
 
 Tweener<float>& TransformTweens::DOScaleY(Transform& transform, float endValue, float duration) {
-    Ref<Transform> t(transform);
-    return Axis(transform, LocalScale(t), SetLocalScale(t), 1, endValue, duration, false);
+    return Axis(transform, LocalScale(transform), 1, endValue, duration, false);
 }
 
 Tweener<float>& TransformTweens::DORotate(Transform& transform, float endAngle, float duration, RotateMode mode) {
-    return Rotation(transform, false, endAngle, duration, mode);
+    return Rotation(transform, WorldRotation(transform), endAngle, duration, mode);
 }
 
 Tweener<float>& TransformTweens::DOLocalRotate(Transform& transform, float endAngle, float duration, RotateMode mode) {
-    return Rotation(transform, true, endAngle, duration, mode);
+    return Rotation(transform, LocalRotation(transform), endAngle, duration, mode);
 }
 
 PathTweener& TransformTweens::DOPath(Transform& transform, std::vector<Vector3> waypoints, float duration,
                                      PathType type, int resolution) {
-    Ref<Transform> t(transform);
-    auto& tween = Tweens::Path(WorldPosition(t), SetWorldPosition(t), std::move(waypoints), duration, type, resolution);
-    tween.SetTarget(transform);
-    return tween;
+    return Path(transform, WorldPosition(transform), std::move(waypoints), duration, type, resolution);
 }
 
 PathTweener& TransformTweens::DOLocalPath(Transform& transform, std::vector<Vector3> waypoints, float duration,
                                           PathType type, int resolution) {
-    Ref<Transform> t(transform);
-    auto& tween = Tweens::Path(LocalPosition(t), SetLocalPosition(t), std::move(waypoints), duration, type, resolution);
-    tween.SetTarget(transform);
-    return tween;
+    return Path(transform, LocalPosition(transform), std::move(waypoints), duration, type, resolution);
 }
 
 Tweener<Vector3>& TransformTweens::DOJump(Transform& transform, Vector3 endValue, float jumpPower, int numJumps,
                                           float duration, bool snapping) {
-    Ref<Transform> t(transform);
-    return Jump(transform, WorldPosition(t), SetWorldPosition(t), endValue, jumpPower, numJumps, duration, snapping);
+    return Jump(transform, WorldPosition(transform), endValue, jumpPower, numJumps, duration, snapping);
 }
 
 Tweener<Vector3>& TransformTweens::DOLocalJump(Transform& transform, Vector3 endValue, float jumpPower, int numJumps,
                                                float duration, bool snapping) {
-    Ref<Transform> t(transform);
-    return Jump(transform, LocalPosition(t), SetLocalPosition(t), endValue, jumpPower, numJumps, duration, snapping);
+    return Jump(transform, LocalPosition(transform), endValue, jumpPower, numJumps, duration, snapping);
 }
 
 WaypointTweener& TransformTweens::DOShakePosition(Transform& transform, float duration, Vector3 strength,
                                                   ShakeOptions options) {
-    Ref<Transform> t(transform);
-    auto& tween = Tweens::Shake<Vector3>(LocalPosition(t), SetLocalPosition(t), duration, strength, options);
-    tween.SetTarget(transform);
-    return tween;
+    return Shake(transform, LocalPosition(transform), duration, strength, options);
 }
 
 WaypointTweener& TransformTweens::DOShakePosition(Transform& transform, float duration, float strength,
@@ -200,22 +203,12 @@ WaypointTweener& TransformTweens::DOShakePosition(Transform& transform, float du
 
 WaypointTweener& TransformTweens::DOShakeRotation(Transform& transform, float duration, float strength,
                                                   ShakeOptions options) {
-    Ref<Transform> t(transform);
-    auto& tween = Tweens::Shake<float>([t]() { return t ? t->localRotationZ() : 0.0f; },
-                                       [t](float angle) {
-                                           if (t) t->SetLocalRotationZ(angle);
-                                       },
-                                       duration, Vector3{strength, strength, 0.0f}, options);
-    tween.SetTarget(transform);
-    return tween;
+    return Shake(transform, LocalRotation(transform), duration, Vector3{strength, strength, 0.0f}, options);
 }
 
 WaypointTweener& TransformTweens::DOShakeScale(Transform& transform, float duration, Vector3 strength,
                                                ShakeOptions options) {
-    Ref<Transform> t(transform);
-    auto& tween = Tweens::Shake<Vector3>(LocalScale(t), SetLocalScale(t), duration, strength, options);
-    tween.SetTarget(transform);
-    return tween;
+    return Shake(transform, LocalScale(transform), duration, strength, options);
 }
 
 WaypointTweener& TransformTweens::DOShakeScale(Transform& transform, float duration, float strength,
@@ -225,30 +218,17 @@ WaypointTweener& TransformTweens::DOShakeScale(Transform& transform, float durat
 
 WaypointTweener& TransformTweens::DOPunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato,
                                                   float elasticity) {
-    Ref<Transform> t(transform);
-    auto& tween = Tweens::Punch<Vector3>(LocalPosition(t), SetLocalPosition(t), punch, duration, vibrato, elasticity);
-    tween.SetTarget(transform);
-    return tween;
+    return Punch(transform, LocalPosition(transform), punch, duration, vibrato, elasticity);
 }
 
 WaypointTweener& TransformTweens::DOPunchScale(Transform& transform, Vector3 punch, float duration, int vibrato,
                                                float elasticity) {
-    Ref<Transform> t(transform);
-    auto& tween = Tweens::Punch<Vector3>(LocalScale(t), SetLocalScale(t), punch, duration, vibrato, elasticity);
-    tween.SetTarget(transform);
-    return tween;
+    return Punch(transform, LocalScale(transform), punch, duration, vibrato, elasticity);
 }
 
 WaypointTweener& TransformTweens::DOPunchRotation(Transform& transform, float punch, float duration, int vibrato,
                                                   float elasticity) {
-    Ref<Transform> t(transform);
-    auto& tween = Tweens::Punch<float>([t]() { return t ? t->localRotationZ() : 0.0f; },
-                                       [t](float angle) {
-                                           if (t) t->SetLocalRotationZ(angle);
-                                       },
-                                       punch, duration, vibrato, elasticity);
-    tween.SetTarget(transform);
-    return tween;
+    return Punch(transform, LocalRotation(transform), punch, duration, vibrato, elasticity);
 }
 
 int TransformTweens::DOKill(Transform& transform, bool complete) { return Tweens::Kill(transform, complete); }

@@ -67,11 +67,6 @@ const Json* JsonValueReader::Take(std::string_view name) {
     return it == m_object->end() ? nullptr : &*it;
 }
 
-std::string JsonValueReader::PathOf(std::string_view name) const {
-    if (name.empty()) return m_path;
-    return m_path.empty() ? std::string(name) : m_path + "." + std::string(name);
-}
-
 void JsonValueReader::Put(std::string_view name, FieldValue value) {
     m_values.emplace_back(std::string(name), std::move(value));
 }
@@ -103,7 +98,8 @@ bool JsonValueReader::Floats(const Json& json, float* out, size_t minCount, size
     return true;
 }
 
-void JsonValueReader::Field(std::string_view name, bool& /*value*/) {
+template <>
+void JsonValueReader::Convert(std::string_view name, bool& /*value*/) {
     const Json* json = Take(name);
     if (!json) return;
     if (json->is_boolean())
@@ -112,7 +108,8 @@ void JsonValueReader::Field(std::string_view name, bool& /*value*/) {
         Report(name, "wants true or false");
 }
 
-void JsonValueReader::Field(std::string_view name, int& /*value*/) {
+template <>
+void JsonValueReader::Convert(std::string_view name, int& /*value*/) {
     const Json* json = Take(name);
     if (!json) return;
     if (!IsWholeNumber(*json)) {
@@ -127,7 +124,8 @@ void JsonValueReader::Field(std::string_view name, int& /*value*/) {
     Put(name, static_cast<int64_t>(d));
 }
 
-void JsonValueReader::Field(std::string_view name, int64_t& /*value*/) {
+template <>
+void JsonValueReader::Convert(std::string_view name, int64_t& /*value*/) {
     const Json* json = Take(name);
     if (!json) return;
     if (json->is_number_unsigned()) {
@@ -145,19 +143,22 @@ void JsonValueReader::Field(std::string_view name, int64_t& /*value*/) {
     }
 }
 
-void JsonValueReader::Field(std::string_view name, float& /*value*/) {
+template <>
+void JsonValueReader::Convert(std::string_view name, float& /*value*/) {
     const Json* json = Take(name);
     double d;
     if (json && Number(name, *json, d)) Put(name, d);
 }
 
-void JsonValueReader::Field(std::string_view name, double& /*value*/) {
+template <>
+void JsonValueReader::Convert(std::string_view name, double& /*value*/) {
     const Json* json = Take(name);
     double d;
     if (json && Number(name, *json, d)) Put(name, d);
 }
 
-void JsonValueReader::Field(std::string_view name, std::string& /*value*/) {
+template <>
+void JsonValueReader::Convert(std::string_view name, std::string& /*value*/) {
     const Json* json = Take(name);
     if (!json) return;
     if (json->is_string())
@@ -166,7 +167,8 @@ void JsonValueReader::Field(std::string_view name, std::string& /*value*/) {
         Report(name, "wants text");
 }
 
-void JsonValueReader::Field(std::string_view name, Vector2& /*value*/) {
+template <>
+void JsonValueReader::Convert(std::string_view name, Vector2& /*value*/) {
     const Json* json = Take(name);
     if (!json) return;
     float v[2] = {0, 0};
@@ -180,7 +182,8 @@ void JsonValueReader::Field(std::string_view name, Vector2& /*value*/) {
     }
 }
 
-void JsonValueReader::Field(std::string_view name, Vector3& /*value*/) {
+template <>
+void JsonValueReader::Convert(std::string_view name, Vector3& /*value*/) {
     const Json* json = Take(name);
     if (!json) return;
     float v[3] = {0, 0, 0};
@@ -190,7 +193,8 @@ void JsonValueReader::Field(std::string_view name, Vector3& /*value*/) {
         Report(name, "wants a vector [x, y] or [x, y, z]");
 }
 
-void JsonValueReader::Field(std::string_view name, Color& /*value*/) {
+template <>
+void JsonValueReader::Convert(std::string_view name, Color& /*value*/) {
     const Json* json = Take(name);
     if (!json) return;
     float v[4] = {1, 1, 1, 1};
@@ -203,7 +207,8 @@ void JsonValueReader::Field(std::string_view name, Color& /*value*/) {
         Report(name, "wants a colour [r, g, b], [r, g, b, a] or \"#RRGGBB\"");
 }
 
-void JsonValueReader::Field(std::string_view name, RefField& /*value*/) {
+template <>
+void JsonValueReader::Convert(std::string_view name, RefField& /*value*/) {
     const Json* json = Take(name);
     if (!json) return;
     if (json->is_null()) {
@@ -222,7 +227,8 @@ void JsonValueReader::Field(std::string_view name, RefField& /*value*/) {
         Report(name, problem.empty() ? "wants a reference {\"ref\": \"path\"}" : problem);
 }
 
-void JsonValueReader::Field(std::string_view name, ListField& value) {
+template <>
+void JsonValueReader::Convert(std::string_view name, ListField& value) {
     const Json* json = Take(name);
     if (!json) return;
     if (!json->is_array()) {
@@ -235,7 +241,7 @@ void JsonValueReader::Field(std::string_view name, ListField& value) {
     items.reserve(json->size());
     std::string base = PathOf(name);
     for (size_t i = 0; i < json->size(); ++i) {
-        JsonValueReader element(&(*json)[i], m_refs, base + "[" + std::to_string(i) + "]");
+        JsonValueReader element(&(*json)[i], m_refs, ElementPath(base, i));
         value.VisitElement(i, element);
         Absorb(element);
         // A bad element keeps its default value: the writer skips a null it cannot use.
@@ -244,7 +250,8 @@ void JsonValueReader::Field(std::string_view name, ListField& value) {
     Put(name, std::move(items));
 }
 
-void JsonValueReader::Field(std::string_view name, StructField& value) {
+template <>
+void JsonValueReader::Convert(std::string_view name, StructField& value) {
     const Json* json = Take(name);
     if (!json) return;
     if (!json->is_object()) {
@@ -256,6 +263,10 @@ void JsonValueReader::Field(std::string_view name, StructField& value) {
     nested.End();
     Absorb(nested);
     Put(name, std::move(nested.m_values));
+}
+
+void JsonValueReader::Visit(std::string_view name, FieldSlot slot) {
+    std::visit([&](auto* value) { Convert(name, *value); }, slot);
 }
 
 void JsonValueReader::Field(std::string_view name, EnumField& value) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FieldSlotVisitor.h"
 #include "engine/core/FieldValue.h"
-#include "engine/core/FieldVisitor.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ namespace engine {
 /// An enumeration field with names (see EnumNames.h) takes a name ("Dynamic") as well as the
 /// number; a flag set also takes a list of names or a "|"-joined text ("FreezePositionX |
 /// FreezeRotation"). The value goes into the map as its number.
-class JsonValueReader final : public FieldVisitor {
+class JsonValueReader final : public FieldSlotVisitor {
 public:
     /// One value that could not be taken: the member path ("stats.damage", "route[2].wait")
     /// and what was wrong.
@@ -54,19 +54,7 @@ public:
     /// Member paths present in the JSON that the target does not list.
     const std::vector<std::string>& unknown() const { return m_unknown; }
 
-    using FieldVisitor::Field;
-    void Field(std::string_view name, bool& value) override;
-    void Field(std::string_view name, int& value) override;
-    void Field(std::string_view name, int64_t& value) override;
-    void Field(std::string_view name, float& value) override;
-    void Field(std::string_view name, double& value) override;
-    void Field(std::string_view name, std::string& value) override;
-    void Field(std::string_view name, Vector2& value) override;
-    void Field(std::string_view name, Vector3& value) override;
-    void Field(std::string_view name, Color& value) override;
-    void Field(std::string_view name, RefField& value) override;
-    void Field(std::string_view name, ListField& value) override;
-    void Field(std::string_view name, StructField& value) override;
+    using FieldSlotVisitor::Field;
     /// Takes the value's number, its name, or for a flag set a list or "|"-joined text of names.
     void Field(std::string_view name, EnumField& value) override;
 
@@ -76,10 +64,14 @@ private:
     // A reader of one list element: every Field call reads `element`.
     JsonValueReader(const nlohmann::json* element, RefConverter refs, std::string path);
 
+    void Visit(std::string_view name, FieldSlot slot) override;
+    // One per kind of field, in the .cpp.
+    template <class T>
+    void Convert(std::string_view name, T& value);
     bool Begin();
     void End();
     const nlohmann::json* Take(std::string_view name);
-    std::string PathOf(std::string_view name) const;
+    std::string PathOf(std::string_view name) const { return FieldSlotVisitor::PathOf(m_path, name); }
     void Put(std::string_view name, FieldValue value);
     void Report(std::string_view name, std::string message);
     void Absorb(JsonValueReader& nested);

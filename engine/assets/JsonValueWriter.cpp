@@ -24,26 +24,44 @@ void JsonValueWriter::Put(std::string_view name, Json value) {
         m_json[std::string(name)] = std::move(value);
 }
 
-void JsonValueWriter::Field(std::string_view name, bool& value) { Put(name, value); }
-void JsonValueWriter::Field(std::string_view name, int& value) { Put(name, value); }
-void JsonValueWriter::Field(std::string_view name, int64_t& value) { Put(name, value); }
-void JsonValueWriter::Field(std::string_view name, float& value) { Put(name, FloatValue(value)); }
-void JsonValueWriter::Field(std::string_view name, double& value) {
+// Text and whole numbers go in as they are.
+template <class T>
+void JsonValueWriter::Convert(std::string_view name, T& value) {
+    Put(name, value);
+}
+
+template <>
+void JsonValueWriter::Convert(std::string_view name, float& value) {
+    Put(name, FloatValue(value));
+}
+
+template <>
+void JsonValueWriter::Convert(std::string_view name, double& value) {
     Put(name, std::isfinite(value) ? Json(value) : Json(nullptr));
 }
-void JsonValueWriter::Field(std::string_view name, std::string& value) { Put(name, value); }
-void JsonValueWriter::Field(std::string_view name, Vector2& value) {
+
+template <>
+void JsonValueWriter::Convert(std::string_view name, Vector2& value) {
     Put(name, Json::array({FloatValue(value.x), FloatValue(value.y)}));
 }
-void JsonValueWriter::Field(std::string_view name, Vector3& value) {
+
+template <>
+void JsonValueWriter::Convert(std::string_view name, Vector3& value) {
     Put(name, Json::array({FloatValue(value.x), FloatValue(value.y), FloatValue(value.z)}));
 }
-void JsonValueWriter::Field(std::string_view name, Color& value) {
+
+template <>
+void JsonValueWriter::Convert(std::string_view name, Color& value) {
     Put(name, Json::array({FloatValue(value.r), FloatValue(value.g), FloatValue(value.b), FloatValue(value.a)}));
 }
-void JsonValueWriter::Field(std::string_view name, RefField& /*value*/) { Put(name, nullptr); }
 
-void JsonValueWriter::Field(std::string_view name, ListField& value) {
+template <>
+void JsonValueWriter::Convert(std::string_view name, RefField& /*value*/) {
+    Put(name, nullptr);
+}
+
+template <>
+void JsonValueWriter::Convert(std::string_view name, ListField& value) {
     Json items = Json::array();
     for (size_t i = 0; i < value.Size(); ++i) {
         JsonValueWriter element;
@@ -55,10 +73,15 @@ void JsonValueWriter::Field(std::string_view name, ListField& value) {
     Put(name, std::move(items));
 }
 
-void JsonValueWriter::Field(std::string_view name, StructField& value) {
+template <>
+void JsonValueWriter::Convert(std::string_view name, StructField& value) {
     JsonValueWriter nested;
     value.Visit(nested);
     Put(name, std::move(nested.m_json));
+}
+
+void JsonValueWriter::Visit(std::string_view name, FieldSlot slot) {
+    std::visit([&](auto* value) { Convert(name, *value); }, slot);
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/core/FieldVisitor.h"
+#include "engine/core/FieldSlotVisitor.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ namespace engine {
 /// listed. Numbers stay numbers (a float is written in its shortest form, 0.1f as 0.1), vectors
 /// and colours become arrays, nested records objects, lists arrays. References are written as
 /// null: records do not hold them.
-class JsonValueWriter final : public FieldVisitor {
+class JsonValueWriter final : public FieldSlotVisitor {
 public:
     /// The fields of `target` (anything with `Fields(FieldVisitor&)`) as an ordered object.
     template <class T>
@@ -21,26 +21,16 @@ public:
         return std::move(writer.m_json);
     }
 
-    using FieldVisitor::Field;
-    void Field(std::string_view name, bool& value) override;
-    void Field(std::string_view name, int& value) override;
-    void Field(std::string_view name, int64_t& value) override;
-    void Field(std::string_view name, float& value) override;
-    void Field(std::string_view name, double& value) override;
-    void Field(std::string_view name, std::string& value) override;
-    void Field(std::string_view name, Vector2& value) override;
-    void Field(std::string_view name, Vector3& value) override;
-    void Field(std::string_view name, Color& value) override;
-    void Field(std::string_view name, RefField& value) override;
-    void Field(std::string_view name, ListField& value) override;
-    void Field(std::string_view name, StructField& value) override;
-
     /// A float as the JSON number with the fewest digits that reads back as the same float;
     /// null for NaN and infinities, which JSON cannot hold.
     static nlohmann::ordered_json FloatValue(float value);
 
 private:
     JsonValueWriter() : m_json(nlohmann::ordered_json::object()) {}
+    void Visit(std::string_view name, FieldSlot slot) override;
+    // One per kind of field, in the .cpp.
+    template <class T>
+    void Convert(std::string_view name, T& value);
     void Put(std::string_view name, nlohmann::ordered_json value);
 
     nlohmann::ordered_json m_json;

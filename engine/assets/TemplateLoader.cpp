@@ -415,28 +415,33 @@ private:
 
 }  // namespace
 
-std::shared_ptr<const Template> TemplateLoader::Parse(std::string_view text, const std::string& file,
-                                                      const std::string& name, const PrefabSource& prefabs,
-                                                      TemplateError& error) {
+namespace {
+
+// The text as JSON, read as an object template or a scene.
+std::shared_ptr<const Template> FromText(std::string_view text, const std::string& file, const std::string& name,
+                                         bool scene, const TemplateLoader::PrefabSource& prefabs,
+                                         TemplateError& error) {
     Json json;
     std::string problem;
     if (!JsonRecord::ParseText(text, json, problem)) {
         error = {file, "", "", "not valid JSON: " + problem};
         return nullptr;
     }
-    return FromJson(json, file, name, false, prefabs, error);
+    return TemplateLoader::FromJson(json, file, name, scene, prefabs, error);
+}
+
+}  // namespace
+
+std::shared_ptr<const Template> TemplateLoader::Parse(std::string_view text, const std::string& file,
+                                                      const std::string& name, const PrefabSource& prefabs,
+                                                      TemplateError& error) {
+    return FromText(text, file, name, false, prefabs, error);
 }
 
 std::shared_ptr<const Template> TemplateLoader::ParseScene(std::string_view text, const std::string& file,
                                                            const std::string& name, const PrefabSource& prefabs,
                                                            TemplateError& error) {
-    Json json;
-    std::string problem;
-    if (!JsonRecord::ParseText(text, json, problem)) {
-        error = {file, "", "", "not valid JSON: " + problem};
-        return nullptr;
-    }
-    return FromJson(json, file, name, true, prefabs, error);
+    return FromText(text, file, name, true, prefabs, error);
 }
 
 std::shared_ptr<const Template> TemplateLoader::FromJson(const Json& json, const std::string& file,

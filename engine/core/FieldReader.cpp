@@ -6,22 +6,20 @@ void FieldReader::Put(std::string_view name, FieldValue value) {
     m_fields.emplace_back(std::string(name), std::move(value));
 }
 
-void FieldReader::Field(std::string_view name, bool& value) { Put(name, value); }
-void FieldReader::Field(std::string_view name, int& value) { Put(name, static_cast<int64_t>(value)); }
-void FieldReader::Field(std::string_view name, int64_t& value) { Put(name, value); }
-void FieldReader::Field(std::string_view name, float& value) { Put(name, static_cast<double>(value)); }
-void FieldReader::Field(std::string_view name, double& value) { Put(name, value); }
-void FieldReader::Field(std::string_view name, std::string& value) { Put(name, value); }
-void FieldReader::Field(std::string_view name, Vector2& value) { Put(name, value); }
-void FieldReader::Field(std::string_view name, Vector3& value) { Put(name, value); }
-void FieldReader::Field(std::string_view name, Color& value) { Put(name, value); }
+// Plain values go in as the kind a FieldValue keeps them as.
+template <class T>
+void FieldReader::Convert(std::string_view name, T& value) {
+    Put(name, static_cast<FieldStorageOf<T>>(value));
+}
 
-void FieldReader::Field(std::string_view name, RefField& value) {
+template <>
+void FieldReader::Convert(std::string_view name, RefField& value) {
     Object* target = value.Get();
     Put(name, FieldValue::ObjectRef{target ? target->id() : ObjectId{}});
 }
 
-void FieldReader::Field(std::string_view name, ListField& value) {
+template <>
+void FieldReader::Convert(std::string_view name, ListField& value) {
     FieldValue::List items;
     items.reserve(value.Size());
     for (size_t i = 0; i < value.Size(); ++i) {
@@ -32,10 +30,15 @@ void FieldReader::Field(std::string_view name, ListField& value) {
     Put(name, std::move(items));
 }
 
-void FieldReader::Field(std::string_view name, StructField& value) {
+template <>
+void FieldReader::Convert(std::string_view name, StructField& value) {
     FieldReader nested;
     value.Visit(nested);
     Put(name, std::move(nested.m_fields));
+}
+
+void FieldReader::Visit(std::string_view name, FieldSlot slot) {
+    std::visit([&](auto* value) { Convert(name, *value); }, slot);
 }
 
 }  // namespace engine

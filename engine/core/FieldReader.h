@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/core/FieldSlotVisitor.h"
 #include "engine/core/FieldValue.h"
-#include "engine/core/FieldVisitor.h"
 
 namespace engine {
 
 /// Reads the fields a component (or record) lists into a FieldMap.
-class FieldReader final : public FieldVisitor {
+class FieldReader final : public FieldSlotVisitor {
 public:
     /// All fields of `target` (anything with `Fields(FieldVisitor&)`).
     template <class T>
@@ -16,22 +16,13 @@ public:
         return std::move(reader.m_fields);
     }
 
-    using FieldVisitor::Field;
-    void Field(std::string_view name, bool& value) override;
-    void Field(std::string_view name, int& value) override;
-    void Field(std::string_view name, int64_t& value) override;
-    void Field(std::string_view name, float& value) override;
-    void Field(std::string_view name, double& value) override;
-    void Field(std::string_view name, std::string& value) override;
-    void Field(std::string_view name, Vector2& value) override;
-    void Field(std::string_view name, Vector3& value) override;
-    void Field(std::string_view name, Color& value) override;
-    void Field(std::string_view name, RefField& value) override;
-    void Field(std::string_view name, ListField& value) override;
-    void Field(std::string_view name, StructField& value) override;
-
 private:
+    void Visit(std::string_view name, FieldSlot slot) override;
+    // One per kind of field, in the .cpp.
+    template <class T>
+    void Convert(std::string_view name, T& value);
     void Put(std::string_view name, FieldValue value);
+
     FieldMap m_fields;
 };
 

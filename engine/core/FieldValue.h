@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -17,6 +18,13 @@ struct FieldValue;
 
 /// Named values in field order, the contents of one component or record.
 using FieldMap = std::vector<std::pair<std::string, FieldValue>>;
+
+/// The kind a field of type T is kept as in a FieldValue: every whole number as int64_t, every
+/// floating number as double, the other kinds as they are.
+template <class T>
+using FieldStorageOf = std::conditional_t<
+    std::is_same_v<T, bool>, bool,
+    std::conditional_t<std::is_integral_v<T>, int64_t, std::conditional_t<std::is_floating_point_v<T>, double, T>>>;
 
 /// One field's value taken out of a component: a neutral form that cloning, template loading
 /// and dumps share.

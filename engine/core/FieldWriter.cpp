@@ -16,8 +16,7 @@ const FieldValue* FieldWriter::Lookup(std::string_view name) const {
 }
 
 void FieldWriter::Mismatch(std::string_view name, const char* wanted) {
-    std::string where = m_path.empty() ? std::string(name) : (name.empty() ? m_path : m_path + "." + std::string(name));
-    m_errors.push_back("field '" + where + "' wants " + wanted);
+    m_errors.push_back("field '" + PathOf(m_path, name) + "' wants " + wanted);
 }
 
 bool FieldWriter::Number(std::string_view name, double& out) {
@@ -36,7 +35,8 @@ bool FieldWriter::Number(std::string_view name, double& out) {
     return true;
 }
 
-void FieldWriter::Field(std::string_view name, bool& value) {
+template <>
+void FieldWriter::Convert(std::string_view name, bool& value) {
     const FieldValue* v = Lookup(name);
     if (!v) return;
     if (auto* b = v->As<bool>())
@@ -47,7 +47,8 @@ void FieldWriter::Field(std::string_view name, bool& value) {
         Mismatch(name, "true or false");
 }
 
-void FieldWriter::Field(std::string_view name, int& value) {
+template <>
+void FieldWriter::Convert(std::string_view name, int& value) {
     double d;
     if (!Number(name, d)) return;
     if (std::isnan(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) {
@@ -57,7 +58,8 @@ void FieldWriter::Field(std::string_view name, int& value) {
     value = static_cast<int>(d);
 }
 
-void FieldWriter::Field(std::string_view name, int64_t& value) {
+template <>
+void FieldWriter::Convert(std::string_view name, int64_t& value) {
     const FieldValue* v = Lookup(name);
     if (v && v->Is<int64_t>()) {
         value = *v->As<int64_t>();
@@ -72,17 +74,20 @@ void FieldWriter::Field(std::string_view name, int64_t& value) {
     value = static_cast<int64_t>(d);
 }
 
-void FieldWriter::Field(std::string_view name, float& value) {
+template <>
+void FieldWriter::Convert(std::string_view name, float& value) {
     double d;
     if (Number(name, d)) value = static_cast<float>(d);
 }
 
-void FieldWriter::Field(std::string_view name, double& value) {
+template <>
+void FieldWriter::Convert(std::string_view name, double& value) {
     double d;
     if (Number(name, d)) value = d;
 }
 
-void FieldWriter::Field(std::string_view name, std::string& value) {
+template <>
+void FieldWriter::Convert(std::string_view name, std::string& value) {
     const FieldValue* v = Lookup(name);
     if (!v) return;
     if (auto* s = v->As<std::string>())
@@ -91,7 +96,8 @@ void FieldWriter::Field(std::string_view name, std::string& value) {
         Mismatch(name, "text");
 }
 
-void FieldWriter::Field(std::string_view name, Vector2& value) {
+template <>
+void FieldWriter::Convert(std::string_view name, Vector2& value) {
     const FieldValue* v = Lookup(name);
     if (!v) return;
     if (auto* p = v->As<Vector2>())
@@ -102,7 +108,8 @@ void FieldWriter::Field(std::string_view name, Vector2& value) {
         Mismatch(name, "a 2D vector");
 }
 
-void FieldWriter::Field(std::string_view name, Vector3& value) {
+template <>
+void FieldWriter::Convert(std::string_view name, Vector3& value) {
     const FieldValue* v = Lookup(name);
     if (!v) return;
     if (auto* p = v->As<Vector3>())
@@ -113,7 +120,8 @@ void FieldWriter::Field(std::string_view name, Vector3& value) {
         Mismatch(name, "a 3D vector");
 }
 
-void FieldWriter::Field(std::string_view name, Color& value) {
+template <>
+void FieldWriter::Convert(std::string_view name, Color& value) {
     const FieldValue* v = Lookup(name);
     if (!v) return;
     if (auto* c = v->As<Color>())
@@ -122,7 +130,8 @@ void FieldWriter::Field(std::string_view name, Color& value) {
         Mismatch(name, "a colour");
 }
 
-void FieldWriter::Field(std::string_view name, RefField& value) {
+template <>
+void FieldWriter::Convert(std::string_view name, RefField& value) {
     const FieldValue* v = Lookup(name);
     if (!v) return;
     if (v->IsNull()) {
@@ -143,7 +152,8 @@ void FieldWriter::Field(std::string_view name, RefField& value) {
     if (!value.Set(target)) Mismatch(name, "an object of another type");
 }
 
-void FieldWriter::Field(std::string_view name, ListField& value) {
+template <>
+void FieldWriter::Convert(std::string_view name, ListField& value) {
     const FieldValue* v = Lookup(name);
     if (!v) return;
     const auto* list = v->As<FieldValue::List>();
@@ -152,15 +162,16 @@ void FieldWriter::Field(std::string_view name, ListField& value) {
         return;
     }
     value.Resize(list->size());
-    std::string base = m_path.empty() ? std::string(name) : m_path + "." + std::string(name);
+    std::string base = PathOf(m_path, name);
     for (size_t i = 0; i < list->size(); ++i) {
-        FieldWriter element(&(*list)[i], m_mapper, base + "[" + std::to_string(i) + "]");
+        FieldWriter element(&(*list)[i], m_mapper, ElementPath(base, i));
         value.VisitElement(i, element);
         m_errors.insert(m_errors.end(), element.m_errors.begin(), element.m_errors.end());
     }
 }
 
-void FieldWriter::Field(std::string_view name, StructField& value) {
+template <>
+void FieldWriter::Convert(std::string_view name, StructField& value) {
     const FieldValue* v = Lookup(name);
     if (!v) return;
     const auto* map = v->As<FieldMap>();
@@ -169,9 +180,13 @@ void FieldWriter::Field(std::string_view name, StructField& value) {
         return;
     }
     FieldWriter nested(*map, m_mapper);
-    nested.m_path = m_path.empty() ? std::string(name) : m_path + "." + std::string(name);
+    nested.m_path = PathOf(m_path, name);
     value.Visit(nested);
     m_errors.insert(m_errors.end(), nested.m_errors.begin(), nested.m_errors.end());
+}
+
+void FieldWriter::Visit(std::string_view name, FieldSlot slot) {
+    std::visit([&](auto* value) { Convert(name, *value); }, slot);
 }
 
 }  // namespace engine

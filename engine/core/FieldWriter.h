@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FieldSlotVisitor.h"
 #include "engine/core/FieldValue.h"
-#include "engine/core/FieldVisitor.h"
 
 namespace engine {
 
 /// Writes values from a FieldMap into the fields a component (or record) lists. Fields missing
 /// from the map keep their value. A value of the wrong kind is skipped and reported in errors().
-class FieldWriter final : public FieldVisitor {
+class FieldWriter final : public FieldSlotVisitor {
 public:
     /// Maps a referenced object to the one the written copy should point at (used by cloning).
     using RefMapper = std::function<Object*(Object*)>;
@@ -28,22 +28,12 @@ public:
 
     const std::vector<std::string>& errors() const { return m_errors; }
 
-    using FieldVisitor::Field;
-    void Field(std::string_view name, bool& value) override;
-    void Field(std::string_view name, int& value) override;
-    void Field(std::string_view name, int64_t& value) override;
-    void Field(std::string_view name, float& value) override;
-    void Field(std::string_view name, double& value) override;
-    void Field(std::string_view name, std::string& value) override;
-    void Field(std::string_view name, Vector2& value) override;
-    void Field(std::string_view name, Vector3& value) override;
-    void Field(std::string_view name, Color& value) override;
-    void Field(std::string_view name, RefField& value) override;
-    void Field(std::string_view name, ListField& value) override;
-    void Field(std::string_view name, StructField& value) override;
-
 private:
     FieldWriter(const FieldValue* single, RefMapper mapper, std::string path);
+    void Visit(std::string_view name, FieldSlot slot) override;
+    // One per kind of field, in the .cpp.
+    template <class T>
+    void Convert(std::string_view name, T& value);
     const FieldValue* Lookup(std::string_view name) const;
     void Mismatch(std::string_view name, const char* wanted);
     bool Number(std::string_view name, double& out);

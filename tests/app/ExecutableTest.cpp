@@ -18,8 +18,9 @@
 
 using namespace engine;
 
-using app_tests::Describe;
+using app_tests::ExpectProbes;
 using app_tests::Near;
+using app_tests::Probe;
 
 namespace {
 
@@ -56,11 +57,6 @@ TEST_F(ExecutableTest, AScreenshotShowsTheSampleSceneWhereItStands) {
     ASSERT_EQ(shot.width(), 1280);
     ASSERT_EQ(shot.height(), 720);
     ASSERT_TRUE(SpriteTable::LoadFile(content + "/sprites.json"));
-    struct Probe {
-        const char* what;
-        int x, y;  // pixel column and row from the top
-        Color expected;
-    };
     const Probe probes[] = {
         {"ground (world 0.5, -4)", 680, 680, SpriteTable::Get("ground").color},
         {"door beside its panels (world 6.5, -3.2)", 1160, 616, SpriteTable::Get("door").color},
@@ -68,11 +64,7 @@ TEST_F(ExecutableTest, AScreenshotShowsTheSampleSceneWhereItStands) {
         {"background (world 2, -1.25)", 800, 460, {0.08f, 0.09f, 0.12f, 1}},
         {"background (top middle)", 640, 5, {0.08f, 0.09f, 0.12f, 1}},
     };
-    for (const Probe& p : probes) {
-        Color got = shot.At(p.x, p.y);
-        EXPECT_TRUE(Near(got, p.expected))
-            << p.what << ": got " << Describe(got) << ", wanted " << Describe(p.expected);
-    }
+    ExpectProbes(shot, probes);
 }
 
 TEST_F(ExecutableTest, APngScreenshotAtAnotherSize) {
@@ -117,11 +109,6 @@ TEST_F(ExecutableTest, AScreenshotShowsTheLoadingScreenWithItsBarWhereItStands) 
     ASSERT_EQ(shot.width(), 1280);
     ASSERT_EQ(shot.height(), 720);
     ASSERT_TRUE(SpriteTable::LoadFile(content + "/sprites.json"));
-    struct Probe {
-        const char* what;
-        int x, y;
-        Color expected;
-    };
     const Color fill = SpriteTable::Get("bar-fill").color;
     const Color back = SpriteTable::Get("bar-back").color;
     const Probe probes[] = {
@@ -132,11 +119,7 @@ TEST_F(ExecutableTest, AScreenshotShowsTheLoadingScreenWithItsBarWhereItStands) 
         {"background (loading artwork 0)", 100, 100, SpriteTable::Get("background").color},
         {"background below the bar", 640, 690, SpriteTable::Get("background").color},
     };
-    for (const Probe& p : probes) {
-        Color got = shot.At(p.x, p.y);
-        EXPECT_TRUE(Near(got, p.expected))
-            << p.what << ": got " << Describe(got) << ", wanted " << Describe(p.expected);
-    }
+    ExpectProbes(shot, probes);
 }
 
 // Headless, frames back to back: the start-up runs and hands over to the first scene (the level
@@ -217,11 +200,6 @@ TEST_F(ExecutableTest, TheFirstLevelOpensThroughTheIrisAndItsMusicStartsOnceOpen
     const Color sky{0.19f, 0.30f, 0.47f, 1};  // the level camera's clear colour
     // The player's torso, in the first skin's blue (the blue of the player's stand-in too).
     const Color player = SpriteTable::Get("player").color;
-    struct Probe {
-        const char* what;
-        int x, y;
-        Color expected;
-    };
     struct Shot {
         int frames;
         bool musicPlaying;
@@ -251,11 +229,7 @@ TEST_F(ExecutableTest, TheFirstLevelOpensThroughTheIrisAndItsMusicStartsOnceOpen
             << run.output;
         PixelBuffer pixels = PixelBuffer::LoadBmp(file);
         ASSERT_EQ(pixels.width(), 1280);
-        for (const Probe& p : shot.probes) {
-            Color got = pixels.At(p.x, p.y);
-            EXPECT_TRUE(Near(got, p.expected))
-                << p.what << ": got " << Describe(got) << ", wanted " << Describe(p.expected);
-        }
+        ExpectProbes(pixels, shot.probes);
     }
 }
 
@@ -305,11 +279,6 @@ TEST_F(ExecutableTest, AScreenshotOfALevelInPlayShowsThePlayerTheHudWithItsNumbe
     ASSERT_EQ(run.status, 0) << run.output;
     PixelBuffer shot = PixelBuffer::LoadBmp(file);
     ASSERT_EQ(shot.width(), 1280);
-    struct Probe {
-        const char* what;
-        int x, y;
-        Color expected;
-    };
     const Probe probes[] = {
         {"the player's torso (the first skin's blue)", 484, 320, SpriteTable::Get("player").color},
         {"the player bar", 300, 100, SpriteTable::Get("panel-dark").color},
@@ -322,11 +291,7 @@ TEST_F(ExecutableTest, AScreenshotOfALevelInPlayShowsThePlayerTheHudWithItsNumbe
         {"the jump button", 1071, 552, SpriteTable::Get("button-jump").color},
         {"the fire button", 1160, 490, SpriteTable::Get("button-shoot").color},
     };
-    for (const Probe& p : probes) {
-        Color got = shot.At(p.x, p.y);
-        EXPECT_TRUE(Near(got, p.expected))
-            << p.what << ": got " << Describe(got) << ", wanted " << Describe(p.expected);
-    }
+    ExpectProbes(shot, probes);
     // The numbers are drawn in white on the dark boards: the point counter "0/2", the coins "0"
     // and the hearts "3" each light up part of their box, and the board around stays dark.
     struct Number {

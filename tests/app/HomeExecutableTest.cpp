@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/GameProcess.h"
+#include "app/PixelProbe.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/SpriteTable.h"
 #include "support/TempDir.h"
@@ -18,6 +19,8 @@ using namespace engine;
 namespace {
 
 using HomeRun = app_tests::GameRun;
+using app_tests::ExpectProbes;
+using app_tests::Probe;
 using app_tests::RunGame;
 
 /// Runs of the executable whose start goes home: the stored "FORCE_PLAY_BEGIN" is off and the
@@ -56,11 +59,6 @@ TEST_F(HomeExecutableTest, TheHomeScreenOpensThroughTheIris) {
     const Color background = SpriteTable::Get("Tuong1").color;
     const Color play = SpriteTable::Get("button-green").color;
     const Color counter = SpriteTable::Get("panel-dark").color;
-    struct Probe {
-        const char* what;
-        int x, y;
-        Color expected;
-    };
     struct Shot {
         int frames;
         std::vector<Probe> probes;
@@ -81,12 +79,7 @@ TEST_F(HomeExecutableTest, TheHomeScreenOpensThroughTheIris) {
         ASSERT_NE(run.output.find("Scene Home at frame 46"), std::string::npos) << run.output;
         PixelBuffer pixels = PixelBuffer::LoadBmp(file);
         ASSERT_EQ(pixels.width(), 1280);
-        for (const Probe& p : shot.probes) {
-            const Color got = pixels.At(p.x, p.y);
-            const bool near = std::fabs(got.r - p.expected.r) < 0.01f && std::fabs(got.g - p.expected.g) < 0.01f &&
-                              std::fabs(got.b - p.expected.b) < 0.01f;
-            EXPECT_TRUE(near) << p.what << " at " << p.x << "," << p.y;
-        }
+        ExpectProbes(pixels, shot.probes, 0.01f);
     }
 }
 

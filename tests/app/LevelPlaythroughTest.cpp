@@ -28,8 +28,8 @@
 
 using namespace engine;
 
-using app_tests::Describe;
 using app_tests::Near;
+using app_tests::Probe;
 
 namespace {
 
@@ -230,11 +230,6 @@ TEST_P(ShippedLevelTest, StartsWithThePlayerAndTheHudInView) {
     const Color player = SpriteTable::Get("player").color;
     const Color vehicle = SpriteTable::Get("moto").color;
     ASSERT_TRUE(Near(vehicle, SpriteTable::Get("helicopter").color)) << "the vehicles share a colour";
-    struct Probe {
-        const char* what;
-        int x, y;
-        Color expected;
-    };
     std::vector<Probe> probes = {
         {"the avatar of the current skin", 40, 50, SpriteTable::Get("avatar-1").color},
         {"the full health bar", 250, 50, SpriteTable::Get("bar-health").color},
@@ -276,11 +271,7 @@ TEST_P(ShippedLevelTest, StartsWithThePlayerAndTheHudInView) {
         EXPECT_GT(playerPixels, 36 * 32 / 2)
             << "level " << level.name << ": the player is not where the camera frames it";
     }
-    for (const Probe& p : probes) {
-        const Color got = shot.At(p.x, p.y);
-        EXPECT_TRUE(Near(got, p.expected)) << "level " << level.name << ", " << p.what << ": got " << Describe(got)
-                                           << ", wanted " << Describe(p.expected);
-    }
+    app_tests::ExpectProbes(shot, probes, 2.5f / 255.0f, "level " + level.name + ", ");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedLevel, ShippedLevelTest, ::testing::ValuesIn(ShippedLevelCases()),

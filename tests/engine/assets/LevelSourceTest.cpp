@@ -10,6 +10,7 @@
 #include "engine/assets/ContentPacker.h"
 #include "engine/assets/LevelSource.h"
 #include "engine/testing/Harness.h"
+#include "support/TextDamage.h"
 
 using namespace engine;
 using namespace assets_tests;
@@ -177,18 +178,10 @@ TEST(LevelSourceTest, FaultsNameTheRowColumnOrLegendEntry) {
 // Damaged sources (bytes changed, cut short) are refused with a reason or turned, never more.
 TEST(LevelSourceTest, DamagedSourcesNeverBreakTheConverter) {
     const std::string text = SOURCE;
-    uint32_t state = 88675123u;
-    auto next = [&state] {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return state;
-    };
+    test_support::TextDamage damage(88675123u);
     int refused = 0;
     for (int round = 0; round < 2000; ++round) {
-        std::string damaged = text;
-        for (int k = 0; k < 1 + round % 3; ++k) damaged[next() % damaged.size()] = static_cast<char>(next() % 128);
-        if (round % 7 == 0) damaged.resize(next() % damaged.size());
+        std::string damaged = damage.Copy(text, 1 + round % 3, round % 7 == 0);
         std::string out, error;
         if (LevelSource::ToTemplate(damaged, out, error)) {
             EXPECT_TRUE(Json::accept(out)) << out;

@@ -210,6 +210,20 @@ TEST_F(ObjectTest, FieldWriterReportsMismatchesAndKeepsOtherFields) {
     EXPECT_NE(dump.find("m_hits: 9"), std::string::npos);
 }
 
+TEST_F(ObjectTest, FieldWriterNamesTheRecordFieldInsideAListItem) {
+    GameObject& o = GameObject::Create("o");
+    Patrol* p = o.AddComponent<Patrol>();
+    FieldValue::List route{
+        FieldValue(FieldMap{{"wait", FieldValue(0.5)}}),
+        FieldValue(FieldMap{{"point", FieldValue(int64_t{3})}, {"wait", FieldValue(std::string("x"))}})};
+    auto errors = FieldWriter::Write(*p, FieldMap{{"m_route", FieldValue(route)}});
+    ASSERT_EQ(p->m_route.size(), 2u);
+    EXPECT_FLOAT_EQ(p->m_route[0].wait, 0.5f);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "field 'm_route[1].point' wants a 2D vector");
+    EXPECT_EQ(errors[1], "field 'm_route[1].wait' wants a number");
+}
+
 TEST_F(ObjectTest, MessagesByNameWithRequiredOrOptionalReceivers) {
     GameObject& o = GameObject::Create("o");
     Patrol* p = o.AddComponent<Patrol>();

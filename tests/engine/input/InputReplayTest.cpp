@@ -19,6 +19,7 @@
 #include "engine/platform/File.h"
 #include "engine/testing/Harness.h"
 #include "support/TempDir.h"
+#include "support/TextDamage.h"
 
 using namespace engine;
 
@@ -295,18 +296,10 @@ TEST_F(InputReplayTest, DamagedFilesNeverBreakTheReader) {
     ASSERT_TRUE(InputScript::Parse(text, "play.json", clean, error)) << error;
     EXPECT_EQ(clean.uiPresses().at(0).path, "canvas/\"quoted\"/button");
 
-    uint32_t state = 2463534242u;
-    auto next = [&state] {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return state;
-    };
+    test_support::TextDamage damage(2463534242u);
     int refused = 0;
     for (int round = 0; round < 3000; ++round) {
-        std::string damaged = text;
-        for (int k = 0; k < 1 + round % 4; ++k) damaged[next() % damaged.size()] = static_cast<char>(next() % 128);
-        if (round % 5 == 0) damaged.resize(next() % damaged.size());
+        std::string damaged = damage.Copy(text, 1 + round % 4, round % 5 == 0);
         InputScript out;
         error.clear();
         if (!InputScript::Parse(damaged, "play.json", out, error)) {

@@ -27,20 +27,12 @@ engine::HttpResponse NoAnswer(bool timedOut = false) {
     return r;
 }
 
-class UplinkTest : public ::testing::Test {
+class UplinkTest : public FakeTransportTest {
 protected:
     void SetUp() override {
-        engine::Clock::SetFixed(START_MS);
-        engine::MainThread::SetCurrentAsMain();
-        engine::MainThread::Clear();
-        fake = std::make_shared<engine::FakeHttpTransport>();
-        engine::HttpClient::UseTransport(fake);
-        QELTTracking::ResetStatics();
+        FakeTransportTest::SetUp();
         QELTTracking::UseHost(Host());
     }
-    // The client's connections close before the test's server goes, which would otherwise wait
-    // for a kept-alive one to time out.
-    void TearDown() override { engine::HttpClient::Reset(); }
     QELTHost Host() {
         // Background writes wait in the executor: the back-off tests step through minutes.
         QELTHost host = TestHost(dir.Path(), &executor, nullptr);
@@ -118,10 +110,7 @@ protected:
         return std::find(open.begin(), open.end(), id) != open.end();
     }
 
-    engine::LogCapture log;
-    TempDir dir;
     ManualExecutor executor;
-    std::shared_ptr<engine::FakeHttpTransport> fake;
     std::shared_ptr<QELTHttpUplink> uplink;
 };
 

@@ -14,23 +14,15 @@ namespace {
 
 constexpr const char* BASE = "https://collect.example";
 
-class RemoteConfigTest : public ::testing::Test {
+class RemoteConfigTest : public FakeTransportTest {
 protected:
     void SetUp() override {
-        engine::Clock::SetFixed(START_MS);
-        engine::MainThread::SetCurrentAsMain();
-        engine::MainThread::Clear();
-        fake = std::make_shared<engine::FakeHttpTransport>();
-        engine::HttpClient::UseTransport(fake);
-        QELTTracking::ResetStatics();
+        FakeTransportTest::SetUp();
         QELTHost host = TestHost(dir.Path(), nullptr, nullptr);
         host.uplink = std::make_shared<QELTHttpUplink>();
         host.openUrl = [this](const std::string& url) { opened.push_back(url); };
         QELTTracking::UseHost(host);
     }
-    // The client's connections close before the test's server goes, which would otherwise wait
-    // for a kept-alive one to time out.
-    void TearDown() override { engine::HttpClient::Reset(); }
     void Start() {
         QELTOptions options;
         options.UserId = "u-1";
@@ -77,9 +69,6 @@ protected:
         return out;
     }
 
-    engine::LogCapture log;
-    TempDir dir;
-    std::shared_ptr<engine::FakeHttpTransport> fake;
     std::vector<std::string> opened;
 };
 

@@ -15,11 +15,35 @@
 #include <vector>
 
 #include "KitTestSupport.h"
+#include "engine/net/FakeHttpTransport.h"
 #include "engine/net/Gzip.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/HttpTransport.h"
+#include "engine/platform/MainThread.h"
 #include "game/analytics_kit/QELTExitInfoProvider.h"
 
 namespace kit_test {
+
+/// The kit against the engine's fake transport, on a fixed clock and a temporary folder, with
+/// the core's statics reset; the test gives the host.
+class FakeTransportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Clock::SetFixed(START_MS);
+        engine::MainThread::SetCurrentAsMain();
+        engine::MainThread::Clear();
+        fake = std::make_shared<engine::FakeHttpTransport>();
+        engine::HttpClient::UseTransport(fake);
+        QELTTracking::ResetStatics();
+    }
+    // The client's connections close before the test's server goes, which would otherwise wait
+    // for a kept-alive one to time out.
+    void TearDown() override { engine::HttpClient::Reset(); }
+
+    engine::LogCapture log;
+    TempDir dir;
+    std::shared_ptr<engine::FakeHttpTransport> fake;
+};
 
 /// Wraps the real transport; a request for any address but the loopback interface is never
 /// started (it fails at once and is listed as a violation). Records every start and abort.

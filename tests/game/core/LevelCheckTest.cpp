@@ -84,9 +84,7 @@ TEST(LevelCheckTest, ALevelHasOnePlayerAndAWayOut) {
 // levels have a rider of their own and are not checked).
 TEST(LevelCheckTest, EveryShippedLevelKeepsTheRules) {
     engine::Harness harness;
-    game_tests::RegisterGameComponents();
-    engine::Physics2D::Install();
-    ASSERT_NO_FATAL_FAILURE(game_tests::LoadShippedTables());
+    ASSERT_NO_FATAL_FAILURE(game_tests::InstallShippedWorld());
     const std::string root = std::getenv("GAME_SOURCE_DIR");
     engine::AssetCatalog& catalog = engine::AssetCatalog::Main();
     std::ifstream in(root + "/content/config/levels.json");

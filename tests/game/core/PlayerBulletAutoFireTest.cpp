@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/assets/AssetCatalog.h"
-#include "engine/assets/JsonRecord.h"
 #include "engine/audio/AudioClipTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +11,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/platform/File.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
 #include "game/core/AimingLine.h"
@@ -40,17 +37,9 @@ class PlayerBulletAutoFireTest : public ::testing::Test {
 protected:
     void SetUp() override {
         AutoFireModel::booster.clear();
-        // Shipped prefabs name components of every folder.
-        game_tests::RegisterGameComponents();
-        const char* root = std::getenv("GAME_SOURCE_DIR");
-        ASSERT_NE(root, nullptr);
-        engine::Physics2D::Install();
-        ASSERT_NO_FATAL_FAILURE(game_tests::LoadShippedTables());
-        auto& holder = engine::GameObject::Create("config");
-        auto* config = holder.AddComponent<ConfigLoader>();
-        std::string text;
-        ASSERT_TRUE(engine::File::ReadAll(std::string(root) + "/content/config/game-config.json", text));
-        ASSERT_TRUE(engine::JsonRecord::FromText(text, config->games, "game-config.json"));
+        ASSERT_NO_FATAL_FAILURE(game_tests::InstallShippedWorld());
+        ConfigLoader* config = nullptr;
+        ASSERT_NO_FATAL_FAILURE(game_tests::MakeShippedConfig(config));
         effects = &engine::GameObject::Create("effects");
     }
     void TearDown() override { AutoFireModel::booster.clear(); }

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetCatalog.h"
-#include "engine/assets/JsonRecord.h"
 #include "engine/audio/AudioClipTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +14,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/platform/File.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/testing/Harness.h"
 #include "game/core/GameController.h"
@@ -59,17 +56,8 @@ protected:
     void SetUp() override {
         MainModel::maxHealth = 100;
         MainModel::health = 100;
-        // Shipped prefabs name components of every folder.
-        game_tests::RegisterGameComponents();
-        const char* root = std::getenv("GAME_SOURCE_DIR");
-        ASSERT_NE(root, nullptr);
-        engine::Physics2D::Install();
-        ASSERT_NO_FATAL_FAILURE(game_tests::LoadShippedTables());
-        auto& holder = engine::GameObject::Create("config");
-        config = holder.AddComponent<ConfigLoader>();
-        std::string text;
-        ASSERT_TRUE(engine::File::ReadAll(std::string(root) + "/content/config/game-config.json", text));
-        ASSERT_TRUE(engine::JsonRecord::FromText(text, config->games, "game-config.json"));
+        ASSERT_NO_FATAL_FAILURE(game_tests::InstallShippedWorld());
+        ASSERT_NO_FATAL_FAILURE(game_tests::MakeShippedConfig(config));
 
         auto& ground = engine::GameObject::Create("ground");
         ground.layer = engine::Layers::NameToLayer("ground");

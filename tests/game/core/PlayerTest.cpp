@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <set>
@@ -15,7 +14,6 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Slot.h"
 #include "engine/assets/AssetCatalog.h"
-#include "engine/assets/JsonRecord.h"
 #include "engine/audio/AudioClipTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -26,7 +24,6 @@
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/File.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
@@ -56,10 +53,7 @@ protected:
     void SetUp() override {
         MainModel::maxHealth = 100;
         MainModel::health = 100;
-        // Shipped prefabs name components of every folder.
-        game_tests::RegisterGameComponents();
-        engine::Physics2D::Install();
-        ASSERT_NO_FATAL_FAILURE(game_tests::LoadShippedTables());
+        ASSERT_NO_FATAL_FAILURE(game_tests::InstallShippedWorld());
 
         listener = &engine::GameObject::Create("listener");
         Record(GameController::stopPlayerEvent, [this](bool finish) { stops.push_back({engine::Time::time, finish}); });
@@ -345,12 +339,7 @@ class PlayerDressingTest : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        auto& holder = engine::GameObject::Create("config");
-        config = holder.AddComponent<ConfigLoader>();
-        std::string text;
-        ASSERT_TRUE(engine::File::ReadAll(
-            std::string(std::getenv("GAME_SOURCE_DIR")) + "/content/config/game-config.json", text));
-        ASSERT_TRUE(engine::JsonRecord::FromText(text, config->games, "game-config.json"));
+        ASSERT_NO_FATAL_FAILURE(game_tests::MakeShippedConfig(config));
         Record(GameController::onUpdateAmmoWeaponEvent,
                [this](int weapon, int ammo) { announced.emplace_back(weapon, ammo); });
     }

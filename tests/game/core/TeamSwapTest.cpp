@@ -7,10 +7,8 @@
 
 #include "engine/anim/AnimationModule.h"
 #include "engine/assets/AssetCatalog.h"
-#include "engine/assets/JsonRecord.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/File.h"
 #include "engine/render/RenderModule.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
@@ -22,6 +20,7 @@
 #include "game/core/PlatformerCore.h"
 #include "game/core/Team.h"
 #include "game/frame/ConfigLoader.h"
+#include "game/frame/GameComponents.h"
 #include "game/frame/GameFrame.h"
 #include "game/frame/MainController.h"
 #include "game/frame/MainModel.h"
@@ -36,13 +35,9 @@ class TeamSwapTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::UiModule::RegisterComponents();
-        auto& holder = engine::GameObject::Create("config");
-        config = holder.AddComponent<ConfigLoader>();
-        std::string text;
-        ASSERT_TRUE(engine::File::ReadAll(
-            std::string(std::getenv("GAME_SOURCE_DIR")) + "/content/config/game-config.json", text));
-        ASSERT_TRUE(engine::JsonRecord::FromText(text, config->games, "game-config.json"));
-        MainController::changeCharacterEvent.AddCallback(&holder, [this](int s, int w) { changes.emplace_back(s, w); });
+        ASSERT_NO_FATAL_FAILURE(game_tests::MakeShippedConfig(config));
+        MainController::changeCharacterEvent.AddCallback(&config->gameObject(),
+                                                         [this](int s, int w) { changes.emplace_back(s, w); });
         MainModel::defaultSkin = 7;
         MainModel::defaultWeapon = 3;
         MainModel::health = 100;

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/assets/AssetCatalog.h"
-#include "engine/assets/JsonRecord.h"
 #include "engine/audio/AudioClipTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +11,6 @@
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/File.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
 #include "game/core/ObjectBase.h"
@@ -44,17 +41,10 @@ protected:
     void SetUp() override {
         MainModel::maxHealth = 100;
         MainModel::health = 100;
-        // Shipped prefabs name components of every folder (the chest carries the monsters' coin fountain).
-        game_tests::RegisterGameComponents();
-        const char* root = std::getenv("GAME_SOURCE_DIR");
-        ASSERT_NE(root, nullptr);
-        engine::Physics2D::Install();
-        ASSERT_NO_FATAL_FAILURE(game_tests::LoadShippedTables());
-        auto& holder = engine::GameObject::Create("config");
-        auto* config = holder.AddComponent<ConfigLoader>();
-        std::string text;
-        ASSERT_TRUE(engine::File::ReadAll(std::string(root) + "/content/config/game-config.json", text));
-        ASSERT_TRUE(engine::JsonRecord::FromText(text, config->games, "game-config.json"));
+        // Every folder's components: the shipped chest carries the monsters' coin fountain.
+        ASSERT_NO_FATAL_FAILURE(game_tests::InstallShippedWorld());
+        ConfigLoader* config = nullptr;
+        ASSERT_NO_FATAL_FAILURE(game_tests::MakeShippedConfig(config));
 
         auto& ground = engine::GameObject::Create("ground");
         ground.tag = "ground";
