@@ -360,7 +360,8 @@ void PhysicsQueries2D::RayAmong(PhysicsWorld2D& world, std::span<Collider2D* con
                                 std::vector<RaycastHit2D>& out) {
     out.clear();
     const float length = Length(distance);
-    if (direction.sqrMagnitude() < 1e-12f || length <= 0.0f) return Ray(world, origin, direction, distance, filter, 1, out);
+    if (direction.sqrMagnitude() < 1e-12f || length <= 0.0f)
+        return Ray(world, origin, direction, distance, filter, 1, out);
     const Vector2 d = direction.normalized();
     const b2Vec2 p1 = ToB2(origin);
     const b2RayCastInput input{p1, ToB2(origin + d * length), 1.0f};

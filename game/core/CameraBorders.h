@@ -25,8 +25,11 @@ public:
         engine::RaycastHit2D down, left, up, right;
     };
 
-    /// Every ray searches the whole world, as Physics2D::Raycast does (for checks).
-    static inline bool searchWholeWorld = false;
+    /// For checks: every ray is cast over the whole world too (Physics2D::Raycast); `checked`
+    /// counts those rays and `mismatches` the answers that differ in any field.
+    static inline bool checkAgainstWholeWorld = false;
+    static inline int checked = 0;
+    static inline int mismatches = 0;
 
     /// The four rays from `origin`, answered as Physics2D::Raycast answers them on the layers
     /// of `layerMask`.

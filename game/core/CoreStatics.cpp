@@ -12,7 +12,9 @@
 namespace game {
 
 void CoreStatics::Reset() {
-    CameraBorders::searchWholeWorld = false;
+    CameraBorders::checkAgainstWholeWorld = false;
+    CameraBorders::checked = 0;
+    CameraBorders::mismatches = 0;
     GameController::loadMapEvent.Clear();
     GameController::initUIEvent.Clear();
     GameController::levelLoadedEvent.Clear();
