@@ -19,6 +19,7 @@
 #include "game/core/CutSceneController.h"
 #include "game/core/GameController.h"
 #include "game/core/InGamePlayerBar.h"
+#include "game/core/InputController.h"
 #include "game/core/PanelBoostItems.h"
 #include "game/core/PanelRivive.h"
 #include "game/core/Player.h"
@@ -307,6 +308,15 @@ void GamePlayScene::RemoveLevelCamera() {
     for (CameraMovement* camera : engine::GameObject::FindObjectsOfType<CameraMovement>()) {
         engine::DestroyImmediate(&camera->gameObject());
     }
+}
+
+void GamePlayScene::DrawControlsWithOwnCamera() {
+    // The on-screen controls were drawn with the level camera just removed; without a camera
+    // their canvas would draw over every canvas, this HUD's panels included.
+    engine::Camera* camera = GetComponentInChildren<engine::Camera>();
+    InputController* controls = engine::GameObject::FindObjectOfType<InputController>();
+    engine::Canvas* canvas = controls ? controls->GetComponent<engine::Canvas>() : nullptr;
+    if (camera && canvas) canvas->SetWorldCamera(camera);
 }
 
 void GamePlayScene::FadeOutTreasureKeysNow() {

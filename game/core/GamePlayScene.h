@@ -249,6 +249,9 @@ protected:
     /// (the follow camera works through virtual cameras, which those levels do not have, and
     /// would answer the revive's camera event a second time).
     static void RemoveLevelCamera();
+    /// Gives the on-screen controls' canvas this mode's own camera, so that they draw under its
+    /// HUD. Called at Start: the controls of the level scene are made after the mode's template.
+    void DrawControlsWithOwnCamera();
     /// A boss with no boost offer: the boss music and bar, then play starts at once.
     void ActivateBossWithoutOffer(engine::Component* avatar);
     /// The treasure-key row shown at once, then faded out.

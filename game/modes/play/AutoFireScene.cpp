@@ -9,13 +9,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/core/InGamePlayerBar.h"
-#include "game/core/InputController.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/GameExtension.h"
@@ -51,15 +48,6 @@ void AutoFireScene::Awake() {
     m_internetAtEveryLevel = true;
     RemoveLevelCamera();
     if (InGamePlayerBar* bar = m_playerBar.Get()) bar->gameObject().SetActive(m_isShowPlayerBar);
-}
-
-void AutoFireScene::DrawControlsWithOwnCamera() {
-    // The on-screen controls were drawn with the level camera just removed; without a camera
-    // their canvas would draw over every canvas, this HUD's panels included.
-    engine::Camera* camera = GetComponentInChildren<engine::Camera>();
-    InputController* controls = engine::GameObject::FindObjectOfType<InputController>();
-    engine::Canvas* canvas = controls ? controls->GetComponent<engine::Canvas>() : nullptr;
-    if (camera && canvas) canvas->SetWorldCamera(camera);
 }
 
 void AutoFireScene::Start() {

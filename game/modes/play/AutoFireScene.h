@@ -58,8 +58,6 @@ protected:
 
 private:
     void TakeTryGun();
-    /// Gives the on-screen controls' canvas this mode's camera, so that they draw under its HUD.
-    void DrawControlsWithOwnCamera();
 
     int m_currentTryGun = 0;
 };

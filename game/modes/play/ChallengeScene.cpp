@@ -82,6 +82,7 @@ void ChallengeScene::Awake() {
 }
 
 void ChallengeScene::Start() {
+    DrawControlsWithOwnCamera();
     GamePlayScene::Start();
     if (!started()) return;
     const int weapon = MainModel::currentWeaponChallenge();

@@ -96,16 +96,7 @@ public:
         return drawn;
     }
     /// The controls a finger can press.
-    std::vector<engine::GameObject*> Pressable() const {
-        std::vector<engine::GameObject*> found;
-        for (auto* trigger : Controls().gameObject().GetComponentsInChildren<engine::EventTrigger>()) {
-            if (trigger->gameObject().activeInHierarchy()) found.push_back(&trigger->gameObject());
-        }
-        for (auto* button : Controls().gameObject().GetComponentsInChildren<engine::Selectable>()) {
-            if (button->gameObject().activeInHierarchy()) found.push_back(&button->gameObject());
-        }
-        return found;
-    }
+    std::vector<engine::GameObject*> Pressable() const { return game_tests::PressableUnder(Controls().gameObject()); }
     Player& ThePlayer() const { return *engine::GameObject::FindObjectOfType<Player>(); }
 };
 
@@ -257,13 +248,8 @@ TEST_F(HudLayoutTest, APanelThatStopsPlayLiesOverEveryControl) {
             const engine::GameObject& shown = Canvas().Find(panel.path)->gameObject();
             ASSERT_TRUE(shown.activeInHierarchy());
             EXPECT_TRUE(ModalPanel::AnyOpen());
-            for (engine::GameObject* control : controls) {
-                const engine::Rect area =
-                    engine::RectTransformUtility::ScreenRect(*control->GetComponent<engine::RectTransform>());
-                engine::GameObject* top = engine::EventSystem::RaycastTop(area.center());
-                EXPECT_TRUE(top && game_tests::IsAncestor(&shown, top))
-                    << control->name << " lies over the panel (found " << (top ? top->name : "nothing") << ")";
-            }
+            for (const std::string& over : game_tests::ControlsOverPanel(shown, controls))
+                ADD_FAILURE() << over << " lies over the panel";
             Show(panel.path, false);
             harness.Frames(1);
         }

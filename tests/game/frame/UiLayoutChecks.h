@@ -11,9 +11,12 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteTable.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace game_tests {
@@ -128,6 +131,33 @@ inline bool IsAncestor(const engine::GameObject* ancestor, const engine::GameObj
         if (&t->gameObject() == ancestor) return true;
     }
     return false;
+}
+
+/// The controls under `root` that a finger can press now: touch areas and buttons shown.
+inline std::vector<engine::GameObject*> PressableUnder(const engine::GameObject& root) {
+    std::vector<engine::GameObject*> found;
+    for (auto* trigger : root.GetComponentsInChildren<engine::EventTrigger>()) {
+        if (trigger->gameObject().activeInHierarchy()) found.push_back(&trigger->gameObject());
+    }
+    for (auto* button : root.GetComponentsInChildren<engine::Selectable>()) {
+        if (button->gameObject().activeInHierarchy()) found.push_back(&button->gameObject());
+    }
+    return found;
+}
+
+/// The controls that lie over `panel`: at the middle of each, what a finger or the mouse
+/// finds first is not part of the panel. Each as "name (found what)".
+inline std::vector<std::string> ControlsOverPanel(const engine::GameObject& panel,
+                                                  const std::vector<engine::GameObject*>& controls) {
+    std::vector<std::string> over;
+    for (engine::GameObject* control : controls) {
+        const engine::Rect area =
+            engine::RectTransformUtility::ScreenRect(*control->GetComponent<engine::RectTransform>());
+        engine::GameObject* top = engine::EventSystem::RaycastTop(area.center());
+        if (!top || !IsAncestor(&panel, top))
+            over.push_back(control->name + " (found " + (top ? top->name : "nothing") + ")");
+    }
+    return over;
 }
 
 /// Pairs of texts drawn over one another where nothing opaque drawn between them hides the first.

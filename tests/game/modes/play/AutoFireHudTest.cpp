@@ -75,14 +75,8 @@ public:
     bool WarningShown() const { return Shown("panel-warning-quit-level/panel"); }
     /// The on-screen controls a finger can press now.
     std::vector<engine::GameObject*> Pressable() const {
-        std::vector<engine::GameObject*> found;
         engine::GameObject* input = Find("input");
-        if (!input) return found;
-        for (auto* trigger : input->GetComponentsInChildren<engine::EventTrigger>())
-            if (trigger->gameObject().activeInHierarchy()) found.push_back(&trigger->gameObject());
-        for (auto* button : input->GetComponentsInChildren<engine::Selectable>())
-            if (button->gameObject().activeInHierarchy()) found.push_back(&button->gameObject());
-        return found;
+        return input ? game_tests::PressableUnder(*input) : std::vector<engine::GameObject*>{};
     }
     std::string WarningText() const { return At<engine::Text>(Hud() + "panel-warning-quit-level/panel/text")->text(); }
 };
@@ -305,13 +299,8 @@ TEST_F(AutoFireHudTest, APanelThatStopsPlayLiesOverEveryControl) {
         ASSERT_NE(shown, nullptr);
         ASSERT_TRUE(shown->activeInHierarchy());
         EXPECT_TRUE(ModalPanel::AnyOpen());
-        for (engine::GameObject* control : controls) {
-            const engine::Rect area =
-                engine::RectTransformUtility::ScreenRect(*control->GetComponent<engine::RectTransform>());
-            engine::GameObject* top = engine::EventSystem::RaycastTop(area.center());
-            EXPECT_TRUE(top && game_tests::IsAncestor(shown, top))
-                << control->name << " lies over the panel (found " << (top ? top->name : "nothing") << ")";
-        }
+        for (const std::string& over : game_tests::ControlsOverPanel(*shown, controls))
+            ADD_FAILURE() << over << " lies over the panel";
         engine::SceneLoader::LoadSceneNow("Level");
         ASSERT_TRUE(WaitForReady());
         harness.Step(1.0);

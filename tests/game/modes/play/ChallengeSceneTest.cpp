@@ -4,11 +4,16 @@
 
 #include "ChallengeLevelFixture.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputModule.h"
+#include "engine/render/RenderModule.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
+#include "game/core/ModalPanel.h"
 #include "game/core/PlayerBullet.h"
 #include "game/frame/TimeScaleArbiter.h"
 #include "game/modes/play/RollBoosterChallenge.h"
+#include "tests/game/frame/UiLayoutChecks.h"
 
 using namespace game;
 
@@ -150,6 +155,46 @@ TEST_F(ChallengeSceneTest, GrantedBoostersReachThePlayerThroughTheHub) {
     EXPECT_EQ(MainModel::health, 50);
     ChallengeController::DetailGacha({{BoosterType::Heal20, 20.0f}});
     EXPECT_EQ(MainModel::health, 70);
+}
+
+// A panel that stops play lies over every on-screen control: what a finger or the mouse finds
+// first at each control's middle belongs to the panel.
+TEST_F(ChallengeSceneTest, APanelThatStopsPlayLiesOverEveryControl) {
+    struct Panel {
+        const char* what;
+        const char* path;
+        std::function<void(ChallengeSceneTest&)> open;
+    };
+    const Panel panels[] = {
+        {"the pause menu", "panel-pause", [](ChallengeSceneTest& t) { t.challenge()->ShowPanelPauseOnclick(); }},
+        {"the gacha", "panel-gacha",
+         [](ChallengeSceneTest&) {
+             ChallengeController::ActiveGacha(true, {3, 7, 12});
+         }},
+        {"the revive offer", "panel-revive", [](ChallengeSceneTest&) { GameController::reviveEvent.Invoke(10); }},
+    };
+    // As the running game has it: the canvases drawn and laid out, presses reaching them.
+    engine::RenderModule::Install();
+    engine::UiModule::Install();
+    engine::InputModule::Install();
+    for (const Panel& panel : panels) {
+        SCOPED_TRACE(panel.what);
+        ASSERT_TRUE(OpenLevel());
+        harness.Step(1.0);
+        engine::GameObject* input = Find("input");
+        ASSERT_NE(input, nullptr);
+        const std::vector<engine::GameObject*> controls = game_tests::PressableUnder(*input);
+        ASSERT_GE(controls.size(), 3u) << "the on-screen buttons";
+        panel.open(*this);
+        harness.Step(1.0);
+        engine::GameObject* shown = Find(Hud() + panel.path);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown->activeInHierarchy());
+        EXPECT_TRUE(ModalPanel::AnyOpen());
+        for (const std::string& over : game_tests::ControlsOverPanel(*shown, controls))
+            ADD_FAILURE() << over << " lies over the panel";
+        engine::SceneLoader::LoadSceneNow("Level");
+    }
 }
 
 }  // namespace
