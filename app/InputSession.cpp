@@ -2,20 +2,19 @@
 
 #include <cstdint>
 
+#include "app/UiPress.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputReplay.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Log.h"
-#include "engine/ui/EventSystem.h"
 
 namespace app {
 
 namespace {
 
 void Press(const std::string& path) {
-    engine::PressResult result = engine::EventSystem::Press(path);
-    engine::Log::Info("Press " + path + ": " + engine::EventSystem::ResultName(result));
+    UiPress::Press(path);
     engine::InputRecorder::RecordUiPress(path);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/StaticShapeTree2D.h"
 
 namespace engine {
 
@@ -272,52 +273,72 @@ bool Holds(const b2AABB& box, b2Vec2 p) {
     return box.lowerBound.x <= p.x && p.x <= box.upperBound.x && box.lowerBound.y <= p.y && p.y <= box.upperBound.y;
 }
 
-// One walk of the broad phase over the box around every ray of an any-hit test. A ray is
-// decided by its first hit; the walk ends once every ray is.
+// Decides the rays of an any-hit test shape by shape, whichever search offers the shapes. A ray
+// is decided by its first hit, and a hit is a hit whichever shape gives it, so any order of the
+// shapes and any split of them between searches gives the same answers.
 class AnyHitWalk {
 public:
-    AnyHitWalk(const b2BroadPhase& broadPhase, const PhysicsQueries2D::Filter& filter, std::span<const ProbeRay> rays,
-               std::span<bool> hits, size_t open)
-        : m_broadPhase(broadPhase), m_filter(filter), m_rays(rays), m_hits(hits), m_open(open) {}
+    AnyHitWalk(const PhysicsQueries2D::Filter& filter, std::span<const ProbeRay> rays, std::span<bool> hits,
+               size_t open)
+        : m_filter(filter), m_rays(rays), m_hits(hits), m_open(open) {}
 
-    bool QueryCallback(int32 proxyId) {
-        const b2AABB& box = m_broadPhase.GetFatAABB(proxyId);
-        const b2FixtureProxy* proxy = nullptr;
+    bool done() const { return m_open == 0; }
+
+    // One shape (a fixture's child) and a box holding it; false once every ray is decided.
+    // `collider` is looked up only for a shape near some ray.
+    template <class ColliderOf>
+    bool Consider(const b2Fixture& fixture, int32 child, const b2AABB& box, ColliderOf&& colliderOf) {
         const Collider2D* collider = nullptr;
         for (size_t i = 0; i < m_rays.size(); ++i) {
             const ProbeRay& ray = m_rays[i];
             if (m_hits[i] || !ray.valid || !b2TestOverlap(box, ray.box)) continue;
-            if (!proxy) {
-                // Looked at once per shape, and only for a shape near some ray.
-                proxy = static_cast<const b2FixtureProxy*>(m_broadPhase.GetUserData(proxyId));
-                collider = PhysicsWorld2D::ColliderOf(proxy->fixture);
+            if (!collider) {
+                collider = colliderOf();
                 if (!Passes(collider, m_filter)) return true;
             }
-            if (!Hits(*proxy, *collider, ray, box)) continue;
+            if (!Hits(fixture, child, *collider, ray, box)) continue;
             m_hits[i] = true;
             if (--m_open == 0) return false;
         }
         return true;
     }
 
+    // Box2D's broad phase: every shape in the world.
+    bool QueryCallback(const b2BroadPhase& broadPhase, int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+        return Consider(*proxy->fixture, proxy->childIndex, broadPhase.GetFatAABB(proxyId),
+                        [proxy] { return PhysicsWorld2D::ColliderOf(proxy->fixture); });
+    }
+
 private:
     // What Ray decides for this shape: a shape holding the origin counts as a hit when
     // queries report the colliders they start in, and hides its collider otherwise.
-    bool Hits(const b2FixtureProxy& proxy, const Collider2D& collider, const ProbeRay& ray, const b2AABB& box) const {
-        const b2Fixture& fixture = *proxy.fixture;
+    bool Hits(const b2Fixture& fixture, int32 child, const Collider2D& collider, const ProbeRay& ray,
+              const b2AABB& box) const {
         if (Holds(box, ray.p1) && fixture.TestPoint(ray.p1)) return m_filter.startInColliders;
         if (!ray.cast) return false;
         b2RayCastOutput output;
-        if (!fixture.RayCast(&output, {ray.p1, ray.p2, 1.0f}, proxy.childIndex)) return false;
+        if (!fixture.RayCast(&output, {ray.p1, ray.p2, 1.0f}, child)) return false;
         return m_filter.startInColliders || !collider.OverlapPoint({ray.p1.x, ray.p1.y});
     }
 
-    const b2BroadPhase& m_broadPhase;
     const PhysicsQueries2D::Filter& m_filter;
     std::span<const ProbeRay> m_rays;
     std::span<bool> m_hits;
     size_t m_open;
 };
+
+// Box2D's broad phase calls back with a proxy id only.
+struct BroadPhaseWalk {
+    const b2BroadPhase& broadPhase;
+    AnyHitWalk& walk;
+    bool QueryCallback(int32 proxyId) { return walk.QueryCallback(broadPhase, proxyId); }
+};
+
+// With this many moving colliders or fewer on the layers asked for, an any-hit test searches
+// the static shapes' own tree and looks at those colliders one by one; with more, it searches
+// Box2D's broad phase, which holds both.
+constexpr size_t FEW_MOVING = 16;
 
 }  // namespace
 
@@ -419,7 +440,7 @@ void PhysicsQueries2D::AnyHits(PhysicsWorld2D& world, std::span<const Ray2D> ray
         kept.resize(count);
         probes = std::span<ProbeRay>(kept.data(), count);
     }
-    b2AABB all;
+    b2AABB all{b2Vec2(0.0f, 0.0f), b2Vec2(0.0f, 0.0f)};
     size_t open = 0;
     for (size_t i = 0; i < count; ++i) {
         const Ray2D& ray = rays[i];
@@ -440,9 +461,29 @@ void PhysicsQueries2D::AnyHits(PhysicsWorld2D& world, std::span<const Ray2D> ray
             all.Combine(probe.box);
     }
     if (open == 0) return;
+    AnyHitWalk walk(filter, probes, hits.first(count), open);
+    // The split search: the static shapes from their own tree, then the few moving colliders
+    // on the layers of the mask; the shapes on its other layers (the crowd among them) are
+    // never met.
+    if (const std::vector<Collider2D*>* moving = world.MovingOn(filter.layerMask, FEW_MOVING)) {
+        world.staticShapes().Query(all, [&walk](const StaticShapeTree2D::Entry& entry, const b2AABB& box) {
+            return walk.Consider(*entry.fixture, entry.child, box,
+                                 [&entry] { return PhysicsWorld2D::ColliderOf(entry.fixture); });
+        });
+        for (Collider2D* c : *moving) {
+            for (const b2Fixture* f : c->m_fixtures) {
+                for (int32 child = 0; child < f->GetShape()->GetChildCount() && !walk.done(); ++child) {
+                    // The box Box2D's broad phase grew its own from: it holds the shape.
+                    const b2AABB& box = f->GetAABB(child);
+                    if (b2TestOverlap(box, all)) walk.Consider(*f, child, box, [c] { return c; });
+                }
+            }
+        }
+        return;
+    }
     const b2BroadPhase& broadPhase = world.world().GetContactManager().m_broadPhase;
-    AnyHitWalk walk(broadPhase, filter, probes, hits.first(count), open);
-    broadPhase.Query(&walk, all);
+    BroadPhaseWalk broad{broadPhase, walk};
+    broadPhase.Query(&broad, all);
 }
 
 void PhysicsQueries2D::Cast(PhysicsWorld2D& world, const b2Shape& shape, Vector2 origin, float angle, Vector2 direction,

@@ -62,11 +62,6 @@ std::pair<uint64_t, uint64_t> IgnoreKey(const Collider2D& a, const Collider2D& b
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 
-// Box2D looks for new shape pairs at the start of a step only after a shape was added or a
-// body teleported; refiltering or a type change alone would wait a step longer. A teleport to
-// where the body is asks for the search without moving anything.
-void SearchPairsNextStep(b2Body& body) { body.SetTransform(body.GetPosition(), body.GetAngle()); }
-
 int Depth(const Transform& t) {
     int depth = 0;
     for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
@@ -136,6 +131,11 @@ void PhysicsWorld2D::Teardown() {
     m_joints.clear();
     m_ignored.clear();
     m_platformCount = 0;
+    m_statics.Clear();
+    for (auto& list : m_moving) list.clear();
+    m_movingLayerOf.clear();
+    m_movingLayerSeen.clear();
+    m_movingCounted = false;
     m_world.reset();  // Box2D frees everything without calling back
     m_ground = nullptr;
     g_installed = false;
@@ -202,6 +202,7 @@ bool PhysicsWorld2D::Simulate(float dt) {
         b2Vec2 position = m.rb->m_movePosition ? ToB2(*m.rb->m_movePosition) : body->GetPosition();
         float angle = m.rb->m_moveRotation ? *m.rb->m_moveRotation * Mathf::DEG_2_RAD : body->GetAngle();
         body->SetTransform(position, angle);
+        BodyMoved(*body);
         body->SetLinearVelocity(m.velocity);
         body->SetAngularVelocity(m.angularVelocity);
         m.rb->m_movePosition.reset();
@@ -255,6 +256,7 @@ void PhysicsWorld2D::SyncTransforms() {
             if (std::fabs(now.x - pose.x) > POSE_TOLERANCE || std::fabs(now.y - pose.y) > POSE_TOLERANCE ||
                 std::fabs(body->GetAngle() - pose.angle) > POSE_TOLERANCE) {
                 body->SetTransform({pose.x, pose.y}, pose.angle);
+                BodyMoved(*body);
             }
         }
         ShapeBuilder2D::Affine relative = RelativeAffine(c, *body);
@@ -274,6 +276,7 @@ void PhysicsWorld2D::FollowTransform(Rigidbody2D& rb) {
     if (std::fabs(now.x - pose.x) > POSE_TOLERANCE || std::fabs(now.y - pose.y) > POSE_TOLERANCE ||
         std::fabs(body->GetAngle() - pose.angle) > POSE_TOLERANCE) {
         body->SetTransform({pose.x, pose.y}, pose.angle);
+        BodyMoved(*body);
         if (body->GetType() != b2_staticBody) body->SetAwake(true);
         if (rb.m_constraintJoint) UpdateConstraint(rb);
     }
@@ -475,6 +478,7 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c) {
     def.restitution = material.bounciness;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     ShapeBuilder2D::CreateFixtures(*body, m_made, def, c.m_fixtures);
+    ShapesChanged(*body);
     m_shapesMade += m_made.size();
     if (body->GetType() == b2_staticBody || !body->IsAwake()) WakeSleepersTouching(c);
     c.m_filterLayer = c.gameObject().layer;
@@ -498,8 +502,13 @@ void PhysicsWorld2D::DestroyFixtures(Collider2D& c) {
     // Box2D ends the touching contacts (EndContact) as the shapes go.
     std::vector<b2Fixture*> fixtures = std::move(c.m_fixtures);
     c.m_fixtures.clear();
-    for (b2Fixture* f : fixtures) f->GetBody()->DestroyFixture(f);
+    for (b2Fixture* f : fixtures) {
+        b2Body& body = *f->GetBody();
+        body.DestroyFixture(f);
+        ShapesChanged(body);
+    }
     if (c.m_ownBody) {
+        ForgetBody(*c.m_ownBody);
         m_world->DestroyBody(c.m_ownBody);
         c.m_ownBody = nullptr;
     }
@@ -578,6 +587,68 @@ void PhysicsWorld2D::ReshapeCollider(Collider2D& c) {
     Reshape(c, *body, RelativeAffine(c, *body));
 }
 
+// ---- what queries keep about the bodies ----------------------------------------------------
+
+// Box2D looks for new shape pairs at the start of a step only after a shape was added or a
+// body teleported; refiltering or a type change alone would wait a step longer. A teleport to
+// where the body is asks for the search without moving anything.
+void PhysicsWorld2D::SearchPairsNextStep(b2Body& body) {
+    body.SetTransform(body.GetPosition(), body.GetAngle());
+    BodyMoved(body);
+}
+
+void PhysicsWorld2D::BodyMoved(b2Body& body) {
+    if (body.GetType() == b2_staticBody) m_statics.Touch(body);
+}
+
+void PhysicsWorld2D::ShapesChanged(b2Body& body) {
+    m_statics.Touch(body);
+    m_movingCounted = false;
+}
+
+void PhysicsWorld2D::ForgetBody(b2Body& body) {
+    m_statics.Forget(body);
+    m_movingCounted = false;
+}
+
+void PhysicsWorld2D::CountMoving() {
+    for (auto& list : m_moving) list.clear();
+    m_movingLayerOf.clear();
+    m_movingLayerSeen.clear();
+    for (Collider2D* c : m_colliders) {
+        if (c->m_fixtures.empty()) continue;
+        // A switched-off body's shapes are out of the broad phase.
+        const b2Body& body = *c->m_fixtures.front()->GetBody();
+        if (body.GetType() == b2_staticBody || !body.IsEnabled()) continue;
+        const int& layer = c->gameObject().layer;
+        m_movingLayerOf.push_back(&layer);
+        m_movingLayerSeen.push_back(layer);
+        if (layer >= 0 && layer < static_cast<int>(m_moving.size())) m_moving[static_cast<size_t>(layer)].push_back(c);
+    }
+    m_movingCounted = true;
+}
+
+bool PhysicsWorld2D::MovingLayersHold() const {
+    // Layers are plain fields anyone may write: each is read again. One pass without branches
+    // over two flat lists, far cheaper than meeting those colliders in a search.
+    int changed = 0;
+    const size_t n = m_movingLayerOf.size();
+    for (size_t i = 0; i < n; ++i) changed |= *m_movingLayerOf[i] ^ m_movingLayerSeen[i];
+    return changed == 0;
+}
+
+const std::vector<Collider2D*>* PhysicsWorld2D::MovingOn(uint32_t mask, size_t limit) {
+    if (!m_movingCounted || !MovingLayersHold()) CountMoving();
+    m_movingScratch.clear();
+    for (size_t layer = 0; layer < m_moving.size(); ++layer) {
+        if (!((mask >> layer) & 1u)) continue;
+        const std::vector<Collider2D*>& list = m_moving[layer];
+        if (m_movingScratch.size() + list.size() > limit) return nullptr;
+        m_movingScratch.insert(m_movingScratch.end(), list.begin(), list.end());
+    }
+    return &m_movingScratch;
+}
+
 // ---- bodies -------------------------------------------------------------------------------
 
 void PhysicsWorld2D::CreateBody(Rigidbody2D& rb) {
@@ -645,7 +716,10 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb) {
         Attach(*c, target);
         if (target) RefreshBody(*target);
     }
-    if (body) m_world->DestroyBody(body);  // also ends the hinges on it
+    if (body) {
+        ForgetBody(*body);
+        m_world->DestroyBody(body);  // also ends the hinges on it
+    }
     rb.m_body = nullptr;
 }
 
@@ -679,6 +753,7 @@ void PhysicsWorld2D::UpdateBodyType(Rigidbody2D& rb) {
     }
     if (body->GetType() != type) {
         body->SetType(type);
+        ShapesChanged(*body);
         SearchPairsNextStep(*body);
     }
     body->SetGravityScale(emulated ? 0.0f : rb.m_gravityScale);
@@ -688,7 +763,10 @@ void PhysicsWorld2D::UpdateBodyType(Rigidbody2D& rb) {
     body->SetBullet(rb.m_collisionDetection == CollisionDetectionMode2D::Continuous);
     bool fixed = HasConstraint(rb.m_constraints, RigidbodyConstraints2D::FreezeRotation);
     if (body->IsFixedRotation() != fixed) body->SetFixedRotation(fixed);
-    if (body->IsEnabled() != rb.m_simulated) body->SetEnabled(rb.m_simulated);
+    if (body->IsEnabled() != rb.m_simulated) {
+        body->SetEnabled(rb.m_simulated);
+        ShapesChanged(*body);
+    }
 }
 
 void PhysicsWorld2D::UpdateMass(Rigidbody2D& rb) {
@@ -841,7 +919,9 @@ void PhysicsWorld2D::CreateJoint(HingeJoint2D& joint) {
     for (Rigidbody2D* rb : {own, other}) {
         if (rb && rb->transform().hasChanged()) {
             Pose pose = PoseOf(rb->transform());
-            if (pose.valid) rb->m_body->SetTransform({pose.x, pose.y}, pose.angle);
+            if (!pose.valid) continue;
+            rb->m_body->SetTransform({pose.x, pose.y}, pose.angle);
+            BodyMoved(*rb->m_body);
         }
     }
     Vector2 worldAnchor = joint.transform().TransformPoint(joint.m_anchor);

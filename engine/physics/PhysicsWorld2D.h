@@ -3,6 +3,7 @@
 #include <box2d/b2_math.h>
 #include <box2d/b2_world_callbacks.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -12,6 +13,7 @@
 #include "engine/core/EngineModule.h"
 #include "engine/physics/ContactDispatcher2D.h"
 #include "engine/physics/ShapeBuilder2D.h"
+#include "engine/physics/StaticShapeTree2D.h"
 
 class b2Body;
 class b2Fixture;
@@ -80,6 +82,15 @@ public:
     void RemoveJoint(HingeJoint2D& joint);
     /// Makes the joint again (anchors or bodies changed).
     void RebuildJoint(HingeJoint2D& joint);
+    /// The body was put somewhere else (teleported) outside a step.
+    void BodyMoved(b2Body& body);
+
+    /// The shapes on static bodies, in a tree of their own (brought up to date as it is searched).
+    StaticShapeTree2D& staticShapes() { return m_statics; }
+    /// The colliders with shapes in the broad phase on a body that is not static and whose
+    /// object is on a layer of `mask`, when there are at most `limit` of them; nullptr when
+    /// there are more. The list is good until the world or a layer changes.
+    const std::vector<Collider2D*>* MovingOn(uint32_t mask, size_t limit);
 
     void IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore);
     bool IsIgnored(const Collider2D& a, const Collider2D& b) const;
@@ -122,6 +133,17 @@ private:
     /// AttachTarget, answered from the collider's last look-up while nothing it depends on changed.
     Rigidbody2D* CachedAttachTarget(Collider2D& collider) const;
     void Attach(Collider2D& collider, Rigidbody2D* target);
+    /// The body's shapes, type or enabled flag changed: the static tree and the census of
+    /// moving colliders look again.
+    void ShapesChanged(b2Body& body);
+    /// A body is about to be destroyed.
+    void ForgetBody(b2Body& body);
+    /// Box2D looks for new shape pairs of the body at the next step (see the .cpp).
+    void SearchPairsNextStep(b2Body& body);
+    /// Sorts the moving colliders by layer (MovingOn).
+    void CountMoving();
+    /// No moving collider's object changed layer since they were sorted.
+    bool MovingLayersHold() const;
     /// Moves the body to its Transform when the two have drifted apart.
     void FollowTransform(Rigidbody2D& rb);
     void BuildFixtures(Collider2D& collider);
@@ -177,6 +199,15 @@ private:
     std::vector<Rigidbody2D*> m_sorted;
     uint64_t m_bodyRevision = 0;  // bodies registered or gone
     uint64_t m_shapesMade = 0;
+    StaticShapeTree2D m_statics;
+    // Moving colliders by layer, as they were when counted; good while m_movingCounted holds
+    // (no shapes made or gone, no body changed type or switched) and each of their objects'
+    // layers (m_movingLayerOf) still reads as it did then (m_movingLayerSeen).
+    std::array<std::vector<Collider2D*>, 32> m_moving;
+    std::vector<const int*> m_movingLayerOf;
+    std::vector<int> m_movingLayerSeen;
+    std::vector<Collider2D*> m_movingScratch;
+    bool m_movingCounted = false;
 };
 
 }  // namespace engine

@@ -185,6 +185,7 @@ void Rigidbody2D::SetPosition(Vector2 position) {
     t.SetPosition({position.x, position.y, t.position().z});
     if (m_body) {
         m_body->SetTransform(ToB2(position), m_body->GetAngle());
+        if (PhysicsWorld2D* world = PhysicsWorld2D::Active()) world->BodyMoved(*m_body);
         if (m_body->GetType() != b2_staticBody) m_body->SetAwake(true);
         m_writtenPosition = position;
         if (m_constraintJoint) ApplyToBody();
@@ -198,6 +199,7 @@ void Rigidbody2D::SetRotation(float degrees) {
     transform().SetRotationZ(degrees);
     if (m_body) {
         m_body->SetTransform(m_body->GetPosition(), degrees * Mathf::DEG_2_RAD);
+        if (PhysicsWorld2D* world = PhysicsWorld2D::Active()) world->BodyMoved(*m_body);
         if (m_body->GetType() != b2_staticBody) m_body->SetAwake(true);
         m_writtenAngle = m_body->GetAngle();
     }

@@ -298,4 +298,15 @@ engine::TrackEntry* ObjectBoss::PlayAnimation(int track, const std::string& name
     return BossSkeleton::Play(spine.Get(), track, name, loop);
 }
 
+engine::Vector2 ObjectBoss::BonePosition(const char* bone) const {
+    const engine::Vector3 at = spine ? spine->BoneWorldPosition(bone) : transform().position();
+    return {at.x, at.y};
+}
+
+engine::Vector2 ObjectBoss::PlayerPosition() const {
+    const Player* hero = player.Get();
+    const engine::Vector3 at = hero ? hero->transform().position() : transform().position();
+    return {at.x, at.y};
+}
+
 }  // namespace game

@@ -179,6 +179,12 @@ protected:
     /// The death animation has ended: the player's coin magnet pulls the coins in and the boss
     /// is gone.
     void EndDeath();
+    /// The player's position (the boss's own without a player).
+    engine::Vector2 PlayerPosition() const;
+    /// The world position of a bone of the boss's skeleton (the boss's own without one).
+    engine::Vector2 BonePosition(const char* bone) const;
+    /// A camera shake `delay` seconds from now.
+    static engine::Routine IDeathShake(float delay);
 
 private:
     /// The slow motion's body: it outlives the boss, so it holds the boss only by a Ref.
@@ -187,7 +193,6 @@ private:
     static engine::Routine RunDeathShakes();
     engine::Routine IStepBound(int step, std::string animation, float seconds, std::function<void()> onTimeout);
     engine::Routine IDeathBound(std::string animation, float seconds, std::function<void()> onTimeout);
-    static engine::Routine IDeathShake(float delay);
 
     BossFight m_fight;
     /// The death's slow motion, ended by its own timer or by the boss's destruction.

@@ -273,7 +273,7 @@ void ObjectBoss1::OnAnimComplete(engine::TrackEntry& entry) {
     if (entry.animationName() == ANIM_HIT) {
         HitComplete();
     } else if (entry.animationName() == ANIM_DEAD) {
-        OnDead();
+        EndDeath();
     }
 }
 
@@ -321,34 +321,11 @@ void ObjectBoss1::Dead() {
     CoroutineHelper::NewCoroutine(SlowMotion());
     SoundManager::PlaySound("boss_dead");
     PlayAnimation(0, ANIM_DEAD, false);
-    StartCoroutine(IShakeDead(DEAD_SHAKE_SHARE * AnimationLength(ANIM_DEAD)));
+    StartCoroutine(IDeathShake(DEAD_SHAKE_SHARE * AnimationLength(ANIM_DEAD)));
 }
 
 void ObjectBoss1::CreateEffectDead() {
     if (m_showDead) ObjectBoss::CreateEffectDead();
-}
-
-engine::Routine ObjectBoss1::IShakeDead(float duration) {
-    co_await engine::WaitSeconds(duration);
-    GameController::ShakeCamera();
-}
-
-void ObjectBoss1::OnDead() {
-    GameController::ActiveMagnet();
-    engine::Destroy(&gameObject());
-}
-
-// ---- Helpers -----------------------------------------------------------------------------------
-
-engine::Vector2 ObjectBoss1::BonePosition(const char* bone) const {
-    const engine::Vector3 at = spine ? spine->BoneWorldPosition(bone) : transform().position();
-    return {at.x, at.y};
-}
-
-engine::Vector2 ObjectBoss1::PlayerPosition() const {
-    const Player* hero = player.Get();
-    const engine::Vector3 at = hero ? hero->transform().position() : transform().position();
-    return {at.x, at.y};
 }
 
 }  // namespace game

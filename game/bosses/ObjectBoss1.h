@@ -115,7 +115,6 @@ class ObjectBoss1 : public ObjectBoss {
     engine::Routine FireRocket();
     engine::Routine WaitingJump();
     engine::Routine IGrowl();
-    engine::Routine IShakeDead(float duration);
     void OnFireEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& event);
     void OnEventParabol(engine::TrackEntry& entry, const engine::SkeletonEvent& event);
     void OnAnimComplete(engine::TrackEntry& entry);
@@ -125,7 +124,6 @@ class ObjectBoss1 : public ObjectBoss {
     void OnJumpComplete();
     void ActiveGhost(bool active);
     void HitComplete();
-    void OnDead();
 
 protected:
     bool CanBeHurt() const override { return !m_readyPower; }
@@ -134,8 +132,6 @@ protected:
 private:
     /// Idle, the idle loop and the stun effect hidden: the start of most chain steps.
     void ResetState();
-    engine::Vector2 BonePosition(const char* bone) const;
-    engine::Vector2 PlayerPosition() const;
     /// A copy of a projectile template under the boss's parent, active.
     engine::GameObject* Launch(engine::GameObject* prefab, engine::Vector2 at) const;
 

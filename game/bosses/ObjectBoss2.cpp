@@ -145,7 +145,7 @@ void ObjectBoss2::OnAnimComplete(engine::TrackEntry& entry) {
         StepDone();
         PunchDownEnded();
     } else if (name == ANIM_DEAD) {
-        OnDead();
+        EndDeath();
     }
 }
 
@@ -354,24 +354,9 @@ void ObjectBoss2::Dead() {
     if (engine::BoxCollider2D* box = m_collider.Get()) box->SetEnabled(false);
     if (engine::GameObject* body = m_body.Get()) body->SetActive(false);
     PlayAnimation(0, ANIM_DEAD, false);
-    StartCoroutine(IShakeDead(DEAD_SHAKE_SHARE * AnimationLength(ANIM_DEAD)));
+    StartCoroutine(IDeathShake(DEAD_SHAKE_SHARE * AnimationLength(ANIM_DEAD)));
     GameController::ActiveCoin(true);
     ActiveGhost(false);
-}
-
-engine::Routine ObjectBoss2::IShakeDead(float duration) {
-    co_await engine::WaitSeconds(duration);
-    GameController::ShakeCamera();
-}
-
-void ObjectBoss2::OnDead() {
-    GameController::ActiveMagnet();
-    engine::Destroy(&gameObject());
-}
-
-engine::Vector2 ObjectBoss2::BonePosition(const char* bone) const {
-    const engine::Vector3 at = spine ? spine->BoneWorldPosition(bone) : transform().position();
-    return {at.x, at.y};
 }
 
 }  // namespace game

@@ -128,7 +128,6 @@ class ObjectBoss2 : public ObjectBoss {
     engine::Routine EffectPunchDown();
     engine::Routine FireRocket();
     engine::Routine IShowTrail();
-    engine::Routine IShakeDead(float duration);
 
     void OnAnimComplete(engine::TrackEntry& entry);
     void OnFireEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& event);
@@ -145,7 +144,6 @@ class ObjectBoss2 : public ObjectBoss {
     void Summon();
     void HideTrail();
     void HitComplete();
-    void OnDead();
     void ActiveGhost(bool active);
     void UpdateCountPunchHorizontal(int value) { m_countPunchHorizontal += value; }
     void UpdateCountPunchDown(int value) { m_countPunchDown += value; }
@@ -164,7 +162,6 @@ private:
     /// The combo's look and pace: the gauge is full and the combo armed.
     bool comboArmed() const { return m_isAngry() && m_readyPower; }
     void DestroyHands();
-    engine::Vector2 BonePosition(const char* bone) const;
 
     bool m_subscribed = false;
 };

@@ -356,13 +356,8 @@ void ObjectBoss3::Dead() {
     ActiveGhost(false);
     PlayAnimation(0, ANIM_DEAD, false);
     // A fight sequence: a stop of the player (OnFinish) ends it.
-    StartFight(IShakeDead(DEAD_SHAKE_SHARE * AnimationLength(ANIM_DEAD)));
+    StartFight(IDeathShake(DEAD_SHAKE_SHARE * AnimationLength(ANIM_DEAD)));
     GameController::ActiveCoin(true);
-}
-
-engine::Routine ObjectBoss3::IShakeDead(float duration) {
-    co_await engine::WaitSeconds(duration);
-    GameController::ShakeCamera();
 }
 
 void ObjectBoss3::OnDead() {

@@ -121,7 +121,6 @@ class ObjectBoss3 : public ObjectBoss {
     engine::Routine IAttack();
     engine::Routine StartStun();
     engine::Routine EffectAttack();
-    engine::Routine IShakeDead(float duration);
     /// A row of `maxFlower` hands from the oldest remembered position, run on the shared
     /// sequence host: it outlives a stop of the fight and ends with the boss.
     static engine::Routine IEffectFlower(engine::Ref<ObjectBoss3> boss, int maxFlower);

@@ -85,11 +85,7 @@ void ObjectBoss4::Update() {
     ObjectBoss::Update();
     if (isDead() || deathRun()) return;
     if (m_state != State::Idle && m_state != State::Jump && m_state != State::Wait) return;
-    const Player* hero = player.Get();
-    if (!hero) return;
-    const float x =
-        transform().position().x > hero->transform().position().x + FACING_MARGIN ? m_baseScale.x : -m_baseScale.x;
-    transform().SetLocalScale({x, m_baseScale.y, m_baseScale.z});
+    FacePlayer();
 }
 
 // ---- The leap ----------------------------------------------------------------------------------
@@ -147,27 +143,7 @@ void ObjectBoss4::Warning() {
     engine::Destroy(marker, WARNING_SECONDS);
 }
 
-void ObjectBoss4::Jump() {
-    if (m_isStop()) return;
-    if (engine::TrackEntry* rise = PlayAnimation(0, ANIM_JUMP_STEP_2, false)) rise->timeScale = JUMP_ANIM_SPEED;
-    const float seconds = AnimationLength(ANIM_JUMP_STEP_2) * JUMP_LENGTH_SHARE;
-    engine::TransformTweens::DOJump(transform(), m_targetPos, JUMP_POWER, 1, seconds)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([this] { OnJumpComplete(); });
-    GameController::ShakeCamera();
-}
-
-void ObjectBoss4::OnJumpComplete() {
-    if (m_isStop()) {
-        if (!isDead() && !deathRun()) PlayAnimation(0, animIdle, true);
-        return;
-    }
-    PlayAnimation(0, ANIM_JUMP_STEP_3, false);
-    if (engine::GameObject* trail = m_trailLeft.Get()) trail->SetActive(true);
-    if (engine::GameObject* trail = m_trailRight.Get()) trail->SetActive(true);
-    const engine::Vector3 at = transform().position();
-    SoundManager::PlaySound3D("boss_landing", SOUND_HEARING, false, {at.x, at.y});
-    GameController::ShakeCamera();
+void ObjectBoss4::OnLanded() {
     BoundStep(ANIM_JUMP_STEP_3, AnimationLength(ANIM_JUMP_STEP_3), [this] { RunToPlayer(); });
 }
 
@@ -222,14 +198,6 @@ void ObjectBoss4::PunchComplete() {
     } else {
         StartFight(WaitingJump());
     }
-}
-
-void ObjectBoss4::ArmHand(bool armed) {
-    engine::Collider2D* hand = m_boundingBoxHand.Get();
-    if (!hand) return;
-    hand->SetEnabled(armed);
-    // The fist shows while it can hurt.
-    if (auto* look = hand->GetComponent<engine::SpriteRenderer>()) look->SetEnabled(armed);
 }
 
 // ---- The power dash ----------------------------------------------------------------------------
@@ -432,12 +400,6 @@ engine::Vector2 ObjectBoss4::FirePosition(const engine::BoneRef& bone) const {
     const engine::Bone* found = bone.Get();
     const engine::Vector3 at =
         found && skeleton ? found->GetWorldPosition(skeleton->transform()) : transform().position();
-    return {at.x, at.y};
-}
-
-engine::Vector2 ObjectBoss4::PlayerPosition() const {
-    const Player* hero = player.Get();
-    const engine::Vector3 at = hero ? hero->transform().position() : transform().position();
     return {at.x, at.y};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "game/bosses/BossBrawler.h"
 #include "game/bosses/ObjectBoss.h"
 
 namespace engine {
@@ -32,19 +33,15 @@ class ObjectBossSummonMonster;
 /// The chain goes on from animation completions (jump take-off, landing, punch, spot jump,
 /// volley); each of them is bounded (BoundStep). Once stopped (the player stopped) no step of the
 /// chain leaves the stop; the revive restarts the fight on the boss's own ground.
-class ObjectBoss4 : public ObjectBoss {
+class ObjectBoss4 : public BossBrawler<ObjectBoss> {
     ENGINE_COMPONENT(ObjectBoss4)
 
     enum class State { Idle = 0, Jump = 1, Run = 2, Attack = 3, Stun = 4, Wait = 5, Angry = 6 };
 
-    static constexpr const char* ANIM_JUMP_STEP_1 = "at2_jump1";
-    static constexpr const char* ANIM_JUMP_STEP_2 = "at2_jump2";
-    static constexpr const char* ANIM_JUMP_STEP_3 = "at2_jump3";
     static constexpr const char* ANIM_SPOT_JUMP = "at1_jump_full_view";
     static constexpr const char* ANIM_STUN = "stun";
     static constexpr const char* ANIM_DEAD = "dead";
     static constexpr const char* ANIM_HIT = "hit_mix";
-    static constexpr const char* ANIM_RUN = "run";
     static constexpr const char* ANIM_ATTACK_PUNCH = "at_punch2";
     static constexpr const char* ANIM_READY_ATTACK = "ready_attack";
     static constexpr const char* BONE_FIRE_LEFT = "fire_L";
@@ -52,19 +49,10 @@ class ObjectBoss4 : public ObjectBoss {
     static constexpr const char* DAMAGE_SOURCE = "5-object-boss-4";
 
     static constexpr double START_WAIT = 1.0;
-    static constexpr double JUMP_WAIT = 0.5;
-    static constexpr float WARNING_HEIGHT = 4.0f;
     static constexpr float WARNING_SECONDS = 1.8f;
-    static constexpr float JUMP_POWER = 8.0f;
-    static constexpr float JUMP_ANIM_SPEED = 0.7f;
-    /// The leap lasts the take-off animation's length times this (its time scale plus 1).
-    static constexpr float JUMP_LENGTH_SHARE = 1.7f;
     static constexpr float SOUND_HEARING = 1.0f;
-    /// The run stops this far short of the player; nearer than this the boss punches at once.
-    static constexpr float PUNCH_REACH = 2.0f;
     static constexpr float ANGRY_PUNCH_SPEED = 1.5f;
     static constexpr int ANGRY_PUNCHES = 2;
-    static constexpr float FACING_MARGIN = 0.2f;
     static constexpr float DASH_HEIGHT = 3.0f;
     static constexpr float DASH_RAY = 16.0f;
     static constexpr float DASH_FALLBACK = 10.0f;
@@ -84,27 +72,12 @@ class ObjectBoss4 : public ObjectBoss {
     float m_angryHpRatio = 0.0f;
     /// Damage that fills the power gauge and brings the dash; 0 or less means no gauge.
     float m_powerSummon = 0.0f;
-    /// Run speed, units a second.
-    float m_speed = 3.0f;
     /// Damage of each parabolic bullet, health points.
     int m_damageBullet = 10;
     /// Horizontal distance beyond which the angry boss lobs bullets instead of leaping.
     float m_rangeAttackAngry = 0.0f;
     /// Layers of the walls that end the dash.
     int m_groundLayer = 0;
-    /// Hit box of the boss, switched off at death.
-    engine::Ref<engine::BoxCollider2D> m_collider;
-    /// Body object of the boss, hidden at death.
-    engine::Ref<engine::GameObject> m_body;
-    /// The hand's box (its object carries ObjectBoss4Hand, and the fist's look); on only while a
-    /// punch plays.
-    engine::Ref<engine::Collider2D> m_boundingBoxHand;
-    /// Landing dust trail on the boss's left, shown at each leap's landing.
-    engine::Ref<engine::GameObject> m_trailLeft;
-    /// Landing dust trail on the boss's right, shown at each leap's landing.
-    engine::Ref<engine::GameObject> m_trailRight;
-    /// Template of the landing warning marker.
-    engine::Ref<engine::GameObject> m_objectWarning;
     /// Template of the parabolic bullet (an ObjectBulletParabol).
     engine::Ref<engine::GameObject> m_bulletSample;
     /// The afterimage shown during the dash.
@@ -113,14 +86,6 @@ class ObjectBoss4 : public ObjectBoss {
     engine::Ref<ObjectBossSummonMonster> m_summonMonster;
 
     State m_state = State::Idle;
-    /// The local scale as placed; facing flips the sign of its x.
-    engine::Vector3 m_baseScale{1, 1, 1};
-    /// The boss's height as placed: every landing comes down to it.
-    float m_baseY = 0.0f;
-    /// The warning marker shown now.
-    engine::Ref<engine::GameObject> m_warning;
-    /// Where the next leap lands; until a marker has been shown, the boss's own ground.
-    engine::Vector3 m_targetPos;
     engine::BoneRef m_boneFireLeft;
     engine::BoneRef m_boneFireRight;
     int m_countPunch = 0;
@@ -155,8 +120,6 @@ class ObjectBoss4 : public ObjectBoss {
     engine::Routine IAttackShootComplete();
 
     void Warning();
-    void Jump();
-    void OnJumpComplete();
     void RunToPlayer();
     void Punch();
     void PunchComplete();
@@ -174,6 +137,9 @@ class ObjectBoss4 : public ObjectBoss {
 protected:
     bool CanBeHurt() const override { return m_state != State::Angry; }
     void OnHurtAlive() override;
+    bool stopped() const override { return m_isStop(); }
+    float landingHearing() const override { return SOUND_HEARING; }
+    void OnLanded() override;
 
 private:
     /// A punch's completion: the angry boss's second punch, else the end of the chain.
@@ -182,10 +148,8 @@ private:
     void AfterSpecial();
     void FireBullet(engine::Vector2 from);
     void ActiveGhost(bool active);
-    void ArmHand(bool armed);
     void FindBones();
     engine::Vector2 FirePosition(const engine::BoneRef& bone) const;
-    engine::Vector2 PlayerPosition() const;
 
     bool m_subscribed = false;
 };

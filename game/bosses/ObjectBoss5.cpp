@@ -72,13 +72,8 @@ void ObjectBoss5::Fields(engine::FieldVisitor& v) {
 }
 
 void ObjectBoss5::Awake() {
-    ObjectBoss::Awake();
-    m_baseScale = transform().localScale();
-    // This boss plays its own hit reaction (IHurt) through the damageable base.
-    ignoreHit = false;
+    BossGunner::Awake();
     m_state = State::Idle;
-    // The shock wave's pieces call it by name through their contact relays.
-    Messages("OnTrailTriggerEnter", &ObjectBoss5::OnTrailTriggerEnter);
 }
 
 void ObjectBoss5::Start() {
@@ -93,10 +88,7 @@ void ObjectBoss5::Init() {
     engine::SkeletonAnimation* skeleton = spine.Get();
     if (!skeleton) return;
     if (!skeleton->valid()) skeleton->Initialize();
-    m_aimBoneLeft = skeleton->FindBoneRef(BONE_AIM_LEFT);
-    m_aimBoneRight = skeleton->FindBoneRef(BONE_AIM_RIGHT);
-    m_rootAimBoneLeft = skeleton->FindBoneRef(BONE_MUZZLE_LEFT);
-    m_rootAimBoneRight = skeleton->FindBoneRef(BONE_MUZZLE_RIGHT);
+    FindGunBones(*skeleton);
     if (engine::AnimationState* state = skeleton->state()) {
         state->complete.Add(this, &ObjectBoss5::OnAnimComplete);
         m_subscribed = true;
@@ -123,23 +115,7 @@ void ObjectBoss5::Update() {
     if (dead() || m_state == State::Stun || m_state == State::Fire || m_state == State::Move ||
         m_state == State::JumpAir)
         return;
-    if (const Player* hero = player.Get()) {
-        const bool playerLeft = transform().position().x > hero->transform().position().x + FACING_MARGIN;
-        Face(playerLeft ? -1.0f : 1.0f);
-    }
-    GroundTest();
-}
-
-void ObjectBoss5::Face(float sign) { transform().SetLocalScale({sign * m_baseScale.x, m_baseScale.y, m_baseScale.z}); }
-
-float ObjectBoss5::facing() const { return transform().localScale().x >= 0.0f ? 1.0f : -1.0f; }
-
-void ObjectBoss5::GroundTest() {
-    const engine::Collider2D* collider = m_collider.Get();
-    if (!collider) return;
-    const engine::Bounds2D box = collider->bounds();
-    m_grounded = static_cast<bool>(engine::Physics2D::Raycast(box.center, {0.0f, -1.0f}, box.extents.y + GROUND_PROBE,
-                                                              static_cast<uint32_t>(m_groundLayer)));
+    Steer();
 }
 
 // ---- The order of the fight --------------------------------------------------------------------
@@ -197,71 +173,13 @@ engine::Routine ObjectBoss5::IJumpToPlayer() {
     }
 }
 
-engine::Routine ObjectBoss5::ILeap(double wait) {
-    m_state = State::Jump;
-    PlayAnimation(0, animIdle, true);
-    co_await engine::WaitSeconds(wait);
-
-    IngoreAllObjects();
-    GameController::ShakeCamera();
-    const engine::Vector3 from = transform().position();
-    SoundManager::PlaySound3D("boss_jump", 20.0f, false, {from.x, from.y});
-    for (const char* stage : {ANIM_AT1_JUMP1, ANIM_AT1_JUMP2, ANIM_AT1_JUMP3}) {
-        PlayAnimation(0, stage, false);
-        co_await engine::WaitSeconds(AnimationLength(stage));
-    }
-
-    PlayAnimation(0, ANIM_AT1_JUMP4, false);
-    engine::Rigidbody2D* body = m_rigidbody.Get();
-    if (body) body->SetVelocity({0.0f, m_forceJump});
-    const auto topped = [this] {
-        const engine::Rigidbody2D* b = m_rigidbody.Get();
-        return !b || b->velocity().y < 0.0f;
-    };
-    co_await WaitBounded(topped, RISE_LIMIT, "the top of the leap");
-
-    // Hanging over the player: the boss follows the player's x, the marker the floor below.
-    m_soundWarning = SoundManager::PlaySound("boss_alert", true);
-    if ((body = m_rigidbody.Get())) body->SetSimulated(false);
-    ShowWarning(true);
-    PlayAnimation(0, ANIM_AT1_JUMP5, false);
-    const double followEnd = engine::Time::timeAsDouble + HANG_FOLLOW;
-    do {
-        const engine::Vector3 at{PlayerPosition().x, transform().position().y, 0.0f};
-        transform().SetPosition(at);
-        const engine::RaycastHit2D floor = engine::Physics2D::Raycast(
-            {at.x, at.y}, {0.0f, -1.0f}, engine::Physics2D::INFINITE_DISTANCE, static_cast<uint32_t>(m_groundLayer));
-        if (engine::Transform* marker = m_warning.Get(); marker && floor)
-            marker->SetPosition({floor.point.x, floor.point.y + WARNING_HEIGHT, 0.0f});
-        co_await engine::NextFrame();
-    } while (engine::Time::timeAsDouble < followEnd);
-    co_await engine::WaitSeconds(HANG_HOLD);
-    ShowWarning(false);
-    if ((body = m_rigidbody.Get())) body->SetSimulated(true);
-
-    m_grounded = false;
-    const auto landed = [this] { return m_grounded; };
-    co_await WaitBounded(landed, FALL_LIMIT, "the landing");
-
-    DestroyAlert();
-    const engine::Vector3 at = transform().position();
-    SoundManager::PlaySound3D("boss_landing", 50.0f, false, {at.x, at.y});
-    GameController::ShakeCamera();
-    PlayAnimation(0, ANIM_AT1_JUMP6, false);
-    RemoveAllObjects();
-    co_await IShowTrail();
-}
+engine::Routine ObjectBoss5::ILeap(double wait) { return BossGunner::ILeap(wait, 20.0f, 50.0f); }
 
 engine::Routine ObjectBoss5::IShowTrail() {
     return BossShockWave::Run({m_trailLeft, m_trailRight}, TRAIL_PIECES, m_audioExplode);
 }
 
 void ObjectBoss5::HideTrail() { BossShockWave::Hide({m_trailLeft, m_trailRight}); }
-
-void ObjectBoss5::OnTrailTriggerEnter(engine::Collider2D* collider) {
-    if (dead() || !collider || !collider->CompareTag(GameConstant::TAG_PLAYER)) return;
-    GameController::UpdateHealth(-bossDamage, DAMAGE_SOURCE, name());
-}
 
 void ObjectBoss5::IngoreAllObjects() {
     engine::Collider2D* own = m_collider.Get();
@@ -282,15 +200,6 @@ void ObjectBoss5::RemoveAllObjects() {
             if (engine::Collider2D* c = other.Get()) engine::Physics2D::IgnoreCollision(*own, *c, false);
     }
     m_ignoreObjects.clear();
-}
-
-void ObjectBoss5::ShowWarning(bool shown) {
-    if (engine::Transform* marker = m_warning.Get()) marker->gameObject().SetActive(shown);
-}
-
-void ObjectBoss5::DestroyAlert() {
-    if (engine::GameObject* alert = m_soundWarning.Get()) engine::Destroy(alert);
-    m_soundWarning = {};
 }
 
 // ---- The second phase --------------------------------------------------------------------------
@@ -421,31 +330,13 @@ void ObjectBoss5::Ghost(bool active) {
 
 // ---- Gunfire -----------------------------------------------------------------------------------
 
-engine::Vector2 ObjectBoss5::m_gunLeftDirection() const {
-    const engine::Transform* target = m_gunLeftTarget.Get();
-    return target ? Flat(target->position()) - m_gunLeftHeadPos() : engine::Vector2{0.0f, 0.0f};
-}
-
-engine::Vector2 ObjectBoss5::m_gunRightDirection() const {
-    const engine::Transform* target = m_gunRightTarget.Get();
-    return target ? Flat(target->position()) - m_gunRightHeadPos() : engine::Vector2{0.0f, 0.0f};
-}
-
 void ObjectBoss5::AimTarget(const engine::BoneRef& bone, engine::Vector2 aimTargetPos) {
     BossGuns::Aim(spine.Get(), bone, aimTargetPos);
 }
 
 void ObjectBoss5::OnFireEvent(engine::TrackEntry&, const engine::SkeletonEvent& event) {
     if (event.name != EVENT_ATTACK) return;
-    const engine::Vector3 at = transform().position();
-    SoundManager::PlaySound3D(m_audioFire, FIRE_HEARING, false, {at.x, at.y});
-    FireFrom(m_gunLeftHeadPos(), m_gunLeftDirection());
-    FireFrom(m_gunRightHeadPos(), m_gunRightDirection());
-}
-
-void ObjectBoss5::FireFrom(engine::Vector2 head, engine::Vector2 direction) {
-    BossGuns::Fire(m_bullet.Get(), transform().parent(), head, direction,
-                   {m_bulletDamage, static_cast<float>(m_bulletSpeed), BULLET_AHEAD, BULLET_SPREAD * facing()});
+    FireGuns(BULLET_AHEAD);
 }
 
 void ObjectBoss5::SweepTarget(engine::Transform& target, const engine::BoneRef& bone, std::vector<engine::Vector3> path,
@@ -635,15 +526,6 @@ void ObjectBoss5::Dead() {
 void ObjectBoss5::OnDead() { EndDeath(); }
 
 // ---- Helpers -----------------------------------------------------------------------------------
-
-engine::Vector2 ObjectBoss5::BonePosition(const engine::BoneRef& bone) const {
-    return BossGuns::BonePosition(spine.Get(), bone, Flat(transform().position()));
-}
-
-engine::Vector2 ObjectBoss5::PlayerPosition() const {
-    const Player* hero = player.Get();
-    return Flat(hero ? hero->transform().position() : transform().position());
-}
 
 bool ObjectBoss5::PlayerDead() const {
     const Player* hero = player.Get();

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "game/bosses/BossGunner.h"
 #include "game/bosses/ObjectBoss.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ class ObjectBossSummonMonster;
 /// jump point, not raining rockets); the stop then ends the fight for good until the revive
 /// restarts it. Every wait on the world (the rise, the fall, the landing) and every completion
 /// the chain goes on from is bounded.
-class ObjectBoss5 : public ObjectBoss {
+class ObjectBoss5 : public BossGunner<ObjectBoss> {
     ENGINE_COMPONENT(ObjectBoss5)
 
     enum class State { Idle = 0, Stun = 1, Jump = 2, Fire = 3, Dead = 4, Summon = 5, Move = 6, JumpAir = 7, Angry = 8 };
@@ -46,55 +47,25 @@ class ObjectBoss5 : public ObjectBoss {
 
     static constexpr float M_SPEED_ATTACK = 10.0f;
     static constexpr float M_DISTANCE_FIRE = 3.0f;
-    static constexpr const char* ANIM_READY_ATTACK = "ready_attack";
-    static constexpr const char* ANIM_AIM_SHOT_LOOP = "aim_shot_loop";
-    static constexpr const char* ANIM_AIM_SHOT_END = "aim_shot_end";
-    static constexpr const char* ANIM_AT1_JUMP1 = "at1_jump1";
-    static constexpr const char* ANIM_AT1_JUMP2 = "at1_jump2";
-    static constexpr const char* ANIM_AT1_JUMP3 = "at1_jump3";
-    static constexpr const char* ANIM_AT1_JUMP4 = "at1_jump4";
-    static constexpr const char* ANIM_AT1_JUMP5 = "at1_jump5";
-    static constexpr const char* ANIM_AT1_JUMP6 = "at1_jump6";
     static constexpr const char* ANIM_SPOT_JUMP = "at1_jump_full_view";
     static constexpr const char* ANIM_DEAD = "dead";
     static constexpr const char* ANIM_HIT_MIX = "hit_mix";
     static constexpr const char* ANIM_RUN = "run";
-    static constexpr const char* EVENT_BEGIN = "begin";
-    static constexpr const char* EVENT_ATTACK = "attack";
-    static constexpr const char* BONE_AIM_LEFT = "aim_1";
-    static constexpr const char* BONE_AIM_RIGHT = "aim_2";
-    static constexpr const char* BONE_MUZZLE_LEFT = "672";
-    static constexpr const char* BONE_MUZZLE_RIGHT = "666";
     static constexpr const char* DAMAGE_SOURCE = "5-object-boss-5";
 
-    static constexpr double START_WAIT = 2.0;
-    static constexpr double LEAP_WAIT = 1.0;
     static constexpr double LEAP_TO_PLAYER_WAIT = 0.5;
-    static constexpr double HANG_FOLLOW = 1.5;
-    static constexpr double HANG_HOLD = 1.0;
-    static constexpr float WARNING_HEIGHT = 4.0f;
     static constexpr float ROCKET_HEIGHT = 20.0f;
-    static constexpr int TRAIL_PIECES = 5;
-    static constexpr float FACING_MARGIN = 1.0f;
-    static constexpr float GROUND_PROBE = 0.1f;
     static constexpr float JUMP_POINT_SHORT = 3.0f;
     static constexpr float AIR_JUMP_HEIGHT = 1.0f;
     static constexpr double AIR_JUMP_EARLY = 0.25;
     static constexpr float IGNORE_RADIUS = 500.0f;
-    static constexpr float PUSH_EPSILON = 1e-5f;
     static constexpr float RAY_LENGTH = 1000.0f;
     /// Air sweep's end when no wall is in front of it.
     static constexpr float AIR_SWEEP_FALLBACK = 20.0f;
-    static constexpr float RAY_LIFT = 0.1f;
     static constexpr float BULLET_AHEAD = 2.5f;
-    static constexpr float BULLET_SPREAD = 0.5f;
-    static constexpr float FIRE_HEARING = 50.0f;
     static constexpr float HIT_MIX_OUT = 0.1f;
     static constexpr float DEAD_SHAKE_SHARE = 0.75f;
-    /// Longest a rise may take to top out, a fall to land, and a stop or revive to wait for the
-    /// boss to be free.
-    static constexpr float RISE_LIMIT = 5.0f;
-    static constexpr float FALL_LIMIT = 5.0f;
+    /// Longest a stop or a revive waits for the boss to be free.
     static constexpr float FREE_LIMIT = 20.0f;
     /// Most probes of a sweep path: a bound for outlines whose segments come out vanishingly short.
     static constexpr int MAX_PROBES = 16;
@@ -106,50 +77,20 @@ class ObjectBoss5 : public ObjectBoss {
     float m_powerAngry = 0.0f;
     /// Seconds of the first-phase sweep.
     float m_timeShoot = 2.0f;
-    /// Damage of each gun bullet, health points.
-    int m_bulletDamage = 1;
     /// Damage of each rocket of the rocket rain, health points.
     int m_bulletRocketDamage = 1;
-    /// Speed of the gun bullets, units/s.
-    int m_bulletSpeed = 50;
-    /// Upward speed of a leap.
-    float m_forceJump = 50.0f;
     /// Speed of the run to the jump point and of the jump onto it.
     float m_speedMove = 8.0f;
     /// Seconds the rocket warning follows the player.
     float m_timeWaitRocket = 1.0f;
     /// Count of rockets of the rocket rain, each after its own warning.
     int m_maxRocketAngry = 3;
-    /// Sideways force of the push a player running into the boss takes.
-    float m_pushForce = 3000.0f;
-    /// Body of the boss: a leap sets its upward speed; off while the boss hangs over the player.
-    engine::Ref<engine::Rigidbody2D> m_rigidbody;
-    /// Collider of the boss: the ground probe's box; in a leap it ignores the colliders of m_ignoreLayer.
-    engine::Ref<engine::Collider2D> m_collider;
-    /// Bullet template (an ObjectMonsterBullet) of the guns.
-    engine::Ref<engine::GameObject> m_bullet;
     /// Rocket template (an ObjectBossBulletRocket), dropped from above each warning of the rain.
     engine::Ref<engine::GameObject> m_bulletRocket;
     /// The jump point of the second phase (left in place in the world when the boss moves).
     engine::Ref<engine::Transform> m_pointJump;
-    /// Aim target of the left gun, swept along the fire path; its bullets fly toward it.
-    engine::Ref<engine::Transform> m_gunLeftTarget;
-    /// Aim target of the right gun, swept along the fire path; its bullets fly toward it.
-    engine::Ref<engine::Transform> m_gunRightTarget;
-    /// The marker shown where the boss or a rocket will come down.
-    engine::Ref<engine::Transform> m_warning;
-    /// The holder of the left landing shock wave's pieces (its first five children).
-    engine::Ref<engine::Transform> m_trailLeft;
-    /// The holder of the right landing shock wave's pieces (its first five children).
-    engine::Ref<engine::Transform> m_trailRight;
-    /// Floor and walls.
-    int m_groundLayer = 0;
     /// Colliders the boss passes through while leaping.
     int m_ignoreLayer = 0;
-    /// Clip name of a gunshot.
-    std::string m_audioFire = "object-enemi-shoot";
-    /// Clip name of each shock wave piece.
-    std::string m_audioExplode = "explode_1";
     /// Spawner of the monsters the summon leap calls in; it stops at the boss's death.
     engine::Ref<ObjectBossSummonMonster> m_summonMonster;
     /// The afterimage of the summon leap and the rocket rain.
@@ -158,14 +99,6 @@ class ObjectBoss5 : public ObjectBoss {
     std::vector<engine::Ref<engine::Collider2D>> m_ignoreObjects;
     State m_state = State::Idle;
     Direction m_direction = Direction::Right;
-    bool m_grounded = false;
-    engine::Vector3 m_baseScale{1, 1, 1};
-    /// The looping alert of a hanging leap.
-    engine::Ref<engine::GameObject> m_soundWarning;
-    engine::BoneRef m_aimBoneLeft;
-    engine::BoneRef m_aimBoneRight;
-    engine::BoneRef m_rootAimBoneLeft;
-    engine::BoneRef m_rootAimBoneRight;
     /// The fight was stopped (the player stopped) and waits for the revive.
     bool m_stopped = false;
 
@@ -187,17 +120,11 @@ class ObjectBoss5 : public ObjectBoss {
 
     /// The second phase.
     bool m_isStateTransition() const { return remainHp() <= m_angryHpRatio; }
-    bool dead() const { return isDead() || deathRun() || m_state == State::Dead; }
+    bool dead() const override { return isDead() || deathRun() || m_state == State::Dead; }
     /// Free for a stop or a revive: not leaping, not on the jump point, not raining rockets.
     bool isFree() const { return m_state != State::Jump && m_state != State::JumpAir && m_state != State::Angry; }
-    /// The facing sign of the sweeps: +1 while the x scale is not negative.
-    float facing() const;
 
     // Gunfire.
-    engine::Vector2 m_gunLeftHeadPos() const { return BonePosition(m_rootAimBoneLeft); }
-    engine::Vector2 m_gunRightHeadPos() const { return BonePosition(m_rootAimBoneRight); }
-    engine::Vector2 m_gunLeftDirection() const;
-    engine::Vector2 m_gunRightDirection() const;
     engine::Routine IFireWithTime();
     engine::Routine IFireAir(float lastY);
     void OnFireEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& event);
@@ -214,7 +141,7 @@ class ObjectBoss5 : public ObjectBoss {
     engine::Routine IJump();
     engine::Routine IJumpToPlayer();
     engine::Routine IJumpToAir();
-    engine::Routine IShowTrail();
+    engine::Routine IShowTrail() override;
     engine::Routine IWaitRocket();
     engine::Routine IWaitFinish(std::function<void()> onComplete);
     void SpotJump();
@@ -225,24 +152,24 @@ class ObjectBoss5 : public ObjectBoss {
     void IngoreAllObjects();
     void RemoveAllObjects();
     void OnAnimComplete(engine::TrackEntry& entry);
-    /// A shock wave piece was touched (sent by its contact relay).
-    void OnTrailTriggerEnter(engine::Collider2D* collider);
     void OnDead();
 
 protected:
     bool CanBeHurt() const override { return m_state != State::Angry; }
+    void EnterLeap() override { m_state = State::Jump; }
+    /// It passes through what it leaps over.
+    void OnTakeOff() override { IngoreAllObjects(); }
+    void OnTouchDown() override { RemoveAllObjects(); }
+    const char* damageSource() const override { return DAMAGE_SOURCE; }
 
 private:
-    /// The leap onto the player, after `wait` seconds of idle.
+    /// The leap onto the player (see BossGunner::ILeap), after `wait` seconds of idle.
     engine::Routine ILeap(double wait);
     /// What follows a sweep (afterSweep) or a leap of the first phase.
     void NextAfter(bool afterSweep);
     /// What follows the rocket rain.
     void NextAfterRain();
     void SpotJumpEnded();
-    /// Casts the ground ray into m_grounded.
-    void GroundTest();
-    void Face(float sign);
     /// Stops the fight for good (until the revive): sequences, sweeps and what they showed.
     void StopEverything();
     void StopSweep();
@@ -250,15 +177,10 @@ private:
     /// its bone on every update.
     void SweepTarget(engine::Transform& target, const engine::BoneRef& bone, std::vector<engine::Vector3> path,
                      float seconds);
-    void FireFrom(engine::Vector2 head, engine::Vector2 direction);
-    void ShowWarning(bool shown);
-    void DestroyAlert();
     /// Tween updates move the body: it must not gather speed meanwhile (only sideways on a run,
     /// so that a run off a ledge still falls).
     void HoldBody(bool vertical);
     engine::Vector3 PointJump() const;
-    engine::Vector2 BonePosition(const engine::BoneRef& bone) const;
-    engine::Vector2 PlayerPosition() const;
     bool PlayerDead() const;
 
     engine::CoroutineHandle m_waitFinish;

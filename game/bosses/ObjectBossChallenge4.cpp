@@ -58,11 +58,7 @@ void ObjectBossChallenge4::Update() {
     ObjectBossChallenge::Update();
     if (isDead() || deathRun()) return;
     if (m_state != State::Idle && m_state != State::Jump && m_state != State::Wait) return;
-    const Player* hero = player.Get();
-    if (!hero) return;
-    const float x =
-        transform().position().x > hero->transform().position().x + FACING_MARGIN ? m_baseScale.x : -m_baseScale.x;
-    transform().SetLocalScale({x, m_baseScale.y, m_baseScale.z});
+    FacePlayer();
 }
 
 // ---- The leap ----------------------------------------------------------------------------------
@@ -114,30 +110,6 @@ void ObjectBossChallenge4::Warning() {
 void ObjectBossChallenge4::DestroyWarning() {
     if (engine::GameObject* marker = m_warning.Get()) engine::Destroy(marker);
     m_warning = {};
-}
-
-void ObjectBossChallenge4::Jump() {
-    if (isStop()) return;
-    if (engine::TrackEntry* rise = PlayAnimation(0, ANIM_JUMP_STEP_2, false)) rise->timeScale = JUMP_ANIM_SPEED;
-    const float seconds = AnimationLength(ANIM_JUMP_STEP_2) * JUMP_LENGTH_SHARE;
-    engine::TransformTweens::DOJump(transform(), m_targetPos, JUMP_POWER, 1, seconds)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete([this] { OnJumpComplete(); });
-    GameController::ShakeCamera();
-}
-
-void ObjectBossChallenge4::OnJumpComplete() {
-    if (isStop()) {
-        if (!isDead() && !deathRun()) PlayAnimation(0, animIdle, true);
-        return;
-    }
-    PlayAnimation(0, ANIM_JUMP_STEP_3, false);
-    if (engine::GameObject* trail = m_trailLeft.Get()) trail->SetActive(true);
-    if (engine::GameObject* trail = m_trailRight.Get()) trail->SetActive(true);
-    const engine::Vector3 at = transform().position();
-    SoundManager::PlaySound3D("boss_landing", SOUND_RANGE, false, {at.x, at.y});
-    GameController::ShakeCamera();
-    StartFight(ILanded());
 }
 
 engine::Routine ObjectBossChallenge4::ILanded() {
@@ -199,14 +171,6 @@ engine::Routine ObjectBossChallenge4::StartStun() {
     ShowStun();
     co_await engine::WaitSeconds(timeStun);
     if (!isStop()) StartFight(WaitingJump());
-}
-
-void ObjectBossChallenge4::ArmHand(bool armed) {
-    engine::Collider2D* hand = m_boundingBoxHand.Get();
-    if (!hand) return;
-    hand->SetEnabled(armed);
-    // The fist shows while it can hurt.
-    if (auto* look = hand->GetComponent<engine::SpriteRenderer>()) look->SetEnabled(armed);
 }
 
 // ---- Hits, contact -----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "game/bosses/BossBrawler.h"
 #include "game/bosses/ObjectBossChallenge.h"
 
 namespace engine {
@@ -26,55 +27,20 @@ namespace game {
 ///
 /// The warning marker stays until the boss takes off (the end of "at2_jump1"), or until the end
 /// of the death when it is still there.
-class ObjectBossChallenge4 : public ObjectBossChallenge {
+class ObjectBossChallenge4 : public BossBrawler<ObjectBossChallenge> {
     ENGINE_COMPONENT(ObjectBossChallenge4)
 
     enum class State { Idle = 0, Jump = 1, Run = 2, Attack = 3, Stun = 4, Wait = 5 };
 
-    static constexpr const char* ANIM_JUMP_STEP_1 = "at2_jump1";
-    static constexpr const char* ANIM_JUMP_STEP_2 = "at2_jump2";
-    static constexpr const char* ANIM_JUMP_STEP_3 = "at2_jump3";
-    static constexpr const char* ANIM_RUN = "run";
     static constexpr const char* ANIM_PUNCH = "at_punch2";
     static constexpr const char* DAMAGE_SOURCE = "58-object-boss-challenge-4";
 
     static constexpr double START_WAIT = 2.0;
-    static constexpr double JUMP_WAIT = 0.5;
     static constexpr double RUN_WAIT = 1.0;
-    static constexpr float WARNING_HEIGHT = 4.0f;
-    static constexpr float JUMP_POWER = 8.0f;
-    static constexpr float JUMP_ANIM_SPEED = 0.7f;
-    /// The leap lasts the rise animation's length times this (its time scale plus 1).
-    static constexpr float JUMP_LENGTH_SHARE = 1.7f;
-    /// The run stops this far short of the player; nearer than this the boss punches at once.
-    static constexpr float PUNCH_REACH = 2.0f;
-    static constexpr float FACING_MARGIN = 0.2f;
 
     // Editor fields.
-    /// Run speed, units a second.
-    float m_speed = 3.0f;
-    /// Contact collider, off at death.
-    engine::Ref<engine::BoxCollider2D> m_collider;
-    /// Body part, hidden at death.
-    engine::Ref<engine::GameObject> m_body;
-    /// The hand's box (its object carries ObjectBossChallenge4Hand): on only while a punch plays.
-    engine::Ref<engine::Collider2D> m_boundingBoxHand;
-    /// The landing dust trail on the boss's left (an ObjectBossChallenge4Trail), shown at each landing.
-    engine::Ref<engine::GameObject> m_trailLeft;
-    /// The landing dust trail on the boss's right (an ObjectBossChallenge4Trail), shown at each landing.
-    engine::Ref<engine::GameObject> m_trailRight;
-    /// Template of the landing warning marker (required).
-    engine::Ref<engine::GameObject> m_objectWarning;
 
     State m_state = State::Idle;
-    /// The local scale as placed; facing flips the sign of its x.
-    engine::Vector3 m_baseScale{1, 1, 1};
-    /// The boss's height as placed: every landing comes down to it.
-    float m_baseY = 0.0f;
-    /// The warning marker shown now.
-    engine::Ref<engine::GameObject> m_warning;
-    /// Where the next leap lands.
-    engine::Vector3 m_targetPos;
 
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
@@ -93,8 +59,6 @@ class ObjectBossChallenge4 : public ObjectBossChallenge {
 
     engine::Routine WaitingJump();
     void Warning();
-    void Jump();
-    void OnJumpComplete();
     engine::Routine RunToPlayer();
     void Punch();
     void PunchComplete();
@@ -105,11 +69,13 @@ protected:
     void OnAnimComplete(engine::TrackEntry& entry) override;
     void OnDeath() override;
     void OnDead() override;
+    bool stopped() const override { return isStop(); }
+    float landingHearing() const override { return SOUND_RANGE; }
+    void OnLanded() override { StartFight(ILanded()); }
 
 private:
     engine::Routine ILanded();
     engine::Routine IPunched();
-    void ArmHand(bool armed);
     void DestroyWarning();
 
     /// The player was stopped and no revive has come since.

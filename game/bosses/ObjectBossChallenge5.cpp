@@ -50,23 +50,15 @@ void ObjectBossChallenge5::Fields(engine::FieldVisitor& v) {
 }
 
 void ObjectBossChallenge5::Awake() {
-    ObjectBossChallenge::Awake();
-    m_baseScale = transform().localScale();
-    // This boss plays its own hit reaction (IHurt) through the damageable base.
-    ignoreHit = false;
+    BossGunner::Awake();
     m_state = State::Idle;
-    // The shock wave's pieces call it by name through their contact relays.
-    Messages("OnTrailTriggerEnter", &ObjectBossChallenge5::OnTrailTriggerEnter);
 }
 
 void ObjectBossChallenge5::Init() {
     HideStun();
     engine::SkeletonAnimation* skeleton = spine.Get();
     if (!skeleton) return;
-    m_aimBoneLeft = skeleton->FindBoneRef(BONE_AIM_LEFT);
-    m_aimBoneRight = skeleton->FindBoneRef(BONE_AIM_RIGHT);
-    m_rootAimBoneLeft = skeleton->FindBoneRef(BONE_MUZZLE_LEFT);
-    m_rootAimBoneRight = skeleton->FindBoneRef(BONE_MUZZLE_RIGHT);
+    FindGunBones(*skeleton);
 }
 
 void ObjectBossChallenge5::OnDestroy() {
@@ -80,25 +72,7 @@ void ObjectBossChallenge5::OnDestroy() {
 void ObjectBossChallenge5::Update() {
     ObjectBossChallenge::Update();
     if (dead() || m_state == State::Stun) return;
-    if (const Player* hero = player.Get()) {
-        const bool playerLeft = transform().position().x > hero->transform().position().x + FACING_MARGIN;
-        Face(playerLeft ? -1.0f : 1.0f);
-    }
-    GroundTest();
-}
-
-void ObjectBossChallenge5::Face(float sign) {
-    transform().SetLocalScale({sign * m_baseScale.x, m_baseScale.y, m_baseScale.z});
-}
-
-float ObjectBossChallenge5::facing() const { return transform().localScale().x >= 0.0f ? 1.0f : -1.0f; }
-
-void ObjectBossChallenge5::GroundTest() {
-    const engine::Collider2D* collider = m_collider.Get();
-    if (!collider) return;
-    const engine::Bounds2D box = collider->bounds();
-    m_grounded = static_cast<bool>(engine::Physics2D::Raycast(box.center, {0.0f, -1.0f}, box.extents.y + GROUND_PROBE,
-                                                              static_cast<uint32_t>(m_groundLayer)));
+    Steer();
 }
 
 // ---- The cycle ---------------------------------------------------------------------------------
@@ -149,58 +123,7 @@ engine::Routine ObjectBossChallenge5::IStun() {
 }
 
 engine::Routine ObjectBossChallenge5::IJump() {
-    m_state = State::Jump;
-    PlayAnimation(0, animIdle, true);
-    co_await engine::WaitSeconds(LEAP_WAIT);
-
-    GameController::ShakeCamera();
-    const engine::Vector3 from = transform().position();
-    SoundManager::PlaySound3D("boss_jump", SOUND_RANGE, false, {from.x, from.y});
-    for (const char* stage : {ANIM_JUMP_1, ANIM_JUMP_2, ANIM_JUMP_3}) {
-        PlayAnimation(0, stage, false);
-        co_await engine::WaitSeconds(AnimationLength(stage));
-    }
-
-    PlayAnimation(0, ANIM_JUMP_4, false);
-    engine::Rigidbody2D* body = m_rigidbody.Get();
-    if (body) body->SetVelocity({0.0f, m_forceJump});
-    const auto topped = [this] {
-        const engine::Rigidbody2D* b = m_rigidbody.Get();
-        return !b || b->velocity().y < 0.0f;
-    };
-    co_await WaitBounded(topped, RISE_LIMIT, "the top of the leap");
-
-    // Hanging over the player: the boss follows the player's x, the marker the floor below.
-    m_soundWarning = SoundManager::PlaySound("boss_alert", true);
-    if ((body = m_rigidbody.Get())) body->SetSimulated(false);
-    ShowWarning(true);
-    PlayAnimation(0, ANIM_JUMP_5, false);
-    const double followEnd = engine::Time::timeAsDouble + HANG_FOLLOW;
-    do {
-        const engine::Vector3 at{PlayerPosition().x, transform().position().y, 0.0f};
-        transform().SetPosition(at);
-        const engine::RaycastHit2D floor = engine::Physics2D::Raycast(
-            {at.x, at.y}, {0.0f, -1.0f}, engine::Physics2D::INFINITE_DISTANCE, static_cast<uint32_t>(m_groundLayer));
-        if (engine::Transform* marker = m_warning.Get(); marker && floor)
-            marker->SetPosition({floor.point.x, floor.point.y + WARNING_HEIGHT, 0.0f});
-        co_await engine::NextFrame();
-    } while (engine::Time::timeAsDouble < followEnd);
-    co_await engine::WaitSeconds(HANG_HOLD);
-    ShowWarning(false);
-    if ((body = m_rigidbody.Get())) body->SetSimulated(true);
-
-    m_grounded = false;
-    const auto landed = [this] { return m_grounded; };
-    co_await WaitBounded(landed, FALL_LIMIT, "the landing");
-
-    DestroyAlert();
-    const engine::Vector3 at = transform().position();
-    SoundManager::PlaySound3D("boss_landing", SOUND_RANGE, false, {at.x, at.y});
-    GameController::ShakeCamera();
-    PlayAnimation(0, ANIM_JUMP_6, false);
-    // Down: a stop or a revive that waited for the leap's end comes now.
-    m_state = State::Idle;
-    co_await IShowTrail();
+    co_await ILeap(LEAP_WAIT, SOUND_RANGE, SOUND_RANGE);
     StartFight(IFire());
 }
 
@@ -210,48 +133,11 @@ engine::Routine ObjectBossChallenge5::IShowTrail() {
 
 void ObjectBossChallenge5::IHideTrail() { BossShockWave::Hide({m_trailLeft, m_trailRight}); }
 
-void ObjectBossChallenge5::OnTrailTriggerEnter(engine::Collider2D* collider) {
-    if (dead() || !collider || !collider->CompareTag(GameConstant::TAG_PLAYER)) return;
-    GameController::UpdateHealth(-bossDamage, DAMAGE_SOURCE, name());
-}
-
-void ObjectBossChallenge5::ShowWarning(bool shown) {
-    if (engine::Transform* marker = m_warning.Get()) marker->gameObject().SetActive(shown);
-}
-
-void ObjectBossChallenge5::DestroyAlert() {
-    if (engine::GameObject* alert = m_soundWarning.Get()) engine::Destroy(alert);
-    m_soundWarning = {};
-}
-
 // ---- Gunfire -----------------------------------------------------------------------------------
-
-engine::Vector2 ObjectBossChallenge5::m_gunLeftHeadPos() const {
-    return BossGuns::BonePosition(spine.Get(), m_rootAimBoneLeft, Flat(transform().position()));
-}
-
-engine::Vector2 ObjectBossChallenge5::m_gunRightHeadPos() const {
-    return BossGuns::BonePosition(spine.Get(), m_rootAimBoneRight, Flat(transform().position()));
-}
-
-engine::Vector2 ObjectBossChallenge5::m_gunLeftDirection() const {
-    const engine::Transform* target = m_gunLeftTarget.Get();
-    return target ? Flat(target->position()) - m_gunLeftHeadPos() : engine::Vector2{0.0f, 0.0f};
-}
-
-engine::Vector2 ObjectBossChallenge5::m_gunRightDirection() const {
-    const engine::Transform* target = m_gunRightTarget.Get();
-    return target ? Flat(target->position()) - m_gunRightHeadPos() : engine::Vector2{0.0f, 0.0f};
-}
 
 void ObjectBossChallenge5::OnFireEvent(engine::TrackEntry&, const engine::SkeletonEvent& event) {
     if (event.name != EVENT_ATTACK || dead()) return;
-    const engine::Vector3 at = transform().position();
-    SoundManager::PlaySound3D(m_audioFire, FIRE_HEARING, false, {at.x, at.y});
-    const BossGuns::Shot shot{m_bulletDamage, static_cast<float>(m_bulletSpeed), BULLET_AHEAD,
-                              BULLET_SPREAD * facing()};
-    BossGuns::Fire(m_bullet.Get(), transform().parent(), m_gunLeftHeadPos(), m_gunLeftDirection(), shot);
-    BossGuns::Fire(m_bullet.Get(), transform().parent(), m_gunRightHeadPos(), m_gunRightDirection(), shot);
+    FireGuns(BULLET_AHEAD);
 }
 
 // ---- Completions, hits and contact -------------------------------------------------------------

@@ -31,6 +31,8 @@ constexpr const char* ANIM_DEAD = "dead";
 // A zero scale is exactly zero: the base scale was never set.
 bool IsZero(engine::Vector3 v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 
+bool SameExactly(engine::Vector3 a, engine::Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
 engine::Routine IExplodeLater(engine::Vector3 at, float delay) {
     co_await engine::WaitSeconds(delay);
     MonsterDeathSounds::PlayExplode(EXPLODE_DISTANCE, at);
@@ -70,8 +72,11 @@ void ObjectMonsterMoveFlat::Awake() {
 
 void ObjectMonsterMoveFlat::FixedUpdate() {
     if (isDead() || m_speed == 0.0f || !m_startBehavior) return;
-    transform().SetLocalScale(
-        {std::abs(m_baseScale.x) * static_cast<float>(m_direction), m_baseScale.y, m_baseScale.z});
+    const engine::Vector3 facing{std::abs(m_baseScale.x) * static_cast<float>(m_direction), m_baseScale.y,
+                                 m_baseScale.z};
+    // Written only when it differs: each write marks the walker moved, and the physics world then
+    // looks again at its body and shapes before the next step.
+    if (!SameExactly(transform().localScale(), facing)) transform().SetLocalScale(facing);
     if (ShouldTurn()) m_direction = m_direction == 1 ? -1 : 1;
     if (engine::Rigidbody2D* body = m_rigidbody.Get()) {
         body->SetVelocity({m_speed * static_cast<float>(m_direction), body->velocity().y});

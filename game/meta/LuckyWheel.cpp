@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +17,8 @@
 #include "game/meta/PieceFlight.h"
 #include "game/meta/WeaponPrize.h"
 #include "game/meta/WheelSpin.h"
+#include "game/services/AdsManager.h"
+#include "game/services/TrackingManager.h"
 
 namespace game {
 
@@ -51,6 +54,23 @@ void LuckyWheel::Halt() {
 }
 
 bool LuckyWheel::CanSpin() const { return !m_spinning && m_parts.wheel && !MetaUi::Shown(m_parts.result); }
+
+bool LuckyWheel::ClickSpin() const {
+    MetaUi::Click();
+    return CanSpin();
+}
+
+void LuckyWheel::SpinByVideo(const std::string& placement, const char* owner) {
+    AdsManager* ads = AdsManager::api.Get();
+    if (!ads) {
+        engine::Log::Error(std::string(owner) + ": no ad service for a spin");
+        return;
+    }
+    ads->ShowVideoReward(placement, [placement] {
+        MainController::DoLuckySpin();
+        TrackingManager::WatchAd(placement);
+    });
+}
 
 bool LuckyWheel::Start(std::function<void()> stopped) {
     engine::Transform* wheel = m_parts.wheel.Get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/CoroutineHandle.h"
@@ -67,6 +68,11 @@ public:
     int Stopped(const std::vector<engine::Ref<engine::RectTransform>>& segments);
     /// Stops the turn and the spin sound.
     void Stop();
+    /// A click on a spin control: the click sound; true when a spin may start.
+    bool ClickSpin() const;
+    /// A spin paid by the rewarded video of `placement`: once it has played, the spin runs and
+    /// the view is reported. Without the ad service nothing happens (logged for `owner`).
+    static void SpinByVideo(const std::string& placement, const char* owner);
     void SetInteractable(bool interactable);
     /// The spin control (true) or the spin-by-video control.
     void ShowSpinControl(bool spin);

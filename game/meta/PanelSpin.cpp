@@ -143,26 +143,16 @@ void PanelSpin::RandomWeaponPiece() {
 }
 
 void PanelSpin::SpinOnclick() {
-    MetaUi::Click();
-    if (!m_wheel.CanSpin()) return;
+    if (!m_wheel.ClickSpin()) return;
     m_buttonSpinActive = false;
     Spin();
     TrackingManager::FreeSpinInGame();
 }
 
 void PanelSpin::SpinAdsOnclick() {
-    MetaUi::Click();
-    if (!m_wheel.CanSpin()) return;
+    if (!m_wheel.ClickSpin()) return;
     m_buttonSpinActive = false;
-    AdsManager* ads = AdsManager::api.Get();
-    if (!ads) {
-        engine::Log::Error("PanelSpin: no ad service for a spin");
-        return;
-    }
-    ads->ShowVideoReward(PLACEMENT_SPIN, [] {
-        MainController::DoLuckySpin();
-        TrackingManager::WatchAd(PLACEMENT_SPIN);
-    });
+    LuckyWheel::SpinByVideo(PLACEMENT_SPIN, "PanelSpin");
 }
 
 void PanelSpin::OnSpin() { Spin(); }

@@ -206,26 +206,15 @@ void PopupLuckySpin::Close() {
 void PopupLuckySpin::OnUpdateSpin() { m_wheel.ShowSpinControl(MainModel::spinQuatity > 0); }
 
 void PopupLuckySpin::SpinOnclick() {
-    MetaUi::Click();
-    if (!m_wheel.CanSpin()) return;
+    if (!m_wheel.ClickSpin()) return;
     m_buttonSpinActive = false;
     Spin();
 }
 
 void PopupLuckySpin::SpinAdsOnclick() {
-    MetaUi::Click();
-    if (!m_wheel.CanSpin()) return;
+    if (!m_wheel.ClickSpin()) return;
     m_buttonSpinActive = false;
-    AdsManager* ads = AdsManager::api.Get();
-    if (!ads) {
-        engine::Log::Error("PopupLuckySpin: no ad service for a spin");
-        return;
-    }
-    const std::string placement = m_isMegaSpin ? PLACEMENT_MEGA : PLACEMENT_SPIN;
-    ads->ShowVideoReward(placement, [placement] {
-        MainController::DoLuckySpin();
-        TrackingManager::WatchAd(placement);
-    });
+    LuckyWheel::SpinByVideo(m_isMegaSpin ? PLACEMENT_MEGA : PLACEMENT_SPIN, "PopupLuckySpin");
 }
 
 void PopupLuckySpin::OnSpin() { Spin(); }

@@ -21,12 +21,9 @@ void ObjectAds::Fields(engine::FieldVisitor& v) {
     v.Field("m_boosterType", m_boosterType);
     v.Field("m_quantity", m_quantity);
     v.Field("m_text", m_text);
-    v.Field("m_background", m_background);
     v.Field("m_textCointEffect", m_textCointEffect);
-    v.Field("m_audioClaim", m_audioClaim);
+    OfferStand::Fields(v);
 }
-
-void ObjectAds::Awake() { Messages(OfferStand::COLLECT_MESSAGE, &ObjectAds::CollectReward); }
 
 void ObjectAds::Start() {
     m_opened = false;
@@ -39,8 +36,6 @@ engine::Routine ObjectAds::DelayLoadForm() {
     UpdateForm();
 }
 
-void ObjectAds::UpdateForm() { OfferStand::UpdateForm(m_background.Get()); }
-
 void ObjectAds::UpdateText() {
     engine::TextMesh* text = m_text.Get();
     if (!text) return;
@@ -50,17 +45,6 @@ void ObjectAds::UpdateText() {
         label = "+" + std::to_string(shown);
     }
     text->SetText(label);
-}
-
-void ObjectAds::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (OfferStand::IsPlayer(other)) CollectReward();
-}
-
-void ObjectAds::CollectReward() {
-    if (m_opened) return;
-    m_opened = true;
-    Grant();
-    OfferStand::Claim(m_audioClaim, gameObject());
 }
 
 void ObjectAds::Grant() {

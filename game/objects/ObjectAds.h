@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/frame/BoosterType.h"
+#include "game/objects/OfferStand.h"
 
 namespace engine {
 class SkeletonAnimation;
@@ -18,7 +18,7 @@ namespace game {
 /// An offer stand granting hearts, level coins, the coin magnet or (in the auto-fire mode) a
 /// booster, once, when the player walks in or an ad pick-up asks it to (CollectReward); then it
 /// plays its claim sound and goes.
-class ObjectAds final : public engine::Behaviour {
+class ObjectAds final : public OfferStand {
     ENGINE_COMPONENT(ObjectAds)
 
     enum class Type { Heart = 0, Coin = 1, Magnet = 2, Booster = 3 };
@@ -39,29 +39,23 @@ class ObjectAds final : public engine::Behaviour {
     int m_quantity = 1;
     /// The offer's label (the amount, or the weapon's damage).
     engine::Ref<engine::TextMesh> m_text;
-    /// The offer stand's skeleton, its look following the offer's form.
-    engine::Ref<engine::SkeletonAnimation> m_background;
     /// The rising label of a coin offer; it outlives the stand.
     engine::Ref<engine::GameObject> m_textCointEffect;
-    /// The sound played at a claim (a clip name).
-    std::string m_audioClaim;
-    bool m_opened = false;
 
     Type spriteType() const { return m_spriteType; }
 
     void Fields(engine::FieldVisitor& v) override;
-    void Awake() override;
+    /// The look comes a few frames after the label.
     void Start() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
 
-    /// Grants the offer once, plays the claim sound and destroys the stand.
-    void CollectReward();
     void UpdateText();
-    void UpdateForm();
     void ShowCoinEffect();
 
+protected:
+    void ShowOffer() override { UpdateText(); }
+    void Grant() override;
+
 private:
-    void Grant();
     engine::Routine DelayLoadForm();
 };
 

@@ -16,28 +16,7 @@ void ObjectAdsCombo::Fields(engine::FieldVisitor& v) {
     v.Field("m_weapon", m_weapon);
     v.Field("m_spine", m_spine);
     v.Field("m_text", m_text);
-    v.Field("m_background", m_background);
-    v.Field("m_audioClaim", m_audioClaim);
-}
-
-void ObjectAdsCombo::Awake() { Messages(OfferStand::COLLECT_MESSAGE, &ObjectAdsCombo::CollectReward); }
-
-void ObjectAdsCombo::Start() {
-    UpdateCombo();
-    UpdateForm();
-}
-
-void ObjectAdsCombo::UpdateForm() { OfferStand::UpdateForm(m_background.Get()); }
-
-void ObjectAdsCombo::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (OfferStand::IsPlayer(other)) CollectReward();
-}
-
-void ObjectAdsCombo::CollectReward() {
-    if (m_opened) return;
-    m_opened = true;
-    Grant();
-    OfferStand::Claim(m_audioClaim, gameObject());
+    OfferStand::Fields(v);
 }
 
 void ObjectAdsCombo::Grant() {

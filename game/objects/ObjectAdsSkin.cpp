@@ -14,28 +14,7 @@ namespace game {
 void ObjectAdsSkin::Fields(engine::FieldVisitor& v) {
     v.Field("m_skin", m_skin);
     v.Field("m_spine", m_spine);
-    v.Field("m_background", m_background);
-    v.Field("m_audioClaim", m_audioClaim);
-}
-
-void ObjectAdsSkin::Awake() { Messages(OfferStand::COLLECT_MESSAGE, &ObjectAdsSkin::CollectReward); }
-
-void ObjectAdsSkin::Start() {
-    UpdateSkin();
-    UpdateForm();
-}
-
-void ObjectAdsSkin::UpdateForm() { OfferStand::UpdateForm(m_background.Get()); }
-
-void ObjectAdsSkin::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (OfferStand::IsPlayer(other)) CollectReward();
-}
-
-void ObjectAdsSkin::CollectReward() {
-    if (m_opened) return;
-    m_opened = true;
-    Grant();
-    OfferStand::Claim(m_audioClaim, gameObject());
+    OfferStand::Fields(v);
 }
 
 void ObjectAdsSkin::Grant() {

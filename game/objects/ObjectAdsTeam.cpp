@@ -15,28 +15,7 @@ void ObjectAdsTeam::Fields(engine::FieldVisitor& v) {
     v.Field("teamType", type);
     v.Field("spine1", spine1);
     v.Field("spine2", spine2);
-    v.Field("m_background", m_background);
-    v.Field("m_audioClaim", m_audioClaim);
-}
-
-void ObjectAdsTeam::Awake() { Messages(OfferStand::COLLECT_MESSAGE, &ObjectAdsTeam::CollectReward); }
-
-void ObjectAdsTeam::Start() {
-    UpdateCombo();
-    UpdateForm();
-}
-
-void ObjectAdsTeam::UpdateForm() { OfferStand::UpdateForm(m_background.Get()); }
-
-void ObjectAdsTeam::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (OfferStand::IsPlayer(other)) CollectReward();
-}
-
-void ObjectAdsTeam::CollectReward() {
-    if (m_opened) return;
-    m_opened = true;
-    Grant();
-    OfferStand::Claim(m_audioClaim, gameObject());
+    OfferStand::Fields(v);
 }
 
 void ObjectAdsTeam::Grant() { MainController::TryTeam(static_cast<int>(type)); }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
+#include "game/objects/OfferStand.h"
 
 namespace engine {
 class SkeletonAnimation;
@@ -14,7 +14,7 @@ class TextMesh;
 namespace game {
 
 /// An offer stand lending a two-character team, both members shown on the stand.
-class ObjectAdsTeam final : public engine::Behaviour {
+class ObjectAdsTeam final : public OfferStand {
     ENGINE_COMPONENT(ObjectAdsTeam)
 
     enum class Type { Team1 = 1, Team2 = 2, Team3 = 3 };
@@ -30,25 +30,14 @@ class ObjectAdsTeam final : public engine::Behaviour {
     engine::Ref<engine::SkeletonAnimation> spine1;
     /// The team's second member's figure.
     engine::Ref<engine::SkeletonAnimation> spine2;
-    /// The offer stand's skeleton, its look following the offer's form.
-    engine::Ref<engine::SkeletonAnimation> m_background;
-    /// The sound played at a claim (a clip name).
-    std::string m_audioClaim;
 
     void Fields(engine::FieldVisitor& v) override;
-    void Awake() override;
-    void Start() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
 
-    /// Grants the offer once, plays the claim sound and destroys the stand.
-    void CollectReward();
     void UpdateCombo();
-    void UpdateForm();
 
-private:
-    void Grant();
-
-    bool m_opened = false;
+protected:
+    void ShowOffer() override { UpdateCombo(); }
+    void Grant() override;
 };
 
 }  // namespace game

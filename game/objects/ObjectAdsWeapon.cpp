@@ -17,28 +17,7 @@ void ObjectAdsWeapon::Fields(engine::FieldVisitor& v) {
     v.Field("m_demoWeapon", m_demoWeapon);
     v.Field("m_spine", m_spine);
     v.Field("m_text", m_text);
-    v.Field("m_background", m_background);
-    v.Field("m_audioClaim", m_audioClaim);
-}
-
-void ObjectAdsWeapon::Awake() { Messages(OfferStand::COLLECT_MESSAGE, &ObjectAdsWeapon::CollectReward); }
-
-void ObjectAdsWeapon::Start() {
-    UpdateSkin();
-    UpdateForm();
-}
-
-void ObjectAdsWeapon::UpdateForm() { OfferStand::UpdateForm(m_background.Get()); }
-
-void ObjectAdsWeapon::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (OfferStand::IsPlayer(other)) CollectReward();
-}
-
-void ObjectAdsWeapon::CollectReward() {
-    if (m_opened) return;
-    m_opened = true;
-    Grant();
-    OfferStand::Claim(m_audioClaim, gameObject());
+    OfferStand::Fields(v);
 }
 
 void ObjectAdsWeapon::Grant() {

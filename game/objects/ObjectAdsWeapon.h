@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/objects/ObjectDemoWeapon.h"
+#include "game/objects/OfferStand.h"
 
 namespace engine {
 class SkeletonAnimation;
@@ -16,7 +16,7 @@ namespace game {
 /// An offer stand lending a weapon, optionally with its firing demonstration beside it; with a
 /// two-character team the weapon goes to the playing character instead of a trial. A weapon
 /// with no configuration shows no demonstration and an empty label.
-class ObjectAdsWeapon final : public engine::Behaviour {
+class ObjectAdsWeapon final : public OfferStand {
     ENGINE_COMPONENT(ObjectAdsWeapon)
 
     /// The weapon offered.
@@ -29,26 +29,15 @@ class ObjectAdsWeapon final : public engine::Behaviour {
     engine::Ref<engine::SkeletonAnimation> m_spine;
     /// The damage label.
     engine::Ref<engine::TextMesh> m_text;
-    /// The offer stand's skeleton, its look following the offer's form.
-    engine::Ref<engine::SkeletonAnimation> m_background;
-    /// The sound played at a claim (a clip name).
-    std::string m_audioClaim;
 
     void Fields(engine::FieldVisitor& v) override;
-    void Awake() override;
-    void Start() override;
-    void OnTriggerEnter2D(engine::Collider2D& other) override;
 
-    /// Grants the offer once, plays the claim sound and destroys the stand.
-    void CollectReward();
     void UpdateSkin();
     void UpdateDemoWeapon();
-    void UpdateForm();
 
-private:
-    void Grant();
-
-    bool m_opened = false;
+protected:
+    void ShowOffer() override { UpdateSkin(); }
+    void Grant() override;
 };
 
 }  // namespace game

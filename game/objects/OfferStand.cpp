@@ -37,4 +37,29 @@ void OfferStand::Claim(const std::string& audioClaim, engine::GameObject& stand)
     engine::Destroy(&stand);
 }
 
+void OfferStand::Fields(engine::FieldVisitor& v) {
+    v.Field("m_background", m_background);
+    v.Field("m_audioClaim", m_audioClaim);
+}
+
+void OfferStand::Awake() { Messages(COLLECT_MESSAGE, &OfferStand::CollectReward); }
+
+void OfferStand::Start() {
+    ShowOffer();
+    UpdateForm();
+}
+
+void OfferStand::UpdateForm() { UpdateForm(m_background.Get()); }
+
+void OfferStand::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (IsPlayer(other)) CollectReward();
+}
+
+void OfferStand::CollectReward() {
+    if (m_opened) return;
+    m_opened = true;
+    Grant();
+    Claim(m_audioClaim, gameObject());
+}
+
 }  // namespace game

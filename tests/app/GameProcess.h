@@ -27,6 +27,13 @@ inline GameRun RunGame(const std::string& arguments) {
     return run;
 }
 
+/// The position a run logged for `path` (--where PATH): false when it logged none or "not found".
+inline bool ReadWhere(const std::string& output, const std::string& path, float& x, float& y) {
+    const std::string tag = "Where " + path + ": ";
+    const size_t at = output.find(tag);
+    return at != std::string::npos && std::sscanf(output.c_str() + at + tag.size(), "%f %f", &x, &y) == 2;
+}
+
 /// A name as a test case's name: gtest takes letters, digits and '_' ("forest-1" -> "forest_1").
 inline std::string TestCaseName(std::string name) {
     for (char& c : name) {

@@ -35,12 +35,6 @@ struct Crop {
     engine::PixelBuffer pixels;
 };
 
-bool ReadWhere(const std::string& output, const std::string& path, float& x, float& y) {
-    const std::string tag = "Where " + path + ": ";
-    const size_t at = output.find(tag);
-    return at != std::string::npos && std::sscanf(output.c_str() + at + tag.size(), "%f %f", &x, &y) == 2;
-}
-
 // Where a crop shows one of the colours.
 std::vector<bool> Mask(const engine::PixelBuffer& crop, const std::vector<engine::Color>& colours) {
     std::vector<bool> mask;
@@ -79,7 +73,8 @@ protected:
                                                     " " + keys + " --where " + PLAYER + " --where " + CAMERA +
                                                     " --content " + content + " --data-dir " + (dir / "data").string());
         float px = 0, py = 0, cx = 0, cy = 0;
-        if (run.status != 0 || !ReadWhere(run.output, PLAYER, px, py) || !ReadWhere(run.output, CAMERA, cx, cy)) {
+        if (run.status != 0 || !app_tests::ReadWhere(run.output, PLAYER, px, py) ||
+            !app_tests::ReadWhere(run.output, CAMERA, cx, cy)) {
             crop.problem = run.output;
             return crop;
         }

@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/PathTweener.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonEvent.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/anim/TransformTweens.h"
 #include "engine/core/Mathf.h"
@@ -40,6 +41,15 @@ float AutoFireMonsterSteps::Play(engine::SkeletonAnimation* skeleton, const std:
     engine::AnimationState* state = skeleton ? skeleton->state() : nullptr;
     engine::TrackEntry* entry = state ? state->SetAnimation(0, name, loop) : nullptr;
     return entry ? entry->animationEnd : 0.0f;
+}
+
+bool AutoFireMonsterSteps::IsAttackEvent(const engine::TrackEntry& entry, const engine::SkeletonEvent& event) {
+    return entry.animationName() == ANIM_ATTACK && event.name == EVENT_ATTACK;
+}
+
+engine::Vector3 AutoFireMonsterSteps::BaseScaleOf(engine::Vector3 baseScale, const engine::Transform& transform) {
+    const bool unset = baseScale.x == 0.0f && baseScale.y == 0.0f && baseScale.z == 0.0f;
+    return unset ? transform.localScale() : baseScale;
 }
 
 float AutoFireMonsterSteps::AimAngle(engine::Vector3 from, engine::Vector3 target) {

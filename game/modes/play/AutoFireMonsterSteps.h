@@ -10,6 +10,8 @@
 
 namespace engine {
 class SkeletonAnimation;
+struct SkeletonEvent;
+class TrackEntry;
 class Transform;
 }  // namespace engine
 
@@ -43,6 +45,11 @@ public:
     static bool Moving(const engine::Tween* path);
     /// Plays an animation on track 0 and gives its end time (0 without a skeleton or animation).
     static float Play(engine::SkeletonAnimation* skeleton, const std::string& name, bool loop);
+    /// The attack animation's "attack" event.
+    static bool IsAttackEvent(const engine::TrackEntry& entry, const engine::SkeletonEvent& event);
+    /// The unflipped scale a kind keeps: `baseScale`, or its local scale when that was never set
+    /// (the zero vector).
+    static engine::Vector3 BaseScaleOf(engine::Vector3 baseScale, const engine::Transform& transform);
     /// Degrees from `from` toward a point AIM_RAISE above `target` (0 when they meet).
     static float AimAngle(engine::Vector3 from, engine::Vector3 target);
     /// The shooters' facing (drawn facing left at a positive x scale): toward `target` while

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/anim/Tween.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -35,10 +36,7 @@ void ObjectMonsterBaseShot::Awake() {
 }
 
 void ObjectMonsterBaseShot::InitShotStats() {
-    MonsterStatsEvolution* stats = m_monsterStatsEvolution.Get();
-    if (!stats) return;
-    stats->InitStats();
-    damageBullet = stats->bulletDamage();
+    if (MonsterStatsEvolution* stats = ScaleStats()) damageBullet = stats->bulletDamage();
 }
 
 void ObjectMonsterBaseShot::MainRayShoot(float angle) {
@@ -94,6 +92,16 @@ void ObjectMonsterBaseShot::ShootAt(const PlayerCharacter* target) {
     const engine::Transform* point = m_shootPoint.Get();
     const engine::Vector3 from = point ? point->position() : transform().position();
     MainRayShoot(AutoFireMonsterSteps::AimAngle(from, target->transform().position()));
+}
+
+void ObjectMonsterBaseShot::OnAttackStart() {
+    m_isLookAtPlayer = true;
+    if (engine::Tween* tween = moveTween()) tween->Pause();
+}
+
+void ObjectMonsterBaseShot::OnAttackEnd() {
+    m_isLookAtPlayer = false;
+    if (engine::Tween* tween = moveTween()) tween->Play();
 }
 
 }  // namespace game

@@ -64,10 +64,18 @@ class ObjectMonsterBaseShot : public ObjectMonsterBase {
     /// Makes the bullets start at `point` instead of the shoot point while the flag is set.
     void SetSpecialShootPoint(bool isSpecialShootPoint, engine::Vector3 point);
 
+    /// It faces the player for the attack under way (the shooters that attack in a loop).
+    bool lookAtPlayer() const { return m_isLookAtPlayer; }
+
 protected:
     /// A volley aimed at a point 1 above `target`'s feet, from the shoot point (nothing without a
     /// target).
     void ShootAt(const PlayerCharacter* target);
+    /// A shooter holds its path and faces the player from the start of its attack to its end.
+    void OnAttackStart() override;
+    void OnAttackEnd() override;
+
+    bool m_isLookAtPlayer = false;
 
 private:
     std::pair<bool, engine::Vector3> m_specialShootPoint{false, engine::Vector3{}};

@@ -12,7 +12,6 @@
 #include "engine/core/Wait.h"
 #include "engine/physics/Collider2D.h"
 #include "game/enemies/DropCoinMonster.h"
-#include "game/enemies/MonsterDeathBlast.h"
 #include "game/frame/MainModel.h"
 #include "game/frame/PlayerCharacter.h"
 #include "game/frame/SoundManager.h"
@@ -23,7 +22,6 @@
 namespace game {
 
 namespace {
-bool IsZero(engine::Vector3 v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 // Shorter aims give no direction.
 constexpr float MIN_DIRECTION = 0.00001f;
 // The aim sits this far above the target's feet: Y_OFFSET and a little more.
@@ -51,12 +49,9 @@ void ObjectMonsterFireLazerWithAiming::Fields(engine::FieldVisitor& v) {
 }
 
 void ObjectMonsterFireLazerWithAiming::Awake() {
-    if (MonsterStatsEvolution* stats = m_monsterStatsEvolution.Get()) {
-        stats->InitStats();
-        m_laserDamage = stats->bulletDamage();
-    }
+    if (MonsterStatsEvolution* stats = ScaleStats()) m_laserDamage = stats->bulletDamage();
     ObjectMonsterBase::Awake();
-    if (IsZero(m_baseScale)) m_baseScale = transform().localScale();
+    m_baseScale = AutoFireMonsterSteps::BaseScaleOf(m_baseScale, transform());
     if (MonsterLaserControl* control = m_monsterLaserControl.Get()) control->InitDamage(m_laserDamage);
     if (!m_targetObject) {
         if (PlayerCharacter* player = MainModel::currentPlayer.Get()) m_targetObject = &player->gameObject();
@@ -64,37 +59,16 @@ void ObjectMonsterFireLazerWithAiming::Awake() {
 }
 
 void ObjectMonsterFireLazerWithAiming::OnEnable() {
+    // The delayed start waits two frames: the bones are found well before it.
     ObjectMonsterBase::OnEnable();
     if (engine::SkeletonAnimation* skeleton = spine.Get(); skeleton && (skeleton->valid() || skeleton->Initialize())) {
         m_boneAimShoot = skeleton->FindBoneRef(AIM_BONE);
         m_rootAimBoneFront = skeleton->FindBoneRef(GUN_FRONT_BONE);
     }
-    StartCoroutine(IDelayStart());
 }
 
-void ObjectMonsterFireLazerWithAiming::OnDisable() {
-    ObjectMonsterBase::OnDisable();
-    m_hooks.Unsubscribe();
-}
-
-void ObjectMonsterFireLazerWithAiming::OnDestroy() {
-    ObjectMonsterBase::OnDestroy();
-    m_hooks.Unsubscribe();
-}
-
-engine::Routine ObjectMonsterFireLazerWithAiming::IDelayStart() {
-    co_await engine::WaitFrames(2);
-    m_hooks.Subscribe(
-        spine.Get(), *this,
-        [this](engine::TrackEntry& entry, const engine::SkeletonEvent& event) { OnAnimEvent(entry, event); },
-        [this](engine::TrackEntry& entry) { OnAnimComplete(entry); });
-    StartAttackLoop();
-}
-
-void ObjectMonsterFireLazerWithAiming::StartAttackLoop() {
-    if (m_attackLoop.valid()) StopCoroutine(m_attackLoop);
-    m_attackLoop = StartCoroutine(IScheduleShoot());
-}
+// The laser starts its loop whatever m_timeShoot is.
+void ObjectMonsterFireLazerWithAiming::OnDelayStart() { StartAttackLoop(); }
 
 engine::Routine ObjectMonsterFireLazerWithAiming::IScheduleShoot() {
     lockHurt = false;
@@ -113,9 +87,9 @@ engine::Routine ObjectMonsterFireLazerWithAiming::IScheduleShoot() {
     AutoFireMonsterSteps::Play(spine.Get(), m_attackAnim, false);
 }
 
+// Unlike the other kinds' handlers, the laser's answer whether it is alive or not.
 void ObjectMonsterFireLazerWithAiming::OnAnimEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& event) {
-    if (entry.animationName() == AutoFireMonsterSteps::ANIM_ATTACK && event.name == AutoFireMonsterSteps::EVENT_ATTACK)
-        Shoot();
+    if (AutoFireMonsterSteps::IsAttackEvent(entry, event)) Shoot();
 }
 
 void ObjectMonsterFireLazerWithAiming::OnAnimComplete(engine::TrackEntry& entry) {
@@ -206,10 +180,8 @@ void ObjectMonsterFireLazerWithAiming::Dead() {
     if (DropCoinMonster* coins = m_dropCoinMonster.Get()) coins->Drop(coin);
     if (engine::GameObject* shown = m_body.Get()) shown->SetActive(false);
     if (auto* own = GetComponent<engine::Collider2D>()) own->SetEnabled(false);
-    MonsterDeathBlast::Place(*this, m_effectDead.Get(), m_scaleEffectDead);
-    const float length = AutoFireMonsterSteps::Play(spine.Get(), m_deadAnim, false);
+    ShowDeath(m_effectDead.Get(), m_scaleEffectDead, m_deadAnim, at);
     if (MonsterLaserControl* control = m_monsterLaserControl.Get()) control->ClearLaserLine();
-    StartCoroutine(AutoFireMonsterSteps::IOnDead(length / 3.0f, at));
     engine::Destroy(&gameObject(), DESTROY_AFTER_DEATH);
 }
 

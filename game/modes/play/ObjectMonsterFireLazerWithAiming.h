@@ -6,7 +6,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
-#include "game/modes/play/MonsterSpineHooks.h"
 #include "game/modes/play/ObjectMonsterBase.h"
 
 namespace engine {
@@ -72,8 +71,6 @@ class ObjectMonsterFireLazerWithAiming final : public ObjectMonsterBase {
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
     void FixedUpdate() override;
 
     void Dead() override;
@@ -83,27 +80,24 @@ class ObjectMonsterFireLazerWithAiming final : public ObjectMonsterBase {
     /// Faces `target`: 1 when the monster is right of it.
     void CheckTargetDirection(const engine::Transform& target);
     /// Fires the next line at once.
-    void Shoot();
+    void Shoot() override;
 
     bool hasGunHead() const;
     engine::Vector3 gunFrontHeadPos() const;
     engine::Vector3 aimBonePos() const;
     /// The gun's angle toward the aim, degrees (moves the aim to its rest without a target).
     float angleLaserGun();
-    bool dead() const { return m_dead; }
+
+protected:
+    bool LoopsAttack() const override { return true; }
+    void OnDelayStart() override;
+    engine::Routine IScheduleShoot() override;
+    void OnAnimEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& event) override;
+    void OnAnimComplete(engine::TrackEntry& entry) override;
 
 private:
-    engine::Routine IDelayStart();
-    engine::Routine IScheduleShoot();
-    void OnAnimEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& event);
-    void OnAnimComplete(engine::TrackEntry& entry);
-    void StartAttackLoop();
-
-    bool m_dead = false;
     engine::BoneRef m_boneAimShoot;
     engine::BoneRef m_rootAimBoneFront;
-    engine::CoroutineHandle m_attackLoop;
-    MonsterSpineHooks m_hooks;
 };
 
 }  // namespace game

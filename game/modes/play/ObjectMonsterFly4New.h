@@ -5,14 +5,11 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "game/modes/play/MonsterSpineHooks.h"
 #include "game/modes/play/ObjectMonsterBase.h"
 
 namespace engine {
 class GameObject;
 class Rigidbody2D;
-struct SkeletonEvent;
-class TrackEntry;
 }  // namespace engine
 
 namespace game {
@@ -59,33 +56,24 @@ class ObjectMonsterFly4New final : public ObjectMonsterBase {
 
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
 
     void Dead() override;
-    void DOSlowSpeed() override;
-    void DoResumeSpeed() override;
 
     /// Drops one fire bullet.
-    void Shoot();
+    void Shoot() override;
     bool IsDead() const { return m_dead; }
-    engine::Tween* moveTweener() const { return m_moveTweener.Get(); }
+    engine::Tween* moveTweener() const { return moveTween(); }
+
+protected:
+    bool LoopsAttack() const override { return true; }
+    void OnDelayStart() override;
+    engine::Routine IScheduleShoot() override;
 
 private:
-    engine::Routine IDelayStart();
-    engine::Routine IScheduleShoot();
-    void OnAnimEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& event);
-    void OnAnimComplete(engine::TrackEntry& entry);
-    void StartAttackLoop();
-
-    bool m_dead = false;
     engine::Vector3 m_baseScale{1.0f, 1.0f, 1.0f};
     float m_lastPosX = 0.0f;
-    engine::Ref<engine::Tween> m_moveTweener;
-    engine::CoroutineHandle m_attackLoop;
-    MonsterSpineHooks m_hooks;
 };
 
 }  // namespace game

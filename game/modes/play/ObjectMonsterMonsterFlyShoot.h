@@ -3,16 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/Tween.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "game/modes/play/MonsterSpineHooks.h"
 #include "game/modes/play/ObjectMonsterBaseShot.h"
 
 namespace engine {
 class GameObject;
-struct SkeletonEvent;
-class TrackEntry;
 }  // namespace engine
 
 namespace game {
@@ -53,42 +49,25 @@ class ObjectMonsterMonsterFlyShoot final : public ObjectMonsterBaseShot {
 
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
 
     void Dead() override;
-    void DOSlowSpeed() override;
-    void DoResumeSpeed() override;
 
-    void Shoot();
+    void Shoot() override;
     bool CheckTargetDirection();
 
-    void InitPower(float ratio);
     void InitScale(engine::Vector3 scale);
-    void InitSpineScale(engine::Vector3 scale);
     void InitDirection(int direction);
     void InitAnimation(std::string animation);
 
-    bool dead() const { return m_dead; }
-    bool lookAtPlayer() const { return m_isLookAtPlayer; }
-    engine::Tween* moveTween() const { return m_moveTween.Get(); }
+protected:
+    bool LoopsAttack() const override { return true; }
+    void OnDelayStart() override;
+    engine::Routine IScheduleShoot() override;
 
 private:
-    engine::Routine IDelayStart();
-    engine::Routine IScheduleShoot();
-    engine::Routine IInitAnimation(std::string animation);
-    void OnAnimEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& event);
-    void OnAnimComplete(engine::TrackEntry& entry);
-    void StartAttackLoop();
-
-    bool m_dead = false;
-    bool m_isLookAtPlayer = false;
     float m_lastPosX = 0.0f;
-    engine::Ref<engine::Tween> m_moveTween;
-    engine::CoroutineHandle m_attackLoop;
-    MonsterSpineHooks m_hooks;
 };
 
 }  // namespace game

@@ -2,25 +2,19 @@
 
 #include <cmath>
 
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Wait.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/enemies/DropCoinMonster.h"
-#include "game/enemies/MonsterDeathBlast.h"
 #include "game/enemies/ObjectMonsterMoveFlat.h"
 #include "game/frame/SoundManager.h"
 #include "game/modes/play/AutoFireMonsterSteps.h"
-#include "game/modes/play/MonsterStatsEvolution.h"
 
 namespace game {
 
 namespace {
-// A zero scale is exactly zero: the base scale was never set.
-bool IsZero(engine::Vector3 v) { return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f; }
 constexpr float STOPPED_SPEED = 0.0001f;
 }  // namespace
 
@@ -39,15 +33,11 @@ void ObjectMonsterMoveFlatNew::Fields(engine::FieldVisitor& v) {
 }
 
 void ObjectMonsterMoveFlatNew::Awake() {
-    if (MonsterStatsEvolution* stats = m_monsterStatsEvolution.Get()) stats->InitStats();
+    ScaleStats();
     ObjectMonsterBase::Awake();
-    if (IsZero(m_baseScale)) m_baseScale = transform().localScale();
+    m_baseScale = AutoFireMonsterSteps::BaseScaleOf(m_baseScale, transform());
     m_baseSpeed = m_speed;
-    Messages("InitPower", &ObjectMonsterMoveFlatNew::InitPower);
-    Messages("InitScale", &ObjectMonsterMoveFlatNew::InitScale);
-    Messages("InitSpineScale", &ObjectMonsterMoveFlatNew::InitSpineScale);
-    Messages("InitDirection", &ObjectMonsterMoveFlatNew::InitDirection);
-    Messages("InitAnimation", &ObjectMonsterMoveFlatNew::InitAnimation);
+    AnswerCloneMessages<ObjectMonsterMoveFlatNew>();
 }
 
 void ObjectMonsterMoveFlatNew::FixedUpdate() {
@@ -70,8 +60,8 @@ void ObjectMonsterMoveFlatNew::UpdateDirection() {
 }
 
 void ObjectMonsterMoveFlatNew::Dead() {
-    if (m_deathRun) return;
-    m_deathRun = true;
+    if (m_dead) return;
+    m_dead = true;
     ObjectMonsterBase::Dead();
     const engine::Vector3 at = transform().position();
     SoundManager::PlaySound3D(DIE_SOUND, AutoFireMonsterSteps::DIE_DISTANCE, false, {at.x, at.y});
@@ -79,9 +69,7 @@ void ObjectMonsterMoveFlatNew::Dead() {
     if (engine::BoxCollider2D* box = m_collider.Get()) box->SetEnabled(false);
     if (engine::Rigidbody2D* body = m_rigidbody.Get()) body->SetSimulated(false);
     if (engine::GameObject* shown = m_body.Get()) shown->SetActive(false);
-    MonsterDeathBlast::Place(*this, m_effectDead.Get(), m_scaleEffectDead);
-    const float length = AutoFireMonsterSteps::Play(spine.Get(), AutoFireMonsterSteps::ANIM_DEAD, false);
-    StartCoroutine(AutoFireMonsterSteps::IOnDead(length / 3.0f, at));
+    ShowDeath(m_effectDead.Get(), m_scaleEffectDead, AutoFireMonsterSteps::ANIM_DEAD, at);
     // Destroyed before a long dead animation's third: its blast then never sounds.
     engine::Destroy(&gameObject(), DESTROY_AFTER_DEATH);
 }
@@ -94,35 +82,12 @@ void ObjectMonsterMoveFlatNew::DoResumeSpeed() {
     if (!isDead()) m_speed = m_baseSpeed;
 }
 
-void ObjectMonsterMoveFlatNew::InitPower(float ratio) {
-    health = static_cast<int>(static_cast<float>(health) * ratio);
-    m_currentHp = health;
-    m_healthReduce = static_cast<int>(static_cast<float>(m_healthReduce) * ratio);
-}
-
 void ObjectMonsterMoveFlatNew::InitScale(engine::Vector3 scale) { m_baseScale = scale; }
-
-void ObjectMonsterMoveFlatNew::InitSpineScale(engine::Vector3 scale) { SetBaseSpineScale(scale); }
 
 void ObjectMonsterMoveFlatNew::InitDirection(int direction) { m_direction = direction; }
 
 void ObjectMonsterMoveFlatNew::InitAnimation(std::string animation) {
-    StartCoroutine(IInitAnimation(std::move(animation)));
-}
-
-engine::Routine ObjectMonsterMoveFlatNew::IInitAnimation(std::string animation) {
-    engine::SkeletonAnimation* skeleton = spine.Get();
-    if (skeleton && baseSpineScale()) skeleton->transform().SetLocalScale(*baseSpineScale());
-    const std::string previous = skeleton ? skeleton->animationName() : std::string();
-    if (skeleton) skeleton->SetAnimationName(animation);
-    const float speed = m_speed;
-    m_speed = 0.0f;
-    ignoreHit = true;
-    co_await engine::NextFrame();
-    co_await engine::WaitSeconds(AutoFireMonsterSteps::Play(spine.Get(), animation, false));
-    ignoreHit = false;
-    m_speed = speed;
-    if (!isDead() && !previous.empty()) AutoFireMonsterSteps::Play(spine.Get(), previous, true);
+    StartCoroutine(IInitAnimation(std::move(animation), m_speed));
 }
 
 }  // namespace game

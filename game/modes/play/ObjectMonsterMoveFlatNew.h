@@ -62,15 +62,9 @@ class ObjectMonsterMoveFlatNew final : public ObjectMonsterBase {
     /// Faces the x scale against the walking direction (the walk itself does not use it).
     void UpdateDirection();
 
-    void InitPower(float ratio);
     void InitScale(engine::Vector3 scale);
-    void InitSpineScale(engine::Vector3 scale);
     void InitDirection(int direction);
     void InitAnimation(std::string animation);
-
-private:
-    engine::Routine IInitAnimation(std::string animation);
-    bool m_deathRun = false;
 };
 
 }  // namespace game

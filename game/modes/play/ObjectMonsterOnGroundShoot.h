@@ -3,16 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/Tween.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "game/modes/play/MonsterSpineHooks.h"
 #include "game/modes/play/ObjectMonsterBaseShot.h"
 
 namespace engine {
 class GameObject;
-struct SkeletonEvent;
-class TrackEntry;
 }  // namespace engine
 
 namespace game {
@@ -57,41 +53,26 @@ class ObjectMonsterOnGroundShoot : public ObjectMonsterBaseShot {
 
     void Fields(engine::FieldVisitor& v) override;
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
 
     void Dead() override;
-    void DOSlowSpeed() override;
-    void DoResumeSpeed() override;
 
     /// Fires the fan at the player.
-    virtual void Shoot();
+    void Shoot() override;
     /// Faces the player during an attack, else the way it walks; true when the facing was set.
     bool CheckTargetDirection();
 
-    bool dead() const { return m_dead; }
-    bool lookAtPlayer() const { return m_isLookAtPlayer; }
-    engine::Tween* moveTween() const { return m_moveTween.Get(); }
     const std::vector<engine::Vector3>& GetPath() const { return m_path; }
     void UpdatePath(engine::Vector3 value, int index);
 
 protected:
-    engine::Routine IDelayStart();
+    bool LoopsAttack() const override { return true; }
+    void OnDelayStart() override;
+    engine::Routine IScheduleShoot() override;
 
 private:
-    engine::Routine IScheduleShoot();
-    void OnAnimEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& event);
-    void OnAnimComplete(engine::TrackEntry& entry);
-    void StartAttackLoop();
-
-    bool m_dead = false;
-    bool m_isLookAtPlayer = false;
     float m_lastPosX = 0.0f;
-    engine::Ref<engine::Tween> m_moveTween;
-    engine::CoroutineHandle m_attackLoop;
-    MonsterSpineHooks m_hooks;
 };
 
 }  // namespace game

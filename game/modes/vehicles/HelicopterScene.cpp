@@ -23,7 +23,7 @@ void HelicopterScene::Fields(engine::FieldVisitor& v) {
 
 void HelicopterScene::Start() {
     m_isPauseTime = false;
-    GamePlayScene::Start();
+    VehicleScene::Start();
     HideGroundControls();
 }
 

@@ -14,7 +14,7 @@ void MotoScene::Awake() {
 }
 
 void MotoScene::Start() {
-    GamePlayScene::Start();
+    VehicleScene::Start();
     JoinWheelieToControls();
 }
 

@@ -9,8 +9,11 @@ namespace game {
 /// The level scene controller of the vehicle modes: the level scene of the normal mode with
 /// fewer hub handlers, a player bar that never shakes and the mode's own music, started when the
 /// level is in place and again when the opening (which starts the level music) has finished.
+/// The team swap buttons are hidden: a vehicle carries only the player's own character (the
+/// motorbike's rider never changes, a flight fires the player's own weapon).
 class VehicleScene : public GamePlayScene {
 public:
+    void Start() override;
     void InitUI(int maxPoint) override;
     void OnReady() override;
 
@@ -25,6 +28,8 @@ protected:
 
 private:
     void PlayMusic() const;
+    /// Hides the team swap panel among the controls and marks both swap buttons unused.
+    static void HideTeamSwap();
 };
 
 }  // namespace game

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <set>
 #include <span>
 
 #include "PhysicsTestSupport.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/StaticShapeTree2D.h"
 
 namespace {
 
@@ -169,6 +172,152 @@ TEST_F(RayWalkTest, RayTestsDecideEachRayAsRaycastDoes) {
     // Both answers are common, so a test answering always one way fails.
     EXPECT_GT(hits, 300);
     EXPECT_GT(misses, 300);
+}
+
+// The static shapes' own tree holds exactly the shapes of the switched-on static bodies, each
+// in a box holding where the shape is now. Empty when it does.
+std::string StaticTreeFaults() {
+    PhysicsWorld2D& world = *PhysicsWorld2D::Active();
+    std::map<std::pair<const b2Fixture*, int32>, b2AABB> held;
+    b2AABB everywhere;
+    everywhere.lowerBound = {-1e6f, -1e6f};
+    everywhere.upperBound = {1e6f, 1e6f};
+    world.staticShapes().Query(everywhere, [&held](const StaticShapeTree2D::Entry& e, const b2AABB& box) {
+        held[{e.fixture, e.child}] = box;
+        return true;
+    });
+    std::string faults;
+    size_t expected = 0;
+    for (b2Body* body = world.world().GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() != b2_staticBody || !body->IsEnabled()) continue;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                ++expected;
+                const std::string name = PhysicsWorld2D::ColliderOf(f)->gameObject().name;
+                auto it = held.find({f, child});
+                if (it == held.end())
+                    faults += "missing " + name + "; ";
+                else if (!it->second.Contains(f->GetAABB(child)))
+                    faults += "stale box of " + name + "; ";
+            }
+        }
+    }
+    if (held.size() != expected) faults += "holds " + std::to_string(held.size() - expected) + " shapes too many";
+    return faults;
+}
+
+// Ray tests keep answering as Raycast does in a crowd that keeps changing: moving boxes piled in
+// the middle of the clutter, a few on a probed layer and many on another, while static shapes
+// move, switch off, grow, change body type or layer, go and come, with and without a step
+// between the change and the rays.
+TEST_F(RayWalkTest, RayTestsAnswerAsRaycastInAChangingCrowd) {
+    constexpr int FEW_LAYER = 8, CROWD_LAYER = 9;
+    std::mt19937 random(23);
+    auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    Clutter(random);
+    std::vector<GameObject*> walls, movers, crowd;
+    for (int i = 0; i < 16; ++i) {
+        walls.push_back(&StaticBox("wall", {uniform(-10, 10), uniform(-10, 10)}, {uniform(0.5f, 3), uniform(0.5f, 3)}));
+        walls.back()->layer = FEW_LAYER;
+    }
+    auto moving = [&](const char* name, int layer, float spread) {
+        GameObject& go = DynamicBox(name, {uniform(-spread, spread), uniform(-spread, spread)}, {1, 1.5f});
+        go.layer = layer;
+        Body(go).SetGravityScale(0);
+        return &go;
+    };
+    for (int i = 0; i < 6; ++i) movers.push_back(moving("mover", FEW_LAYER, 8));
+    for (int i = 0; i < 60; ++i) crowd.push_back(moving("crowd", CROWD_LAYER, 3));
+    harness.Frames(1);
+    Physics2D::autoSyncTransforms = true;  // the rays see Transforms moved since the last step
+
+    const uint32_t masks[] = {1u << FEW_LAYER, 1u << CROWD_LAYER, (1u << FEW_LAYER) | 1u,
+                              Physics2D::DEFAULT_RAYCAST_LAYERS};
+    int hits = 0, misses = 0;
+    auto check = [&](const std::string& when) {
+        EXPECT_EQ(StaticTreeFaults(), "") << when;
+        for (bool startIn : {true, false}) {
+            Physics2D::queriesStartInColliders = startIn;
+            for (uint32_t mask : masks) {
+                for (int batch = 0; batch < 40; ++batch) {
+                    Ray2D rays[2];
+                    const Vector2 near{uniform(-11, 11), uniform(-11, 11)};
+                    for (Ray2D& ray : rays) {
+                        const float angle = uniform(0, 6.2831853f);
+                        ray = {near + Vector2{uniform(-1, 1), uniform(-1, 1)},
+                               {std::cos(angle), std::sin(angle)},
+                               uniform(0.1f, 3)};
+                    }
+                    bool tested[2] = {};
+                    Physics2D::RaycastTest(rays, tested, mask);
+                    for (size_t i = 0; i < 2; ++i) {
+                        const bool expected = static_cast<bool>(
+                            Physics2D::Raycast(rays[i].origin, rays[i].direction, rays[i].distance, mask));
+                        EXPECT_EQ(tested[i], expected) << when << ": batch " << batch << " ray " << i << " mask "
+                                                       << mask << (startIn ? " starting in" : "");
+                        ++(expected ? hits : misses);
+                    }
+                }
+            }
+        }
+    };
+    auto shift = [&](GameObject& go) {
+        go.transform().SetPosition(go.transform().position() + Vector3{uniform(-2, 2), uniform(-2, 2), 0});
+    };
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"walls moved", [&] { std::for_each(walls.begin(), walls.begin() + 8, [&](GameObject* w) { shift(*w); }); }},
+        {"walls switched off",
+         [&] {
+             walls[0]->SetActive(false);
+             walls[1]->GetComponent<BoxCollider2D>()->SetEnabled(false);
+         }},
+        {"walls switched on again",
+         [&] {
+             walls[0]->SetActive(true);
+             walls[1]->GetComponent<BoxCollider2D>()->SetEnabled(true);
+         }},
+        {"walls grown and turned",
+         [&] {
+             walls[2]->transform().SetLocalScale({2, 1.5f, 1});
+             walls[3]->transform().SetRotationZ(30);
+         }},
+        {"a wall given a moving body", [&] { walls[4]->AddComponent<Rigidbody2D>()->SetGravityScale(0); }},
+        {"a mover made static, then placed by its body",
+         [&] {
+             Body(*movers[0]).SetBodyType(RigidbodyType2D::Static);
+             Body(*movers[0]).SetPosition({uniform(-8, 8), uniform(-8, 8)});
+         }},
+        {"a mover no longer simulated", [&] { Body(*movers[1]).SetSimulated(false); }},
+        {"the static mover made moving again", [&] { Body(*movers[0]).SetBodyType(RigidbodyType2D::Kinematic); }},
+        {"part of the crowd on the probed layer",
+         [&] { std::for_each(crowd.begin(), crowd.begin() + 20, [](GameObject* c) { c->layer = FEW_LAYER; }); }},
+        {"the crowd back on its own layer, a wall off the probed one",
+         [&] {
+             for (GameObject* c : crowd) c->layer = CROWD_LAYER;
+             walls[5]->layer = 0;
+         }},
+        {"walls gone and new ones made",
+         [&] {
+             Destroy(walls[6]);
+             Destroy(walls[7]);
+             StaticBox("new wall", {uniform(-10, 10), uniform(-10, 10)}, {2, 2}).layer = FEW_LAYER;
+         }},
+    };
+    check("at the start");
+    for (const Change& change : changes) {
+        change.apply();
+        check(std::string(change.what) + ", before a step");
+        harness.Frames(1);
+        check(std::string(change.what) + ", after a step");
+    }
+    // Both answers are common, so a test answering always one way fails.
+    EXPECT_GT(hits, 1000);
+    EXPECT_GT(misses, 1000);
 }
 
 // Rays without a slot for their answer are not tested; an empty world hits nothing.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../enemies/EnemyTestSupport.h"
@@ -357,6 +358,34 @@ public:
         const engine::TrackEntry* entry = state ? state->GetCurrent(0) : nullptr;
         return entry ? entry->animationName() : std::string();
     }
+};
+
+/// A shipped challenge boss `B` whose attacks raise hands out of the floor (objects that carry a
+/// `Hand`, kept in the boss's m_bullet while in play), in the default arena: the boss at (6, 1.5),
+/// the player grounded at (-1, 0.65).
+template <class B, class Hand>
+class ChallengeHandBossTest : public ChallengeBossTest {
+public:
+    explicit ChallengeHandBossTest(std::string address) : m_address(std::move(address)) {}
+
+    B& Arena() { return ChallengeBossTest::Arena<B>(m_address); }
+    static std::vector<engine::GameObject*> Hands() { return ActiveObjectsWith<Hand>(); }
+    /// Before its key has started it, a stop and a revive leave the boss alone: a hand in its list
+    /// stays there and the boss stays idle.
+    void ExpectStopAndReviveIgnoredBeforeStart(B& boss) {
+        engine::GameObject& stray = engine::GameObject::Create("stray-hand");
+        boss.m_bullet.emplace_back(stray);
+        StopPlayer();
+        Revive();
+        Frames(1);
+        EXPECT_EQ(boss.m_bullet.size(), 1u) << "not started: nothing changes";
+        EXPECT_EQ(boss.m_state, B::State::Idle);
+        boss.m_bullet.clear();
+        engine::DestroyImmediate(&stray);
+    }
+
+private:
+    std::string m_address;
 };
 
 }  // namespace bosses_test

@@ -13,10 +13,9 @@ using Names = std::vector<std::string>;
 // The shipped challenge boss 2 (150 health, stun 5 s; skeleton lengths: spike 0.9 s, roar 1.2 s,
 // slam 1.3 s, the hand's burst 0.6 s and sink 0.4 s) at (6, 1.5) on a floor whose top is y = 0,
 // the player grounded at (-1, 0.65).
-class ChallengeBoss2Test : public ChallengeBossTest {
+class ChallengeBoss2Test : public ChallengeHandBossTest<ObjectBossChallenge2, game::ObjectBossChallenge2Child> {
 public:
-    ObjectBossChallenge2& Arena() { return ChallengeBossTest::Arena<ObjectBossChallenge2>("boss-challenge-2"); }
-    static std::vector<engine::GameObject*> Hands() { return ActiveObjectsWith<game::ObjectBossChallenge2Child>(); }
+    ChallengeBoss2Test() : ChallengeHandBossTest("boss-challenge-2") {}
     static constexpr double TO_SLAM = 2.0 + 0.9 + 1.2;
 };
 
@@ -78,15 +77,7 @@ TEST_F(ChallengeBoss2Test, TurnsOnlyWhileIdleAndReactsOnlyOutsideTheAttacks) {
 // starts the chain anew.
 TEST_F(ChallengeBoss2Test, StopAndReviveActOnlyOnceStartedAndRemoveTheHands) {
     ObjectBossChallenge2& boss = Arena();
-    engine::GameObject& stray = engine::GameObject::Create("stray-hand");
-    boss.m_bullet.emplace_back(stray);
-    StopPlayer();
-    Revive();
-    Frames(1);
-    EXPECT_EQ(boss.m_bullet.size(), 1u) << "not started: nothing changes";
-    EXPECT_EQ(boss.m_state, State::Idle);
-    boss.m_bullet.clear();
-    engine::DestroyImmediate(&stray);
+    ExpectStopAndReviveIgnoredBeforeStart(boss);
 
     for (const bool stop : {true, false}) {
         WakeAndPlay(boss);

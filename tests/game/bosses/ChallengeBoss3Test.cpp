@@ -12,10 +12,9 @@ using Names = std::vector<std::string>;
 // The shipped challenge boss 3 (150 health, stun 4 s; skeleton lengths: "attack_1" 3 s,
 // "attack_3" 3 s, "attack_2" 3.2 s, each striking 2.5 s in; the hand grabs for 0.7 s and closes
 // in 0.3 s) at (6, 1.5) on a floor whose top is y = 0, the player grounded at (-1, 0.65).
-class ChallengeBoss3Test : public ChallengeBossTest {
+class ChallengeBoss3Test : public ChallengeHandBossTest<ObjectBossChallenge3, game::ObjectBossChallenge3Bullet> {
 public:
-    ObjectBossChallenge3& Arena() { return ChallengeBossTest::Arena<ObjectBossChallenge3>("boss-challenge-3"); }
-    static std::vector<engine::GameObject*> Hands() { return ActiveObjectsWith<game::ObjectBossChallenge3Bullet>(); }
+    ChallengeBoss3Test() : ChallengeHandBossTest("boss-challenge-3") {}
     void ClearHands() {
         for (engine::GameObject* hand : Hands()) engine::DestroyImmediate(hand);
     }
@@ -59,15 +58,7 @@ TEST_F(ChallengeBoss3Test, ThreeStrikesAtWhereThePlayerStoodThenAStun) {
 // starts the chain anew. A hand out when the boss dies stays and hurts no one.
 TEST_F(ChallengeBoss3Test, StopReviveAndDeathWithHandsOut) {
     ObjectBossChallenge3& boss = Arena();
-    engine::GameObject& stray = engine::GameObject::Create("stray-hand");
-    boss.m_bullet.emplace_back(stray);
-    StopPlayer();
-    Revive();
-    Frames(1);
-    EXPECT_EQ(boss.m_bullet.size(), 1u) << "not started: nothing changes";
-    EXPECT_EQ(boss.m_state, State::Idle);
-    boss.m_bullet.clear();
-    engine::DestroyImmediate(&stray);
+    ExpectStopAndReviveIgnoredBeforeStart(boss);
 
     for (const bool stop : {true, false}) {
         WakeAndPlay(boss);

@@ -1,3 +1,9 @@
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
+
 #include "../frame/FrameFixture.h"
 #include "game/frame/ChallengeConfigObject.h"
 #include "game/frame/MainController.h"
@@ -157,3 +163,34 @@ TEST_F(ChallengeTest, PaidAndVideoRevivesAreCounted) {
 }
 
 }  // namespace
+
+// The exit gate of the challenge arenas (and auto-fire rooms) stands on the floor, and its open
+// state adds a floor slab flush with it. A player walking in can catch on the slab's edge (a seam
+// between two flush boxes), so the gate's trigger must reach past the slab on both sides: he is
+// taken before he gets to the edge. Boss 6 of 6-medium with health 215 left the player stuck
+// there, the gate open in front of him.
+TEST(ExitGateTest, TheTriggerReachesPastTheOpenGatesFloorSlab) {
+    const char* root = std::getenv("GAME_SOURCE_DIR");
+    if (!root) GTEST_SKIP() << "GAME_SOURCE_DIR is not set";
+    std::ifstream in(std::string(root) + "/content/prefabs/teleport-gate-key.json");
+    const nlohmann::json gate = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(gate.is_object());
+
+    auto box = [](const nlohmann::json& object) -> std::optional<std::pair<float, float>> {
+        for (const auto& component : object.value("components", nlohmann::json::array())) {
+            if (component.value("type", "") != "BoxCollider2D") continue;
+            const float x = object.contains("position") ? object["position"][0].get<float>() : 0.0f;
+            const float half = component["m_size"][0].get<float>() / 2.0f;
+            return std::make_pair(x - half, x + half);
+        }
+        return std::nullopt;
+    };
+    const auto trigger = box(gate);
+    ASSERT_TRUE(trigger) << "the gate's trigger";
+    std::optional<std::pair<float, float>> slab;
+    for (const auto& child : gate["children"])
+        if (child.value("name", "") == "open") slab = box(child);
+    ASSERT_TRUE(slab) << "the open gate's floor slab";
+    EXPECT_LT(trigger->first, slab->first) << "a player coming from the left meets the slab's edge first";
+    EXPECT_GT(trigger->second, slab->second) << "a player coming from the right meets the slab's edge first";
+}

@@ -12,9 +12,11 @@
 #include "game/objects/LevelObjects.h"
 #include "game/objects/ObjectActiveElevatorPath.h"
 #include "game/objects/ObjectDoor.h"
+#include "game/objects/ObjectPet.h"
 #include "game/objects/ObjectSwitch.h"
 #include "game/objects/ObjectSwitchPress.h"
 #include "game/objects/ObjectTeleport.h"
+#include "game/objects/ObjectTrigger.h"
 
 using namespace game;
 using namespace objects_test;
@@ -212,6 +214,39 @@ TEST_F(PrefabsTest, TwoPortalPrefabsPairedByTheirKeysSendThePlayerAcross) {
     EXPECT_NEAR(player.transform().position().x, 15 + 1.2f + 0.4f, 0.2f);
     EXPECT_NEAR(player.transform().position().y, 3.0f, 0.2f);
     EXPECT_FLOAT_EQ(player.transform().localScale().y, 1.0f);
+}
+
+// The shipped pet with the Magnet skill, on the shipped layers: its zone pulls a coin in to the
+// pet's own body, which collects it by touch; the pet sets off no trigger zone or save point it
+// flies through (those react to the player).
+TEST_F(PrefabsTest, AMagnetPetCollectsTheCoinsItPullsAndSetsOffNoZone) {
+    auto& catalog = engine::AssetCatalog::Main();
+    MainModel::currentPetSkill = PetSkill::Magnet;
+    PlacePlayer({-40, 20});  // far off: only the pet can take the coin
+    engine::GameObject* pet = catalog.Instantiate("pet", nullptr);
+    engine::GameObject* zone = catalog.Instantiate("object-trigger", nullptr);
+    engine::GameObject* save = catalog.Instantiate("save-point", nullptr);
+    ASSERT_TRUE(pet && zone && save);
+    zone->GetComponent<ObjectTrigger>()->m_key = "pet-zone";
+    Frames(1);
+    auto* component = pet->GetComponent<ObjectPet>();
+    ASSERT_TRUE(component && component->isMagnet());
+    component->m_target.Reset();  // it holds still instead of flying off to the player
+    engine::Collider2D* body = pet->GetComponent<engine::Collider2D>();
+    ASSERT_NE(body, nullptr);
+    const engine::Vector2 at = body->bounds().center;
+    zone->transform().SetPosition({at.x, at.y});
+    save->transform().SetPosition({at.x, at.y});
+
+    engine::GameObject* coin = catalog.Instantiate("object-coin", nullptr);
+    ASSERT_NE(coin, nullptr);
+    coin->transform().SetPosition({at.x + 1.8f, at.y - 1.2f});
+    engine::Ref<engine::GameObject> alive(*coin);
+    GameController::ReadyPlay();
+    Step(1.0);
+    EXPECT_FALSE(alive) << "the pulled coin reached the pet and was collected";
+    EXPECT_EQ(hub.coins.size(), 1u);
+    EXPECT_TRUE(hub.triggers.empty()) << hub.triggers.front().first;
 }
 
 }  // namespace

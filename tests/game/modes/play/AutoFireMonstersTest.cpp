@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "AutoFireMonsterFixture.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -30,7 +33,61 @@ using engine::Vector3;
 
 namespace {
 
-class AutoFireMonstersTest : public AutoFireMonsterFixture {};
+class AutoFireMonstersTest : public AutoFireMonsterFixture {
+protected:
+    static std::string TrackZero(const ObjectBase& monster) {
+        const engine::TrackEntry* entry = monster.spine->state()->GetCurrent(0);
+        return entry ? entry->animationName() : std::string();
+    }
+
+    // A copy made by a summoner or a split is set up by message: its power, scales and
+    // direction, then a spawn animation during which it stands still and no hit counts, after
+    // which its own animation loops again and its speed comes back.
+    // The shipped shooter walking from x 4 to 8 and back, started afresh, with the player at
+    // the origin.
+    ObjectMonsterOnGroundShoot& ShooterWalking() {
+        Target({0, 0});
+        engine::GameObject& go = Place("auto-fire-monster-shooter", {4, 0});
+        auto& shooter = *go.GetComponent<ObjectMonsterOnGroundShoot>();
+        shooter.m_path = {{4, 0, 0}, {8, 0, 0}};
+        go.SetActive(false);
+        go.SetActive(true);
+        return shooter;
+    }
+
+    template <class Kind>
+    void ExpectCloneSetUp(const char* address) {
+        SCOPED_TRACE(address);
+        engine::GameObject& go = Place(address, {0, 3});
+        Kind& monster = *go.GetComponent<Kind>();
+        Frames(3);
+        const std::string own = TrackZero(monster);
+        const float speed = monster.m_speed;
+        const int health = monster.health;
+        const int touch = monster.healthReduce();
+        ASSERT_GT(speed, 0.0f);
+        ASSERT_TRUE(go.SendMessage("InitPower", engine::MessageArg(0.5f)));
+        ASSERT_TRUE(go.SendMessage("InitScale", engine::MessageArg(Vector3(2, 3, 1))));
+        ASSERT_TRUE(go.SendMessage("InitSpineScale", engine::MessageArg(Vector3(0.5f, 0.5f, 1))));
+        ASSERT_TRUE(go.SendMessage("InitDirection", engine::MessageArg(-1)));
+        EXPECT_EQ(monster.health, health / 2);
+        EXPECT_EQ(monster.currentHp(), health / 2);
+        EXPECT_EQ(monster.healthReduce(), touch / 2);
+        EXPECT_EQ(monster.m_baseScale, Vector3(2, 3, 1));
+        EXPECT_EQ(monster.m_direction, -1);
+
+        ASSERT_TRUE(go.SendMessage("InitAnimation", engine::MessageArg(std::string("hit"))));
+        EXPECT_EQ(monster.spine->transform().localScale(), Vector3(0.5f, 0.5f, 1));
+        EXPECT_FLOAT_EQ(monster.m_speed, 0.0f);
+        EXPECT_TRUE(monster.ignoreHit);
+        Frames(2);
+        EXPECT_EQ(TrackZero(monster), "hit");
+        Step(0.4);
+        EXPECT_FLOAT_EQ(monster.m_speed, speed);
+        EXPECT_FALSE(monster.ignoreHit);
+        EXPECT_EQ(TrackZero(monster), own);
+    }
+};
 
 // ---- Scaled stats --------------------------------------------------------------------------
 
@@ -211,18 +268,19 @@ TEST_F(AutoFireMonstersTest, ADeadWalkerStopsAndIsGoneAQuarterSecondLater) {
     EXPECT_FALSE(alive);
 }
 
+TEST_F(AutoFireMonstersTest, TheWalkerAndTheShootingFlyerAreSetUpAsCopiesByMessage) {
+    ExpectCloneSetUp<ObjectMonsterMoveFlatNew>("auto-fire-monster-slime");
+    ExpectCloneSetUp<ObjectMonsterMonsterFlyShoot>("auto-fire-monster-fly-gun");
+}
+
 // ---- The ground shooters -------------------------------------------------------------------
 
 // A shooter walking a path at x 4..8 with the player to its left: it stops for its attack,
 // faces him, fires its fan (the main bullet hurting him) and walks on from where it stopped.
 TEST_F(AutoFireMonstersTest, TheGroundShooterStopsToFireItsFanAtThePlayerAndWalksOn) {
     AtRoom(1, 2);
-    Target({0, 0});
-    engine::GameObject& go = Place("auto-fire-monster-shooter", {4, 0});
-    auto& shooter = *go.GetComponent<ObjectMonsterOnGroundShoot>();
-    shooter.m_path = {{4, 0, 0}, {8, 0, 0}};
-    go.SetActive(false);
-    go.SetActive(true);
+    auto& shooter = ShooterWalking();
+    engine::GameObject& go = shooter.gameObject();
     ASSERT_TRUE(RunUntil(3.0f, [&] { return shooter.lookAtPlayer(); }));
     Frames(1);
     const float stoppedAt = go.transform().position().x;
@@ -239,6 +297,27 @@ TEST_F(AutoFireMonstersTest, TheGroundShooterStopsToFireItsFanAtThePlayerAndWalk
     EXPECT_NE(go.transform().position().x, stoppedAt) << "it walks on after its attack";
 }
 
+// Switched off after an attack and on again, the shooter listens to its skeleton anew: it
+// walks its path from the first point and fires one fan per attack.
+TEST_F(AutoFireMonstersTest, AShooterSwitchedOffAndOnAgainWalksFromItsStartAndFiresOneFanPerAttack) {
+    auto& shooter = ShooterWalking();
+    engine::GameObject& go = shooter.gameObject();
+    ASSERT_TRUE(RunUntil(4.0f, [&] { return !Live<MonsterBullet>("monster-bullet").empty(); }));
+    ASSERT_TRUE(RunUntil(2.0f, [&] { return !shooter.lookAtPlayer(); }));
+    for (MonsterBullet* bullet : Live<MonsterBullet>("monster-bullet")) engine::DestroyImmediate(&bullet->gameObject());
+    Frames(5);
+    ASSERT_NE(go.transform().position().x, 4.0f);
+
+    go.SetActive(false);
+    Step(0.5);
+    go.SetActive(true);
+    Frames(3);
+    EXPECT_NEAR(go.transform().position().x, 4.0f, 0.1f) << "the path starts again at its first point";
+    ASSERT_TRUE(RunUntil(4.0f, [&] { return !Live<MonsterBullet>("monster-bullet").empty(); }));
+    Frames(1);
+    EXPECT_EQ(Live<MonsterBullet>("monster-bullet").size(), 3u) << "one fan: its handlers are on once";
+}
+
 TEST_F(AutoFireMonstersTest, TheAcidShooterFindsItsRightGunAndFiresAsTheGroundShooter) {
     AtRoom(1, 2);
     Target({0, 0});
@@ -251,13 +330,9 @@ TEST_F(AutoFireMonstersTest, TheAcidShooterFindsItsRightGunAndFiresAsTheGroundSh
 }
 
 TEST_F(AutoFireMonstersTest, AGroundShooterWhoseAttackIsNotNamedAttackNeverFiresAndStaysPaused) {
-    Target({0, 0});
-    engine::GameObject& go = Place("auto-fire-monster-shooter", {4, 0});
-    auto& shooter = *go.GetComponent<ObjectMonsterOnGroundShoot>();
+    auto& shooter = ShooterWalking();
+    // Its attack is looked up when its first wait ends.
     shooter.m_attackAnimation = "aim";
-    shooter.m_path = {{4, 0, 0}, {8, 0, 0}};
-    go.SetActive(false);
-    go.SetActive(true);
     Step(4.0);
     EXPECT_TRUE(Hurts().empty());
     EXPECT_TRUE(shooter.lookAtPlayer());

@@ -13,6 +13,8 @@
 #include "game/core/InputController.h"
 #include "game/core/LevelSceneFixture.h"
 #include "game/core/Player.h"
+#include "game/frame/MainController.h"
+#include "game/frame/MainModel.h"
 #include "game/frame/SoundManager.h"
 #include "game/modes/helicopter/HelicopterController.h"
 #include "game/modes/vehicles/HelicopterPlayer.h"
@@ -162,6 +164,35 @@ TEST_F(VehicleSceneTest, AFlightShowsOnlyTheFireButton) {
             EXPECT_EQ(button->activeInHierarchy(), c.groundControls) << button->name;
         }
         EXPECT_FALSE(input->m_buttonAuto->activeInHierarchy());
+    }
+}
+
+// The team swap buttons stand among the controls of every level, but a vehicle carries only the
+// player's own character: a flight and a motorbike ride hide them and leave both swap flags off,
+// so a team tried during the ride brings nothing back; a normal level keeps them.
+TEST_F(VehicleSceneTest, VehicleLevelsShowNoTeamSwap) {
+    PlayAsTheGameDoes();  // the teams of the shipped configuration
+    struct Case {
+        const char* level;
+        bool teamSwap;
+    };
+    for (const Case& c : {Case{"snow-helicopter-2", false}, Case{"desert-moto-1", false}, Case{"forest-2", true}}) {
+        SCOPED_TRACE(c.level);
+        MainModel::SaveMapLevel(4);  // the first level hides the team swap until a team is tried
+        MainModel::m_currentTeam = 1;
+        ASSERT_TRUE(Open(c.level));
+        GameController::ReadyPlay();
+        harness.Frames(3);
+        const InputController* input = engine::GameObject::FindObjectOfType<InputController>();
+        ASSERT_NE(input, nullptr);
+        engine::Transform* team = input->m_panel->transform().Find("team");
+        ASSERT_NE(team, nullptr);
+        EXPECT_EQ(team->gameObject().activeInHierarchy(), c.teamSwap);
+        EXPECT_EQ(team->Find("p1")->gameObject().activeInHierarchy(), c.teamSwap);
+        EXPECT_EQ(MainModel::buttonSwap1 || MainModel::buttonSwap2, c.teamSwap);
+        MainController::TryTeam(2);
+        harness.Frames(1);
+        EXPECT_EQ(team->gameObject().activeInHierarchy(), c.teamSwap) << "after a team is tried";
     }
 }
 

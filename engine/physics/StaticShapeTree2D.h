@@ -1,0 +1,65 @@
+#pragma once
+
+#include <box2d/b2_dynamic_tree.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+/// A broad-phase tree of the shapes on static bodies alone, kept beside Box2D's own tree (which
+/// holds every shape). A query that can only meet static shapes walks this one and never meets
+/// the moving crowd. The world tells it which static bodies changed (shapes made or gone, body
+/// moved, switched on or off, its type changed); the tree catches up before the next search.
+class StaticShapeTree2D {
+public:
+    /// One shape of a static body: a fixture and which of its children.
+    struct Entry {
+        const b2Fixture* fixture = nullptr;
+        int32 child = 0;
+    };
+
+    /// The body's shapes, pose, type or enabled flag changed (or may have): it is looked at
+    /// again before the next search.
+    void Touch(b2Body& body);
+    /// The body is about to be destroyed: its shapes leave the tree.
+    void Forget(const b2Body& body);
+    /// Empties the tree (the world went away).
+    void Clear();
+
+    /// Visits the shapes whose box overlaps `box`; `visit(entry, box)` returns false to stop.
+    template <class Visit>
+    void Query(const b2AABB& box, Visit&& visit) {
+        CatchUp();
+        Walker<Visit> walker{*this, visit};
+        m_tree.Query(&walker, box);
+    }
+
+    /// Number of shapes in the tree (after catching up), for tests.
+    size_t size();
+
+private:
+    template <class Visit>
+    struct Walker {
+        StaticShapeTree2D& tree;
+        Visit& visit;
+        bool QueryCallback(int32 id) {
+            return visit(tree.m_entries[static_cast<size_t>(id)], tree.m_tree.GetFatAABB(id));
+        }
+    };
+
+    void CatchUp();
+    void Drop(const b2Body& body);
+    void Add(b2Body& body);
+
+    b2DynamicTree m_tree;
+    std::vector<Entry> m_entries;  // by tree proxy id
+    std::unordered_map<const b2Body*, std::vector<int32>> m_proxies;
+    std::vector<b2Body*> m_touched;
+};
+
+}  // namespace engine
