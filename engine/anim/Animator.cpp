@@ -273,10 +273,11 @@ void Animator::StepLayer(int layer, float seconds) {
         Take(layer, *t);
         return;
     }
+    const auto& behaviours = m_behaviours[static_cast<size_t>(layer)][static_cast<size_t>(l.state)];
+    // Most states have no behaviour: their info (names copied) would be made for nobody.
+    if (behaviours.empty()) return;
     AnimatorStateInfo info = Info(layer, l.state, l.time);
-    for (const auto& b : m_behaviours[static_cast<size_t>(layer)][static_cast<size_t>(l.state)]) {
-        b->OnStateUpdate(*this, info, layer);
-    }
+    for (const auto& b : behaviours) b->OnStateUpdate(*this, info, layer);
 }
 
 bool Animator::ConditionsHold(const AnimatorController::Transition& transition) const {

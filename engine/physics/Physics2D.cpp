@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/physics/AreaEffector2D.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -166,6 +167,27 @@ bool Physics2D::LoadLayerConfig(const std::string& path) { return LayerCollision
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t mask) {
     return RayQuery(origin, direction, distance, mask, 1, HitScratch());
 }
+
+RaycastHit2D Physics2D::RaycastAmong(std::span<Collider2D* const> colliders, Vector2 origin, Vector2 direction,
+                                     float distance, uint32_t mask) {
+    std::vector<RaycastHit2D>& out = HitScratch();
+    out.clear();
+    if (PhysicsWorld2D* world = QueryWorld())
+        PhysicsQueries2D::RayAmong(*world, colliders, origin, direction, distance, FilterFor(mask), out);
+    return out.empty() ? RaycastHit2D{} : out.front();
+}
+
+void Physics2D::CollidersOnLayers(uint32_t mask, std::vector<Collider2D*>& out) {
+    out.clear();
+    const PhysicsWorld2D* world = PhysicsWorld2D::Active();
+    if (!world) return;
+    for (Collider2D* c : world->colliders()) {
+        const int layer = c->gameObject().layer;
+        if (layer >= 0 && layer < 32 && ((mask >> layer) & 1u)) out.push_back(c);
+    }
+}
+
+uint64_t Physics2D::colliderRevision() { return PhysicsWorld2D::colliderRevision(); }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, uint32_t mask) {
     std::vector<RaycastHit2D> hits;

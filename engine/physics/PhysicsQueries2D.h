@@ -35,6 +35,13 @@ public:
     /// Hits along a ray, nearest first, at most `limit` (one per collider). Replaces `out`.
     static void Ray(PhysicsWorld2D& world, Vector2 origin, Vector2 direction, float distance, const Filter& filter,
                     size_t limit, std::vector<RaycastHit2D>& out);
+    /// The first hit of Ray when only `colliders` are looked at: when the list holds every
+    /// collider the filter lets through, the same hit as Ray with limit 1, measured the same
+    /// way, without walking the broad phase (cheap for a long ray against a few colliders on
+    /// their own layer). A ray that starts in a listed collider, touches one at its origin or
+    /// meets two at the same distance is left to Ray over the listed colliders' world.
+    static void RayAmong(PhysicsWorld2D& world, std::span<Collider2D* const> colliders, Vector2 origin,
+                         Vector2 direction, float distance, const Filter& filter, std::vector<RaycastHit2D>& out);
     /// For each ray, whether Ray would find a hit along it (hits[i] for rays[i]), answered by
     /// one search of the broad phase over the box around all of them and without measuring
     /// any hit: meant for a few short rays near each other (a walker's probes). `hits` has

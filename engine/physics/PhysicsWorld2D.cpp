@@ -125,6 +125,7 @@ void PhysicsWorld2D::Teardown() {
     }
     m_contacts.Clear();
     m_colliders.clear();
+    ++s_colliderRevision;
     m_bodies.clear();
     m_effectors.clear();
     m_joints.clear();
@@ -334,6 +335,7 @@ void PhysicsWorld2D::RefreshFilters() {
     for (Collider2D* c : m_colliders) {
         int layer = c->gameObject().layer;
         if (!matrixChanged && layer == c->m_filterLayer) continue;
+        if (layer != c->m_filterLayer) ++s_colliderRevision;
         c->m_filterLayer = layer;
         for (b2Fixture* f : c->m_fixtures) f->Refilter();
         if (!c->m_fixtures.empty()) SearchPairsNextStep(*c->m_fixtures.front()->GetBody());
@@ -540,6 +542,7 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
     c.m_transform = &c.transform();
     c.m_receiverStep = ~0ull;
     m_colliders.push_back(&c);
+    ++s_colliderRevision;
     Rigidbody2D* target = AttachTarget(c);
     Attach(c, target);
     if (target) RefreshBody(*target);
@@ -556,6 +559,7 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& c, bool quiet) {
     }
     c.m_registered = false;
     std::erase(m_colliders, &c);
+    ++s_colliderRevision;
     m_contacts.NoteColliderGone();
     // Last: the exit callbacks may destroy anything, this collider included.
     if (quiet)

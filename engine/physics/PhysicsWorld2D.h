@@ -109,6 +109,12 @@ public:
     /// Box2D shapes made so far: a collider's shapes are made when it joins and when its
     /// trigger flag changes or a change cannot be made in place (for tests and benchmarks).
     uint64_t shapesMade() const { return m_shapesMade; }
+    /// Counts changes of which colliders the layers hold, in any world: a collider registered
+    /// or gone, or a layer found changed at a step. Equal values mean each layer holds the
+    /// colliders it held (their shapes may have moved or changed).
+    static uint64_t colliderRevision() { return s_colliderRevision; }
+    /// Registered colliders, in the order they joined.
+    const std::vector<Collider2D*>& colliders() const { return m_colliders; }
     /// Registered components (for tests and tools).
     size_t bodyCount() const { return m_bodies.size(); }
     size_t colliderCount() const { return m_colliders.size(); }
@@ -165,6 +171,7 @@ private:
     /// Orders m_order children first (deeper in the tree first), keeping the order otherwise.
     void SortDeepestFirst();
 
+    static inline uint64_t s_colliderRevision = 0;
     std::unique_ptr<b2World> m_world;
     b2Body* m_ground = nullptr;
     ContactDispatcher2D m_contacts{*this};

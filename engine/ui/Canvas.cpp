@@ -183,9 +183,16 @@ void Canvas::PlaceRoot() {
     auto* rect = GetComponent<RectTransform>();
     if (!rect) return;
     // Placing again with what it was placed from would change nothing.
-    if (m_placedFrom && *m_placedFrom == PlacementInputs(*rect)) return;
+    PlacedFrom now = PlacementInputs(*rect);
+    if (m_placedFrom && *m_placedFrom == now) return;
     Place(rect);
-    m_placedFrom = PlacementInputs(*rect);
+    // Of the inputs, placing changes only the rectangle and the object's own placement.
+    now.ownPlacement = transform().placementRevision();
+    now.anchorMin = rect->anchorMin();
+    now.anchorMax = rect->anchorMax();
+    now.pivot = rect->pivot();
+    now.sizeDelta = rect->sizeDelta();
+    m_placedFrom = now;
 }
 
 void Canvas::Place(RectTransform* rect) {

@@ -212,7 +212,8 @@ void BossFlyer<Base>::OnBoomCollisionEnter(const engine::Collision2D* collision)
         if (engine::GameObject* blast =
                 engine::Instantiate(*effect, bomb->transform().position(), {}, this->transform().parent())) {
             blast->SetActive(true);
-            OnBlast(*blast);
+            // A copy of its own: left alone, one would stay on the floor per bomb.
+            engine::Destroy(blast, BLAST_SECONDS);
         }
     }
     const engine::GameObject* touched = collision->gameObject();

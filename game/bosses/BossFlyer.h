@@ -58,6 +58,8 @@ public:
     static constexpr double BOMB_FIRST_WAIT = 0.5;
     /// Hearing distance of a bomb's hit.
     static constexpr float BOMB_HEARING = 50.0f;
+    /// How long a bomb's blast shows before it is removed (s).
+    static constexpr float BLAST_SECONDS = 2.0f / 3.0f;
     static constexpr float SIDE_RAY_LIFT = 5.0f;
     static constexpr float SIDE_MARGIN = 3.0f;
     static constexpr float WALL_PROBE = 3.1f;
@@ -172,8 +174,6 @@ protected:
     virtual void OnFlightEnd(engine::Vector3 leftPoint, engine::Vector3 rightPoint) = 0;
     /// The boss does no harm now (no contact, bomb, trail or ray damage).
     virtual bool harmless() const { return false; }
-    /// A bomb's blast has been placed.
-    virtual void OnBlast(engine::GameObject&) {}
     /// A shot of the volley starts.
     virtual void OnVolleyShot() {}
     /// The sounds of a laser shot leaving.

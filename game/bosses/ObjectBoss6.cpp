@@ -123,8 +123,6 @@ void ObjectBoss6::OnFlightEnd(engine::Vector3 leftPoint, engine::Vector3 rightPo
     StartFight(angry() ? IFire() : ISpawnAcid());
 }
 
-void ObjectBoss6::OnBlast(engine::GameObject& blast) { engine::Destroy(&blast, BLAST_SECONDS); }
-
 // ---- Landings ----------------------------------------------------------------------------------
 
 engine::Routine ObjectBoss6::ISpawnAcid() {

@@ -53,8 +53,6 @@ class ObjectBoss6 : public BossFlyer<ObjectBoss> {
     static constexpr double TRAIL_LIVE = 0.1;
     static constexpr double TRAIL_HIDE_STEP = 0.5;
     static constexpr double TRAIL_LINGER = 1.0;
-    /// How long a bomb's blast shows before it is removed (s).
-    static constexpr float BLAST_SECONDS = 2.0f / 3.0f;
     /// Longest a charge may take to reach the player or a wall.
     static constexpr float CHARGE_LIMIT = 6.0f;
 
@@ -125,8 +123,6 @@ protected:
     /// A flight that ends in the mega attack is not cut short.
     bool CutsFlightShort() const override { return angry() && !megaArmed(); }
     void OnFlightEnd(engine::Vector3 leftPoint, engine::Vector3 rightPoint) override;
-    /// A blast is a copy of its own: left alone, one would stay on the floor per bomb.
-    void OnBlast(engine::GameObject& blast) override;
     void OnVolleyShot() override;
     void PlayLaserSound() override;
     const char* damageSource() const override { return DAMAGE_SOURCE; }

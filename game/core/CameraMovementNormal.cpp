@@ -10,7 +10,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Wait.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "game/core/BackgroundParallax.h"
 #include "game/core/GameController.h"
@@ -84,16 +83,11 @@ engine::GameObject* CameraMovementNormal::FindPlayer() {
 void CameraMovementNormal::UpdateLimits(float a, float w) {
     const engine::Vector3 at = transform().position();
     const engine::Vector2 origin{at.x, at.y};
-    const float far = engine::Physics2D::INFINITE_DISTANCE;
-    const auto mask = static_cast<uint32_t>(m_borderLayerMask);
-    const engine::RaycastHit2D down = engine::Physics2D::Raycast(origin, {0, -1}, far, mask);
-    m_lockMinY = down ? down.point.y + a : -UNLIMITED;
-    const engine::RaycastHit2D left = engine::Physics2D::Raycast(origin, {-1, 0}, far, mask);
-    m_lockMinX = left ? left.point.x + w : -UNLIMITED;
-    const engine::RaycastHit2D up = engine::Physics2D::Raycast(origin, {0, 1}, far, mask);
-    m_lockMaxY = up ? up.point.y - a : UNLIMITED;
-    const engine::RaycastHit2D right = engine::Physics2D::Raycast(origin, {1, 0}, far, mask);
-    m_lockMaxX = right ? right.point.x - w : UNLIMITED;
+    const CameraBorders::Hits hits = m_borders.Cast(origin, static_cast<uint32_t>(m_borderLayerMask));
+    m_lockMinY = hits.down ? hits.down.point.y + a : -UNLIMITED;
+    m_lockMinX = hits.left ? hits.left.point.x + w : -UNLIMITED;
+    m_lockMaxY = hits.up ? hits.up.point.y - a : UNLIMITED;
+    m_lockMaxX = hits.right ? hits.right.point.x - w : UNLIMITED;
 }
 
 engine::Camera* CameraMovementNormal::ViewCamera() {

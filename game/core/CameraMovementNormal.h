@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "game/core/CameraBorders.h"
 
 namespace engine {
 class Camera;
@@ -22,8 +23,8 @@ class BackgroundParallax;
 
 /// The camera of the challenge mode's level: it moves the main camera object itself, smoothly,
 /// towards the player, a boss, the level's finish or a point of interest after a wave, and
-/// keeps the view inside the level by casting rays to border colliders every frame. It also
-/// drives the background layers under m_background.
+/// keeps the view inside the level by casting rays to border colliders every frame
+/// (CameraBorders). It also drives the background layers under m_background.
 class CameraMovementNormal : public engine::Behaviour {
     ENGINE_COMPONENT(CameraMovementNormal)
 
@@ -96,6 +97,7 @@ private:
     float m_lockMinY = -UNLIMITED;
     float m_lockMaxY = UNLIMITED;
     engine::Ref<engine::Tween> m_tweener;
+    CameraBorders m_borders;
 };
 
 }  // namespace game

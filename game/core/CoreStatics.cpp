@@ -1,6 +1,7 @@
 #include "game/core/CoreStatics.h"
 
 #include "game/core/BulletObstacles.h"
+#include "game/core/CameraBorders.h"
 #include "game/core/CutSceneController.h"
 #include "game/core/GameController.h"
 #include "game/core/GamePlayScene.h"
@@ -11,6 +12,9 @@
 namespace game {
 
 void CoreStatics::Reset() {
+    CameraBorders::checkAgainstWholeWorld = false;
+    CameraBorders::checked = 0;
+    CameraBorders::mismatches = 0;
     GameController::loadMapEvent.Clear();
     GameController::initUIEvent.Clear();
     GameController::levelLoadedEvent.Clear();

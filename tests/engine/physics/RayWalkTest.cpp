@@ -338,3 +338,76 @@ TEST_F(RayWalkTest, RayTestsFillOnlyTheirSlots) {
 }
 
 }  // namespace
+
+// Every field of two hits, to the bit: a ray asked of a list must be measured as the walk
+// measures it, or a camera kept inside its borders by it would move otherwise.
+void ExpectSameHit(const RaycastHit2D& among, const RaycastHit2D& walk) {
+    ASSERT_EQ(static_cast<bool>(among), static_cast<bool>(walk));
+    if (!walk) return;
+    EXPECT_EQ(among.collider.Get(), walk.collider.Get());
+    EXPECT_EQ(among.distance, walk.distance);
+    EXPECT_EQ(among.fraction, walk.fraction);
+    EXPECT_EQ(among.point.x, walk.point.x);
+    EXPECT_EQ(among.point.y, walk.point.y);
+    EXPECT_EQ(among.normal.x, walk.normal.x);
+    EXPECT_EQ(among.normal.y, walk.normal.y);
+    EXPECT_EQ(among.centroid.x, walk.centroid.x);
+    EXPECT_EQ(among.centroid.y, walk.centroid.y);
+}
+
+// A ray asked of the colliders of its layers alone answers as Raycast over the whole world:
+// long and unbounded rays through clutter on other layers, rays starting in a listed shape or
+// on its outline, two listed shapes met at the same distance, triggers, a turned box and a
+// body whose simulation is off, under every query setting.
+TEST_F(RayWalkTest, ARayAskedOfItsLayersCollidersAnswersAsRaycastDoes) {
+    constexpr int BORDER_LAYER = 9;
+    std::mt19937 random(5);
+    auto uniform = [&random](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    Clutter(random);
+    auto border = [](GameObject& go) -> GameObject& {
+        go.layer = BORDER_LAYER;
+        return go;
+    };
+    for (int i = 0; i < 8; ++i)
+        border(StaticBox("border", {uniform(-14, 14), uniform(-14, 14)}, {uniform(0.5f, 6), uniform(0.5f, 6)}));
+    border(StaticBox("border-trigger", {-3, 12}, {6, 1}, true));
+    border(StaticBox("turned", {12, -3}, {1, 5})).transform().SetRotationZ(30.0f);
+    // Two boxes sharing the face a ray along y = 20.5 meets.
+    border(StaticBox("pair-low", {20, 20}, {1, 1}));
+    border(StaticBox("pair-high", {20, 21}, {1, 1}));
+    GameObject& asleep = border(DynamicBox("unsimulated", {-12, -12}, {3, 3}));
+    asleep.GetComponent<Rigidbody2D>()->SetSimulated(false);
+    harness.Frames(1);
+
+    std::vector<Collider2D*> listed;
+    Physics2D::CollidersOnLayers(1u << BORDER_LAYER, listed);
+    ASSERT_EQ(listed.size(), 13u);
+    // The list's order decides nothing, not even between shapes met at the same distance.
+    const std::vector<Collider2D*> reversed(listed.rbegin(), listed.rend());
+    const uint32_t mask = 1u << BORDER_LAYER;
+    int hits = 0, starts = 0;
+    for (bool startIn : {true, false}) {
+        for (bool triggers : {true, false}) {
+            Physics2D::queriesStartInColliders = startIn;
+            Physics2D::queriesHitTriggers = triggers;
+            std::vector<std::pair<Vector2, Vector2>> rays = {{{0, 20.5f}, {1, 0}}, {{19.5f, 20.5f}, {1, 0}}};
+            for (int r = 0; r < 300; ++r) {
+                const float angle = r % 3 == 0 ? 1.5707963f * static_cast<float>(r % 4) : uniform(0, 6.2831853f);
+                rays.push_back({{uniform(-16, 16), uniform(-16, 16)}, {std::cos(angle), std::sin(angle)}});
+            }
+            for (size_t r = 0; r < rays.size(); ++r) {
+                const auto [origin, direction] = rays[r];
+                SCOPED_TRACE(testing::Message() << "ray " << r << " start-in " << startIn << " triggers " << triggers);
+                for (float length : {Physics2D::INFINITE_DISTANCE, 5000.0f, 30.0f}) {
+                    const RaycastHit2D walk = Physics2D::Raycast(origin, direction, length, mask);
+                    ExpectSameHit(Physics2D::RaycastAmong(listed, origin, direction, length, mask), walk);
+                    ExpectSameHit(Physics2D::RaycastAmong(reversed, origin, direction, length, mask), walk);
+                    hits += walk ? 1 : 0;
+                    starts += walk && walk.distance == 0.0f ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(hits, 1000);
+    EXPECT_GT(starts, 50);
+}

@@ -54,6 +54,11 @@ TEST_F(ChallengeBoss6Test, ACalmLandingGoesStraightIntoTheStun) {
     StepUntilPlayed(ObjectBossChallenge6::ANIM_TAKE_OFF, 3.0);
     EXPECT_NEAR(engine::Time::time - stunned, 2.0, 0.05);
     EXPECT_EQ(Chain(), (Names{"tranf_1", "fly_tranf", "fly2", "tranf_2", "stun", "tranf_1"}));
+    // Each bomb of the flight left a blast, shown for a moment and then gone.
+    size_t blasts = 0;
+    for (auto* sprite : Live<engine::SpriteRenderer>())
+        if (sprite->gameObject().name.rfind("bomb-blast", 0) == 0 && sprite->gameObject().activeInHierarchy()) ++blasts;
+    EXPECT_EQ(blasts, 0u) << "each blast is gone once shown";
 }
 
 // Angry, the flight goes to one side point only; the landing overheats once, stomps (fire trails
