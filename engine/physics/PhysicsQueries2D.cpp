@@ -466,10 +466,11 @@ void PhysicsQueries2D::AnyHits(PhysicsWorld2D& world, std::span<const Ray2D> ray
     // on the layers of the mask; the shapes on its other layers (the crowd among them) are
     // never met.
     if (const std::vector<Collider2D*>* moving = world.MovingOn(filter.layerMask, FEW_MOVING)) {
-        world.staticShapes().Query(all, [&walk](const StaticShapeTree2D::Entry& entry, const b2AABB& box) {
-            return walk.Consider(*entry.fixture, entry.child, box,
-                                 [&entry] { return PhysicsWorld2D::ColliderOf(entry.fixture); });
-        });
+        world.staticShapes().Query(
+            world.world(), all, [&walk](const StaticShapeTree2D::Entry& entry, const b2AABB& box) {
+                return walk.Consider(*entry.fixture, entry.child, box,
+                                     [&entry] { return PhysicsWorld2D::ColliderOf(entry.fixture); });
+            });
         for (Collider2D* c : *moving) {
             for (const b2Fixture* f : c->m_fixtures) {
                 for (int32 child = 0; child < f->GetShape()->GetChildCount() && !walk.done(); ++child) {

@@ -597,10 +597,6 @@ void PhysicsWorld2D::SearchPairsNextStep(b2Body& body) {
     BodyMoved(body);
 }
 
-void PhysicsWorld2D::BodyMoved(b2Body& body) {
-    if (body.GetType() == b2_staticBody) m_statics.Touch(body);
-}
-
 void PhysicsWorld2D::ShapesChanged(b2Body& body) {
     m_statics.Touch(body);
     m_movingCounted = false;

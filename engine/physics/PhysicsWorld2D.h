@@ -1,5 +1,6 @@
 #pragma once
 
+#include <box2d/b2_body.h>
 #include <box2d/b2_math.h>
 #include <box2d/b2_world_callbacks.h>
 
@@ -83,7 +84,9 @@ public:
     /// Makes the joint again (anchors or bodies changed).
     void RebuildJoint(HingeJoint2D& joint);
     /// The body was put somewhere else (teleported) outside a step.
-    void BodyMoved(b2Body& body);
+    void BodyMoved(b2Body& body) {
+        if (body.GetType() == b2_staticBody) m_statics.Touch(body);
+    }
 
     /// The shapes on static bodies, in a tree of their own (brought up to date as it is searched).
     StaticShapeTree2D& staticShapes() { return m_statics; }

@@ -2,18 +2,32 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
 
 #include <algorithm>
 
 namespace engine {
 
 void StaticShapeTree2D::Touch(b2Body& body) {
+    if (!m_kept) return;
     // The same body is often touched several times between two searches (shapes made one by
-    // one); once in the list is enough.
-    if (m_touched.empty() || m_touched.back() != &body) m_touched.push_back(&body);
+    // one, a body moved at every step); once in the list is enough. In a world searched seldom
+    // the list is thinned out now and then, so it never holds more than each body once or twice.
+    if (!m_touched.empty() && m_touched.back() == &body) return;
+    m_touched.push_back(&body);
+    if (m_touched.size() >= m_thinAt) {
+        Thin();
+        m_thinAt = std::max<size_t>(MIN_THIN_AT, m_touched.size() * 2);
+    }
+}
+
+void StaticShapeTree2D::Thin() {
+    std::sort(m_touched.begin(), m_touched.end());
+    m_touched.erase(std::unique(m_touched.begin(), m_touched.end()), m_touched.end());
 }
 
 void StaticShapeTree2D::Forget(const b2Body& body) {
+    if (!m_kept) return;
     std::erase(m_touched, &body);
     Drop(body);
 }
@@ -24,19 +38,20 @@ void StaticShapeTree2D::Clear() {
     }
     m_proxies.clear();
     m_touched.clear();
+    m_thinAt = MIN_THIN_AT;
+    m_kept = false;
 }
 
-size_t StaticShapeTree2D::size() {
-    CatchUp();
-    size_t count = 0;
-    for (const auto& [body, ids] : m_proxies) count += ids.size();
-    return count;
-}
-
-void StaticShapeTree2D::CatchUp() {
+void StaticShapeTree2D::CatchUp(b2World& world) {
+    if (!m_kept) {
+        // The first search: every static body goes in now, and from here on the tree follows them.
+        for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) Add(*body);
+        m_kept = true;
+        m_touched.clear();
+        return;
+    }
     if (m_touched.empty()) return;
-    std::sort(m_touched.begin(), m_touched.end());
-    m_touched.erase(std::unique(m_touched.begin(), m_touched.end()), m_touched.end());
+    Thin();
     for (b2Body* body : m_touched) {
         Drop(*body);
         Add(*body);

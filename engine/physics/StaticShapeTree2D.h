@@ -8,6 +8,7 @@
 
 class b2Body;
 class b2Fixture;
+class b2World;
 
 namespace engine {
 
@@ -15,6 +16,7 @@ namespace engine {
 /// holds every shape). A query that can only meet static shapes walks this one and never meets
 /// the moving crowd. The world tells it which static bodies changed (shapes made or gone, body
 /// moved, switched on or off, its type changed); the tree catches up before the next search.
+/// Until the first search it keeps nothing: a world never searched this way pays for nothing.
 class StaticShapeTree2D {
 public:
     /// One shape of a static body: a fixture and which of its children.
@@ -31,16 +33,14 @@ public:
     /// Empties the tree (the world went away).
     void Clear();
 
-    /// Visits the shapes whose box overlaps `box`; `visit(entry, box)` returns false to stop.
+    /// Visits the shapes of `world` whose box overlaps `box`; `visit(entry, box)` returns false
+    /// to stop.
     template <class Visit>
-    void Query(const b2AABB& box, Visit&& visit) {
-        CatchUp();
+    void Query(b2World& world, const b2AABB& box, Visit&& visit) {
+        CatchUp(world);
         Walker<Visit> walker{*this, visit};
         m_tree.Query(&walker, box);
     }
-
-    /// Number of shapes in the tree (after catching up), for tests.
-    size_t size();
 
 private:
     template <class Visit>
@@ -52,7 +52,9 @@ private:
         }
     };
 
-    void CatchUp();
+    void CatchUp(b2World& world);
+    /// Leaves each touched body in the list once.
+    void Thin();
     void Drop(const b2Body& body);
     void Add(b2Body& body);
 
@@ -60,6 +62,9 @@ private:
     std::vector<Entry> m_entries;  // by tree proxy id
     std::unordered_map<const b2Body*, std::vector<int32>> m_proxies;
     std::vector<b2Body*> m_touched;
+    bool m_kept = false;  // searched since the world was made: the tree follows the bodies
+    static constexpr size_t MIN_THIN_AT = 64;
+    size_t m_thinAt = MIN_THIN_AT;  // the list is thinned out when it grows this long
 };
 
 }  // namespace engine

@@ -182,10 +182,11 @@ std::string StaticTreeFaults() {
     b2AABB everywhere;
     everywhere.lowerBound = {-1e6f, -1e6f};
     everywhere.upperBound = {1e6f, 1e6f};
-    world.staticShapes().Query(everywhere, [&held](const StaticShapeTree2D::Entry& e, const b2AABB& box) {
-        held[{e.fixture, e.child}] = box;
-        return true;
-    });
+    world.staticShapes().Query(world.world(), everywhere,
+                               [&held](const StaticShapeTree2D::Entry& e, const b2AABB& box) {
+                                   held[{e.fixture, e.child}] = box;
+                                   return true;
+                               });
     std::string faults;
     size_t expected = 0;
     for (b2Body* body = world.world().GetBodyList(); body; body = body->GetNext()) {
