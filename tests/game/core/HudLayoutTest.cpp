@@ -16,7 +16,6 @@
 #include "engine/ui/Selectable.h"
 #include "game/core/GameController.h"
 #include "game/core/InputController.h"
-#include "game/core/ModalPanel.h"
 #include "game/core/Player.h"
 #include "game/frame/BoostOffer.h"
 #include "game/frame/MainController.h"
@@ -245,11 +244,7 @@ TEST_F(HudLayoutTest, APanelThatStopsPlayLiesOverEveryControl) {
             SCOPED_TRACE(panel.what);
             panel.open(*this);
             harness.Step(0.6);
-            const engine::GameObject& shown = Canvas().Find(panel.path)->gameObject();
-            ASSERT_TRUE(shown.activeInHierarchy());
-            EXPECT_TRUE(ModalPanel::AnyOpen());
-            for (const std::string& over : game_tests::ControlsOverPanel(shown, controls))
-                ADD_FAILURE() << over << " lies over the panel";
+            game_tests::ExpectPanelOverControls(&Canvas().Find(panel.path)->gameObject(), controls);
             Show(panel.path, false);
             harness.Frames(1);
         }

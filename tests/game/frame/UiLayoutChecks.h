@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/core/ModalPanel.h"
 
 namespace game_tests {
 
@@ -158,6 +161,14 @@ inline std::vector<std::string> ControlsOverPanel(const engine::GameObject& pane
             over.push_back(control->name + " (found " + (top ? top->name : "nothing") + ")");
     }
     return over;
+}
+
+/// A panel that stops play is open and lies over every one of `controls`.
+inline void ExpectPanelOverControls(const engine::GameObject* panel, const std::vector<engine::GameObject*>& controls) {
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->activeInHierarchy());
+    EXPECT_TRUE(game::ModalPanel::AnyOpen());
+    for (const std::string& over : ControlsOverPanel(*panel, controls)) ADD_FAILURE() << over << " lies over the panel";
 }
 
 /// Pairs of texts drawn over one another where nothing opaque drawn between them hides the first.

@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
-#include "game/core/ModalPanel.h"
 #include "game/core/PlayerBullet.h"
 #include "game/frame/TimeScaleArbiter.h"
 #include "game/modes/play/RollBoosterChallenge.h"
@@ -187,12 +186,7 @@ TEST_F(ChallengeSceneTest, APanelThatStopsPlayLiesOverEveryControl) {
         ASSERT_GE(controls.size(), 3u) << "the on-screen buttons";
         panel.open(*this);
         harness.Step(1.0);
-        engine::GameObject* shown = Find(Hud() + panel.path);
-        ASSERT_NE(shown, nullptr);
-        ASSERT_TRUE(shown->activeInHierarchy());
-        EXPECT_TRUE(ModalPanel::AnyOpen());
-        for (const std::string& over : game_tests::ControlsOverPanel(*shown, controls))
-            ADD_FAILURE() << over << " lies over the panel";
+        game_tests::ExpectPanelOverControls(Find(Hud() + panel.path), controls);
         engine::SceneLoader::LoadSceneNow("Level");
     }
 }
