@@ -26,11 +26,11 @@ engine::PressResult UiPress::Press(std::string_view path) {
     engine::GameObject* object = FindAny(path);
     const engine::PressResult result =
         object ? engine::EventSystem::PressObject(object) : engine::EventSystem::Press(path);
-    const std::string what = engine::EventSystem::ResultName(result);
+    const std::string line = "Press " + name + ": " + engine::EventSystem::ResultName(result);
     if (result == engine::PressResult::Clicked) {
-        engine::Log::Info("Press " + name + ": " + what);
+        engine::Log::Info(line);
     } else {
-        engine::Log::Warning("Press " + name + ": refused, " + what + " (a player cannot press it)");
+        engine::Log::Warning(line + " (refused: a player cannot press it)");
     }
     return result;
 }

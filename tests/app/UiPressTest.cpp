@@ -99,7 +99,8 @@ TEST_F(UiPressTest, WhatAPlayerCannotTapIsRefusedWithItsCause) {
         engine::LogCapture log;
         for (const char* path : c.refused) {
             EXPECT_EQ(app::UiPress::Press(path), c.result) << c.what << ": " << path;
-            EXPECT_TRUE(log.Contains(LogType::Warning, std::string("Press ") + path + ": refused"))
+            EXPECT_TRUE(log.Contains(LogType::Warning, std::string("Press ") + path + ": " +
+                                                           engine::EventSystem::ResultName(c.result) + " (refused"))
                 << c.what << ": " << path;
         }
         EXPECT_TRUE(log.Contains(LogType::Warning, c.cause)) << c.what;
