@@ -182,21 +182,34 @@ Canvas::PlacedFrom Canvas::PlacementInputs(const RectTransform& rect) const {
     return in;
 }
 
+Canvas::OverlayStamp Canvas::OverlayStampNow() const {
+    return {Device::screenWidth, Device::screenHeight, s_changes, RectTransform::changes(),
+            transform().placementRevision()};
+}
+
 void Canvas::PlaceRoot() {
     if (!isRootCanvas() || m_renderMode == CanvasRenderMode::WorldSpace) return;
     auto* rect = GetComponent<RectTransform>();
     if (!rect) return;
+    const bool overlay = m_renderMode == CanvasRenderMode::ScreenSpaceOverlay;
+    if (overlay && m_placedFrom && m_overlayStamp && *m_overlayStamp == OverlayStampNow()) return;
     // Placing again with what it was placed from would change nothing.
     PlacedFrom now = PlacementInputs(*rect);
-    if (m_placedFrom && *m_placedFrom == now) return;
-    Place(rect, now);
-    // Of the inputs, placing changes only the rectangle and the object's own placement.
-    now.ownPlacement = transform().placementRevision();
-    now.anchorMin = rect->anchorMin();
-    now.anchorMax = rect->anchorMax();
-    now.pivot = rect->pivot();
-    now.sizeDelta = rect->sizeDelta();
-    m_placedFrom = now;
+    if (!m_placedFrom || !(*m_placedFrom == now)) {
+        Place(rect, now);
+        // Of the inputs, placing changes only the rectangle and the object's own placement.
+        now.ownPlacement = transform().placementRevision();
+        now.anchorMin = rect->anchorMin();
+        now.anchorMax = rect->anchorMax();
+        now.pivot = rect->pivot();
+        now.sizeDelta = rect->sizeDelta();
+        m_placedFrom = now;
+    }
+    // Taken after placing: what placing itself set is no change to read the inputs for again.
+    if (overlay)
+        m_overlayStamp = OverlayStampNow();
+    else
+        m_overlayStamp.reset();
 }
 
 void Canvas::Place(RectTransform* rect, const PlacedFrom& in) {

@@ -186,6 +186,19 @@ private:
     PlacedFrom PlacementInputs(const RectTransform& rect) const;
     void Place(RectTransform* rect, const PlacedFrom& in);
     std::optional<PlacedFrom> m_placedFrom;
+    // An overlay is placed from the screen, its settings, its own placement and its rectangle
+    // alone: while the screen and these counts stand, so do all its inputs, and reading them
+    // one by one is skipped.
+    struct OverlayStamp {
+        int screenWidth = 0;
+        int screenHeight = 0;
+        uint64_t canvases = 0;  // Canvas::changes()
+        uint64_t rects = 0;     // RectTransform::changes()
+        uint32_t ownPlacement = 0;
+        bool operator==(const OverlayStamp&) const = default;
+    };
+    OverlayStamp OverlayStampNow() const;
+    std::optional<OverlayStamp> m_overlayStamp;
     struct ScaleInputs {
         float width = 0.0f, height = 0.0f;
         Vector2 reference;

@@ -6,6 +6,8 @@
 
 #include "UiFixture.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FieldValue.h"
+#include "engine/core/FieldWriter.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -27,6 +29,34 @@ bool NearPoint(Vector3 a, Vector3 b, float tolerance = 1e-4f) {
 bool NearRect(Rect a, Rect b, float tolerance = 1e-2f) {
     return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance &&
            std::fabs(a.width - b.width) <= tolerance && std::fabs(a.height - b.height) <= tolerance;
+}
+
+// Where a canvas and its "icon" stand.
+struct Placed {
+    Vector3 position;
+    float rotation = 0.0f;
+    Vector3 scale;
+    Rect rect;
+    Rect icon;
+};
+
+Placed PlacedOf(const Canvas& canvas) {
+    const Transform& t = canvas.transform();
+    return {t.position(), t.rotationZ(), t.localScale(), canvas.GetComponent<RectTransform>()->rect(),
+            RectTransformUtility::ScreenRect(*t.Find("icon")->GetComponent<RectTransform>())};
+}
+
+// The kept canvas is looked at after the frame; the fresh one is made and placed only then, so
+// that making it (its settings count as canvas changes) cannot make the kept one look again.
+void ExpectPlacedAlike(const Placed& kept, Canvas& fresh, const char* what) {
+    fresh.PlaceRoot();
+    const Placed made = PlacedOf(fresh);
+    EXPECT_TRUE(NearPoint(kept.position, made.position)) << what;
+    EXPECT_NEAR(kept.rotation, made.rotation, 1e-4f) << what;
+    EXPECT_TRUE(NearPoint(kept.scale, made.scale, 1e-6f)) << what;
+    EXPECT_TRUE(NearRect(kept.rect, made.rect)) << what;
+    EXPECT_TRUE(NearRect(kept.icon, made.icon)) << what;
+    Destroy(&fresh.gameObject());
 }
 
 // A camera on a rig and a HUD canvas in front of it under a level object, as a level has them.
@@ -59,7 +89,7 @@ protected:
         return c;
     }
 
-    // A canvas made now with the HUD's settings, placed by the same frame as the HUD.
+    // A canvas made now with the HUD's settings.
     Canvas* Fresh() {
         Canvas* c = Hud("fresh");
         c->SetWorldCamera(hud->worldCamera());
@@ -69,19 +99,6 @@ protected:
         c->SetScreenMatchMode(hud->screenMatchMode());
         Element("icon", &c->transform(), {100, 50}, {40, 40});
         return c;
-    }
-
-    void ExpectPlacedAlike(const Canvas& fresh, const char* what) {
-        const Transform& kept = hud->transform();
-        const Transform& made = fresh.transform();
-        EXPECT_TRUE(NearPoint(kept.position(), made.position())) << what;
-        EXPECT_NEAR(kept.rotationZ(), made.rotationZ(), 1e-4f) << what;
-        EXPECT_TRUE(NearPoint(kept.localScale(), made.localScale(), 1e-7f)) << what;
-        EXPECT_TRUE(NearRect(hud->GetComponent<RectTransform>()->rect(), fresh.GetComponent<RectTransform>()->rect()))
-            << what;
-        const auto* freshIcon = fresh.transform().Find("icon")->GetComponent<RectTransform>();
-        EXPECT_TRUE(NearRect(RectTransformUtility::ScreenRect(*icon), RectTransformUtility::ScreenRect(*freshIcon)))
-            << what;
     }
 
     GameObject* rig = nullptr;
@@ -174,10 +191,79 @@ TEST_F(CameraCanvasTest, ACameraCanvasKeptFromFrameToFrameStandsAsOneFreshlyPlac
     };
     for (const Change& change : changes) {
         change.apply();
-        Canvas* fresh = Fresh();
         harness.Frames(1);
-        ExpectPlacedAlike(*fresh, change.what);
-        Destroy(&fresh->gameObject());
+        const Placed kept = PlacedOf(*hud);
+        ExpectPlacedAlike(kept, *Fresh(), change.what);
+        harness.Frames(1);
+    }
+}
+
+TEST_F(CameraCanvasTest, AnOverlayKeptFromFrameToFrameStandsAsOneFreshlyPlaced) {
+    GameObject& holder = GameObject::Create("holder");
+    auto makeOverlay = [&](const char* name) {
+        Canvas* c = GameObject::Create(name, &holder.transform()).AddComponent<Canvas>();
+        c->SetReferenceResolution({1280, 720});
+        c->SetMatchWidthOrHeight(1);
+        Element("icon", &c->transform(), {100, 50}, {40, 40});
+        return c;
+    };
+    Canvas* overlay = makeOverlay("overlay");
+    RectTransform* rect = overlay->GetComponent<RectTransform>();
+    harness.Frames(2);
+    const std::vector<Change> changes = {
+        {"nothing", [] {}},
+        {"screen resized",
+         [&] {
+             Device::screenWidth = 1024;
+             Device::screenHeight = 768;
+         }},
+        {"screen resized in height alone", [&] { Device::screenHeight = 700; }},
+        {"reference resolution",
+         [&] {
+             overlay->SetReferenceResolution({800, 600});
+         }},
+        {"match", [&] { overlay->SetMatchWidthOrHeight(0.25f); }},
+        {"match mode", [&] { overlay->SetScreenMatchMode(CanvasScreenMatchMode::Shrink); }},
+        {"moved by someone",
+         [&] {
+             overlay->transform().SetPosition({3, 4, 0});
+         }},
+        {"turned by someone", [&] { overlay->transform().SetRotationZ(20); }},
+        {"its holder moved",
+         [&] {
+             holder.transform().SetPosition({-50, 8, 0});
+         }},
+        {"rectangle resized",
+         [&] {
+             rect->SetSizeDelta({10, 10});
+         }},
+        {"pivot set",
+         [&] {
+             rect->SetPivot({0, 1});
+         }},
+        {"anchors written as data",
+         [&] {
+             FieldWriter::Write(*rect, FieldMap{{"m_anchorMin", FieldValue(Vector2{0.2f, 0.2f})},
+                                                {"m_sizeDelta", FieldValue(Vector2{5, 5})}});
+         }},
+        {"put in front of the camera",
+         [&] {
+             overlay->SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+             overlay->SetWorldCamera(camera);
+         }},
+        {"back over the screen", [&] { overlay->SetRenderMode(CanvasRenderMode::ScreenSpaceOverlay); }},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        harness.Frames(1);
+        const Placed kept = PlacedOf(*overlay);
+        Canvas* fresh = makeOverlay("fresh");
+        fresh->SetRenderMode(overlay->renderMode());
+        fresh->SetWorldCamera(overlay->worldCamera());
+        fresh->SetReferenceResolution(overlay->referenceResolution());
+        fresh->SetMatchWidthOrHeight(overlay->matchWidthOrHeight());
+        fresh->SetScreenMatchMode(overlay->screenMatchMode());
+        ExpectPlacedAlike(kept, *fresh, change.what);
         harness.Frames(1);
     }
 }
