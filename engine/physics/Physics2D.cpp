@@ -178,12 +178,23 @@ RaycastHit2D Physics2D::RaycastAmong(std::span<Collider2D* const> colliders, Vec
 }
 
 RaycastHit2D Physics2D::RaycastOnLayers(Vector2 origin, Vector2 direction, float distance, uint32_t mask) {
-    PhysicsWorld2D* world = QueryWorld();
-    if (!world) return {};
-    RaycastHit2D hit =
-        PhysicsQueries2D::RayOnLayers(*world, origin, direction, distance, FilterFor(mask), HitScratch());
-    if (layerRayWatch) layerRayWatch(origin, direction, distance, mask, hit);
+    const Ray2D ray{origin, direction, distance};
+    RaycastHit2D hit;
+    RaycastOnLayers({&ray, 1}, {&hit, 1}, mask);
     return hit;
+}
+
+void Physics2D::RaycastOnLayers(std::span<const Ray2D> rays, std::span<RaycastHit2D> hits, uint32_t mask) {
+    const size_t count = std::min(rays.size(), hits.size());
+    PhysicsWorld2D* world = QueryWorld();
+    if (!world) {
+        std::fill_n(hits.begin(), count, RaycastHit2D{});
+        return;
+    }
+    PhysicsQueries2D::RayOnLayers(*world, rays.first(count), FilterFor(mask), hits, HitScratch());
+    if (!layerRayWatch) return;
+    for (size_t i = 0; i < count; ++i)
+        layerRayWatch(rays[i].origin, rays[i].direction, rays[i].distance, mask, hits[i]);
 }
 
 void Physics2D::CollidersOnLayers(uint32_t mask, std::vector<Collider2D*>& out) {

@@ -108,6 +108,9 @@ public:
     /// few colliders kept on their own layer (a camera's borders).
     static RaycastHit2D RaycastOnLayers(Vector2 origin, Vector2 direction, float distance = INFINITE_DISTANCE,
                                         uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
+    /// RaycastOnLayers for each ray (hits[i] for rays[i]; rays without a slot are not cast).
+    static void RaycastOnLayers(std::span<const Ray2D> rays, std::span<RaycastHit2D> hits,
+                                uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
     /// For checks: when set, sees every answer of RaycastOnLayers with the ray it answered.
     using LayerRayWatch = void (*)(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask,
                                    const RaycastHit2D& hit);

@@ -337,6 +337,62 @@ struct BroadPhaseWalk {
     bool QueryCallback(int32 proxyId) { return walk.QueryCallback(broadPhase, proxyId); }
 };
 
+// The first hit of Ray with limit 1 among `shapes` (see PhysicsQueries2D::RayAmong).
+RaycastHit2D FirstHitAmong(PhysicsWorld2D& world, std::span<const ColliderLayerIndex2D::Shape> shapes, Vector2 origin,
+                           Vector2 direction, float distance, const PhysicsQueries2D::Filter& filter,
+                           std::vector<RaycastHit2D>& scratch) {
+    // The cases the list cannot decide alone go to the walk of the whole world.
+    auto walk = [&] {
+        PhysicsQueries2D::Ray(world, origin, direction, distance, filter, 1, scratch);
+        return scratch.empty() ? RaycastHit2D{} : scratch.front();
+    };
+    const float length = Length(distance);
+    if (direction.sqrMagnitude() < 1e-12f || length <= 0.0f) return walk();
+    const Vector2 d = direction.normalized();
+    const b2Vec2 p1 = ToB2(origin);
+    const b2RayCastInput input{p1, ToB2(origin + d * length), 1.0f};
+    const b2AABB reach{b2Min(input.p1, input.p2), b2Max(input.p1, input.p2)};
+    Candidate best{nullptr, nullptr, 0.0f, {}, {}};
+    bool tie = false;
+    for (const ColliderLayerIndex2D::Shape& shape : shapes) {
+        // A shape whose box the segment misses can neither hold its start nor be hit.
+        if (!b2TestOverlap(reach, shape.fixture->GetAABB(shape.child))) continue;
+        // A body switched off has no shapes in the broad phase.
+        if (!Passes(shape.collider, filter) || !shape.fixture->GetBody()->IsEnabled()) continue;
+        b2RayCastOutput output;
+        const bool hit = shape.fixture->RayCast(&output, input, shape.child);
+        // Starting in a shape or on its outline: the walk's own rules decide. A polygon the ray
+        // enters through a side cannot hold the start (that side's test is the one TestPoint
+        // makes, with the sign turned), so only a missed polygon is asked.
+        if ((!hit || !shape.polygon) && shape.fixture->TestPoint(p1)) return walk();
+        if (!hit) continue;
+        const float fraction = output.fraction;
+        if (fraction <= 0.0f) return walk();
+        const float at = fraction * length;
+        if (!best.collider || at < best.distance) {
+            // As the walk measures a hit before it is refined.
+            best = {shape.collider, shape.fixture, at, (1.0f - fraction) * input.p1 + fraction * input.p2,
+                    output.normal};
+            tie = false;
+        } else if (at == best.distance) {
+            tie = true;
+        }
+    }
+    // Which of two shapes at the same distance the walk keeps depends on the tree's order.
+    if (tie) return walk();
+    if (!best.collider) return {};
+    if (length > REFINE_LENGTH) RefineFarHit(best, origin, d);
+    // As Finish makes a ray's hit.
+    RaycastHit2D hit;
+    hit.collider = best.collider;
+    hit.distance = best.distance;
+    hit.fraction = best.distance / length;
+    hit.point = ToVector(best.point);
+    hit.normal = ToVector(best.normal);
+    hit.centroid = hit.point;
+    return hit;
+}
+
 // With this many moving colliders or fewer on the layers asked for, an any-hit test searches
 // the static shapes' own tree and looks at those colliders one by one; with more, it searches
 // Box2D's broad phase, which holds both.
@@ -390,68 +446,15 @@ RaycastHit2D PhysicsQueries2D::RayAmong(PhysicsWorld2D& world, std::span<Collide
                 shapes.push_back({c, f, child, shape.GetType() == b2Shape::e_polygon});
         }
     }
-    return RayAmongShapes(world, shapes, origin, direction, distance, filter, scratch);
+    return FirstHitAmong(world, shapes, origin, direction, distance, filter, scratch);
 }
 
-RaycastHit2D PhysicsQueries2D::RayOnLayers(PhysicsWorld2D& world, Vector2 origin, Vector2 direction, float distance,
-                                           const Filter& filter, std::vector<RaycastHit2D>& scratch) {
-    return RayAmongShapes(world, world.ShapesOn(filter.layerMask), origin, direction, distance, filter, scratch);
-}
-
-RaycastHit2D PhysicsQueries2D::RayAmongShapes(PhysicsWorld2D& world,
-                                              std::span<const ColliderLayerIndex2D::Shape> shapes, Vector2 origin,
-                                              Vector2 direction, float distance, const Filter& filter,
-                                              std::vector<RaycastHit2D>& scratch) {
-    // The cases the list cannot decide alone go to the walk of the whole world.
-    auto walk = [&] {
-        Ray(world, origin, direction, distance, filter, 1, scratch);
-        return scratch.empty() ? RaycastHit2D{} : scratch.front();
-    };
-    const float length = Length(distance);
-    if (direction.sqrMagnitude() < 1e-12f || length <= 0.0f) return walk();
-    const Vector2 d = direction.normalized();
-    const b2Vec2 p1 = ToB2(origin);
-    const b2RayCastInput input{p1, ToB2(origin + d * length), 1.0f};
-    const b2AABB reach{b2Min(input.p1, input.p2), b2Max(input.p1, input.p2)};
-    Candidate best{nullptr, nullptr, 0.0f, {}, {}};
-    bool tie = false;
-    for (const ColliderLayerIndex2D::Shape& shape : shapes) {
-        // A shape whose box the segment misses can neither hold its start nor be hit.
-        if (!b2TestOverlap(reach, shape.fixture->GetAABB(shape.child))) continue;
-        // A body switched off has no shapes in the broad phase.
-        if (!Passes(shape.collider, filter) || !shape.fixture->GetBody()->IsEnabled()) continue;
-        b2RayCastOutput output;
-        const bool hit = shape.fixture->RayCast(&output, input, shape.child);
-        // Starting in a shape or on its outline: the walk's own rules decide. A polygon the ray
-        // enters through a side cannot hold the start (that side's test is the one TestPoint
-        // makes, with the sign turned), so only a missed polygon is asked.
-        if ((!hit || !shape.polygon) && shape.fixture->TestPoint(p1)) return walk();
-        if (!hit) continue;
-        const float fraction = output.fraction;
-        if (fraction <= 0.0f) return walk();
-        const float at = fraction * length;
-        if (!best.collider || at < best.distance) {
-            // As the walk measures a hit before it is refined.
-            best = {shape.collider, shape.fixture, at, (1.0f - fraction) * input.p1 + fraction * input.p2,
-                    output.normal};
-            tie = false;
-        } else if (at == best.distance) {
-            tie = true;
-        }
-    }
-    // Which of two shapes at the same distance the walk keeps depends on the tree's order.
-    if (tie) return walk();
-    if (!best.collider) return {};
-    if (length > REFINE_LENGTH) RefineFarHit(best, origin, d);
-    // As Finish makes a ray's hit.
-    RaycastHit2D hit;
-    hit.collider = best.collider;
-    hit.distance = best.distance;
-    hit.fraction = best.distance / length;
-    hit.point = ToVector(best.point);
-    hit.normal = ToVector(best.normal);
-    hit.centroid = hit.point;
-    return hit;
+void PhysicsQueries2D::RayOnLayers(PhysicsWorld2D& world, std::span<const Ray2D> rays, const Filter& filter,
+                                   std::span<RaycastHit2D> hits, std::vector<RaycastHit2D>& scratch) {
+    const std::vector<ColliderLayerIndex2D::Shape>& shapes = world.ShapesOn(filter.layerMask);
+    const size_t count = std::min(rays.size(), hits.size());
+    for (size_t i = 0; i < count; ++i)
+        hits[i] = FirstHitAmong(world, shapes, rays[i].origin, rays[i].direction, rays[i].distance, filter, scratch);
 }
 
 void PhysicsQueries2D::AnyHits(PhysicsWorld2D& world, std::span<const Ray2D> rays, const Filter& filter,

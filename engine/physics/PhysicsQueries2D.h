@@ -45,11 +45,11 @@ public:
     static RaycastHit2D RayAmong(PhysicsWorld2D& world, std::span<Collider2D* const> colliders, Vector2 origin,
                                  Vector2 direction, float distance, const Filter& filter,
                                  std::vector<RaycastHit2D>& scratch);
-    /// RayAmong over the shapes of the colliders the world has filed on the filter's layers
-    /// (PhysicsWorld2D::layers): Ray's first hit, as long as no object moved onto those layers
-    /// since the last step.
-    static RaycastHit2D RayOnLayers(PhysicsWorld2D& world, Vector2 origin, Vector2 direction, float distance,
-                                    const Filter& filter, std::vector<RaycastHit2D>& scratch);
+    /// RayAmong for each ray (hits[i] for rays[i], as far as both go), over the shapes of the
+    /// colliders the world has filed on the filter's layers (PhysicsWorld2D::layers): Ray's
+    /// first hit, as long as no object moved onto those layers since the last step.
+    static void RayOnLayers(PhysicsWorld2D& world, std::span<const Ray2D> rays, const Filter& filter,
+                            std::span<RaycastHit2D> hits, std::vector<RaycastHit2D>& scratch);
     /// For each ray, whether Ray would find a hit along it (hits[i] for rays[i]), answered by
     /// one search of the broad phase over the box around all of them and without measuring
     /// any hit: meant for a few short rays near each other (a walker's probes). `hits` has
@@ -66,11 +66,6 @@ public:
     /// Colliders overlapping `collider` (other than those on its own body), filtered. Appends.
     static void OverlapCollider(PhysicsWorld2D& world, const Collider2D& collider, const ContactFilter2D& filter,
                                 std::vector<Collider2D*>& out);
-
-private:
-    static RaycastHit2D RayAmongShapes(PhysicsWorld2D& world, std::span<const ColliderLayerIndex2D::Shape> shapes,
-                                       Vector2 origin, Vector2 direction, float distance, const Filter& filter,
-                                       std::vector<RaycastHit2D>& scratch);
 };
 
 }  // namespace engine
