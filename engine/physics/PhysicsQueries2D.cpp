@@ -352,7 +352,7 @@ RaycastHit2D FirstHitAmong(PhysicsWorld2D& world, std::span<const ColliderLayerI
     const b2Vec2 p1 = ToB2(origin);
     const b2RayCastInput input{p1, ToB2(origin + d * length), 1.0f};
     const b2AABB reach{b2Min(input.p1, input.p2), b2Max(input.p1, input.p2)};
-    Candidate best{nullptr, nullptr, 0.0f, {}, {}};
+    Candidate best{nullptr, nullptr, 0.0f, b2Vec2(0.0f, 0.0f), b2Vec2(0.0f, 0.0f)};
     bool tie = false;
     for (const ColliderLayerIndex2D::Shape& shape : shapes) {
         // A shape whose box the segment misses can neither hold its start nor be hit.
