@@ -316,6 +316,7 @@ void AnimationState::Queue(Kind kind, TrackEntry* entry, const SkeletonEvent* ev
 void AnimationState::QueueEnd(TrackEntry* entry) {
     DisposeNext(*entry);
     entry->m_finished = true;
+    m_anyFinished = true;
     // The slots it keyed go back to their setup attachments at the next Apply.
     for (const auto& timeline : entry->m_animation->attachmentTimelines()) m_restoreSlots.push_back(timeline.slotIndex);
     Queue(Kind::End, entry);
@@ -340,6 +341,7 @@ void AnimationState::DisposeNext(TrackEntry& entry) {
         TrackEntry* after = next->m_next;
         next->m_next = nullptr;
         next->m_finished = true;
+        m_anyFinished = true;
         Queue(Kind::Dispose, next);
         next = after;
     }
@@ -396,7 +398,10 @@ void AnimationState::Drain() {
 }
 
 void AnimationState::FreeFinished() {
+    // Most updates end nothing: the list is only combed after something finished.
+    if (!m_anyFinished) return;
     std::erase_if(m_entries, [](const std::unique_ptr<TrackEntry>& e) { return e->m_finished; });
+    m_anyFinished = false;
 }
 
 // ---- Posing
