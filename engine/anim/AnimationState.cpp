@@ -18,6 +18,14 @@ constexpr int64_t MAX_PASSES_PER_STEP = 10000;
 // Queued entries one track may start within one step.
 constexpr int MAX_STARTS_PER_STEP = 64;
 
+// Mathf::FloorToPassCount, with the cast alone where it gives the same answer (clocks are
+// never negative, and below 2^62 truncating is flooring).
+int64_t PassCount(double passes) {
+    constexpr double LIMIT = 4611686018427387904.0;  // 2^62
+    if (passes >= 0.0 && passes < LIMIT) return static_cast<int64_t>(passes);
+    return Mathf::FloorToPassCount(passes);
+}
+
 }  // namespace
 
 const SkeletalAnimation& AnimationState::EmptyAnimation() {
@@ -290,8 +298,8 @@ void AnimationState::AdvanceEntry(TrackEntry& entry, float delta, bool events, b
     };
     if (entry.loop && length > 0.0) {
         // A clock far beyond any play (a time scale of 1e30) saturates rather than overflows.
-        int64_t firstPass = first ? 0 : Mathf::FloorToPassCount((a + EPS) / length);
-        int64_t lastPass = Mathf::FloorToPassCount((b + EPS) / length);
+        int64_t firstPass = first ? 0 : PassCount((a + EPS) / length);
+        int64_t lastPass = PassCount((b + EPS) / length);
         if (lastPass - firstPass > MAX_PASSES_PER_STEP) firstPass = lastPass - MAX_PASSES_PER_STEP;
         for (int64_t pass = firstPass; pass <= lastPass; ++pass) {
             double base = static_cast<double>(pass) * length;

@@ -316,10 +316,10 @@ void Animator::StepLayer(int layer, float seconds) {
     for (const auto& b : behaviours) b->OnStateUpdate(*this, info, layer);
 }
 
-bool Animator::ConditionsHold(const AnimatorController::Transition& transition) const {
+// Inline: every step asks it of each transition that may leave the current state.
+inline bool Animator::ConditionsHold(const AnimatorController::Transition& transition) const {
     for (const auto& c : transition.conditions) {
         const Value& v = m_values[static_cast<size_t>(c.parameter)];
-        Type type = m_controller->parameters()[static_cast<size_t>(c.parameter)].type;
         bool holds = false;
         switch (c.mode) {
             case Mode::If:
@@ -329,10 +329,10 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& transition) 
                 holds = !v.b;
                 break;
             case Mode::Greater:
-                holds = type == Type::Int ? v.i > c.threshold : v.f > c.threshold;
+                holds = ParameterType(c.parameter) == Type::Int ? v.i > c.threshold : v.f > c.threshold;
                 break;
             case Mode::Less:
-                holds = type == Type::Int ? v.i < c.threshold : v.f < c.threshold;
+                holds = ParameterType(c.parameter) == Type::Int ? v.i < c.threshold : v.f < c.threshold;
                 break;
             case Mode::Equals:
                 holds = v.i == static_cast<int>(std::lround(c.threshold));

@@ -143,6 +143,9 @@ private:
     void StepLayer(int layer, float seconds);
     const AnimatorController::Transition* FindTransition(int layer, double before, double after) const;
     bool ConditionsHold(const AnimatorController::Transition& transition) const;
+    AnimatorController::ParameterType ParameterType(int parameter) const {
+        return m_controller->parameters()[static_cast<size_t>(parameter)].type;
+    }
     void Take(int layer, const AnimatorController::Transition& transition);
     void Enter(int layer, int state, float normalizedTime);
     void Exit(int layer, int state);

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Mathf.h"
@@ -45,10 +46,9 @@ Bone::Affine Bone::SkeletonMatrix() const { return Placement(); }
 
 // Inline: a read walks the whole chain above the bone, and most links still hold.
 inline bool Bone::PlacementHolds(const Bone* parent) const {
-    if (!m_placed || !SameBits(x, m_placedPose.x) || !SameBits(y, m_placedPose.y) ||
-        !SameBits(rotation, m_placedPose.rotation) || !SameBits(scaleX, m_placedPose.scaleX) ||
-        !SameBits(scaleY, m_placedPose.scaleY))
-        return false;
+    static_assert(sizeof(BonePose) == 5 * sizeof(float), "a pose is compared as its bytes");
+    const BonePose& pose = *this;
+    if (!m_placed || std::memcmp(&pose, &m_placedPose, sizeof(BonePose)) != 0) return false;
     if (parent) return parent->m_placements == m_placedParent;
     return SameBits(m_skeleton->scaleX, m_placedScaleX) && SameBits(m_skeleton->scaleY, m_placedScaleY);
 }
@@ -69,7 +69,7 @@ void Bone::Place(const Bone* parent) const {
         m_placedScaleY = m_skeleton->scaleY;
     }
     m_placement = Multiply(base, local);
-    m_placedPose = {x, y, rotation, scaleX, scaleY};
+    m_placedPose = *this;
     m_placed = true;
     ++m_placements;
 }

@@ -286,6 +286,38 @@ TEST_F(AnimatorTest, StateLengthsFollowTheSkeletonFoundUnderTheAnimator) {
     }
 }
 
+TEST(AnimatorControllerTest, ParametersAreFoundByNameHashAmongMany) {
+    Harness harness;
+    LogCapture capture;
+    std::string parameters;
+    const int count = 40;
+    for (int i = 0; i < count; ++i) parameters += R"({"name": "p)" + std::to_string(i) + R"(", "type": "float"}, )";
+    parameters += R"({"name": "p7", "type": "int"})";  // defined twice: skipped
+    auto controller = AnimatorController::Parse(
+        R"({"parameters": [)" + parameters + R"(], "layers": [{"name": "Base", "states": [{"name": "a"}]}]})", "many");
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->parameters().size(), static_cast<size_t>(count));
+    for (size_t i = 0; i < controller->parameters().size(); ++i) {
+        const std::string& name = controller->parameters()[i].name;
+        EXPECT_EQ(controller->FindParameter(Animator::StringToHash(name)), static_cast<int>(i)) << name;
+    }
+    for (int i = 0; i < 200; ++i) {
+        const std::string unknown = "q" + std::to_string(i);
+        EXPECT_EQ(controller->FindParameter(Animator::StringToHash(unknown)), -1) << unknown;
+    }
+    const auto empty =
+        AnimatorController::Parse(R"({"layers": [{"name": "Base", "states": [{"name": "a"}]}]})", "none");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->FindParameter(Animator::StringToHash("p0")), -1);
+
+    GameObject& object = GameObject::Create("many");
+    auto* animator = object.AddComponent<Animator>();
+    ASSERT_TRUE(animator->SetController(controller));
+    for (int i = 0; i < count; ++i) animator->SetFloat("p" + std::to_string(i), static_cast<float>(i) + 0.5f);
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(animator->GetFloat("p" + std::to_string(i)), static_cast<float>(i) + 0.5f);
+}
+
 TEST(AnimatorControllerTest, IntConditionsAndBadTransitionsInData) {
     Harness harness;
     LogCapture capture;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -252,6 +256,41 @@ TEST_F(SkeletonTest, KeptPlacementsOfALongChainFollowAMoveHighUp) {
             << "bone " << moved << " turned";
     }
     EXPECT_FALSE(SamePlacement(leaf.SkeletonMatrix(), before));
+}
+
+TEST_F(SkeletonTest, ALoopingEntrysTimeIsItsClockModuloTheLength) {
+    // Start at -0 leaves the looped time's bits as they are (x + -0 is x).
+    const SkeletalAnimation& animation = *data->FindAnimation("idle");
+    TrackEntry entry(animation, 0, true);
+    entry.animationStart = -0.0f;
+    auto expectLikeFmod = [&](float time, float length) {
+        entry.animationEnd = length;
+        entry.trackTime = time;
+        const float got = entry.AnimationTime();
+        const float want = std::fmod(time, length) + -0.0f;
+        EXPECT_EQ(std::bit_cast<uint32_t>(got), std::bit_cast<uint32_t>(want))
+            << std::hexfloat << time << " mod " << length << ": " << got << " vs " << want;
+    };
+    const float lengths[] = {0.5f, 1.0f, 0.6f, 0.1f, 1.2f, 7.0f / 3.0f, 1e-3f, 1e-40f, 3.3e7f, 1e30f};
+    const double passes[] = {0, 1, 2, 3, 10, 1000, 8388607, 8388608, 16777215, 16777216, 16777217, 3e7, 1e12};
+    for (float length : lengths) {
+        for (double k : passes) {
+            const float onAPass = static_cast<float>(k * length);
+            for (float t : {onAPass, std::nextafter(onAPass, 0.0f), std::nextafter(onAPass, INFINITY)})
+                expectLikeFmod(t, length);
+        }
+        for (float t : {0.0f, -0.0f, -length, -3.5f * length, INFINITY, NAN, std::numeric_limits<float>::max()})
+            expectLikeFmod(t, length);
+    }
+    // Clocks of every size against lengths of every size.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> mantissa(1.0f, 2.0f);
+    std::uniform_int_distribution<int> exponent(-30, 40);
+    for (int i = 0; i < 20000; ++i) {
+        const float length = std::ldexp(mantissa(random), exponent(random) / 2);
+        const float time = std::ldexp(mantissa(random), exponent(random));
+        expectLikeFmod(time, length);
+    }
 }
 
 TEST_F(SkeletonTest, ComposedSkinsShowOnlyTheLatestWeapon) {
