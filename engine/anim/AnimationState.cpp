@@ -368,7 +368,7 @@ void AnimationState::DropPending(const TrackEntry* entry) {
 }
 
 void AnimationState::Drain() {
-    if (m_draining) return;
+    if (m_draining || m_queue.empty()) return;
     m_draining = true;
     for (m_drainIndex = 0; m_drainIndex < m_queue.size(); ++m_drainIndex) {
         Queued q = m_queue[m_drainIndex];
