@@ -18,6 +18,14 @@ constexpr int64_t MAX_PASSES_PER_STEP = 10000;
 // Queued entries one track may start within one step.
 constexpr int MAX_STARTS_PER_STEP = 64;
 
+// Mathf::FloorToPassCount, with the cast alone where it gives the same answer (clocks are
+// never negative, and below 2^62 truncating is flooring).
+int64_t PassCount(double passes) {
+    constexpr double LIMIT = 4611686018427387904.0;  // 2^62
+    if (passes >= 0.0 && passes < LIMIT) return static_cast<int64_t>(passes);
+    return Mathf::FloorToPassCount(passes);
+}
+
 }  // namespace
 
 const SkeletalAnimation& AnimationState::EmptyAnimation() {
@@ -290,8 +298,8 @@ void AnimationState::AdvanceEntry(TrackEntry& entry, float delta, bool events, b
     };
     if (entry.loop && length > 0.0) {
         // A clock far beyond any play (a time scale of 1e30) saturates rather than overflows.
-        int64_t firstPass = first ? 0 : Mathf::FloorToPassCount((a + EPS) / length);
-        int64_t lastPass = Mathf::FloorToPassCount((b + EPS) / length);
+        int64_t firstPass = first ? 0 : PassCount((a + EPS) / length);
+        int64_t lastPass = PassCount((b + EPS) / length);
         if (lastPass - firstPass > MAX_PASSES_PER_STEP) firstPass = lastPass - MAX_PASSES_PER_STEP;
         for (int64_t pass = firstPass; pass <= lastPass; ++pass) {
             double base = static_cast<double>(pass) * length;
@@ -316,6 +324,7 @@ void AnimationState::Queue(Kind kind, TrackEntry* entry, const SkeletonEvent* ev
 void AnimationState::QueueEnd(TrackEntry* entry) {
     DisposeNext(*entry);
     entry->m_finished = true;
+    m_anyFinished = true;
     // The slots it keyed go back to their setup attachments at the next Apply.
     for (const auto& timeline : entry->m_animation->attachmentTimelines()) m_restoreSlots.push_back(timeline.slotIndex);
     Queue(Kind::End, entry);
@@ -340,6 +349,7 @@ void AnimationState::DisposeNext(TrackEntry& entry) {
         TrackEntry* after = next->m_next;
         next->m_next = nullptr;
         next->m_finished = true;
+        m_anyFinished = true;
         Queue(Kind::Dispose, next);
         next = after;
     }
@@ -358,7 +368,7 @@ void AnimationState::DropPending(const TrackEntry* entry) {
 }
 
 void AnimationState::Drain() {
-    if (m_draining) return;
+    if (m_draining || m_queue.empty()) return;
     m_draining = true;
     for (m_drainIndex = 0; m_drainIndex < m_queue.size(); ++m_drainIndex) {
         Queued q = m_queue[m_drainIndex];
@@ -396,7 +406,10 @@ void AnimationState::Drain() {
 }
 
 void AnimationState::FreeFinished() {
+    // Most updates end nothing: the list is only combed after something finished.
+    if (!m_anyFinished) return;
     std::erase_if(m_entries, [](const std::unique_ptr<TrackEntry>& e) { return e->m_finished; });
+    m_anyFinished = false;
 }
 
 // ---- Posing

@@ -121,6 +121,7 @@ private:
     mutable std::vector<int> m_restoreSlots;  // slots of ended entries, reset at the next Apply
     size_t m_drainIndex = 0;
     bool m_draining = false;
+    bool m_anyFinished = false;  // an entry was marked finished since the last FreeFinished
 };
 
 }  // namespace engine

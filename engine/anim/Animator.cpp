@@ -6,6 +6,7 @@
 #include "engine/anim/SkeletonComponent.h"
 #include "engine/anim/StateMachineBehaviourRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HookProbe.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Log.h"
 
@@ -44,6 +45,8 @@ bool Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     if (!controller) return false;
     m_controller = std::move(controller);
     m_warned.clear();
+    m_lengthsData.reset();
+    m_animationLengths.clear();
     BuildBehaviours();
     Rebind();
     return true;
@@ -51,8 +54,10 @@ bool Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::BuildBehaviours() {
     m_behaviours.clear();
+    m_updateHooked.clear();
     for (const auto& layer : m_controller->layers()) {
         auto& states = m_behaviours.emplace_back();
+        m_updateHooked.emplace_back(layer.states.size(), false);
         for (const auto& state : layer.states) {
             auto& list = states.emplace_back();
             for (const std::string& name : state.behaviours) {
@@ -63,8 +68,17 @@ void Animator::BuildBehaviours() {
                     Log::Error("Animator '" + m_controller->name() + "': state '" + state.name +
                                "' names the unknown behaviour '" + name + "'");
             }
+            NoteUpdateHooks(static_cast<int>(m_behaviours.size()) - 1, static_cast<int>(states.size()) - 1);
         }
     }
+}
+
+void Animator::NoteUpdateHooks(int layer, int state) {
+    static const StateMachineBehaviour plain;
+    bool hooked = false;
+    for (const auto& b : m_behaviours[static_cast<size_t>(layer)][static_cast<size_t>(state)])
+        hooked = hooked || HookProbe::OverridesAgainst(*b, plain, &StateMachineBehaviour::OnStateUpdate);
+    m_updateHooked[static_cast<size_t>(layer)][static_cast<size_t>(state)] = hooked;
 }
 
 void Animator::Rebind() {
@@ -86,16 +100,17 @@ void Animator::Warn(std::string_view name, const char* problem) const {
 int Animator::ParameterIndex(int id, std::string_view name, Type type) const {
     if (!m_controller) return -1;
     int index = m_controller->FindParameter(id);
-    std::string shown = name.empty() ? "#" + std::to_string(id) : std::string(name);
+    // Named for a warning only: parameters are set every frame.
+    auto shown = [&] { return name.empty() ? "#" + std::to_string(id) : std::string(name); };
     if (index < 0) {
-        Warn(shown, "does not exist");
+        Warn(shown(), "does not exist");
         return -1;
     }
     Type actual = m_controller->parameters()[static_cast<size_t>(index)].type;
     bool fits = actual == type || (type == Type::Bool && actual == Type::Trigger) ||
                 (type == Type::Trigger && actual == Type::Bool);
     if (!fits) {
-        Warn(shown, "is of another type");
+        Warn(shown(), "is of another type");
         return -1;
     }
     return index;
@@ -178,23 +193,43 @@ bool Animator::IsInTransition(int layer) const {
 }
 
 SkeletonComponent* Animator::Skeleton() const {
-    if (auto* own = GetComponent<SkeletonComponent>()) return own;
-    return GetComponentInChildren<SkeletonComponent>(true);
+    const uint64_t revision = gameObject().subtreeRevision();
+    // A component found and gone since was taken out of the tree, which moves the revision;
+    // the liveness check keeps the answer safe should that ever not hold.
+    if (m_skeletonSearched && revision == m_skeletonSearchedAt &&
+        (m_skeletonFound.id() == ObjectId{} || m_skeletonFound))
+        return m_skeletonFound.Get();
+    SkeletonComponent* found = GetComponent<SkeletonComponent>();
+    if (!found) found = GetComponentInChildren<SkeletonComponent>(true);
+    m_skeletonFound = found;
+    m_skeletonSearched = true;
+    m_skeletonSearchedAt = revision;
+    return found;
+}
+
+float Animator::AnimationLength(int layer, int state, const std::shared_ptr<const SkeletonData>& data) const {
+    if (data != m_lengthsData) {
+        // Another skeleton (or the first): every length is looked up again.
+        m_lengthsData = data;
+        m_animationLengths.clear();
+        for (const auto& l : m_controller->layers()) m_animationLengths.emplace_back(l.states.size(), -1.0f);
+    }
+    float& length = m_animationLengths[static_cast<size_t>(layer)][static_cast<size_t>(state)];
+    if (length < 0.0f) {
+        const auto& s = m_controller->layers()[static_cast<size_t>(layer)].states[static_cast<size_t>(state)];
+        const SkeletalAnimation* a = data->FindAnimation(s.animation);
+        length = a && a->duration() > 0.0f ? a->duration() : 1.0f;
+    }
+    return length;
 }
 
 double Animator::StateLength(int layer, int state) const {
     const auto& s = m_controller->layers()[static_cast<size_t>(layer)].states[static_cast<size_t>(state)];
     if (s.length > 0.0f) return s.length;
-    if (!s.animation.empty()) {
-        if (SkeletonComponent* skeleton = Skeleton()) {
-            if (const SkeletonData* data = skeleton->skeletonData()) {
-                if (const SkeletalAnimation* a = data->FindAnimation(s.animation); a && a->duration() > 0.0f) {
-                    return a->duration();
-                }
-            }
-        }
-    }
-    return 1.0;
+    if (s.animation.empty()) return 1.0;
+    const SkeletonComponent* skeleton = Skeleton();
+    const engine::Skeleton* running = skeleton ? skeleton->skeleton() : nullptr;
+    return running ? AnimationLength(layer, state, running->sharedData()) : 1.0;
 }
 
 AnimatorStateInfo Animator::Info(int layer, int state, double time) const {
@@ -273,17 +308,18 @@ void Animator::StepLayer(int layer, float seconds) {
         Take(layer, *t);
         return;
     }
+    // Most states have no behaviour with an update of its own: their info (names copied)
+    // would be made for nobody.
+    if (!m_updateHooked[static_cast<size_t>(layer)][static_cast<size_t>(l.state)]) return;
     const auto& behaviours = m_behaviours[static_cast<size_t>(layer)][static_cast<size_t>(l.state)];
-    // Most states have no behaviour: their info (names copied) would be made for nobody.
-    if (behaviours.empty()) return;
     AnimatorStateInfo info = Info(layer, l.state, l.time);
     for (const auto& b : behaviours) b->OnStateUpdate(*this, info, layer);
 }
 
-bool Animator::ConditionsHold(const AnimatorController::Transition& transition) const {
+// Inline: every step asks it of each transition that may leave the current state.
+inline bool Animator::ConditionsHold(const AnimatorController::Transition& transition) const {
     for (const auto& c : transition.conditions) {
         const Value& v = m_values[static_cast<size_t>(c.parameter)];
-        Type type = m_controller->parameters()[static_cast<size_t>(c.parameter)].type;
         bool holds = false;
         switch (c.mode) {
             case Mode::If:
@@ -293,10 +329,10 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& transition) 
                 holds = !v.b;
                 break;
             case Mode::Greater:
-                holds = type == Type::Int ? v.i > c.threshold : v.f > c.threshold;
+                holds = ParameterType(c.parameter) == Type::Int ? v.i > c.threshold : v.f > c.threshold;
                 break;
             case Mode::Less:
-                holds = type == Type::Int ? v.i < c.threshold : v.f < c.threshold;
+                holds = ParameterType(c.parameter) == Type::Int ? v.i < c.threshold : v.f < c.threshold;
                 break;
             case Mode::Equals:
                 holds = v.i == static_cast<int>(std::lround(c.threshold));
@@ -386,6 +422,7 @@ void Animator::AddBehaviour(int layer, std::string_view stateName, std::unique_p
         return;
     }
     m_behaviours[static_cast<size_t>(layer)][static_cast<size_t>(state)].push_back(std::move(behaviour));
+    NoteUpdateHooks(layer, state);
 }
 
 }  // namespace engine

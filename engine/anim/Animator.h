@@ -12,10 +12,12 @@
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
 class SkeletonComponent;
+class SkeletonData;
 
 /// An animation state machine (data: AnimatorController, named by m_controllerName). Game code
 /// sets parameters; each frame, after Update and the tweens, the animation module advances
@@ -141,20 +143,37 @@ private:
     void StepLayer(int layer, float seconds);
     const AnimatorController::Transition* FindTransition(int layer, double before, double after) const;
     bool ConditionsHold(const AnimatorController::Transition& transition) const;
+    AnimatorController::ParameterType ParameterType(int parameter) const {
+        return m_controller->parameters()[static_cast<size_t>(parameter)].type;
+    }
     void Take(int layer, const AnimatorController::Transition& transition);
     void Enter(int layer, int state, float normalizedTime);
     void Exit(int layer, int state);
     double StateLength(int layer, int state) const;
     AnimatorStateInfo Info(int layer, int state, double time) const;
     SkeletonComponent* Skeleton() const;
+    float AnimationLength(int layer, int state, const std::shared_ptr<const SkeletonData>& data) const;
     void BuildBehaviours();
+    void NoteUpdateHooks(int layer, int state);
     void Warn(std::string_view name, const char* problem) const;
 
     std::shared_ptr<const AnimatorController> m_controller;
     std::vector<Value> m_values;
     std::vector<LayerState> m_layers;
     std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> m_behaviours;
+    // Per layer and state: whether a behaviour there has its own OnStateUpdate (the others'
+    // do nothing, so their state info is not made every step).
+    std::vector<std::vector<bool>> m_updateHooked;
     mutable std::set<std::string, std::less<>> m_warned;
+    // The skeleton component Skeleton() found, while the tree under this object stands as it
+    // was then (its subtree revision).
+    mutable Ref<SkeletonComponent> m_skeletonFound;
+    mutable bool m_skeletonSearched = false;
+    mutable uint64_t m_skeletonSearchedAt = 0;
+    // The lengths (seconds) of the states' skeletal animations in m_lengthsData, per layer and
+    // state; below zero until looked up.
+    mutable std::shared_ptr<const SkeletonData> m_lengthsData;
+    mutable std::vector<std::vector<float>> m_animationLengths;
 };
 
 }  // namespace engine

@@ -254,11 +254,25 @@ int AnimatorController::Hash(std::string_view text) {
     return static_cast<int>(crc ^ 0xFFFFFFFFu);
 }
 
-int AnimatorController::FindParameter(int nameHash) const {
+void AnimatorController::IndexParameters() {
+    // The reader keeps one parameter per hash, so each takes the first free slot from its own.
+    size_t size = 8;
+    while (size < 2 * m_parameters.size()) size *= 2;
+    m_parameterSlots.assign(size, -1);
     for (size_t i = 0; i < m_parameters.size(); ++i) {
-        if (m_parameters[i].nameHash == nameHash) return static_cast<int>(i);
+        size_t slot = static_cast<uint32_t>(m_parameters[i].nameHash) & (size - 1);
+        while (m_parameterSlots[slot] >= 0) slot = (slot + 1) & (size - 1);
+        m_parameterSlots[slot] = static_cast<int>(i);
     }
-    return -1;
+}
+
+int AnimatorController::FindParameter(int nameHash) const {
+    if (m_parameterSlots.empty()) return -1;
+    const size_t mask = m_parameterSlots.size() - 1;
+    for (size_t slot = static_cast<uint32_t>(nameHash) & mask;; slot = (slot + 1) & mask) {
+        int index = m_parameterSlots[slot];
+        if (index < 0 || m_parameters[static_cast<size_t>(index)].nameHash == nameHash) return index;
+    }
 }
 
 int AnimatorController::FindState(int layer, int hash) const {
@@ -278,6 +292,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const json& roo
     }
     auto controller = std::make_shared<AnimatorController>(name);
     controller->m_parameters = ReadParameters(in, root);
+    controller->IndexParameters();
     if (!root.contains("layers") || !root["layers"].is_array() || root["layers"].empty()) {
         in.Error("no layers");
         return nullptr;

@@ -93,9 +93,14 @@ public:
     int FindState(int layer, int hash) const;
 
 private:
+    void IndexParameters();
+
     std::string m_name;
     std::vector<Parameter> m_parameters;
     std::vector<Layer> m_layers;
+    // Parameter indices by name hash (open addressing from the hash's low bits, -1: free),
+    // as game code sets parameters by name every frame.
+    std::vector<int> m_parameterSlots;
 };
 
 }  // namespace engine

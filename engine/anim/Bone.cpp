@@ -1,6 +1,8 @@
 #include "engine/anim/Bone.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Mathf.h"
@@ -21,6 +23,8 @@ Bone::Affine Multiply(const Bone::Affine& p, const Bone::Affine& l) {
     return r;
 }
 
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
 }  // namespace
 
 Bone::Bone(const BoneData& data, Skeleton& skeleton) : m_data(&data), m_skeleton(&skeleton) { SetToSetupPose(); }
@@ -38,28 +42,65 @@ void Bone::SetToSetupPose() {
     scaleY = m_data->scaleY;
 }
 
-Bone::Affine Bone::SkeletonMatrix() const {
+Bone::Affine Bone::SkeletonMatrix() const { return Placement(); }
+
+// Inline: a read walks the whole chain above the bone, and most links still hold.
+inline bool Bone::PlacementHolds(const Bone* parent) const {
+    static_assert(sizeof(BonePose) == 5 * sizeof(float), "a pose is compared as its bytes");
+    const BonePose& pose = *this;
+    if (!m_placed || std::memcmp(&pose, &m_placedPose, sizeof(BonePose)) != 0) return false;
+    if (parent) return parent->m_placements == m_placedParent;
+    return SameBits(m_skeleton->scaleX, m_placedScaleX) && SameBits(m_skeleton->scaleY, m_placedScaleY);
+}
+
+void Bone::Place(const Bone* parent) const {
     float rad = rotation * Mathf::DEG_2_RAD;
     float cs = std::cos(rad);
     float sn = std::sin(rad);
     Affine local{cs * scaleX, -sn * scaleY, sn * scaleX, cs * scaleY, x, y};
     Affine base;
-    if (Bone* p = parent()) {
-        base = p->SkeletonMatrix();
+    if (parent) {
+        base = parent->m_placement;
+        m_placedParent = parent->m_placements;
     } else {
         base.a = m_skeleton->scaleX;
         base.d = m_skeleton->scaleY;
+        m_placedScaleX = m_skeleton->scaleX;
+        m_placedScaleY = m_skeleton->scaleY;
     }
-    return Multiply(base, local);
+    m_placement = Multiply(base, local);
+    m_placedPose = *this;
+    m_placed = true;
+    ++m_placements;
+}
+
+const Bone::Affine& Bone::Placement() const {
+    // The chain up to the root, then placed downwards, each link again only when its pose or
+    // its parent's placement changed. A chain deeper than the buffer has its upper part
+    // placed first.
+    constexpr int CHAIN = 16;
+    const Bone* chain[CHAIN];
+    int length = 0;
+    const Bone* above = this;
+    while (above && length < CHAIN) {
+        chain[length++] = above;
+        above = above->parent();
+    }
+    if (above) (void)above->Placement();
+    for (int i = length - 1; i >= 0; --i) {
+        const Bone* parent = i + 1 < length ? chain[i + 1] : above;
+        if (!chain[i]->PlacementHolds(parent)) chain[i]->Place(parent);
+    }
+    return m_placement;
 }
 
 Vector2 Bone::skeletonPosition() const {
-    Affine m = SkeletonMatrix();
+    const Affine& m = Placement();
     return {m.tx, m.ty};
 }
 
 float Bone::skeletonRotation() const {
-    Affine m = SkeletonMatrix();
+    const Affine& m = Placement();
     return std::atan2(m.c, m.a) * Mathf::RAD_2_DEG;
 }
 
@@ -69,7 +110,7 @@ Vector3 Bone::GetWorldPosition(const Transform& skeletonTransform) const {
 }
 
 Vector2 Bone::WorldToLocal(Vector2 point) const {
-    Affine m = SkeletonMatrix();
+    const Affine& m = Placement();
     float det = m.a * m.d - m.b * m.c;
     if (std::abs(det) < 1e-12f) return {};
     float dx = point.x - m.tx;
@@ -78,7 +119,7 @@ Vector2 Bone::WorldToLocal(Vector2 point) const {
 }
 
 Vector2 Bone::LocalToWorld(Vector2 point) const {
-    Affine m = SkeletonMatrix();
+    const Affine& m = Placement();
     return {m.a * point.x + m.b * point.y + m.tx, m.c * point.x + m.d * point.y + m.ty};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/anim/BoneData.h"
@@ -11,10 +12,22 @@ namespace engine {
 class Skeleton;
 class Transform;
 
+/// The local pose of a bone (relative to its parent), as Bone's own public fields.
+struct BonePose {
+    /// Position (units), rotation (degrees), scale.
+    float x = 0.0f;
+    float y = 0.0f;
+    float rotation = 0.0f;
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+};
+
 /// A bone of a running skeleton. Its local pose (relative to the parent) is set by animations
 /// and by code; positions in "skeleton space" include the parents and the skeleton's own
-/// scale, and are computed when asked, so a local change shows at once.
-class Bone {
+/// scale, and are computed when asked, so a local change shows at once. The last placement
+/// is kept and served again while the pose it came from (this bone's, its parents', the
+/// skeleton's scale) holds the same bits.
+class Bone : public BonePose {
 public:
     Bone(const BoneData& data, Skeleton& skeleton);
 
@@ -23,13 +36,6 @@ public:
     int index() const { return m_data->index; }
     /// The parent bone, or nullptr for a root.
     Bone* parent() const;
-
-    /// Local pose: position (units), rotation (degrees), scale.
-    float x = 0.0f;
-    float y = 0.0f;
-    float rotation = 0.0f;
-    float scaleX = 1.0f;
-    float scaleY = 1.0f;
 
     Vector2 localPosition() const { return {x, y}; }
     void SetLocalPosition(Vector2 position) {
@@ -58,8 +64,23 @@ public:
     Affine SkeletonMatrix() const;
 
 private:
+    // The placement in skeleton space, made again only when its inputs changed.
+    const Affine& Placement() const;
+    bool PlacementHolds(const Bone* parent) const;
+    void Place(const Bone* parent) const;
+
     const BoneData* m_data;
     Skeleton* m_skeleton;
+    mutable bool m_placed = false;
+    // Compared with the pose bit for bit (a -0 rotation or a NaN is a pose of its own).
+    mutable BonePose m_placedPose;
+    // A root's: the skeleton scale it was placed with; a child's: its parent's m_placements.
+    mutable float m_placedScaleX = 0.0f;
+    mutable float m_placedScaleY = 0.0f;
+    mutable uint64_t m_placedParent = 0;
+    // Counts the placements made (children compare it to see their parent moved).
+    mutable uint64_t m_placements = 0;
+    mutable Affine m_placement;
 };
 
 }  // namespace engine

@@ -18,12 +18,19 @@ class HookProbe {
 public:
     template <class... Args>
     static bool Overrides(const Component& component, void (Component::*hook)(Args...)) {
+        return OverridesAgainst<Component>(component, component.gameObject().transform(), hook);
+    }
+    /// The same for any class with virtual hooks: `plain` is an object of a class that
+    /// overrides none of Base's hooks (Base itself, when it can be made).
+    template <class Base, class... Args>
+    static bool OverridesAgainst(const Base& object, const Base& plain, void (Base::*hook)(Args...)) {
 #if defined(__GXX_ABI_VERSION)
         std::ptrdiff_t slot = SlotOf(hook);
         if (slot < 0) return true;
-        return Entry(component, slot) != Entry(component.gameObject().transform(), slot);
+        return Entry(&object, slot) != Entry(&plain, slot);
 #else
-        (void)component;
+        (void)object;
+        (void)plain;
         (void)hook;
         return true;
 #endif
@@ -50,9 +57,9 @@ private:
 #endif
     }
 
-    static const void* Entry(const Component& component, std::ptrdiff_t slot) {
+    static const void* Entry(const void* object, std::ptrdiff_t slot) {
         const void* const* table = nullptr;
-        std::memcpy(&table, static_cast<const void*>(&component), sizeof table);
+        std::memcpy(&table, object, sizeof table);
         return table[slot];
     }
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,9 +10,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/anim/StateMachineBehaviourRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/testing/Harness.h"
 
@@ -33,6 +38,16 @@ public:
     void OnStateEnter(Animator&, const AnimatorStateInfo& info, int layer) override {
         auto it = Names().find(info.shortNameHash);
         Journal().push_back("L" + std::to_string(layer) + " " + (it == Names().end() ? "?" : it->second));
+    }
+};
+
+// A behaviour with an update of its own: notes each update as "update <state> <passes played>".
+class UpdateRecorder final : public StateMachineBehaviour {
+public:
+    void OnStateUpdate(Animator&, const AnimatorStateInfo& info, int) override {
+        auto it = EntryRecorder::Names().find(info.shortNameHash);
+        EntryRecorder::Journal().push_back("update " + (it == EntryRecorder::Names().end() ? "?" : it->second) + " " +
+                                           std::to_string(info.normalizedTime));
     }
 };
 
@@ -185,6 +200,122 @@ TEST_F(AnimatorTest, UpdateModesAndDisableResetTheMachine) {
     EXPECT_FLOAT_EQ(animator->GetFloat("SpeedX"), 0.0f);  // parameters back to their defaults
     harness.Frames(1);
     EXPECT_EQ(Take(), (Lines{"L0 idle", "L1 empty"}));
+}
+
+TEST_F(AnimatorTest, StatesUpdateTheBehavioursThatHaveAnUpdateOfTheirOwn) {
+    auto updates = [](const std::string& state, std::initializer_list<double> passes) {
+        Lines lines;
+        for (double p : passes) lines.push_back("update " + state + " " + std::to_string(static_cast<float>(p)));
+        return lines;
+    };
+    // From the data: "b" holds only a behaviour without an update; "a" also an updater.
+    StateMachineBehaviourRegistry::Register<UpdateRecorder>("UpdateRecorder");
+    EntryRecorder::Names()[Animator::StringToHash("a")] = "a";
+    EntryRecorder::Names()[Animator::StringToHash("b")] = "b";
+    auto controller = AnimatorController::Parse(R"({
+        "parameters": [{"name": "Go", "type": "bool"}],
+        "layers": [{"name": "Base", "defaultState": "a",
+          "states": [{"name": "a", "length": 2, "behaviours": ["StateMachineHandler", "UpdateRecorder"]},
+                     {"name": "b", "length": 2, "behaviours": ["StateMachineHandler"]}],
+          "transitions": [{"from": "a", "to": "b", "conditions": [{"parameter": "Go", "mode": "if"}]}]}]})",
+                                                "updates");
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(animator->SetController(controller));
+    harness.Frames(1);  // entering is no update
+    EXPECT_EQ(Take(), (Lines{"L0 a"}));
+    harness.Frames(2);
+    EXPECT_EQ(Take(), updates("a", {0.0625, 0.125}));
+    animator->SetBool("Go", true);
+    harness.Frames(3);  // the step that leaves updates nothing; "b" has no updater
+    EXPECT_EQ(Take(), (Lines{"L0 b"}));
+
+    // Added in code to a state whose data behaviour has no update.
+    animator->AddBehaviour(0, "b", std::make_unique<UpdateRecorder>());
+    harness.Frames(1);
+    EXPECT_EQ(Take(), updates("b", {0.1875}));
+}
+
+TEST_F(AnimatorTest, StateLengthsFollowTheSkeletonFoundUnderTheAnimator) {
+    // "run" takes its length from the skeleton on the animator's object, else below it, else 1 s.
+    auto soldier = AnimationAssets::Skeleton("soldier");
+    auto longer =
+        SkeletonData::Parse(R"({"bones": [{"name": "root"}], "animations": {"run": {"duration": 0.9}}})", "longer");
+    ASSERT_NE(longer, nullptr);
+    const float soldierRun = soldier->FindAnimation("run")->duration();
+    const float longerRun = longer->FindAnimation("run")->duration();
+    ASSERT_NE(soldierRun, longerRun);
+
+    GameObject& holder = GameObject::Create("holder");
+    auto* machine = holder.AddComponent<Animator>();
+    ASSERT_TRUE(machine->SetController("soldier"));
+    machine->SetFloat("SpeedX", 1.0f);  // runs from the first update on
+    harness.Frames(2);
+    ASSERT_TRUE(machine->GetCurrentAnimatorStateInfo(0).IsName("run"));
+    GameObject& child = GameObject::Create("child", &holder.transform());
+    SkeletonAnimation* own = nullptr;
+    SkeletonAnimation* below = nullptr;
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        float length;
+    };
+    const Change changes[] = {
+        {"no skeleton", [] {}, 1.0f},
+        {"a skeleton below",
+         [&] {
+             below = child.AddComponent<SkeletonAnimation>();
+             below->Initialize(soldier);
+         },
+         soldierRun},
+        {"the one below rebuilt from other data", [&] { below->Initialize(longer); }, longerRun},
+        {"a skeleton on the object itself",
+         [&] {
+             own = holder.AddComponent<SkeletonAnimation>();
+             own->Initialize(soldier);
+         },
+         soldierRun},
+        {"the object's own one gone", [&] { Destroy(own); }, longerRun},
+        {"the child taken out", [&] { child.transform().SetParent(nullptr); }, 1.0f},
+        {"the child back", [&] { child.transform().SetParent(&holder.transform()); }, longerRun},
+        {"the child gone", [&] { Destroy(&child); }, 1.0f},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        harness.Frames(1);
+        EXPECT_EQ(machine->GetCurrentAnimatorStateInfo(0).length, change.length) << change.what;
+    }
+}
+
+TEST(AnimatorControllerTest, ParametersAreFoundByNameHashAmongMany) {
+    Harness harness;
+    LogCapture capture;
+    std::string parameters;
+    const int count = 40;
+    for (int i = 0; i < count; ++i) parameters += R"({"name": "p)" + std::to_string(i) + R"(", "type": "float"}, )";
+    parameters += R"({"name": "p7", "type": "int"})";  // defined twice: skipped
+    auto controller = AnimatorController::Parse(
+        R"({"parameters": [)" + parameters + R"(], "layers": [{"name": "Base", "states": [{"name": "a"}]}]})", "many");
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->parameters().size(), static_cast<size_t>(count));
+    for (size_t i = 0; i < controller->parameters().size(); ++i) {
+        const std::string& name = controller->parameters()[i].name;
+        EXPECT_EQ(controller->FindParameter(Animator::StringToHash(name)), static_cast<int>(i)) << name;
+    }
+    for (int i = 0; i < 200; ++i) {
+        const std::string unknown = "q" + std::to_string(i);
+        EXPECT_EQ(controller->FindParameter(Animator::StringToHash(unknown)), -1) << unknown;
+    }
+    const auto empty =
+        AnimatorController::Parse(R"({"layers": [{"name": "Base", "states": [{"name": "a"}]}]})", "none");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->FindParameter(Animator::StringToHash("p0")), -1);
+
+    GameObject& object = GameObject::Create("many");
+    auto* animator = object.AddComponent<Animator>();
+    ASSERT_TRUE(animator->SetController(controller));
+    for (int i = 0; i < count; ++i) animator->SetFloat("p" + std::to_string(i), static_cast<float>(i) + 0.5f);
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(animator->GetFloat("p" + std::to_string(i)), static_cast<float>(i) + 0.5f);
 }
 
 TEST(AnimatorControllerTest, IntConditionsAndBadTransitionsInData) {

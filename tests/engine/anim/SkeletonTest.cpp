@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -101,6 +108,189 @@ TEST_F(SkeletonTest, BoneWorldPositionsFollowParentsScaleAndTheObject) {
     Vector2 local = gun->WorldToLocal({2, 2});
     EXPECT_EQ(gun->LocalToWorld(local), Vector2(2, 2));
     EXPECT_EQ(skeleton.FindBone("nope"), nullptr);
+}
+
+namespace {
+
+// Bit for bit, so that a kept placement cannot pass for a recomputed one.
+bool SamePlacement(const Bone::Affine& a, const Bone::Affine& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The placements of a new skeleton in the same pose as `kept`, read from the roots down (each
+// read then places only its own bone on a parent placed just before).
+std::vector<Bone::Affine> FreshPlacements(const Skeleton& kept) {
+    Skeleton fresh(kept.sharedData());
+    fresh.scaleX = kept.scaleX;
+    fresh.scaleY = kept.scaleY;
+    std::vector<Bone::Affine> placements;
+    for (size_t i = 0; i < kept.bones().size(); ++i) {
+        const Bone& from = kept.bones()[i];
+        Bone& to = fresh.bones()[i];
+        to.x = from.x;
+        to.y = from.y;
+        to.rotation = from.rotation;
+        to.scaleX = from.scaleX;
+        to.scaleY = from.scaleY;
+        placements.push_back(to.SkeletonMatrix());
+    }
+    return placements;
+}
+
+// Skeleton-space positions of every bone worked out apart from the engine, in doubles (the
+// data lists parents before their children).
+std::vector<Vector2> PositionsWorkedOut(const Skeleton& skeleton) {
+    struct Placement {
+        double a, b, c, d, tx, ty;
+    };
+    std::vector<Placement> placed;
+    std::vector<Vector2> positions;
+    for (const Bone& bone : skeleton.bones()) {
+        const double rad = bone.rotation * 3.14159265358979323846 / 180.0;
+        const Placement local{std::cos(rad) * bone.scaleX,
+                              -std::sin(rad) * bone.scaleY,
+                              std::sin(rad) * bone.scaleX,
+                              std::cos(rad) * bone.scaleY,
+                              bone.x,
+                              bone.y};
+        const int parent = bone.data().parentIndex;
+        const Placement p =
+            parent < 0 ? Placement{skeleton.scaleX, 0, 0, skeleton.scaleY, 0, 0} : placed[static_cast<size_t>(parent)];
+        placed.push_back({p.a * local.a + p.b * local.c, p.a * local.b + p.b * local.d, p.c * local.a + p.d * local.c,
+                          p.c * local.b + p.d * local.d, p.a * local.tx + p.b * local.ty + p.tx,
+                          p.c * local.tx + p.d * local.ty + p.ty});
+        positions.push_back({static_cast<float>(placed.back().tx), static_cast<float>(placed.back().ty)});
+    }
+    return positions;
+}
+
+}  // namespace
+
+TEST_F(SkeletonTest, KeptPlacementsFollowEveryChangeOfTheirPose) {
+    // `kept` is read again after each change and answers as a fresh copy of its pose.
+    Skeleton kept(data);
+    auto expectLikeFresh = [&](const std::string& change, const std::vector<std::string>& readOrder) {
+        const std::vector<Bone::Affine> fresh = FreshPlacements(kept);
+        for (const std::string& name : readOrder) {
+            const Bone& bone = *kept.FindBone(name);
+            const Bone::Affine& m = fresh[static_cast<size_t>(bone.index())];
+            // The position first: it is what the game reads every frame.
+            EXPECT_EQ(bone.skeletonPosition(), Vector2(m.tx, m.ty)) << change << ", bone " << name;
+            EXPECT_TRUE(SamePlacement(bone.SkeletonMatrix(), m)) << change << ", bone " << name;
+        }
+    };
+    auto bone = [&](const char* name) -> Bone& { return *kept.FindBone(name); };
+    AnimationState idle(data);
+    idle.SetAnimation(0, "idle", true);
+    const std::vector<std::string> leafFirst = {"gun", "crosshair", "head", "hip", "root", "gunx"};
+    // The root is read (and placed again) through another branch before the gun, which must
+    // still see that its grandparent moved.
+    const std::vector<std::string> otherBranchFirst = {"crosshair", "gun", "head", "gunx"};
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        const std::vector<std::string>& order;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}, leafFirst},
+        {"own position",
+         [&] {
+             bone("gun").SetLocalPosition({0.7f, -0.2f});
+         },
+         leafFirst},
+        {"parent turned", [&] { bone("gunx").rotation = 35.0f; }, leafFirst},
+        {"grandparent moved", [&] { bone("hip").y += 0.25f; }, leafFirst},
+        {"root moved", [&] { bone("root").x = 1.5f; }, otherBranchFirst},
+        {"root turned", [&] { bone("root").rotation = -20.0f; }, otherBranchFirst},
+        {"root scaled", [&] { bone("root").scaleY = 2.0f; }, otherBranchFirst},
+        {"own scale", [&] { bone("gun").scaleX = 0.5f; }, leafFirst},
+        {"skeleton flipped", [&] { kept.scaleX = -1.0f; }, otherBranchFirst},
+        {"skeleton scaled on y", [&] { kept.scaleY = 3.0f; }, leafFirst},
+        {"root mirrored and straight",
+         [&] {
+             bone("root").scaleY = -1.0f;
+             bone("root").rotation = 0.0f;
+         },
+         otherBranchFirst},
+        // Equal to 0 but not the same bits: the placement's sign of zero differs.
+        {"root rotation to minus zero", [&] { bone("root").rotation = -0.0f; }, otherBranchFirst},
+        {"a turn and back between reads",
+         [&] {
+             bone("hip").rotation = 10.0f;
+             (void)bone("gun").SkeletonMatrix();
+             bone("hip").rotation = 0.0f;
+         },
+         leafFirst},
+        {"animation applied",
+         [&] {
+             idle.Update(0.2f);
+             idle.Apply(kept);
+         },
+         otherBranchFirst},
+        {"setup pose", [&] { kept.SetBonesToSetupPose(); }, leafFirst},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        expectLikeFresh(change.what, change.order);
+    }
+}
+
+TEST_F(SkeletonTest, KeptPlacementsOfALongChainFollowAMoveHighUp) {
+    // Longer than the chain a read walks in one go.
+    std::string bones = R"({"name": "b0"})";
+    const int count = 40;
+    for (int i = 1; i < count; ++i)
+        bones += R"(, {"name": "b)" + std::to_string(i) + R"(", "parent": "b)" + std::to_string(i - 1) +
+                 R"(", "x": 0.5, "rotation": 7})";
+    auto chain = SkeletonData::Parse(R"({"bones": [)" + bones + "]}", "chain");
+    ASSERT_NE(chain, nullptr);
+    Skeleton kept(chain);
+    Bone& leaf = kept.bones().back();
+    const Bone::Affine before = leaf.SkeletonMatrix();
+    EXPECT_TRUE(SamePlacement(before, FreshPlacements(kept).back()));
+    for (int moved : {1, 5, 23, 30, count - 1}) {
+        kept.bones()[static_cast<size_t>(moved)].rotation += 3.0f;
+        const Vector2 tip = leaf.skeletonPosition();
+        const Vector2 workedOut = PositionsWorkedOut(kept).back();
+        EXPECT_NEAR(tip.x, workedOut.x, 1e-3f) << "bone " << moved << " turned";
+        EXPECT_NEAR(tip.y, workedOut.y, 1e-3f) << "bone " << moved << " turned";
+        EXPECT_TRUE(SamePlacement(leaf.SkeletonMatrix(), FreshPlacements(kept).back()))
+            << "bone " << moved << " turned";
+    }
+    EXPECT_FALSE(SamePlacement(leaf.SkeletonMatrix(), before));
+}
+
+TEST_F(SkeletonTest, ALoopingEntrysTimeIsItsClockModuloTheLength) {
+    // Start at -0 leaves the looped time's bits as they are (x + -0 is x).
+    const SkeletalAnimation& animation = *data->FindAnimation("idle");
+    TrackEntry entry(animation, 0, true);
+    entry.animationStart = -0.0f;
+    auto expectLikeFmod = [&](float time, float length) {
+        entry.animationEnd = length;
+        entry.trackTime = time;
+        const float got = entry.AnimationTime();
+        const float want = std::fmod(time, length) + -0.0f;
+        EXPECT_EQ(std::bit_cast<uint32_t>(got), std::bit_cast<uint32_t>(want))
+            << std::hexfloat << time << " mod " << length << ": " << got << " vs " << want;
+    };
+    const float lengths[] = {0.5f, 1.0f, 0.6f, 0.1f, 1.2f, 7.0f / 3.0f, 1e-3f, 1e-40f, 3.3e7f, 1e30f};
+    const double passes[] = {0, 1, 2, 3, 10, 1000, 8388607, 8388608, 16777215, 16777216, 16777217, 3e7, 1e12};
+    for (float length : lengths) {
+        for (double k : passes) {
+            const float onAPass = static_cast<float>(k * length);
+            for (float t : {onAPass, std::nextafter(onAPass, 0.0f), std::nextafter(onAPass, INFINITY)})
+                expectLikeFmod(t, length);
+        }
+        for (float t : {0.0f, -0.0f, -length, -3.5f * length, INFINITY, NAN, std::numeric_limits<float>::max()})
+            expectLikeFmod(t, length);
+    }
+    // Clocks of every size against lengths of every size.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> mantissa(1.0f, 2.0f);
+    std::uniform_int_distribution<int> exponent(-30, 40);
+    for (int i = 0; i < 20000; ++i) {
+        const float length = std::ldexp(mantissa(random), exponent(random) / 2);
+        const float time = std::ldexp(mantissa(random), exponent(random));
+        expectLikeFmod(time, length);
+    }
 }
 
 TEST_F(SkeletonTest, ComposedSkinsShowOnlyTheLatestWeapon) {
