@@ -8,7 +8,13 @@
 
 namespace engine {
 
+void StaticShapeTree2D::Changed(const b2Body& body) {
+    // Before the tree is made it knows no bodies: which of them were static is not known.
+    if (!m_kept || body.GetType() == b2_staticBody || m_proxies.contains(&body)) m_revision = ++s_revisions;
+}
+
 void StaticShapeTree2D::Touch(b2Body& body) {
+    Changed(body);
     if (!m_kept) return;
     // The same body is often touched several times between two searches (shapes made one by
     // one, a body moved at every step); once in the list is enough. In a world searched seldom
@@ -27,6 +33,7 @@ void StaticShapeTree2D::Thin() {
 }
 
 void StaticShapeTree2D::Forget(const b2Body& body) {
+    Changed(body);
     if (!m_kept) return;
     std::erase(m_touched, &body);
     Drop(body);
@@ -40,6 +47,7 @@ void StaticShapeTree2D::Clear() {
     m_touched.clear();
     m_thinAt = MIN_THIN_AT;
     m_kept = false;
+    m_revision = ++s_revisions;
 }
 
 void StaticShapeTree2D::CatchUp(b2World& world) {
