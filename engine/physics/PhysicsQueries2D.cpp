@@ -353,6 +353,14 @@ constexpr size_t FEW_MOVING = 16;
 class QueryKey {
 public:
     QueryKey() = default;
+    QueryKey(const QueryKey& other) { *this = other; }
+    // Only the words in use are copied.
+    QueryKey& operator=(const QueryKey& other) {
+        std::copy_n(other.m_words.begin(), other.m_count, m_words.begin());
+        m_count = other.m_count;
+        m_usable = other.m_usable;
+        return *this;
+    }
     QueryKey(bool cast, const b2Shape& shape, Vector2 origin, float angle, Vector2 direction, float distance,
              const PhysicsQueries2D::Filter& filter, size_t limit) {
         Add(cast ? 1u : 2u);
@@ -361,13 +369,10 @@ public:
         if (shape.GetType() == b2Shape::e_circle) {
             Add(static_cast<const b2CircleShape&>(shape).m_p);
         } else if (shape.GetType() == b2Shape::e_polygon) {
+            // Box2D works a polygon's normals and centroid out from its vertices (Set, SetAsBox).
             const auto& polygon = static_cast<const b2PolygonShape&>(shape);
-            Add(polygon.m_centroid);
             Add(static_cast<uint32_t>(polygon.m_count));
-            for (int32 i = 0; i < polygon.m_count; ++i) {
-                Add(polygon.m_vertices[i]);
-                Add(polygon.m_normals[i]);
-            }
+            for (int32 i = 0; i < polygon.m_count; ++i) Add(polygon.m_vertices[i]);
         } else {
             m_usable = false;
         }
@@ -396,8 +401,8 @@ private:
         Add(v.y);
     }
 
-    // Kind, shape type, radius, centroid, vertex count, vertices and normals, then the query's 10.
-    std::array<uint32_t, 6 + 4 * b2_maxPolygonVertices + 10> m_words;
+    // Kind, shape type, radius, vertex count and vertices, then the query's 10.
+    std::array<uint32_t, 4 + 2 * b2_maxPolygonVertices + 10> m_words;
     size_t m_count = 0;
     bool m_usable = true;
 };
@@ -424,6 +429,7 @@ struct OverlapReach {
 struct StaticPart {
     QueryKey key;
     uint64_t revision = 0;  // of the static shapes when taken; 0: nothing kept
+    uint64_t asked = 0;     // of the static shapes when the key was last asked
     CastReach cast;
     OverlapReach overlap;
     // The colliders of the static shapes the tree offered, and whether each passed the filter:
@@ -439,30 +445,45 @@ struct StaticPart {
 // The last few queries' static parts (a few callers ask their own query every step).
 class StaticParts {
 public:
-    // The part kept for `key`, when the static shapes are as they were and each collider offered
-    // passes the filter as it did.
-    const StaticPart* Find(const StaticShapeTree2D& tree, const QueryKey& key,
-                           const PhysicsQueries2D::Filter& filter) const {
-        for (const StaticPart& part : m_parts) {
-            if (part.revision != tree.revision() || !(part.key == key)) continue;
+    // What is kept for `key`: the part when it serves (the static shapes as they were, each
+    // collider offered passing the filter as it did), and whether a search made now should
+    // keep what it finds. It should when the static shapes stood still since the key was last
+    // asked: a query asked once, or in a world whose static shapes move all the time, keeps
+    // nothing and pays little.
+    struct Lookup {
+        const StaticPart* part = nullptr;
+        bool keep = false;
+    };
+    Lookup Find(const StaticShapeTree2D& tree, const QueryKey& key, const PhysicsQueries2D::Filter& filter) {
+        const uint64_t now = tree.revision();
+        for (StaticPart& part : m_parts) {
+            if (!(part.key == key)) continue;
+            const bool still = part.asked == now;
+            part.asked = now;
+            if (part.revision != now) return {nullptr, still};
             for (const auto& [collider, passed] : part.offered) {
-                if (Passes(collider, filter) != passed) return nullptr;
+                if (Passes(collider, filter) != passed) return {nullptr, true};
             }
-            return &part;
+            return {&part, false};
         }
-        return nullptr;
+        StaticPart& part = m_parts[m_next++ % m_parts.size()];
+        part.key = key;
+        part.revision = 0;
+        part.asked = now;
+        return {};
     }
 
     void Forget() {
         for (StaticPart& part : m_parts) part.revision = 0;
     }
 
-    // An emptied part to fill for `key`: the one kept for it, else the oldest.
+    // The part kept for `key` (Find made it), emptied to fill.
     StaticPart& Take(const QueryKey& key, uint64_t revision) {
         auto it = std::find_if(m_parts.begin(), m_parts.end(), [&key](const StaticPart& p) { return p.key == key; });
         StaticPart& part = it != m_parts.end() ? *it : m_parts[m_next++ % m_parts.size()];
         part.key = key;
         part.revision = revision;
+        part.asked = revision;
         part.offered.clear();
         part.colliders.clear();
         part.candidates.clear();
@@ -490,18 +511,22 @@ struct Offered {
     bool passes;
 };
 
-// Every fixture whose broad-phase box meets an area, passing the filter or not.
+// The fixtures whose broad-phase box meets an area: those passing the filter, and with
+// `everyOne` the others too.
 class GatherOffered final : public b2QueryCallback {
 public:
-    GatherOffered(const PhysicsQueries2D::Filter& filter, std::vector<Offered>& out) : m_filter(filter), m_out(out) {}
+    GatherOffered(const PhysicsQueries2D::Filter& filter, bool everyOne, std::vector<Offered>& out)
+        : m_filter(filter), m_everyOne(everyOne), m_out(out) {}
     bool ReportFixture(b2Fixture* fixture) override {
         Collider2D* c = PhysicsWorld2D::ColliderOf(fixture);
-        m_out.push_back({fixture, c, Passes(c, m_filter)});
+        const bool passes = Passes(c, m_filter);
+        if (passes || m_everyOne) m_out.push_back({fixture, c, passes});
         return true;
     }
 
 private:
     const PhysicsQueries2D::Filter& m_filter;
+    bool m_everyOne;
     std::vector<Offered>& m_out;
 };
 
@@ -657,7 +682,7 @@ void CastWalk(PhysicsWorld2D& world, const b2Shape& shape, const CastReach& reac
     offered.clear();
     inside.clear();
     candidates.clear();
-    GatherOffered gather(filter, offered);
+    GatherOffered gather(filter, fill != nullptr, offered);
     world.world().QueryAABB(&gather, reach.swept);
     for (const Offered& o : offered) {
         const bool kept = fill && IsStatic(*o.fixture);
@@ -712,7 +737,7 @@ void OverlapWalk(PhysicsWorld2D& world, const b2Shape& shape, const OverlapReach
     static std::vector<Offered> offered;
     offered.clear();
     out.clear();
-    GatherOffered gather(filter, offered);
+    GatherOffered gather(filter, fill != nullptr, offered);
     world.world().QueryAABB(&gather, reach.box);
     for (const Offered& o : offered) {
         const bool kept = fill && IsStatic(*o.fixture);
@@ -907,8 +932,8 @@ void PhysicsQueries2D::Cast(PhysicsWorld2D& world, const b2Shape& shape, Vector2
     static std::vector<Candidate> candidates;
     const QueryKey key(true, shape, origin, angle, direction, distance, filter, limit);
     StaticShapeTree2D& statics = world.staticShapes();
-    const StaticPart* part = key.usable() ? Kept().Find(statics, key, filter) : nullptr;
-    if (part) {
+    const StaticParts::Lookup kept = key.usable() ? Kept().Find(statics, key, filter) : StaticParts::Lookup{};
+    if (const StaticPart* part = kept.part) {
         if (CastFromPart(world, *part, shape, origin, filter, limit, inside, candidates, out)) {
             ++s_keptAnswers;
             return;
@@ -919,7 +944,7 @@ void PhysicsQueries2D::Cast(PhysicsWorld2D& world, const b2Shape& shape, Vector2
     }
     const CastReach reach = CastReachOf(shape, origin, angle, direction, distance);
     // What the static shapes give is kept for the next time the same cast is asked.
-    StaticPart* fill = key.usable() ? &Kept().Take(key, statics.Revision(world.world())) : nullptr;
+    StaticPart* fill = kept.keep ? &Kept().Take(key, statics.Revision(world.world())) : nullptr;
     CastWalk(world, shape, reach, filter, fill, inside, candidates);
     if (fill) {
         fill->cast = reach;
@@ -943,8 +968,8 @@ void PhysicsQueries2D::Overlap(PhysicsWorld2D& world, const b2Shape* shape, Vect
     }
     const QueryKey key(false, *shape, point, angle, {}, 0.0f, filter, limit);
     StaticShapeTree2D& statics = world.staticShapes();
-    const StaticPart* part = key.usable() ? Kept().Find(statics, key, filter) : nullptr;
-    if (part) {
+    const StaticParts::Lookup kept = key.usable() ? Kept().Find(statics, key, filter) : StaticParts::Lookup{};
+    if (const StaticPart* part = kept.part) {
         if (OverlapFromPart(world, *part, *shape, filter, limit, anyOrder, out))
             ++s_keptAnswers;
         else
@@ -953,7 +978,7 @@ void PhysicsQueries2D::Overlap(PhysicsWorld2D& world, const b2Shape* shape, Vect
     }
     const OverlapReach reach = OverlapReachOf(*shape, point, angle);
     // What the static shapes give is kept for the next time the same overlap is asked.
-    StaticPart* fill = key.usable() ? &Kept().Take(key, statics.Revision(world.world())) : nullptr;
+    StaticPart* fill = kept.keep ? &Kept().Take(key, statics.Revision(world.world())) : nullptr;
     if (fill) fill->overlap = reach;
     OverlapWalk(world, *shape, reach, filter, limit, fill, out);
 }

@@ -10,7 +10,10 @@ namespace engine {
 
 void StaticShapeTree2D::Changed(const b2Body& body) {
     // Before the tree is made it knows no bodies: which of them were static is not known.
-    if (!m_kept || body.GetType() == b2_staticBody || m_proxies.contains(&body)) m_revision = ++s_revisions;
+    const bool wasStatic = m_proxies.contains(&body) ||
+                           std::find(m_newStatics.begin(), m_newStatics.end(), &body) != m_newStatics.end();
+    if (!m_kept || body.GetType() == b2_staticBody || wasStatic) m_revision = ++s_revisions;
+    if (m_kept && body.GetType() == b2_staticBody && !wasStatic) m_newStatics.push_back(&body);
 }
 
 void StaticShapeTree2D::Touch(b2Body& body) {
@@ -34,6 +37,7 @@ void StaticShapeTree2D::Thin() {
 
 void StaticShapeTree2D::Forget(const b2Body& body) {
     Changed(body);
+    std::erase(m_newStatics, &body);
     if (!m_kept) return;
     std::erase(m_touched, &body);
     Drop(body);
@@ -47,6 +51,7 @@ void StaticShapeTree2D::Clear() {
     m_touched.clear();
     m_thinAt = MIN_THIN_AT;
     m_kept = false;
+    m_newStatics.clear();
     m_revision = ++s_revisions;
 }
 
@@ -56,8 +61,10 @@ void StaticShapeTree2D::CatchUp(b2World& world) {
         for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) Add(*body);
         m_kept = true;
         m_touched.clear();
+        m_newStatics.clear();
         return;
     }
+    m_newStatics.clear();
     if (m_touched.empty()) return;
     Thin();
     for (b2Body* body : m_touched) {

@@ -284,7 +284,12 @@ TEST_F(RepeatedQueriesTest, CastsAndOverlapsAskedAgainAnswerAsAFreshSearchInACha
         const Change& change = changes[static_cast<size_t>(round) % std::size(changes)];
         std::vector<const Probe*> group;
         for (size_t k = 0; k < GROUP; ++k) group.push_back(&table[next++ % table.size()]);
-        for (const Probe* probe : group) probe->Ask();
+        // Asked twice over static shapes standing still: from the second time on, a query keeps
+        // what they gave it.
+        for (const Probe* probe : group) {
+            probe->Ask();
+            probe->Ask();
+        }
         change.apply(group.front()->origin);
         std::vector<Answer> kept;
         for (const Probe* probe : group) kept.push_back(probe->Ask());
