@@ -10,8 +10,8 @@ namespace engine {
 
 void StaticShapeTree2D::Changed(const b2Body& body) {
     // Before the tree is made it knows no bodies: which of them were static is not known.
-    const bool wasStatic = m_proxies.contains(&body) ||
-                           std::find(m_newStatics.begin(), m_newStatics.end(), &body) != m_newStatics.end();
+    const bool wasStatic =
+        m_proxies.contains(&body) || std::find(m_newStatics.begin(), m_newStatics.end(), &body) != m_newStatics.end();
     if (!m_kept || body.GetType() == b2_staticBody || wasStatic) m_revision = ++s_revisions;
     if (m_kept && body.GetType() == b2_staticBody && !wasStatic) m_newStatics.push_back(&body);
 }
