@@ -6,18 +6,36 @@
 
 namespace engine {
 
-CoroutineHandle Behaviour::StartCoroutine(Routine routine) { return StartCoroutine(std::move(routine), {}); }
+namespace {
 
-CoroutineHandle Behaviour::StartCoroutine(Routine routine, CancellationToken token) {
+// The scheduler to start a sequence of `self` with, or nullptr (the reason logged).
+CoroutineScheduler* SchedulerFor(const Behaviour& self) {
     CoroutineScheduler* scheduler = CoroutineScheduler::Current();
     if (!scheduler) {
         Log::Error("Coroutine couldn't be started because the engine is not running");
-        return {};
+        return nullptr;
     }
-    if (!gameObject().activeInHierarchy()) {
-        Log::Error("Coroutine couldn't be started because the game object '" + gameObject().name + "' is inactive!");
-        return {};
+    if (!self.gameObject().activeInHierarchy()) {
+        Log::Error("Coroutine couldn't be started because the game object '" + self.gameObject().name +
+                   "' is inactive!");
+        return nullptr;
     }
+    return scheduler;
+}
+
+}  // namespace
+
+// Without a token the scheduler never has to ask the sequence for one in its phases.
+CoroutineHandle Behaviour::StartCoroutine(Routine routine) {
+    CoroutineScheduler* scheduler = SchedulerFor(*this);
+    if (!scheduler) return {};
+    m_startedRoutines = true;
+    return scheduler->Start(std::move(routine), id());
+}
+
+CoroutineHandle Behaviour::StartCoroutine(Routine routine, CancellationToken token) {
+    CoroutineScheduler* scheduler = SchedulerFor(*this);
+    if (!scheduler) return {};
     m_startedRoutines = true;
     return scheduler->Start(std::move(routine), id(), std::move(token));
 }

@@ -1,7 +1,9 @@
 #include "engine/core/CoroutineScheduler.h"
 
+#include <algorithm>
 #include <exception>
 
+#include "engine/core/ObjectsGone.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 
@@ -109,7 +111,7 @@ RoutineStatus CoroutineHandle::Awaiter::await_resume() const {
 
 // ---- scheduler ----
 
-CoroutineScheduler::CoroutineScheduler() { s_current = this; }
+CoroutineScheduler::CoroutineScheduler() : m_ownersCheckedAt(ObjectsGone::count()) { s_current = this; }
 
 CoroutineScheduler::~CoroutineScheduler() {
     StopAll();
@@ -117,18 +119,28 @@ CoroutineScheduler::~CoroutineScheduler() {
     if (s_current == this) s_current = nullptr;
 }
 
+CoroutineHandle CoroutineScheduler::Start(Routine routine, ObjectId owner) {
+    return StartTask(std::move(routine), owner, {}, false);
+}
+
 CoroutineHandle CoroutineScheduler::Start(Routine routine, ObjectId owner, CancellationToken token) {
+    return StartTask(std::move(routine), owner, std::move(token), true);
+}
+
+CoroutineHandle CoroutineScheduler::StartTask(Routine routine, ObjectId owner, CancellationToken token, bool watched) {
     if (!routine.valid() || routine.done()) return {};
     auto task = std::make_unique<CoroutineTask>();
     task->id = ++m_lastId;
     task->owner = owner;
     task->token = std::move(token);
+    task->watched = watched;
     task->leaf = routine.m_handle;
     routine.m_handle.promise().task = task.get();
     task->routine = std::move(routine);
     CoroutineTask* raw = task.get();
     m_tasks.push_back(std::move(task));
     m_byId[raw->id] = raw;
+    if (watched) m_watched.push_back(raw);
     uint64_t id = raw->id;
     if (!CheckCancelled(*raw)) Resume(*raw);
     if (m_depth == 0) Compact();
@@ -144,12 +156,47 @@ void CoroutineScheduler::Suspend(CoroutineTask* task, std::coroutine_handle<> wa
     if (wait.kind == WaitSpec::Kind::Seconds) task->waitTarget = Time::timeAsDouble + wait.seconds;
     if (wait.kind == WaitSpec::Kind::RealSeconds) task->waitTarget = Time::unscaledTimeAsDouble + wait.seconds;
     task->wait = std::move(wait);
+    ++task->waitTicket;
+    File(*task);
 }
 
 void CoroutineScheduler::SuspendOnTask(CoroutineTask* task, std::coroutine_handle<> waiting, uint64_t awaited) {
     task->leaf = waiting;
     task->waiting = true;
     task->awaitedTask = awaited;
+    ++task->waitTicket;  // resumed by the awaited task's end, not by a phase
+}
+
+void CoroutineScheduler::File(CoroutineTask& task) {
+    const Filed filed{&task, task.waitTicket};
+    using Kind = WaitSpec::Kind;
+    switch (task.wait.kind) {
+        case Kind::Frames:
+            // Due from the frame `frames` after the one it was made in (at least the next).
+            m_frameWaits.Push(static_cast<double>(task.waitFrame) + std::max(task.wait.frames, 1), filed);
+            break;
+        case Kind::Seconds:
+            m_timeWaits.Push(task.waitTarget, filed);
+            break;
+        case Kind::RealSeconds:
+            m_realTimeWaits.Push(task.waitTarget, filed);
+            break;
+        case Kind::EndOfFrame:
+            m_endOfFrameWaits.push_back(filed);
+            break;
+        case Kind::FixedUpdate:
+            m_fixedWaits.push_back(filed);
+            break;
+        case Kind::Until:
+        case Kind::While:
+            m_conditionWaits.push_back(filed);
+            break;
+    }
+}
+
+bool CoroutineScheduler::StillFiled(const Filed& f) const {
+    const CoroutineTask& t = *f.task;
+    return t.status == RoutineStatus::Running && t.waiting && t.awaitedTask == 0 && t.waitTicket == f.ticket;
 }
 
 void CoroutineScheduler::Resume(CoroutineTask& task) {
@@ -175,6 +222,7 @@ void CoroutineScheduler::Finish(CoroutineTask& task, RoutineStatus status) {
     }
     task.status = status;
     task.finished = true;
+    ++m_unswept;
     m_byId.erase(task.id);
     m_ended[task.id] = status;
     m_endedOrder.push_back(task.id);
@@ -273,17 +321,102 @@ bool CoroutineScheduler::Due(const CoroutineTask& t, Phase phase, uint64_t phase
 }
 
 void CoroutineScheduler::RunPhase(Phase phase) {
-    uint64_t phaseSerial = ++m_serial;
+    const uint64_t phaseSerial = ++m_serial;
+    const bool outermost = m_depth == 0;
     ++m_depth;
-    size_t count = m_tasks.size();  // sequences started during the phase wait for the next one
-    for (size_t i = 0; i < count && i < m_tasks.size(); ++i) {
+    const size_t count = m_tasks.size();  // sequences started during the phase wait for the next one
+    const uint64_t goneBefore = ObjectsGone::count();
+    if (outermost && goneBefore == m_ownersCheckedAt) {
+        // Every owner still lives: only the tasks that may be due or cancelled need a look.
+        WalkFiled(phase, phaseSerial, count);
+    } else {
+        WalkAll(phase, phaseSerial, 0, count);
+        // Nothing went during the walk: every owner it found alive still is.
+        if (outermost && ObjectsGone::count() == goneBefore) m_ownersCheckedAt = goneBefore;
+    }
+    --m_depth;
+    if (m_depth == 0) Compact();
+}
+
+void CoroutineScheduler::WalkAll(Phase phase, uint64_t phaseSerial, size_t from, size_t count) {
+    for (size_t i = from; i < count && i < m_tasks.size(); ++i) {
         CoroutineTask& t = *m_tasks[i];
         if (t.status != RoutineStatus::Running || t.running) continue;
         if (CheckCancelled(t)) continue;
         if (Due(t, phase, phaseSerial)) Resume(t);
     }
-    --m_depth;
-    if (m_depth == 0) Compact();
+}
+
+bool CoroutineScheduler::MayHaveDue(Phase phase) const {
+    if (!m_watched.empty()) return true;
+    switch (phase) {
+        case Phase::Fixed:
+            return !m_fixedWaits.empty();
+        case Phase::EndOfFrame:
+            return !m_endOfFrameWaits.empty();
+        case Phase::Frame:
+            return !m_conditionWaits.empty() || m_frameWaits.AnyDue(static_cast<double>(Time::frameCount)) ||
+                   m_timeWaits.AnyDue(Time::timeAsDouble + TIME_EPSILON) ||
+                   m_realTimeWaits.AnyDue(Time::unscaledTimeAsDouble + TIME_EPSILON);
+    }
+    return true;
+}
+
+void CoroutineScheduler::GatherFiled(Phase phase) {
+    // The lists are taken whole (their storage swapped with the empty candidate list); whatever
+    // is not resumed is filed again after the walk.
+    switch (phase) {
+        case Phase::Fixed:
+            m_candidates.swap(m_fixedWaits);
+            break;
+        case Phase::EndOfFrame:
+            m_candidates.swap(m_endOfFrameWaits);
+            break;
+        case Phase::Frame:
+            m_candidates.swap(m_conditionWaits);
+            m_frameWaits.TakeDue(static_cast<double>(Time::frameCount), m_candidates);
+            m_timeWaits.TakeDue(Time::timeAsDouble + TIME_EPSILON, m_candidates);
+            m_realTimeWaits.TakeDue(Time::unscaledTimeAsDouble + TIME_EPSILON, m_candidates);
+            break;
+    }
+    for (CoroutineTask* t : m_watched) m_candidates.push_back({t, 0});  // ticket 0: not filed
+}
+
+void CoroutineScheduler::WalkFiled(Phase phase, uint64_t phaseSerial, size_t count) {
+    if (!MayHaveDue(phase)) return;
+    GatherFiled(phase);
+    // In start order, as a walk over every task would meet them (ids grow with the start order).
+    if (m_candidates.size() > 1) {
+        std::sort(m_candidates.begin(), m_candidates.end(),
+                  [](const Filed& a, const Filed& b) { return a.task->id < b.task->id; });
+    }
+    const uint64_t lastId = count > 0 ? m_tasks[count - 1]->id : 0;
+    const uint64_t gone = ObjectsGone::count();
+    const CoroutineTask* previous = nullptr;
+    for (const Filed& f : m_candidates) {
+        CoroutineTask& t = *f.task;
+        if (&t == previous || t.id > lastId) continue;
+        previous = &t;
+        if (t.status != RoutineStatus::Running || t.running) continue;
+        if (!CheckCancelled(t) && Due(t, phase, phaseSerial)) Resume(t);
+        if (ObjectsGone::count() != gone) {
+            // Something went: any later task's owner may be among it, so the rest of the phase
+            // looks at every task as the full walk does.
+            WalkAll(phase, phaseSerial, PositionOf(t) + 1, count);
+            break;
+        }
+    }
+    // The waits that were not resumed stay filed.
+    for (const Filed& f : m_candidates) {
+        if (f.ticket != 0 && StillFiled(f)) File(*f.task);
+    }
+    m_candidates.clear();
+}
+
+size_t CoroutineScheduler::PositionOf(const CoroutineTask& task) const {
+    auto it = std::lower_bound(m_tasks.begin(), m_tasks.end(), task.id,
+                               [](const std::unique_ptr<CoroutineTask>& t, uint64_t id) { return t->id < id; });
+    return static_cast<size_t>(it - m_tasks.begin());
 }
 
 void CoroutineScheduler::RunFrameWaits() { RunPhase(Phase::Frame); }
@@ -291,6 +424,17 @@ void CoroutineScheduler::RunFixedUpdateWaits() { RunPhase(Phase::Fixed); }
 void CoroutineScheduler::RunEndOfFrameWaits() { RunPhase(Phase::EndOfFrame); }
 
 void CoroutineScheduler::Compact() {
+    if (m_unswept == 0) return;
+    m_unswept = 0;
+    // The filed waits of ended tasks go first: the tasks themselves go next.
+    auto ended = [](const Filed& f) { return f.task->status != RoutineStatus::Running; };
+    std::erase_if(m_fixedWaits, ended);
+    std::erase_if(m_endOfFrameWaits, ended);
+    std::erase_if(m_conditionWaits, ended);
+    m_frameWaits.EraseIf(ended);
+    m_timeWaits.EraseIf(ended);
+    m_realTimeWaits.EraseIf(ended);
+    std::erase_if(m_watched, [](const CoroutineTask* t) { return t->status != RoutineStatus::Running; });
     std::erase_if(m_tasks, [](const std::unique_ptr<CoroutineTask>& t) { return t->status != RoutineStatus::Running; });
 }
 

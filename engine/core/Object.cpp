@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/ObjectsGone.h"
+
 namespace engine {
 
 uint32_t Object::TakeSlot() {
@@ -38,6 +40,7 @@ Object::~Object() {
     slot.nextFree = s_firstFree;
     s_firstFree = m_id.index;
     --s_liveCount;
+    ++ObjectsGone::s_count;
 }
 
 int Object::LiveCount() { return s_liveCount; }

@@ -155,8 +155,14 @@ uint8_t ContactDispatcher2D::HooksOf(const Component& c) {
     return hooks;
 }
 
-bool ContactDispatcher2D::HasReceivers(Collider2D& collider) {
+// Asked for both sides of every pair at every step: the answer kept for this step is read
+// here, inline, and only a collider met first in the step goes through GatherReceivers.
+inline bool ContactDispatcher2D::HasReceivers(Collider2D& collider) {
     if (collider.m_receiverStep == m_step) return !collider.m_receivers.empty();
+    return GatherReceivers(collider);
+}
+
+bool ContactDispatcher2D::GatherReceivers(Collider2D& collider) {
     collider.m_receiverStep = m_step;
     // Components never move between objects, so the same count with every known component
     // still alive means the same set: nothing to sort out again.

@@ -111,6 +111,8 @@ private:
     void ErasePair(std::unordered_map<PairKey, Pair, PairKeyHash>::iterator it);
     void QueueExits(const PairKey& key, const Pair& pair, bool sideA, bool sideB, std::vector<Event>& out);
     bool HasReceivers(Collider2D& collider);
+    /// Lists the collider's receivers for this step; true when there are any.
+    bool GatherReceivers(Collider2D& collider);
     void Deliver(const std::vector<Event>& events);
     /// Delivers events collected when the count of pair changes was `collectedAt`: once it has
     /// moved on, each event is checked before it is delivered.
