@@ -673,20 +673,31 @@ OverlapReach OverlapReachOf(const b2Shape& shape, Vector2 point, float angle) {
     return reach;
 }
 
+// The fixtures the broad phase offers for `box`, in its order. With `fill`, the colliders of the
+// static ones go there, with whether each passed the filter.
+const std::vector<Offered>& Offer(PhysicsWorld2D& world, const b2AABB& box, const PhysicsQueries2D::Filter& filter,
+                                  StaticPart* fill) {
+    static std::vector<Offered> offered;
+    offered.clear();
+    GatherOffered gather(filter, fill != nullptr, offered);
+    world.world().QueryAABB(&gather, box);
+    if (fill) {
+        for (const Offered& o : offered) {
+            if (IsStatic(*o.fixture)) fill->offered.emplace_back(o.collider, o.passes);
+        }
+    }
+    return offered;
+}
+
 // The cast's search of the broad phase: colliders it starts in and hits, in the tree's order.
 // With `fill`, what the static shapes give goes there too.
 void CastWalk(PhysicsWorld2D& world, const b2Shape& shape, const CastReach& reach,
               const PhysicsQueries2D::Filter& filter, StaticPart* fill, std::vector<Collider2D*>& inside,
               std::vector<Candidate>& candidates) {
-    static std::vector<Offered> offered;
-    offered.clear();
     inside.clear();
     candidates.clear();
-    GatherOffered gather(filter, fill != nullptr, offered);
-    world.world().QueryAABB(&gather, reach.swept);
-    for (const Offered& o : offered) {
+    for (const Offered& o : Offer(world, reach.swept, filter, fill)) {
         const bool kept = fill && IsStatic(*o.fixture);
-        if (kept) fill->offered.emplace_back(o.collider, o.passes);
         if (!o.passes) continue;
         const size_t hits = candidates.size();
         const bool wasInside = Contains(inside, o.collider);
@@ -734,14 +745,9 @@ bool CastFromPart(PhysicsWorld2D& world, const StaticPart& part, const b2Shape& 
 void OverlapWalk(PhysicsWorld2D& world, const b2Shape& shape, const OverlapReach& reach,
                  const PhysicsQueries2D::Filter& filter, size_t limit, StaticPart* fill,
                  std::vector<Collider2D*>& out) {
-    static std::vector<Offered> offered;
-    offered.clear();
     out.clear();
-    GatherOffered gather(filter, fill != nullptr, offered);
-    world.world().QueryAABB(&gather, reach.box);
-    for (const Offered& o : offered) {
+    for (const Offered& o : Offer(world, reach.box, filter, fill)) {
         const bool kept = fill && IsStatic(*o.fixture);
-        if (kept) fill->offered.emplace_back(o.collider, o.passes);
         if (!o.passes || out.size() >= limit || Contains(out, o.collider)) continue;
         if (!OverlapsShape(*o.fixture, shape, reach.xf, reach.near, reach.margin)) continue;
         out.push_back(o.collider);
