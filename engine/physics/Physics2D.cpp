@@ -95,10 +95,11 @@ RaycastHit2D CastQuery(const b2Shape& shape, Vector2 origin, float angle, Vector
 }
 
 Collider2D* OverlapQuery(const b2Shape* shape, Vector2 point, float angle, uint32_t mask, size_t limit,
-                         std::vector<Collider2D*>& out) {
+                         std::vector<Collider2D*>& out, bool anyOrder = false) {
     out.clear();
     if (PhysicsWorld2D* world = QueryWorld()) {
-        PhysicsQueries2D::Overlap(*world, shape, point, angle * Mathf::DEG_2_RAD, FilterFor(mask), limit, out);
+        PhysicsQueries2D::Overlap(*world, shape, point, angle * Mathf::DEG_2_RAD, FilterFor(mask), limit, out,
+                                  anyOrder);
     }
     return out.empty() ? nullptr : out.front();
 }
@@ -289,6 +290,13 @@ int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Ref<
     b2CircleShape circle = Circle(radius);
     OverlapQuery(&circle, point, 0.0f, mask, results.size(), ColliderScratch());
     return CopyColliders(ColliderScratch(), results);
+}
+
+std::span<Collider2D* const> Physics2D::OverlapCircleUnordered(Vector2 point, float radius, size_t limit,
+                                                               uint32_t mask) {
+    b2CircleShape circle = Circle(radius);
+    OverlapQuery(&circle, point, 0.0f, mask, limit, ColliderScratch(), true);
+    return ColliderScratch();
 }
 
 Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, uint32_t mask) {

@@ -163,6 +163,11 @@ public:
     /// loop over the whole buffer never sees colliders of an earlier query), returns the count.
     static int OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Ref<Collider2D>> results,
                                      uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
+    /// The colliders OverlapCircleAll finds, at most `limit` of them, in an order of the query's
+    /// own (and, when more are found, which ones are left out is the query's choice too): cheaper
+    /// for a caller whose answer depends on no order. The list is good until the next query.
+    static std::span<Collider2D* const> OverlapCircleUnordered(Vector2 point, float radius, size_t limit,
+                                                               uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
     /// A collider overlapping (or touching) the box of `size` turned by `angle` degrees.
     static Collider2D* OverlapBox(Vector2 point, Vector2 size, float angle,
                                   uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);

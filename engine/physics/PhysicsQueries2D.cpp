@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -398,6 +399,447 @@ RaycastHit2D FirstHitAmong(PhysicsWorld2D& world, std::span<const ColliderLayerI
 // Box2D's broad phase, which holds both.
 constexpr size_t FEW_MOVING = 16;
 
+// ---- casts and overlaps asked again -------------------------------------------------------
+//
+// A query asked again with the same inputs (a character standing still checks the ground
+// under it every step) meets the same static shapes as long as none of them changed, so what
+// those shapes gave it is kept (a StaticPart); only the moving colliders on its layers are
+// looked at again. A kept part serves only answers that cannot depend on the order in which
+// Box2D's tree offers shapes; any other answer walks the tree as before.
+
+// Everything a cast or an overlap is computed from besides the world, bit for bit.
+class QueryKey {
+public:
+    QueryKey() = default;
+    QueryKey(const QueryKey& other) { *this = other; }
+    // Only the words in use are copied.
+    QueryKey& operator=(const QueryKey& other) {
+        std::copy_n(other.m_words.begin(), other.m_count, m_words.begin());
+        m_count = other.m_count;
+        m_usable = other.m_usable;
+        return *this;
+    }
+    QueryKey(bool cast, const b2Shape& shape, Vector2 origin, float angle, Vector2 direction, float distance,
+             const PhysicsQueries2D::Filter& filter, size_t limit) {
+        Add(cast ? 1u : 2u);
+        Add(static_cast<uint32_t>(shape.GetType()));
+        Add(shape.m_radius);
+        if (shape.GetType() == b2Shape::e_circle) {
+            Add(static_cast<const b2CircleShape&>(shape).m_p);
+        } else if (shape.GetType() == b2Shape::e_polygon) {
+            // Box2D works a polygon's normals and centroid out from its vertices (Set, SetAsBox).
+            const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+            Add(static_cast<uint32_t>(polygon.m_count));
+            for (int32 i = 0; i < polygon.m_count; ++i) Add(polygon.m_vertices[i]);
+        } else {
+            m_usable = false;
+        }
+        Add(ToB2(origin));
+        Add(angle);
+        Add(ToB2(direction));
+        Add(distance);
+        Add(filter.layerMask);
+        Add((filter.hitTriggers ? 1u : 0u) | (filter.startInColliders ? 2u : 0u));
+        Add(static_cast<uint32_t>(limit));
+        Add(static_cast<uint32_t>(static_cast<uint64_t>(limit) >> 32));
+    }
+
+    /// False for shapes queries are not asked with (edges, chains): they are never kept.
+    bool usable() const { return m_usable; }
+    bool operator==(const QueryKey& other) const {
+        return m_count == other.m_count &&
+               std::equal(m_words.begin(), m_words.begin() + m_count, other.m_words.begin());
+    }
+
+private:
+    void Add(uint32_t word) { m_words[m_count++] = word; }
+    void Add(float value) { Add(std::bit_cast<uint32_t>(value)); }
+    void Add(b2Vec2 v) {
+        Add(v.x);
+        Add(v.y);
+    }
+
+    // Kind, shape type, radius, vertex count and vertices, then the query's 10.
+    std::array<uint32_t, 4 + 2 * b2_maxPolygonVertices + 10> m_words;
+    size_t m_count = 0;
+    bool m_usable = true;
+};
+
+// Where a cast reaches, worked out from its inputs.
+struct CastReach {
+    Vector2 d;  // unit direction, or zero
+    float length = 0.0f;
+    b2Transform start;
+    b2Vec2 travel;
+    b2AABB swept;  // the boxes of the shape at both ends
+    b2AABB near;   // shapes beyond it can neither hold the start nor be met
+};
+
+// Where an overlap reaches.
+struct OverlapReach {
+    b2Transform xf;
+    b2AABB box;    // the shape's box
+    float margin;  // shapes whose boxes lie this far apart do not touch
+    b2AABB near;
+};
+
+// What the static shapes gave one query, good while they stay as they were.
+struct StaticPart {
+    QueryKey key;
+    uint64_t revision = 0;  // of the static shapes when taken; 0: nothing kept
+    uint64_t asked = 0;     // of the static shapes when the key was last asked
+    CastReach cast;
+    OverlapReach overlap;
+    // The colliders of the static shapes the tree offered, and whether each passed the filter:
+    // a layer is a plain field anyone may write, so each is read again.
+    std::vector<std::pair<const Collider2D*, bool>> offered;
+    std::vector<Collider2D*> colliders;  // a cast: those it starts in; an overlap: those it meets
+    std::vector<Candidate> candidates;   // a cast: its hits on them
+    // A cast: its answer when no moving collider adds to it (kept when it needs no order).
+    std::vector<RaycastHit2D> answer;
+    bool answerKept = false;
+};
+
+// The last few queries' static parts (a few callers ask their own query every step).
+class StaticParts {
+public:
+    // What is kept for `key`: the part when it serves (the static shapes as they were, each
+    // collider offered passing the filter as it did), and whether a search made now should
+    // keep what it finds. It should when the static shapes stood still since the key was last
+    // asked: a query asked once, or in a world whose static shapes move all the time, keeps
+    // nothing and pays little.
+    struct Lookup {
+        const StaticPart* part = nullptr;
+        bool keep = false;
+    };
+    Lookup Find(const StaticShapeTree2D& tree, const QueryKey& key, const PhysicsQueries2D::Filter& filter) {
+        const uint64_t now = tree.revision();
+        for (StaticPart& part : m_parts) {
+            if (!(part.key == key)) continue;
+            const bool still = part.asked == now;
+            part.asked = now;
+            if (part.revision != now) return {nullptr, still};
+            for (const auto& [collider, passed] : part.offered) {
+                if (Passes(collider, filter) != passed) return {nullptr, true};
+            }
+            return {&part, false};
+        }
+        StaticPart& part = m_parts[m_next++ % m_parts.size()];
+        part.key = key;
+        part.revision = 0;
+        part.asked = now;
+        return {};
+    }
+
+    void Forget() {
+        for (StaticPart& part : m_parts) part.revision = 0;
+    }
+
+    // The part kept for `key` (Find made it), emptied to fill.
+    StaticPart& Take(const QueryKey& key, uint64_t revision) {
+        auto it = std::find_if(m_parts.begin(), m_parts.end(), [&key](const StaticPart& p) { return p.key == key; });
+        StaticPart& part = it != m_parts.end() ? *it : m_parts[m_next++ % m_parts.size()];
+        part.key = key;
+        part.revision = revision;
+        part.asked = revision;
+        part.offered.clear();
+        part.colliders.clear();
+        part.candidates.clear();
+        part.answer.clear();
+        part.answerKept = false;
+        return part;
+    }
+
+private:
+    std::array<StaticPart, 4> m_parts;
+    size_t m_next = 0;
+};
+
+uint64_t s_keptAnswers = 0;
+
+StaticParts& Kept() {
+    static StaticParts parts;
+    return parts;
+}
+
+// A fixture as the broad phase offered it, with its collider and whether that passed the filter.
+struct Offered {
+    b2Fixture* fixture;
+    Collider2D* collider;
+    bool passes;
+};
+
+// The fixtures whose broad-phase box meets an area: those passing the filter, and with
+// `everyOne` the others too.
+class GatherOffered final : public b2QueryCallback {
+public:
+    GatherOffered(const PhysicsQueries2D::Filter& filter, bool everyOne, std::vector<Offered>& out)
+        : m_filter(filter), m_everyOne(everyOne), m_out(out) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        Collider2D* c = PhysicsWorld2D::ColliderOf(fixture);
+        const bool passes = Passes(c, m_filter);
+        if (passes || m_everyOne) m_out.push_back({fixture, c, passes});
+        return true;
+    }
+
+private:
+    const PhysicsQueries2D::Filter& m_filter;
+    bool m_everyOne;
+    std::vector<Offered>& m_out;
+};
+
+bool IsStatic(const b2Fixture& f) { return f.GetBody()->GetType() == b2_staticBody; }
+
+// Two shapes whose boxes lie farther apart than this are farther apart than any query measures
+// as touching (the measures' own rounding included).
+float Margin(const b2AABB& box) {
+    const float extent = std::max({std::fabs(box.lowerBound.x), std::fabs(box.lowerBound.y),
+                                   std::fabs(box.upperBound.x), std::fabs(box.upperBound.y)});
+    return 1e-2f + 1e-5f * extent;
+}
+
+b2AABB Grown(const b2AABB& box, float by) { return {box.lowerBound - b2Vec2(by, by), box.upperBound + b2Vec2(by, by)}; }
+
+// How a moving shape stands to a query's box, judged by the box Box2D grew the tree's own from.
+enum class Nearness {
+    Apart,    // too far from the box to count, whether the tree offers it or not
+    Offered,  // its box meets the query's: the tree offers it
+    Unsure,   // a circle (no skin) just outside: whether the tree offers it depends on its tree box
+};
+
+Nearness NearnessOf(const b2Fixture& f, const b2AABB& box, const b2AABB& near) {
+    Nearness nearness = Nearness::Apart;
+    for (int32 child = 0; child < f.GetShape()->GetChildCount(); ++child) {
+        const b2AABB& own = f.GetAABB(child);
+        if (b2TestOverlap(own, box)) return Nearness::Offered;
+        if (f.GetShape()->GetType() == b2Shape::e_circle && b2TestOverlap(own, near)) nearness = Nearness::Unsure;
+    }
+    return nearness;
+}
+
+// Sweeps the cast's shape against one shape of the world: the collider when the cast starts in
+// it, else its hit along the sweep when there is one. Children whose box lies beyond `near`
+// can neither hold the start nor be met.
+void SweepAgainst(b2Fixture& f, Collider2D* c, const b2Shape& shape, const b2Transform& start, b2Vec2 travel,
+                  float length, const b2AABB& near, std::vector<Collider2D*>& inside,
+                  std::vector<Candidate>& candidates) {
+    const b2Shape& other = *f.GetShape();
+    const b2Transform& xf = f.GetBody()->GetTransform();
+    for (int32 child = 0; child < other.GetChildCount(); ++child) {
+        if (!b2TestOverlap(f.GetAABB(child), near)) continue;
+        Gap gap = Measure(other, child, xf, shape, 0, start);
+        if (gap.distance <= TOUCH) {
+            AddUnique(inside, c);
+            break;
+        }
+        if (length <= 0.0f) continue;
+        // Conservative advancement along the sweep.
+        float t = 0.0f;
+        b2Vec2 normal = gap.onB - gap.onA;
+        for (int i = 0; i < MAX_CAST_ITERATIONS; ++i) {
+            b2Vec2 n = gap.onB - gap.onA;  // from the collider towards the cast shape
+            if (n.Normalize() > b2_epsilon) normal = n;
+            float closing = -b2Dot(travel, normal);
+            if (closing <= b2_epsilon) {
+                t = 2.0f;
+                break;
+            }
+            t += gap.distance / closing;
+            if (t > 1.0f) break;
+            gap = Measure(other, child, xf, shape, 0, b2Transform(start.p + t * travel, start.q));
+            if (gap.distance <= TOUCH) break;
+        }
+        if (t > 1.0f || gap.distance > TOUCH * 10.0f) continue;
+        candidates.push_back({c, &f, t * length, gap.onA, normal});
+    }
+}
+
+// Finish lists these hits the same whatever order they come in: at most one collider holding
+// the start is reported, and no two hits on a collider lie at the same distance.
+bool InAnyOrder(const std::vector<Collider2D*>& inside, const std::vector<Candidate>& candidates,
+                const PhysicsQueries2D::Filter& filter) {
+    if (filter.startInColliders && inside.size() > 1) return false;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        for (size_t j = i + 1; j < candidates.size(); ++j) {
+            const Candidate& a = candidates[i];
+            const Candidate& b = candidates[j];
+            if (a.collider == b.collider && a.distance == b.distance && !Contains(inside, a.collider)) return false;
+        }
+    }
+    return true;
+}
+
+// Some point of `shape` (a polygon's corner, a circle's centre) lies so near `center` that the
+// shape surely overlaps a circle there whose radius is `reach` plus a margin.
+bool DeepIn(const b2Shape& shape, const b2Transform& xf, b2Vec2 center, float reach) {
+    if (reach <= 0.0f) return false;
+    if (shape.GetType() == b2Shape::e_circle) {
+        const auto& circle = static_cast<const b2CircleShape&>(shape);
+        return (b2Mul(xf, circle.m_p) - center).Length() < reach + circle.m_radius;
+    }
+    if (shape.GetType() != b2Shape::e_polygon) return false;
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    for (int32 i = 0; i < polygon.m_count; ++i) {
+        if (b2DistanceSquared(b2Mul(xf, polygon.m_vertices[i]), center) < reach * reach) return true;
+    }
+    return false;
+}
+
+// Whether the query's shape (placed by `xf`) overlaps or touches one shape of the world. The
+// boxes decide shapes far apart, a circle decides shapes reaching deep into it, the distance
+// decides the rest.
+bool OverlapsShape(const b2Fixture& f, const b2Shape& shape, const b2Transform& xf, const b2AABB& near, float margin) {
+    const b2Shape& other = *f.GetShape();
+    const b2Transform& at = f.GetBody()->GetTransform();
+    const bool circle = shape.GetType() == b2Shape::e_circle;
+    const b2Vec2 center = circle ? b2Mul(xf, static_cast<const b2CircleShape&>(shape).m_p) : b2Vec2_zero;
+    const float r = shape.m_radius;
+    for (int32 child = 0; child < other.GetChildCount(); ++child) {
+        const b2AABB& own = f.GetAABB(child);
+        if (!b2TestOverlap(own, near)) continue;
+        if (circle) {
+            const float dx = std::max({own.lowerBound.x - center.x, 0.0f, center.x - own.upperBound.x});
+            const float dy = std::max({own.lowerBound.y - center.y, 0.0f, center.y - own.upperBound.y});
+            if (dx * dx + dy * dy > (r + margin) * (r + margin)) continue;
+            if (DeepIn(other, at, center, r - margin)) return true;
+        }
+        if (Measure(other, child, at, shape, 0, xf).distance <= TOUCH) return true;
+    }
+    return false;
+}
+
+CastReach CastReachOf(const b2Shape& shape, Vector2 origin, float angle, Vector2 direction, float distance) {
+    CastReach reach;
+    reach.d = direction.sqrMagnitude() < 1e-12f ? Vector2{} : direction.normalized();
+    reach.length = reach.d.sqrMagnitude() > 0.0f ? Length(distance) : 0.0f;
+    reach.start = b2Transform(ToB2(origin), b2Rot(angle));
+    reach.travel = ToB2(reach.d * reach.length);
+    b2AABB from, to;
+    shape.ComputeAABB(&from, reach.start, 0);
+    shape.ComputeAABB(&to, b2Transform(reach.start.p + reach.travel, reach.start.q), 0);
+    reach.swept.Combine(from, to);
+    reach.near = Grown(reach.swept, Margin(reach.swept));
+    return reach;
+}
+
+OverlapReach OverlapReachOf(const b2Shape& shape, Vector2 point, float angle) {
+    OverlapReach reach;
+    reach.xf = b2Transform(ToB2(point), b2Rot(angle));
+    shape.ComputeAABB(&reach.box, reach.xf, 0);
+    reach.margin = Margin(reach.box);
+    reach.near = Grown(reach.box, reach.margin);
+    return reach;
+}
+
+// The fixtures the broad phase offers for `box`, in its order. With `fill`, the colliders of the
+// static ones go there, with whether each passed the filter.
+const std::vector<Offered>& Offer(PhysicsWorld2D& world, const b2AABB& box, const PhysicsQueries2D::Filter& filter,
+                                  StaticPart* fill) {
+    static std::vector<Offered> offered;
+    offered.clear();
+    GatherOffered gather(filter, fill != nullptr, offered);
+    world.world().QueryAABB(&gather, box);
+    if (fill) {
+        for (const Offered& o : offered) {
+            if (IsStatic(*o.fixture)) fill->offered.emplace_back(o.collider, o.passes);
+        }
+    }
+    return offered;
+}
+
+// The cast's search of the broad phase: colliders it starts in and hits, in the tree's order.
+// With `fill`, what the static shapes give goes there too.
+void CastWalk(PhysicsWorld2D& world, const b2Shape& shape, const CastReach& reach,
+              const PhysicsQueries2D::Filter& filter, StaticPart* fill, std::vector<Collider2D*>& inside,
+              std::vector<Candidate>& candidates) {
+    inside.clear();
+    candidates.clear();
+    for (const Offered& o : Offer(world, reach.swept, filter, fill)) {
+        const bool kept = fill && IsStatic(*o.fixture);
+        if (!o.passes) continue;
+        const size_t hits = candidates.size();
+        const bool wasInside = Contains(inside, o.collider);
+        SweepAgainst(*o.fixture, o.collider, shape, reach.start, reach.travel, reach.length, reach.near, inside,
+                     candidates);
+        if (!kept) continue;
+        if (!wasInside && Contains(inside, o.collider)) fill->colliders.push_back(o.collider);
+        fill->candidates.insert(fill->candidates.end(), candidates.begin() + static_cast<std::ptrdiff_t>(hits),
+                                candidates.end());
+    }
+}
+
+// A cast answered from its static part and the moving colliders on its layers; false when the
+// answer could depend on the tree's order (the caller walks the tree then).
+bool CastFromPart(PhysicsWorld2D& world, const StaticPart& part, const b2Shape& shape, Vector2 origin,
+                  const PhysicsQueries2D::Filter& filter, size_t limit, std::vector<Collider2D*>& inside,
+                  std::vector<Candidate>& candidates, std::vector<RaycastHit2D>& out) {
+    const std::vector<Collider2D*>* moving = world.MovingOn(filter.layerMask, FEW_MOVING);
+    if (!moving) return false;
+    const CastReach& reach = part.cast;
+    inside.clear();
+    candidates.clear();
+    for (Collider2D* c : *moving) {
+        if (!Passes(c, filter)) continue;
+        for (b2Fixture* f : PhysicsQueries2D::ShapesOf(*c)) {
+            const Nearness nearness = NearnessOf(*f, reach.swept, reach.near);
+            if (nearness == Nearness::Unsure) return false;
+            if (nearness == Nearness::Offered)
+                SweepAgainst(*f, c, shape, reach.start, reach.travel, reach.length, reach.near, inside, candidates);
+        }
+    }
+    if (inside.empty() && candidates.empty()) {
+        if (part.answerKept) out = part.answer;
+        return part.answerKept;
+    }
+    inside.insert(inside.end(), part.colliders.begin(), part.colliders.end());
+    candidates.insert(candidates.end(), part.candidates.begin(), part.candidates.end());
+    if (!InAnyOrder(inside, candidates, filter)) return false;
+    Finish(inside, candidates, origin, reach.d, reach.length, filter, limit, false, out);
+    return true;
+}
+
+// The overlap's search of the broad phase, in the tree's order. With `fill`, what the static
+// shapes give goes there too.
+void OverlapWalk(PhysicsWorld2D& world, const b2Shape& shape, const OverlapReach& reach,
+                 const PhysicsQueries2D::Filter& filter, size_t limit, StaticPart* fill,
+                 std::vector<Collider2D*>& out) {
+    out.clear();
+    for (const Offered& o : Offer(world, reach.box, filter, fill)) {
+        const bool kept = fill && IsStatic(*o.fixture);
+        if (!o.passes || out.size() >= limit || Contains(out, o.collider)) continue;
+        if (!OverlapsShape(*o.fixture, shape, reach.xf, reach.near, reach.margin)) continue;
+        out.push_back(o.collider);
+        if (kept) fill->colliders.push_back(o.collider);
+    }
+    // Cut short by the limit, the static shapes beyond it went unmeasured.
+    if (fill && out.size() >= limit) fill->revision = 0;
+}
+
+// An overlap answered from its static part and the moving colliders on its layers: when it meets
+// at most one collider, or when the caller takes them in any order; false otherwise.
+bool OverlapFromPart(PhysicsWorld2D& world, const StaticPart& part, const b2Shape& shape,
+                     const PhysicsQueries2D::Filter& filter, size_t limit, bool anyOrder,
+                     std::vector<Collider2D*>& out) {
+    const std::vector<Collider2D*>* moving = world.MovingOn(filter.layerMask, FEW_MOVING);
+    if (!moving || (!anyOrder && part.colliders.size() > 1)) return false;
+    const OverlapReach& reach = part.overlap;
+    out.assign(part.colliders.begin(),
+               part.colliders.begin() + static_cast<std::ptrdiff_t>(std::min(limit, part.colliders.size())));
+    for (Collider2D* c : *moving) {
+        if (out.size() >= limit) break;
+        if (!Passes(c, filter)) continue;
+        for (const b2Fixture* f : PhysicsQueries2D::ShapesOf(*c)) {
+            const Nearness nearness = NearnessOf(*f, reach.box, reach.near);
+            if (nearness == Nearness::Unsure) return false;
+            if (nearness == Nearness::Apart || !OverlapsShape(*f, shape, reach.xf, reach.near, reach.margin)) continue;
+            if (!anyOrder && !out.empty()) return false;
+            out.push_back(c);
+            break;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void PhysicsQueries2D::Ray(PhysicsWorld2D& world, Vector2 origin, Vector2 direction, float distance,
@@ -521,62 +963,38 @@ void PhysicsQueries2D::Cast(PhysicsWorld2D& world, const b2Shape& shape, Vector2
                             float distance, const Filter& filter, size_t limit, std::vector<RaycastHit2D>& out) {
     out.clear();
     if (limit == 0) return;
-    Vector2 d = direction.sqrMagnitude() < 1e-12f ? Vector2{} : direction.normalized();
-    float length = d.sqrMagnitude() > 0.0f ? Length(distance) : 0.0f;
-    b2Transform start(ToB2(origin), b2Rot(angle));
-    b2Vec2 travel = ToB2(d * length);
-    b2AABB from, to;
-    shape.ComputeAABB(&from, start, 0);
-    shape.ComputeAABB(&to, b2Transform(start.p + travel, start.q), 0);
-    b2AABB swept;
-    swept.Combine(from, to);
-
     // Kept between calls (queries run no game code, so none runs inside another).
-    static std::vector<b2Fixture*> fixtures;
     static std::vector<Collider2D*> inside;
     static std::vector<Candidate> candidates;
-    fixtures.clear();
-    inside.clear();
-    candidates.clear();
-    Gather gather(filter, fixtures);
-    world.world().QueryAABB(&gather, swept);
-
-    for (b2Fixture* f : fixtures) {
-        Collider2D* c = PhysicsWorld2D::ColliderOf(f);
-        const b2Shape& other = *f->GetShape();
-        const b2Transform& xf = f->GetBody()->GetTransform();
-        for (int32 child = 0; child < other.GetChildCount(); ++child) {
-            Gap gap = Measure(other, child, xf, shape, 0, start);
-            if (gap.distance <= TOUCH) {
-                AddUnique(inside, c);
-                break;
-            }
-            if (length <= 0.0f) continue;
-            // Conservative advancement along the sweep.
-            float t = 0.0f;
-            b2Vec2 normal = gap.onB - gap.onA;
-            for (int i = 0; i < MAX_CAST_ITERATIONS; ++i) {
-                b2Vec2 n = gap.onB - gap.onA;  // from the collider towards the cast shape
-                if (n.Normalize() > b2_epsilon) normal = n;
-                float closing = -b2Dot(travel, normal);
-                if (closing <= b2_epsilon) {
-                    t = 2.0f;
-                    break;
-                }
-                t += gap.distance / closing;
-                if (t > 1.0f) break;
-                gap = Measure(other, child, xf, shape, 0, b2Transform(start.p + t * travel, start.q));
-                if (gap.distance <= TOUCH) break;
-            }
-            if (t > 1.0f || gap.distance > TOUCH * 10.0f) continue;
-            candidates.push_back({c, f, t * length, gap.onA, normal});
+    const QueryKey key(true, shape, origin, angle, direction, distance, filter, limit);
+    StaticShapeTree2D& statics = world.staticShapes();
+    const StaticParts::Lookup kept = key.usable() ? Kept().Find(statics, key, filter) : StaticParts::Lookup{};
+    if (const StaticPart* part = kept.part) {
+        if (CastFromPart(world, *part, shape, origin, filter, limit, inside, candidates, out)) {
+            ++s_keptAnswers;
+            return;
+        }
+        out.clear();
+        CastWalk(world, shape, part->cast, filter, nullptr, inside, candidates);
+        return Finish(inside, candidates, origin, part->cast.d, part->cast.length, filter, limit, false, out);
+    }
+    const CastReach reach = CastReachOf(shape, origin, angle, direction, distance);
+    // What the static shapes give is kept for the next time the same cast is asked.
+    StaticPart* fill = kept.keep ? &Kept().Take(key, statics.Revision(world.world())) : nullptr;
+    CastWalk(world, shape, reach, filter, fill, inside, candidates);
+    if (fill) {
+        fill->cast = reach;
+        fill->answerKept = InAnyOrder(fill->colliders, fill->candidates, filter);
+        if (fill->answerKept) {
+            std::vector<Candidate> sorted = fill->candidates;
+            Finish(fill->colliders, sorted, origin, reach.d, reach.length, filter, limit, false, fill->answer);
         }
     }
-    Finish(inside, candidates, origin, d, length, filter, limit, false, out);
+    Finish(inside, candidates, origin, reach.d, reach.length, filter, limit, false, out);
 }
 
 void PhysicsQueries2D::Overlap(PhysicsWorld2D& world, const b2Shape* shape, Vector2 point, float angle,
-                               const Filter& filter, size_t limit, std::vector<Collider2D*>& out) {
+                               const Filter& filter, size_t limit, std::vector<Collider2D*>& out, bool anyOrder) {
     out.clear();
     if (limit == 0) return;
     if (!shape) {
@@ -584,25 +1002,28 @@ void PhysicsQueries2D::Overlap(PhysicsWorld2D& world, const b2Shape* shape, Vect
         if (out.size() > limit) out.resize(limit);
         return;
     }
-    b2Transform xf(ToB2(point), b2Rot(angle));
-    b2AABB box;
-    shape->ComputeAABB(&box, xf, 0);
-    std::vector<b2Fixture*>& fixtures = Scratch();
-    fixtures.clear();
-    Gather gather(filter, fixtures);
-    world.world().QueryAABB(&gather, box);
-    for (b2Fixture* f : fixtures) {
-        if (out.size() >= limit) break;
-        Collider2D* c = PhysicsWorld2D::ColliderOf(f);
-        if (std::find(out.begin(), out.end(), c) != out.end()) continue;
-        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-            if (Measure(*f->GetShape(), child, f->GetBody()->GetTransform(), *shape, 0, xf).distance <= TOUCH) {
-                out.push_back(c);
-                break;
-            }
-        }
+    const QueryKey key(false, *shape, point, angle, {}, 0.0f, filter, limit);
+    StaticShapeTree2D& statics = world.staticShapes();
+    const StaticParts::Lookup kept = key.usable() ? Kept().Find(statics, key, filter) : StaticParts::Lookup{};
+    if (const StaticPart* part = kept.part) {
+        if (OverlapFromPart(world, *part, *shape, filter, limit, anyOrder, out))
+            ++s_keptAnswers;
+        else
+            OverlapWalk(world, *shape, part->overlap, filter, limit, nullptr, out);
+        return;
     }
+    const OverlapReach reach = OverlapReachOf(*shape, point, angle);
+    // What the static shapes give is kept for the next time the same overlap is asked.
+    StaticPart* fill = kept.keep ? &Kept().Take(key, statics.Revision(world.world())) : nullptr;
+    if (fill) fill->overlap = reach;
+    OverlapWalk(world, *shape, reach, filter, limit, fill, out);
 }
+
+uint64_t PhysicsQueries2D::keptAnswers() { return s_keptAnswers; }
+
+void PhysicsQueries2D::ForgetKept() { Kept().Forget(); }
+
+std::span<b2Fixture* const> PhysicsQueries2D::ShapesOf(const Collider2D& collider) { return collider.m_fixtures; }
 
 void PhysicsQueries2D::OverlapCollider(PhysicsWorld2D& world, const Collider2D& collider, const ContactFilter2D& filter,
                                        std::vector<Collider2D*>& out) {

@@ -11,6 +11,7 @@
 #include "engine/physics/Ray2D.h"
 #include "engine/physics/RaycastHit2D.h"
 
+class b2Fixture;
 class b2Shape;
 
 namespace engine {
@@ -60,12 +61,22 @@ public:
     static void Cast(PhysicsWorld2D& world, const b2Shape& shape, Vector2 origin, float angle, Vector2 direction,
                      float distance, const Filter& filter, size_t limit, std::vector<RaycastHit2D>& out);
     /// Colliders containing `point` (shape == nullptr) or overlapping `shape` placed at
-    /// `point` and turned by `angle`, at most `limit`. Replaces `out`.
+    /// `point` and turned by `angle`, at most `limit`, in the order Box2D's tree offers them.
+    /// Replaces `out`. With `anyOrder` they may come in another order (and, beyond `limit`,
+    /// other ones may be left out): cheaper for a caller that needs no order.
     static void Overlap(PhysicsWorld2D& world, const b2Shape* shape, Vector2 point, float angle, const Filter& filter,
-                        size_t limit, std::vector<Collider2D*>& out);
+                        size_t limit, std::vector<Collider2D*>& out, bool anyOrder = false);
     /// Colliders overlapping `collider` (other than those on its own body), filtered. Appends.
     static void OverlapCollider(PhysicsWorld2D& world, const Collider2D& collider, const ContactFilter2D& filter,
                                 std::vector<Collider2D*>& out);
+    /// Casts and overlaps asked again with the same inputs reuse what the static shapes gave
+    /// them while those stay as they were. Answers served that way so far (for tests and
+    /// benchmarks).
+    static uint64_t keptAnswers();
+    /// Forgets what was kept: the next queries search the world afresh (for tests).
+    static void ForgetKept();
+    /// The Box2D shapes the world made for a collider (none while it takes no part).
+    static std::span<b2Fixture* const> ShapesOf(const Collider2D& collider);
 };
 
 }  // namespace engine

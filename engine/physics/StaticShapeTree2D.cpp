@@ -8,7 +8,16 @@
 
 namespace engine {
 
+void StaticShapeTree2D::Changed(const b2Body& body) {
+    // Before the tree is made it knows no bodies: which of them were static is not known.
+    const bool wasStatic =
+        m_proxies.contains(&body) || std::find(m_newStatics.begin(), m_newStatics.end(), &body) != m_newStatics.end();
+    if (!m_kept || body.GetType() == b2_staticBody || wasStatic) m_revision = ++s_revisions;
+    if (m_kept && body.GetType() == b2_staticBody && !wasStatic) m_newStatics.push_back(&body);
+}
+
 void StaticShapeTree2D::Touch(b2Body& body) {
+    Changed(body);
     if (!m_kept) return;
     // The same body is often touched several times between two searches (shapes made one by
     // one, a body moved at every step); once in the list is enough. In a world searched seldom
@@ -27,6 +36,8 @@ void StaticShapeTree2D::Thin() {
 }
 
 void StaticShapeTree2D::Forget(const b2Body& body) {
+    Changed(body);
+    std::erase(m_newStatics, &body);
     if (!m_kept) return;
     std::erase(m_touched, &body);
     Drop(body);
@@ -40,6 +51,8 @@ void StaticShapeTree2D::Clear() {
     m_touched.clear();
     m_thinAt = MIN_THIN_AT;
     m_kept = false;
+    m_newStatics.clear();
+    m_revision = ++s_revisions;
 }
 
 void StaticShapeTree2D::CatchUp(b2World& world) {
@@ -48,8 +61,10 @@ void StaticShapeTree2D::CatchUp(b2World& world) {
         for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) Add(*body);
         m_kept = true;
         m_touched.clear();
+        m_newStatics.clear();
         return;
     }
+    m_newStatics.clear();
     if (m_touched.empty()) return;
     Thin();
     for (b2Body* body : m_touched) {

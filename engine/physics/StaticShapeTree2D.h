@@ -33,6 +33,18 @@ public:
     /// Empties the tree (the world went away).
     void Clear();
 
+    /// Moves whenever the static shapes may have changed: a body touched or forgotten that is
+    /// static, or was when the tree last caught up, or became static since (any body while the
+    /// tree keeps nothing yet), the tree emptied. Values are unique across trees: an equal value
+    /// means the same tree with the same static shapes, where they were. Makes the tree at the
+    /// first call, so that from there on only changes to static bodies move it.
+    uint64_t Revision(b2World& world) {
+        if (!m_kept || m_newStatics.size() > MOST_NEW_STATICS) CatchUp(world);
+        return m_revision;
+    }
+    /// The revision as it stands.
+    uint64_t revision() const { return m_revision; }
+
     /// Visits the shapes of `world` whose box overlaps `box`; `visit(entry, box)` returns false
     /// to stop.
     template <class Visit>
@@ -63,6 +75,13 @@ private:
     std::unordered_map<const b2Body*, std::vector<int32>> m_proxies;
     std::vector<b2Body*> m_touched;
     bool m_kept = false;  // searched since the world was made: the tree follows the bodies
+    static inline uint64_t s_revisions = 0;
+    uint64_t m_revision = ++s_revisions;
+    /// Bodies made static (or given shapes while static) since the tree last caught up.
+    std::vector<const b2Body*> m_newStatics;
+    static constexpr size_t MOST_NEW_STATICS = 32;
+    /// A change to this body may change the static shapes: the revision moves.
+    void Changed(const b2Body& body);
     static constexpr size_t MIN_THIN_AT = 64;
     size_t m_thinAt = MIN_THIN_AT;  // the list is thinned out when it grows this long
 };

@@ -23,6 +23,47 @@ engine::Vector2 CenterOf(const ObjectBase& object) {
     return Flat(center ? center->position() : object.transform().position());
 }
 
+const engine::Collider2D* ColliderIn(const engine::Ref<engine::Collider2D>& slot) { return slot.Get(); }
+const engine::Collider2D* ColliderIn(const engine::Collider2D* collider) { return collider; }
+
+template <class Colliders>
+bool AnyDamageable(const Colliders& colliders) {
+    for (const auto& each : colliders) {
+        if (const engine::Collider2D* c = ColliderIn(each); c && Damageable(*c)) return true;
+    }
+    return false;
+}
+
+// The nearest live damageable object in front of the player, and whether another object lies
+// exactly as near (the earlier of the two in the list wins then).
+struct Nearest {
+    ObjectBase* object = nullptr;
+    bool tied = false;
+};
+
+template <class Colliders>
+Nearest NearestAhead(const Player& owner, const Colliders& colliders, float startDistance) {
+    const engine::Vector2 from = Flat(owner.transform().position());
+    const float facing = static_cast<float>(owner.Direction());
+    float best = startDistance;
+    Nearest nearest;
+    for (const auto& each : colliders) {
+        const engine::Collider2D* c = ColliderIn(each);
+        ObjectBase* object = c ? Damageable(*c) : nullptr;
+        if (!object || object->isDead()) continue;
+        const engine::Vector2 at = Flat(object->transform().position());
+        if ((at.x - from.x) * facing < 0.0f) continue;
+        const float distance = (at - from).magnitude();
+        if (distance < best) {
+            best = distance;
+            nearest = {object, false};
+        } else if (distance == best && nearest.object && object != nearest.object) {
+            nearest.tied = true;
+        }
+    }
+    return nearest;
+}
+
 }  // namespace
 
 void PlayerTarget::Fields(engine::FieldVisitor& v) {
@@ -74,42 +115,34 @@ void PlayerTarget::OnTriggerExit2D(engine::Collider2D& other) {
 }
 
 bool PlayerTarget::IsMonster(std::span<const engine::Ref<engine::Collider2D>> colliders) {
-    for (const auto& ref : colliders) {
-        if (const engine::Collider2D* c = ref.Get(); c && Damageable(*c)) return true;
-    }
-    return false;
+    return AnyDamageable(colliders);
 }
 
 ObjectBase* PlayerTarget::GetObjectMonsterNear(std::span<const engine::Ref<engine::Collider2D>> colliders) const {
     const Player* owner = player.Get();
-    if (!owner) return nullptr;
-    const engine::Vector2 from = Flat(owner->transform().position());
-    const float facing = static_cast<float>(owner->Direction());
-    float best = M_MAX_DISTANCE;
-    ObjectBase* nearest = nullptr;
-    for (const auto& ref : colliders) {
-        const engine::Collider2D* c = ref.Get();
-        ObjectBase* object = c ? Damageable(*c) : nullptr;
-        if (!object || object->isDead()) continue;
-        const engine::Vector2 at = Flat(object->transform().position());
-        if ((at.x - from.x) * facing < 0.0f) continue;
-        const float distance = (at - from).magnitude();
-        if (distance < best) {
-            best = distance;
-            nearest = object;
-        }
-    }
-    return nearest;
+    return owner ? NearestAhead(*owner, colliders, M_MAX_DISTANCE).object : nullptr;
 }
 
 void PlayerTarget::CheckMonster() {
-    m_count = engine::Physics2D::OverlapCircleNonAlloc(Flat(transform().position()), m_radius, m_arrayCollider2D,
-                                                       static_cast<uint32_t>(m_checkLayer));
-    const std::span<const engine::Ref<engine::Collider2D>> found(m_arrayCollider2D.data(),
-                                                                 static_cast<size_t>(m_count));
-    if (m_count <= 0 || !IsMonster(found)) return;
-    ObjectBase* candidate = GetObjectMonsterNear(found);
+    const engine::Vector2 at = Flat(transform().position());
+    const auto mask = static_cast<uint32_t>(m_checkLayer);
+    // Which object is nearest does not depend on the order in which the query lists what it
+    // finds, unless two lie exactly as near or the buffer fills up: only then is the query asked
+    // again, in its order, into the buffer.
+    const std::span<engine::Collider2D* const> found =
+        engine::Physics2D::OverlapCircleUnordered(at, m_radius, LL_MAX_SIZE, mask);
+    m_count = static_cast<int>(found.size());
+    if (m_count <= 0 || !AnyDamageable(found)) return;
     Player* owner = player.Get();
+    Nearest nearest = owner ? NearestAhead(*owner, found, M_MAX_DISTANCE) : Nearest{};
+    ObjectBase* candidate = nearest.object;
+    if (nearest.tied || m_count >= LL_MAX_SIZE) {
+        m_count = engine::Physics2D::OverlapCircleNonAlloc(at, m_radius, m_arrayCollider2D, mask);
+        const std::span<const engine::Ref<engine::Collider2D>> ordered(m_arrayCollider2D.data(),
+                                                                       static_cast<size_t>(m_count));
+        if (m_count <= 0 || !IsMonster(ordered)) return;
+        candidate = GetObjectMonsterNear(ordered);
+    }
     if (!candidate || candidate->isDead() || candidate == m_target.Get() || !owner) return;
     const engine::SkeletonAnimation* skeleton = candidate->spine.Get();
     if (skeleton && !skeleton->gameObject().activeInHierarchy()) return;

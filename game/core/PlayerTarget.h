@@ -52,6 +52,7 @@ class PlayerTarget final : public engine::Behaviour {
 private:
     bool LineOfSight(const ObjectBase& candidate) const;
     void Drop();
+    /// The query's colliders in its own order, filled when that order decides the search.
     std::array<engine::Ref<engine::Collider2D>, LL_MAX_SIZE> m_arrayCollider2D;
     int m_count = 0;
     /// The physics step of the last search: every staying collider asks for one, a single

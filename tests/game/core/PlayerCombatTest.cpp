@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/testing/Harness.h"
 #include "game/core/GameController.h"
@@ -418,6 +420,47 @@ TEST_F(PlayerCombatTest, AWallHidesATargetAndTiesKeepTheFirstFound) {
     EXPECT_EQ(finder->GetObjectMonsterNear(found), &first);
     const std::array<engine::Ref<engine::Collider2D>, 3> swapped = {found[0], found[2], found[1]};
     EXPECT_EQ(finder->GetObjectMonsterNear(swapped), &second);
+}
+
+// Two targets exactly as near, standing or moving, made in either order: the finder takes the
+// one its ordered query lists first, as the search over the buffer does.
+TEST_F(PlayerCombatTest, TheFinderBreaksATieInItsQuerysOrder) {
+    SpawnPlayer();
+    PlayerTarget* finder = player->GetComponentInChildren<PlayerTarget>();
+    ASSERT_NE(finder, nullptr);
+    int picked = 0;
+    for (const bool moving : {false, true}) {
+        for (const bool bystanderFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (moving ? "moving" : "standing") << (bystanderFirst ? ", after a bystander" : ""));
+            std::vector<engine::GameObject*> made;
+            auto target = [&](float x) {
+                ObjectBase& object = Target(x);
+                if (moving)
+                    object.gameObject().AddComponent<engine::Rigidbody2D>()->SetBodyType(
+                        engine::RigidbodyType2D::Kinematic);
+                made.push_back(&object.gameObject());
+                return &object;
+            };
+            if (bystanderFirst) target(6.0f);
+            ObjectBase* first = target(2.0f);
+            ObjectBase* second = target(2.0f);
+            harness.Step(0.2);
+            std::array<engine::Ref<engine::Collider2D>, PlayerTarget::LL_MAX_SIZE> buffer;
+            const engine::Vector3 at = finder->transform().position();
+            const int n = engine::Physics2D::OverlapCircleNonAlloc({at.x, at.y}, finder->m_radius, buffer,
+                                                                   static_cast<uint32_t>(finder->m_checkLayer));
+            const ObjectBase* expected = finder->GetObjectMonsterNear(std::span(buffer.data(), static_cast<size_t>(n)));
+            ASSERT_TRUE(expected == first || expected == second);
+            EXPECT_EQ(player->aimTargetObject(), expected);
+            picked += expected == second;
+            for (engine::GameObject* object : made) engine::Destroy(object);
+            harness.Step(0.1);
+            EXPECT_EQ(player->aimTargetObject(), nullptr);
+        }
+    }
+    // The query's order is the broad phase's own: not always the order the targets were made in.
+    EXPECT_GT(picked, 0);
 }
 
 TEST_F(PlayerCombatTest, TheWinWalkReachesTheDoorAndCompletesTheLevelOnceUnlessItIsAReplay) {
