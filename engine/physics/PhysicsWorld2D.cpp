@@ -541,6 +541,7 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
     c.m_registered = true;
     c.m_transform = &c.transform();
     c.m_receiverStep = ~0ull;
+    c.m_receiversRevision = ~0ull;
     m_colliders.push_back(&c);
     ++s_colliderRevision;
     Rigidbody2D* target = AttachTarget(c);
