@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -149,6 +150,67 @@ void ReleasePointer(PointerState& p, GameObject* hit) {
     p.data.eligibleForClick = false;
 }
 
+// The object a press at `hit` goes to, chosen as a tap chooses it: the nearest handler of pointer
+// down, else the nearest handler of click.
+GameObject* PressTarget(GameObject* hit) {
+    if (GameObject* down = FindHandler<IPointerDownHandler>(hit)) return down;
+    return FindHandler<IPointerClickHandler>(hit);
+}
+
+// A control on `target` that takes no press now: switched off itself or by a canvas group above.
+// A plain handler has no such flag: a tap reaches it whatever the groups above say.
+const Selectable* RefusingControl(const GameObject& target) {
+    std::vector<Selectable*> controls;
+    target.GetComponents(controls);
+    for (const Selectable* control : controls) {
+        if (control->isActiveAndEnabled() && !control->IsInteractable()) return control;
+    }
+    return nullptr;
+}
+
+// The owner of the first enabled canvas group from `object` up that `picks`, stopping at a group
+// that ignores its parents (as the groups combine for hits and interaction). For log lines.
+template <class Pick>
+const GameObject* GroupOwner(const GameObject& object, Pick picks) {
+    std::vector<CanvasGroup*> groups;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        t->gameObject().GetComponents(groups);
+        for (const CanvasGroup* group : groups) {
+            if (!group->isActiveAndEnabled()) continue;
+            if (picks(*group)) return &t->gameObject();
+            if (group->ignoreParentGroups()) return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+std::string Quoted(const GameObject& object) { return "'" + object.name + "'"; }
+
+// The highest switched-off object from `object` up: the one that would have to be shown first.
+const GameObject& OutermostInactive(const GameObject& object) {
+    const GameObject* off = &object;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        if (!t->gameObject().activeSelf()) off = &t->gameObject();
+    }
+    return *off;
+}
+
+std::string NotInteractableCause(const Selectable& control) {
+    const std::string name = Quoted(control.gameObject());
+    const GameObject* owner =
+        control.interactable()
+            ? GroupOwner(control.gameObject(), [](const CanvasGroup& g) { return !g.interactable(); })
+            : nullptr;
+    if (owner) return "the canvas group of " + Quoted(*owner) + " makes " + name + " not interactable";
+    return name + " is not interactable";
+}
+
+std::string CoveredCause(const GameObject& object, const std::optional<UiRaycastHit>& hit) {
+    if (const GameObject* owner = GroupOwner(object, [](const CanvasGroup& g) { return !g.blocksRaycasts(); }))
+        return "hidden: the canvas group of " + Quoted(*owner) + " lets taps through";
+    return "covered by " + (hit ? Quoted(*hit->object) : std::string("nothing that takes hits"));
+}
+
 void MoveTo(PointerState& p, Vector2 position, const std::optional<UiRaycastHit>& hit) {
     p.data.delta = position - p.data.position;
     p.data.position = position;
@@ -255,12 +317,12 @@ PressResult EventSystem::Press(std::string_view path) {
 PressResult EventSystem::PressObject(GameObject* object) {
     if (!object) return PressResult::NotFound;
     if (!object->activeInHierarchy()) {
-        Log::Warning("Press '" + object->name + "': the object is not active");
+        Log::Warning("Press " + Quoted(*object) + ": " + Quoted(OutermostInactive(*object)) + " is not active");
         return PressResult::Inactive;
     }
     auto* rect = object->GetComponent<RectTransform>();
     if (!rect) {
-        Log::Warning("Press '" + object->name + "': not a UI element");
+        Log::Warning("Press " + Quoted(*object) + ": not a UI element");
         return PressResult::NotUi;
     }
     UiFrame::Current().Build();
@@ -268,18 +330,20 @@ PressResult EventSystem::PressObject(GameObject* object) {
     std::optional<UiRaycastHit> hit = UiFrame::Current().RaycastTop(centre);
     bool reaches = hit && (hit->object == object || hit->object->transform().IsChildOf(object->transform()));
     if (!reaches) {
-        Log::Warning("Press '" + object->name + "': covered by " +
-                     (hit ? "'" + hit->object->name + "'" : "nothing that takes hits"));
+        Log::Warning("Press " + Quoted(*object) + ": " + CoveredCause(*object, hit));
         return PressResult::Blocked;
+    }
+    // Refused before anything is sent: a control that is not interactable gets no down, up or click.
+    GameObject* target = PressTarget(hit->object);
+    if (const Selectable* control = target ? RefusingControl(*target) : nullptr) {
+        Log::Warning("Press " + Quoted(*object) + ": " + NotInteractableCause(*control));
+        return PressResult::NotInteractable;
     }
     PointerState p;
     p.data.pointerId = -2;  // a pointer of its own, apart from the mouse and fingers
     MoveTo(p, centre, hit);
     PressPointer(p, hit->object);
-    GameObject* handler = p.press.Get();
     ReleasePointer(p, hit->object);
-    auto* control = handler ? handler->GetComponent<Selectable>() : nullptr;
-    if (control && !control->IsInteractable()) return PressResult::NotInteractable;
     return PressResult::Clicked;
 }
 

@@ -13,7 +13,8 @@ class GameObject;
 enum class PressResult {
     /// The click reached the element.
     Clicked,
-    /// The click reached a control that is not interactable (nothing happened).
+    /// The press would go to a control that is not interactable (itself or through a canvas
+    /// group above): nothing was sent to it.
     NotInteractable,
     /// No active object with that path.
     NotFound,
@@ -48,7 +49,10 @@ public:
     static bool IsPointerOverGameObject(int pointerId = -1);
 
     /// Clicks a UI element by its object path ("canvas/panel/button-ok") the way a tap at its
-    /// centre would: refused (and logged) when the object is missing, inactive or covered.
+    /// centre would, by the same rules: refused (logged, with nothing sent) when the object is
+    /// missing, inactive, covered or hidden from hits, or when the press would go to a control
+    /// that is not interactable. A plain handler under a non-interactable canvas group takes the
+    /// click, as it takes a tap: such a group switches off controls only.
     static PressResult Press(std::string_view path);
     static PressResult PressObject(GameObject* object);
     /// A readable name for log lines and test messages.

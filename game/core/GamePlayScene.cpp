@@ -23,6 +23,7 @@
 #include "game/core/PanelBoostItems.h"
 #include "game/core/PanelRivive.h"
 #include "game/core/Player.h"
+#include "game/core/Team.h"
 #include "game/frame/GameExtension.h"
 #include "game/frame/LevelConfig.h"
 #include "game/frame/MainController.h"
@@ -317,6 +318,18 @@ void GamePlayScene::DrawControlsWithOwnCamera() {
     InputController* controls = engine::GameObject::FindObjectOfType<InputController>();
     engine::Canvas* canvas = controls ? controls->GetComponent<engine::Canvas>() : nullptr;
     if (camera && canvas) canvas->SetWorldCamera(camera);
+}
+
+void GamePlayScene::HideTeamSwap() {
+    // With both flags off no trial team or in-level offer brings the panel back (Team only
+    // acts while a swap button is in use), and the reload takes its time without a team.
+    MainModel::buttonSwap1 = false;
+    MainModel::buttonSwap2 = false;
+    // The controls are still hidden here (they show when the play starts): look among them.
+    const InputController* input = engine::GameObject::FindObjectOfType<InputController>();
+    const engine::GameObject* controls = input ? &input->gameObject() : nullptr;
+    if (Team* team = controls ? controls->GetComponentInChildren<Team>(true) : nullptr)
+        team->gameObject().SetActive(false);
 }
 
 void GamePlayScene::FadeOutTreasureKeysNow() {

@@ -252,6 +252,10 @@ protected:
     /// Gives the on-screen controls' canvas this mode's own camera, so that they draw under its
     /// HUD. Called at Start: the controls of the level scene are made after the mode's template.
     void DrawControlsWithOwnCamera();
+    /// Hides the team swap panel among the controls and marks both swap buttons unused, for a
+    /// mode that plays only the player's own character. Called at Start, before the play shows
+    /// the controls.
+    static void HideTeamSwap();
     /// A boss with no boost offer: the boss music and bar, then play starts at once.
     void ActivateBossWithoutOffer(engine::Component* avatar);
     /// The treasure-key row shown at once, then faded out.

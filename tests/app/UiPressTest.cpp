@@ -1,5 +1,5 @@
 // Presses by path (--press, replayed files) stand for a player's taps: what a player could not
-// tap (switched off, not interactable, hidden by its group) is refused and never clicked.
+// tap (switched off, a control not interactable, hidden by its group) is refused and never clicked.
 #include <functional>
 #include <vector>
 
@@ -66,24 +66,32 @@ TEST_F(UiPressTest, WhatAPlayerCannotTapIsRefusedWithItsCause) {
         PressResult result;
         const char* cause;
         std::vector<const char*> refused;
+        int cards;  // clicks the card takes, as a tap on it would give them
     };
     const std::vector<const char*> all{"canvas/panel/button-ok", "canvas/panel/button-ok/text", "canvas/panel/card"};
     const Case cases[] = {
         {"panel switched off", [](UiPressTest& t) { t.panel->gameObject().SetActive(false); }, PressResult::Inactive,
-         "'panel' is not active", all},
+         "'panel' is not active", all, 0},
         {"button not interactable",
          [](UiPressTest& t) { t.ok->SetInteractable(false); },
          PressResult::NotInteractable,
          "'button-ok' is not interactable",
-         {"canvas/panel/button-ok", "canvas/panel/button-ok/text"}},
-        {"group not interactable", [](UiPressTest& t) { t.group->SetInteractable(false); },
-         PressResult::NotInteractable, "canvas group of 'panel' makes it not interactable", all},
+         {"canvas/panel/button-ok", "canvas/panel/button-ok/text"},
+         0},
+        // The group switches off the controls under it; the card is no control and takes its
+        // click, as it takes a tap.
+        {"group not interactable",
+         [](UiPressTest& t) { t.group->SetInteractable(false); },
+         PressResult::NotInteractable,
+         "canvas group of 'panel' makes 'button-ok' not interactable",
+         {"canvas/panel/button-ok", "canvas/panel/button-ok/text"},
+         1},
         {"group hidden, letting taps through",
          [](UiPressTest& t) {
              t.group->SetAlpha(0.0f);
              t.group->SetBlocksRaycasts(false);
          },
-         PressResult::NotInteractable, "hidden: the canvas group of 'panel'", all},
+         PressResult::Blocked, "hidden: the canvas group of 'panel' lets taps through", all, 0},
     };
     for (const Case& c : cases) {
         ShowAll();
@@ -91,12 +99,16 @@ TEST_F(UiPressTest, WhatAPlayerCannotTapIsRefusedWithItsCause) {
         engine::LogCapture log;
         for (const char* path : c.refused) {
             EXPECT_EQ(app::UiPress::Press(path), c.result) << c.what << ": " << path;
-            EXPECT_TRUE(log.Contains(LogType::Warning, std::string("Press ") + path + ": refused"))
+            EXPECT_TRUE(log.Contains(LogType::Warning, std::string("Press ") + path + ": " +
+                                                           engine::EventSystem::ResultName(c.result) + " (refused"))
                 << c.what << ": " << path;
         }
         EXPECT_TRUE(log.Contains(LogType::Warning, c.cause)) << c.what;
         EXPECT_EQ(clicks, 0) << c.what;
-        EXPECT_EQ(Cards(), 0) << c.what;
+        if (c.cards > 0) {
+            EXPECT_EQ(app::UiPress::Press("canvas/panel/card"), PressResult::Clicked) << c.what;
+        }
+        EXPECT_EQ(Cards(), c.cards) << c.what;
         clicks = 0;
     }
 }

@@ -54,6 +54,9 @@ void AutoFireScene::Start() {
     // Here, not in Awake: the controls of the level scene are made after the mode's template.
     DrawControlsWithOwnCamera();
     GamePlayScene::Start();
+    // A room plays the player's own character: the gun fires the player's weapon whoever wears
+    // it and the HUD keeps the player's portrait, so a team swap would only put on a look.
+    HideTeamSwap();
     if (!started()) return;
     // The coins carried from the rooms before show at once, as the counter shows them (five-fold).
     m_currentCoins = engine::Mathf::ClampToInt(static_cast<int64_t>(MainModel::levelCoin) * GameConstant::COIN_RATIO);

@@ -13,6 +13,8 @@ namespace game {
 /// weapon on trial when the remote flag asks for it. Its coin and heart tweens run on game time,
 /// so they stand still while a panel pauses the room.
 ///
+/// The team swap buttons are hidden: a room plays only the player's own character.
+///
 /// It brings its own camera (`CameraMovementAutoFire` in its template): the level scene's follow
 /// camera is removed when the scene is made.
 class AutoFireScene final : public GamePlayScene {

@@ -1,11 +1,7 @@
 #include "game/modes/vehicles/VehicleScene.h"
 
-#include "engine/core/GameObject.h"
 #include "game/core/GameController.h"
-#include "game/core/InputController.h"
-#include "game/core/Team.h"
 #include "game/frame/MainController.h"
-#include "game/frame/MainModel.h"
 #include "game/frame/SoundManager.h"
 
 namespace game {
@@ -18,18 +14,6 @@ void VehicleScene::PlayMusic() const {
 void VehicleScene::Start() {
     GamePlayScene::Start();
     HideTeamSwap();
-}
-
-void VehicleScene::HideTeamSwap() {
-    // With both flags off no trial team or in-level offer brings the panel back (Team only
-    // acts while a swap button is in use), and the reload takes its time without a team.
-    MainModel::buttonSwap1 = false;
-    MainModel::buttonSwap2 = false;
-    // The controls are still hidden here (they show when the play starts): look among them.
-    const InputController* input = engine::GameObject::FindObjectOfType<InputController>();
-    const engine::GameObject* controls = input ? &input->gameObject() : nullptr;
-    if (Team* team = controls ? controls->GetComponentInChildren<Team>(true) : nullptr)
-        team->gameObject().SetActive(false);
 }
 
 void VehicleScene::InitUI(int maxPoint) {

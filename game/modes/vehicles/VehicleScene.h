@@ -28,8 +28,6 @@ protected:
 
 private:
     void PlayMusic() const;
-    /// Hides the team swap panel among the controls and marks both swap buttons unused.
-    static void HideTeamSwap();
 };
 
 }  // namespace game

@@ -1,7 +1,13 @@
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "UiFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 
@@ -63,6 +69,90 @@ TEST_F(PressTest, APressIsRefusedWhenTheElementCannotBeReached) {
     panel->gameObject().SetActive(false);
     EXPECT_EQ(EventSystem::PressObject(&ok->gameObject()), PressResult::Inactive);
     EXPECT_EQ(EventSystem::PressObject(&GameObject::Create("plain")), PressResult::NotUi);
+    EXPECT_EQ(controller->plays, 0);
+}
+
+// A press by path stands for a tap at the element's centre: for each kind of target it does what
+// a real tap there does. A control that is not interactable (itself or through a canvas group)
+// takes nothing; a plain handler takes the click whatever the groups above say, as a tap gives
+// it; a group that lets taps through hides what is under it from both.
+TEST_F(PressTest, APressByPathDoesWhatARealTapAtTheCentreDoes) {
+    struct Built {
+        CanvasGroup* group = nullptr;
+        Button* control = nullptr;
+    };
+    struct Case {
+        const char* what;
+        bool control;  // the target is a button, else a plain handler of every pointer event
+        std::function<void(Built&)> change;
+        PressResult pressed;
+    };
+    const Case cases[] = {
+        {"control, interactable", true, [](Built&) {}, PressResult::Clicked},
+        {"control, not interactable", true, [](Built& b) { b.control->SetInteractable(false); },
+         PressResult::NotInteractable},
+        {"control under a non-interactable group", true, [](Built& b) { b.group->SetInteractable(false); },
+         PressResult::NotInteractable},
+        {"plain handler under a non-interactable group", false, [](Built& b) { b.group->SetInteractable(false); },
+         PressResult::Clicked},
+        {"plain handler, free", false, [](Built&) {}, PressResult::Clicked},
+        {"control under a group that lets taps through", true, [](Built& b) { b.group->SetBlocksRaycasts(false); },
+         PressResult::Blocked},
+        {"plain handler under a group that lets taps through", false,
+         [](Built& b) { b.group->SetBlocksRaycasts(false); }, PressResult::Blocked},
+    };
+    DestroyImmediate(&panel->gameObject());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int clicks = 0;
+        RectTransform& layer = Element("layer", nullptr, {0, 0}, {400, 300});
+        Built built;
+        built.group = layer.gameObject().AddComponent<CanvasGroup>();
+        GameObject& target = Box("target", &layer.transform(), {0, 0}, {160, 60}).gameObject();
+        if (c.control) {
+            built.control = target.AddComponent<Button>();
+            built.control->onClick().AddListener([&] { ++clicks; });
+        } else {
+            target.AddComponent<PointerRecorder>();
+        }
+        c.change(built);
+        // What happened, counted alike for both kinds of target.
+        auto taken = [&] {
+            int n = std::exchange(clicks, 0);
+            for (const std::string& entry : TakeJournal()) n += entry == "target.click";
+            return n;
+        };
+        harness.Frames(1);
+        Click({400, 300});
+        const int byTap = taken();
+        EXPECT_EQ(EventSystem::Press("canvas/layer/target"), c.pressed);
+        const std::vector<std::string> journal = PointerRecorder::Journal();
+        const int byPress = taken();
+        EXPECT_EQ(byPress, byTap) << "a press by path and a tap differ";
+        EXPECT_EQ(byTap, c.pressed == PressResult::Clicked ? 1 : 0);
+        if (c.pressed != PressResult::Clicked) {
+            EXPECT_TRUE(journal.empty()) << "a refused press sends nothing";
+        }
+        DestroyImmediate(&layer.gameObject());
+    }
+}
+
+// A control refused by path has been sent nothing: no down or up either, so no handler beside it
+// on the same object hears of the press.
+TEST_F(PressTest, ARefusedControlIsSentNoPointerEventAtAll) {
+    ok->gameObject().AddComponent<PointerRecorder>();
+    ok->SetInteractable(false);
+    LogCapture log;
+    EXPECT_EQ(EventSystem::Press("canvas/panel/button-ok/text"), PressResult::NotInteractable);
+    EXPECT_TRUE(TakeJournal().empty());
+    EXPECT_FALSE(ok->isPointerDown());
+    EXPECT_TRUE(log.Contains(LogType::Warning, "'button-ok' is not interactable"));
+    ok->SetInteractable(true);
+    auto* group = panel->gameObject().AddComponent<CanvasGroup>();
+    group->SetInteractable(false);
+    EXPECT_EQ(EventSystem::Press("canvas/panel/button-ok"), PressResult::NotInteractable);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "the canvas group of 'panel' makes 'button-ok' not interactable"));
+    EXPECT_TRUE(TakeJournal().empty());
     EXPECT_EQ(controller->plays, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "MetaFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "game/frame/ConfigLoader.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/RemoteConfig.h"
@@ -82,8 +83,11 @@ TEST_F(TreasureTest, AVisitOpensThreeChestsThenOffersTheKeyVideo) {
     EXPECT_FALSE(Active(std::string(PANEL) + "button-back"));
     const int coins = MainModel::totalCoin, hearts = MainModel::totalHeart;
     for (int i = 0; i < 3; ++i) {
-        ASSERT_EQ(Tap(i), engine::PressResult::NotInteractable) << "the chest locks as it opens";
+        ASSERT_EQ(Tap(i), engine::PressResult::Clicked);
         EXPECT_EQ(StoredInt(G::PLAYER_PREF_KEY_QUANTITY), 2 - i);
+        const auto* chest = Object(Chest(i))->GetComponentInParent<engine::Selectable>();
+        ASSERT_NE(chest, nullptr);
+        EXPECT_FALSE(chest->IsInteractable()) << "the chest locks as it opens";
     }
     m_harness->Step(2.5);
     int coinGifts = 0, heartGifts = 0;

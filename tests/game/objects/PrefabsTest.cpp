@@ -2,6 +2,7 @@
 #include "engine/anim/AnimationModule.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Mathf.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/render/RenderModule.h"
@@ -11,6 +12,7 @@
 #include "game/frame/GameFrame.h"
 #include "game/objects/LevelObjects.h"
 #include "game/objects/ObjectActiveElevatorPath.h"
+#include "game/objects/ObjectBall.h"
 #include "game/objects/ObjectDoor.h"
 #include "game/objects/ObjectPet.h"
 #include "game/objects/ObjectSwitch.h"
@@ -247,6 +249,60 @@ TEST_F(PrefabsTest, AMagnetPetCollectsTheCoinsItPullsAndSetsOffNoZone) {
     EXPECT_FALSE(alive) << "the pulled coin reached the pet and was collected";
     EXPECT_EQ(hub.coins.size(), 1u);
     EXPECT_TRUE(hub.triggers.empty()) << hub.triggers.front().first;
+}
+
+// The shipped captive on the shipped layers is freed by whatever reaches it, the player, his
+// bullets, a monster or its shots, but not by the pet that follows the player, whether its body
+// or its magnet zone flies through.
+TEST_F(PrefabsTest, ACaptiveIsFreedByAnythingThatReachesItButThePet) {
+    auto& catalog = engine::AssetCatalog::Main();
+    auto body = [](const char* layer) {
+        return [layer](Vector2 at) {
+            PlaceBody(layer, "", at, {0.3f, 0.3f}).layer = engine::Layers::NameToLayer(layer);
+        };
+    };
+    auto pet = [this, &catalog](PetSkill skill) {
+        return [this, &catalog, skill](Vector2 at) {
+            MainModel::currentPetSkill = skill;
+            engine::GameObject* pet = catalog.Instantiate("pet", nullptr);
+            ASSERT_NE(pet, nullptr);
+            Frames(1);
+            auto* component = pet->GetComponent<ObjectPet>();
+            component->m_target.Reset();  // it holds still instead of flying off to the player
+            // Its body (and the magnet zone on it) over the captive.
+            const engine::Vector2 offset =
+                pet->GetComponent<engine::Collider2D>()->bounds().center - engine::Vector2(pet->transform().position());
+            MoveTo(*pet, at - offset);
+            EXPECT_EQ(component->isMagnet(), skill == PetSkill::Magnet);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Vector2)> place;
+        bool frees;
+    };
+    const Case cases[] = {
+        {"the player", [](Vector2 at) { PlacePlayer(at); }, true},
+        {"a player's bullet", body("player-bullet"), true},
+        {"a monster", body("monster"), true},
+        {"a monster's shot", body("monster-bullet"), true},
+        {"the pet", pet(PetSkill::Default), false},
+        {"the pet with its magnet zone", pet(PetSkill::Magnet), false},
+    };
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        x += 20.0f;  // each case far from the others
+        engine::GameObject* ball = catalog.Instantiate("ball", nullptr);
+        ASSERT_NE(ball, nullptr);
+        ball->transform().SetPosition({x, 0});
+        engine::Ref<engine::GameObject> alive(*ball);
+        Frames(1);
+        c.place({x, 0});
+        Frames(5);
+        const bool freed = !alive || alive->GetComponent<ObjectBall>()->m_dead;
+        EXPECT_EQ(freed, c.frees);
+    }
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "game/core/GameController.h"
+#include "game/core/InputController.h"
+#include "game/frame/MainController.h"
 #include "game/frame/RemoteConfig.h"
 #include "game/modes/play/BoosterCollectedView.h"
 #include "game/modes/play/ItemBoosterCollected.h"
@@ -263,6 +265,31 @@ TEST_F(AutoFireHudTest, TheHudPiecesDrawNoTextOverAnotherAndEveryTextReads) {
             ADD_FAILURE() << "hard to read: " << text;
         engine::SceneLoader::LoadSceneNow("Level");
     }
+}
+
+// A room plays the player's own character: its gun fires the player's weapon whoever wears it
+// and the HUD keeps the player's portrait. The team swap buttons, which would name a weapon the
+// gun does not fire, are hidden with both swap flags off, also after a team is tried in the room.
+TEST_F(AutoFireHudTest, ARoomShowsNoTeamSwap) {
+    MainModel::SaveMapLevel(4);  // past the first level, where the swap is hidden anyway
+    MainModel::m_currentTeam = 1;
+    ASSERT_TRUE(OpenLevel());
+    GameController::ReadyPlay();
+    harness.Frames(3);
+    const InputController* input = engine::GameObject::FindObjectOfType<InputController>();
+    ASSERT_NE(input, nullptr);
+    ASSERT_TRUE(input->m_panel->activeInHierarchy()) << "the controls are shown";
+    engine::Transform* team = input->m_panel->transform().Find("team");
+    ASSERT_NE(team, nullptr);
+    EXPECT_FALSE(team->gameObject().activeInHierarchy());
+    EXPECT_FALSE(MainModel::buttonSwap1 || MainModel::buttonSwap2);
+    for (engine::GameObject* control : Pressable()) {
+        EXPECT_FALSE(control->transform().IsChildOf(*team)) << control->name << " can be pressed";
+    }
+    MainController::TryTeam(2);
+    harness.Frames(1);
+    EXPECT_FALSE(team->gameObject().activeInHierarchy()) << "after a team is tried";
+    EXPECT_FALSE(MainModel::buttonSwap1 || MainModel::buttonSwap2);
 }
 
 // A panel that stops play lies over every on-screen control: what a finger or the mouse finds

@@ -159,9 +159,13 @@ TEST_F(GachaTest, ThePaidWeaponSpinChecksTheCoinsAndTheVideoFirst) {
 
     ReadyAds();
     // The press starts the spin, which makes the button wait for the result.
-    EXPECT_EQ(Press("reel-weapon/button-claim"), engine::PressResult::NotInteractable);
+    EXPECT_EQ(Press("reel-weapon/button-claim"), engine::PressResult::Clicked);
     EXPECT_TRUE(weapons->spinning());
     EXPECT_EQ(MainModel::totalCoin, 0);
+    MainModel::totalCoin = 50;
+    EXPECT_EQ(Press("reel-weapon/button-claim"), engine::PressResult::NotInteractable);
+    EXPECT_EQ(MainModel::totalCoin, 50) << "a spinning reel takes no second payment";
+    MainModel::totalCoin = 0;
     harness.Step(3.2);
     ASSERT_TRUE(weapons->opened());
     const int weapon = weapons->Reward.second;
