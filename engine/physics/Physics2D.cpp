@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -133,6 +134,7 @@ void Physics2D::ResetSettings() {
     queriesHitTriggers = true;
     autoSyncTransforms = false;
     simulationMode = SimulationMode2D::FixedUpdate;
+    layerRayWatch = nullptr;
 }
 
 bool Physics2D::Simulate(float seconds) {
@@ -170,24 +172,40 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 
 RaycastHit2D Physics2D::RaycastAmong(std::span<Collider2D* const> colliders, Vector2 origin, Vector2 direction,
                                      float distance, uint32_t mask) {
-    std::vector<RaycastHit2D>& out = HitScratch();
-    out.clear();
-    if (PhysicsWorld2D* world = QueryWorld())
-        PhysicsQueries2D::RayAmong(*world, colliders, origin, direction, distance, FilterFor(mask), out);
-    return out.empty() ? RaycastHit2D{} : out.front();
+    PhysicsWorld2D* world = QueryWorld();
+    if (!world) return {};
+    return PhysicsQueries2D::RayAmong(*world, colliders, origin, direction, distance, FilterFor(mask), HitScratch());
+}
+
+RaycastHit2D Physics2D::RaycastOnLayers(Vector2 origin, Vector2 direction, float distance, uint32_t mask) {
+    const Ray2D ray{origin, direction, distance};
+    RaycastHit2D hit;
+    RaycastOnLayers({&ray, 1}, {&hit, 1}, mask);
+    return hit;
+}
+
+void Physics2D::RaycastOnLayers(std::span<const Ray2D> rays, std::span<RaycastHit2D> hits, uint32_t mask) {
+    const size_t count = std::min(rays.size(), hits.size());
+    PhysicsWorld2D* world = QueryWorld();
+    if (!world) {
+        std::fill_n(hits.begin(), count, RaycastHit2D{});
+        return;
+    }
+    PhysicsQueries2D::RayOnLayers(*world, rays.first(count), FilterFor(mask), hits, HitScratch());
+    if (!layerRayWatch) return;
+    for (size_t i = 0; i < count; ++i)
+        layerRayWatch(rays[i].origin, rays[i].direction, rays[i].distance, mask, hits[i]);
 }
 
 void Physics2D::CollidersOnLayers(uint32_t mask, std::vector<Collider2D*>& out) {
     out.clear();
     const PhysicsWorld2D* world = PhysicsWorld2D::Active();
     if (!world) return;
-    for (Collider2D* c : world->colliders()) {
-        const int layer = c->gameObject().layer;
-        if (layer >= 0 && layer < 32 && ((mask >> layer) & 1u)) out.push_back(c);
+    for (uint32_t bits = mask; bits; bits &= bits - 1) {
+        const std::vector<Collider2D*>& on = world->layers().On(std::countr_zero(bits));
+        out.insert(out.end(), on.begin(), on.end());
     }
 }
-
-uint64_t Physics2D::colliderRevision() { return PhysicsWorld2D::colliderRevision(); }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, uint32_t mask) {
     std::vector<RaycastHit2D> hits;

@@ -99,16 +99,25 @@ public:
                                 uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
     /// Raycast's hit when only `colliders` are looked at: the same hit, measured the same way,
     /// when the list holds every collider on the layers of `layerMask` (CollidersOnLayers),
-    /// found without searching the whole world. For long rays against a few colliders kept on
-    /// their own layer (a camera's borders).
+    /// found without searching the whole world.
     static RaycastHit2D RaycastAmong(std::span<Collider2D* const> colliders, Vector2 origin, Vector2 direction,
                                      float distance = INFINITE_DISTANCE, uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
-    /// Fills `out` (cleared first) with the colliders of the world on the layers of `layerMask`.
+    /// Raycast's hit, found among the colliders on the layers of `layerMask` alone instead of
+    /// searching the whole world: the same hit, measured the same way, except that an object
+    /// moved onto those layers is seen from the next physics step on. For long rays against a
+    /// few colliders kept on their own layer (a camera's borders).
+    static RaycastHit2D RaycastOnLayers(Vector2 origin, Vector2 direction, float distance = INFINITE_DISTANCE,
+                                        uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
+    /// RaycastOnLayers for each ray (hits[i] for rays[i]; rays without a slot are not cast).
+    static void RaycastOnLayers(std::span<const Ray2D> rays, std::span<RaycastHit2D> hits,
+                                uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
+    /// For checks: when set, sees every answer of RaycastOnLayers with the ray it answered.
+    using LayerRayWatch = void (*)(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask,
+                                   const RaycastHit2D& hit);
+    static inline LayerRayWatch layerRayWatch = nullptr;
+    /// Fills `out` (cleared first) with the colliders of the world on the layers of `layerMask`
+    /// (as RaycastOnLayers sees them: an object moved onto them is seen from the next step on).
     static void CollidersOnLayers(uint32_t layerMask, std::vector<Collider2D*>& out);
-    /// Moves whenever the colliders the layers hold may have changed: a collider made, gone,
-    /// switched, or on another layer (seen at the next physics step). Equal values mean a list
-    /// from CollidersOnLayers still holds what it would hold now.
-    static uint64_t colliderRevision();
     /// Every collider along the ray, nearest first.
     static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = INFINITE_DISTANCE,
                                                 uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);

@@ -241,19 +241,21 @@ private:
 };
 
 // Far hits lose precision along a long ray; each is measured again with a short one.
-void RefineFarHits(std::vector<Candidate>& candidates, Vector2 origin, Vector2 d) {
-    for (Candidate& cand : candidates) {
-        float reach = cand.distance + 1.0f;
-        b2RayCastInput input{ToB2(origin), ToB2(origin + d * reach), 1.0f};
-        b2RayCastOutput output;
-        for (int32 child = 0; child < cand.fixture->GetShape()->GetChildCount(); ++child) {
-            if (!cand.fixture->RayCast(&output, input, child)) continue;
-            cand.distance = output.fraction * reach;
-            cand.point = input.p1 + output.fraction * (input.p2 - input.p1);
-            cand.normal = output.normal;
-            break;
-        }
+void RefineFarHit(Candidate& cand, Vector2 origin, Vector2 d) {
+    float reach = cand.distance + 1.0f;
+    b2RayCastInput input{ToB2(origin), ToB2(origin + d * reach), 1.0f};
+    b2RayCastOutput output;
+    for (int32 child = 0; child < cand.fixture->GetShape()->GetChildCount(); ++child) {
+        if (!cand.fixture->RayCast(&output, input, child)) continue;
+        cand.distance = output.fraction * reach;
+        cand.point = input.p1 + output.fraction * (input.p2 - input.p1);
+        cand.normal = output.normal;
+        break;
     }
+}
+
+void RefineFarHits(std::vector<Candidate>& candidates, Vector2 origin, Vector2 d) {
+    for (Candidate& cand : candidates) RefineFarHit(cand, origin, d);
 }
 
 bool Contains(const std::vector<Collider2D*>& list, const Collider2D* c) {
@@ -335,6 +337,62 @@ struct BroadPhaseWalk {
     bool QueryCallback(int32 proxyId) { return walk.QueryCallback(broadPhase, proxyId); }
 };
 
+// The first hit of Ray with limit 1 among `shapes` (see PhysicsQueries2D::RayAmong).
+RaycastHit2D FirstHitAmong(PhysicsWorld2D& world, std::span<const ColliderLayerIndex2D::Shape> shapes, Vector2 origin,
+                           Vector2 direction, float distance, const PhysicsQueries2D::Filter& filter,
+                           std::vector<RaycastHit2D>& scratch) {
+    // The cases the list cannot decide alone go to the walk of the whole world.
+    auto walk = [&] {
+        PhysicsQueries2D::Ray(world, origin, direction, distance, filter, 1, scratch);
+        return scratch.empty() ? RaycastHit2D{} : scratch.front();
+    };
+    const float length = Length(distance);
+    if (direction.sqrMagnitude() < 1e-12f || length <= 0.0f) return walk();
+    const Vector2 d = direction.normalized();
+    const b2Vec2 p1 = ToB2(origin);
+    const b2RayCastInput input{p1, ToB2(origin + d * length), 1.0f};
+    const b2AABB reach{b2Min(input.p1, input.p2), b2Max(input.p1, input.p2)};
+    Candidate best{nullptr, nullptr, 0.0f, b2Vec2(0.0f, 0.0f), b2Vec2(0.0f, 0.0f)};
+    bool tie = false;
+    for (const ColliderLayerIndex2D::Shape& shape : shapes) {
+        // A shape whose box the segment misses can neither hold its start nor be hit.
+        if (!b2TestOverlap(reach, shape.fixture->GetAABB(shape.child))) continue;
+        // A body switched off has no shapes in the broad phase.
+        if (!Passes(shape.collider, filter) || !shape.fixture->GetBody()->IsEnabled()) continue;
+        b2RayCastOutput output;
+        const bool hit = shape.fixture->RayCast(&output, input, shape.child);
+        // Starting in a shape or on its outline: the walk's own rules decide. A polygon the ray
+        // enters through a side cannot hold the start (that side's test is the one TestPoint
+        // makes, with the sign turned), so only a missed polygon is asked.
+        if ((!hit || !shape.polygon) && shape.fixture->TestPoint(p1)) return walk();
+        if (!hit) continue;
+        const float fraction = output.fraction;
+        if (fraction <= 0.0f) return walk();
+        const float at = fraction * length;
+        if (!best.collider || at < best.distance) {
+            // As the walk measures a hit before it is refined.
+            best = {shape.collider, shape.fixture, at, (1.0f - fraction) * input.p1 + fraction * input.p2,
+                    output.normal};
+            tie = false;
+        } else if (at == best.distance) {
+            tie = true;
+        }
+    }
+    // Which of two shapes at the same distance the walk keeps depends on the tree's order.
+    if (tie) return walk();
+    if (!best.collider) return {};
+    if (length > REFINE_LENGTH) RefineFarHit(best, origin, d);
+    // As Finish makes a ray's hit.
+    RaycastHit2D hit;
+    hit.collider = best.collider;
+    hit.distance = best.distance;
+    hit.fraction = best.distance / length;
+    hit.point = ToVector(best.point);
+    hit.normal = ToVector(best.normal);
+    hit.centroid = hit.point;
+    return hit;
+}
+
 // With this many moving colliders or fewer on the layers asked for, an any-hit test searches
 // the static shapes' own tree and looks at those colliders one by one; with more, it searches
 // Box2D's broad phase, which holds both.
@@ -376,55 +434,27 @@ void PhysicsQueries2D::Ray(PhysicsWorld2D& world, Vector2 origin, Vector2 direct
     Finish(inside, candidates, origin, d, length, filter, limit, true, out);
 }
 
-void PhysicsQueries2D::RayAmong(PhysicsWorld2D& world, std::span<Collider2D* const> colliders, Vector2 origin,
-                                Vector2 direction, float distance, const Filter& filter,
-                                std::vector<RaycastHit2D>& out) {
-    out.clear();
-    const float length = Length(distance);
-    if (direction.sqrMagnitude() < 1e-12f || length <= 0.0f)
-        return Ray(world, origin, direction, distance, filter, 1, out);
-    const Vector2 d = direction.normalized();
-    const b2Vec2 p1 = ToB2(origin);
-    const b2RayCastInput input{p1, ToB2(origin + d * length), 1.0f};
-    const b2AABB reach{b2Min(input.p1, input.p2), b2Max(input.p1, input.p2)};
-    static std::vector<Candidate> candidates;
-    static const std::vector<Collider2D*> none;
-    candidates.clear();
-    bool tie = false;
+RaycastHit2D PhysicsQueries2D::RayAmong(PhysicsWorld2D& world, std::span<Collider2D* const> colliders, Vector2 origin,
+                                        Vector2 direction, float distance, const Filter& filter,
+                                        std::vector<RaycastHit2D>& scratch) {
+    static std::vector<ColliderLayerIndex2D::Shape> shapes;
+    shapes.clear();
     for (Collider2D* c : colliders) {
-        if (!Passes(c, filter)) continue;
-        for (b2Fixture* fixture : c->m_fixtures) {
-            // A body switched off has no shapes in the broad phase.
-            if (!fixture->GetBody()->IsEnabled()) continue;
-            bool near = false;
-            for (int32 child = 0; child < fixture->GetShape()->GetChildCount() && !near; ++child)
-                near = b2TestOverlap(reach, fixture->GetAABB(child));
-            // A shape whose box the segment misses can neither hold its start nor be hit.
-            if (!near) continue;
-            // Starting in a shape or on its outline: the walk's own rules decide.
-            if (fixture->TestPoint(p1)) return Ray(world, origin, direction, distance, filter, 1, out);
-            for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-                if (!b2TestOverlap(reach, fixture->GetAABB(child))) continue;
-                b2RayCastOutput output;
-                if (!fixture->RayCast(&output, input, child)) continue;
-                const float fraction = output.fraction;
-                if (fraction <= 0.0f) return Ray(world, origin, direction, distance, filter, 1, out);
-                // As the walk measures a hit before it is refined.
-                const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
-                const Candidate cand{c, fixture, fraction * length, point, output.normal};
-                if (candidates.empty() || cand.distance < candidates.front().distance) {
-                    candidates.assign(1, cand);
-                    tie = false;
-                } else if (cand.distance == candidates.front().distance) {
-                    tie = true;
-                }
-            }
+        for (b2Fixture* f : c->m_fixtures) {
+            const b2Shape& shape = *f->GetShape();
+            for (int32 child = 0; child < shape.GetChildCount(); ++child)
+                shapes.push_back({c, f, child, shape.GetType() == b2Shape::e_polygon});
         }
     }
-    // Which of two shapes at the same distance the walk keeps depends on the tree's order.
-    if (tie) return Ray(world, origin, direction, distance, filter, 1, out);
-    if (length > REFINE_LENGTH) RefineFarHits(candidates, origin, d);
-    Finish(none, candidates, origin, d, length, filter, 1, true, out);
+    return FirstHitAmong(world, shapes, origin, direction, distance, filter, scratch);
+}
+
+void PhysicsQueries2D::RayOnLayers(PhysicsWorld2D& world, std::span<const Ray2D> rays, const Filter& filter,
+                                   std::span<RaycastHit2D> hits, std::vector<RaycastHit2D>& scratch) {
+    const std::vector<ColliderLayerIndex2D::Shape>& shapes = world.ShapesOn(filter.layerMask);
+    const size_t count = std::min(rays.size(), hits.size());
+    for (size_t i = 0; i < count; ++i)
+        hits[i] = FirstHitAmong(world, shapes, rays[i].origin, rays[i].direction, rays[i].distance, filter, scratch);
 }
 
 void PhysicsQueries2D::AnyHits(PhysicsWorld2D& world, std::span<const Ray2D> rays, const Filter& filter,

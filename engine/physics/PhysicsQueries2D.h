@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Vector2.h"
+#include "engine/physics/ColliderLayerIndex2D.h"
 #include "engine/physics/ContactFilter2D.h"
 #include "engine/physics/Ray2D.h"
 #include "engine/physics/RaycastHit2D.h"
@@ -40,8 +41,15 @@ public:
     /// way, without walking the broad phase (cheap for a long ray against a few colliders on
     /// their own layer). A ray that starts in a listed collider, touches one at its origin or
     /// meets two at the same distance is left to Ray over the listed colliders' world.
-    static void RayAmong(PhysicsWorld2D& world, std::span<Collider2D* const> colliders, Vector2 origin,
-                         Vector2 direction, float distance, const Filter& filter, std::vector<RaycastHit2D>& out);
+    /// `scratch` is overwritten.
+    static RaycastHit2D RayAmong(PhysicsWorld2D& world, std::span<Collider2D* const> colliders, Vector2 origin,
+                                 Vector2 direction, float distance, const Filter& filter,
+                                 std::vector<RaycastHit2D>& scratch);
+    /// RayAmong for each ray (hits[i] for rays[i], as far as both go), over the shapes of the
+    /// colliders the world has filed on the filter's layers (PhysicsWorld2D::layers): Ray's
+    /// first hit, as long as no object moved onto those layers since the last step.
+    static void RayOnLayers(PhysicsWorld2D& world, std::span<const Ray2D> rays, const Filter& filter,
+                            std::span<RaycastHit2D> hits, std::vector<RaycastHit2D>& scratch);
     /// For each ray, whether Ray would find a hit along it (hits[i] for rays[i]), answered by
     /// one search of the broad phase over the box around all of them and without measuring
     /// any hit: meant for a few short rays near each other (a walker's probes). `hits` has

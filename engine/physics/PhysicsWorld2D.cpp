@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
@@ -125,7 +126,7 @@ void PhysicsWorld2D::Teardown() {
     }
     m_contacts.Clear();
     m_colliders.clear();
-    ++s_colliderRevision;
+    m_layers.Clear();
     m_bodies.clear();
     m_effectors.clear();
     m_joints.clear();
@@ -335,8 +336,7 @@ void PhysicsWorld2D::RefreshFilters() {
     for (Collider2D* c : m_colliders) {
         int layer = c->gameObject().layer;
         if (!matrixChanged && layer == c->m_filterLayer) continue;
-        if (layer != c->m_filterLayer) ++s_colliderRevision;
-        c->m_filterLayer = layer;
+        Refile(*c, layer);
         for (b2Fixture* f : c->m_fixtures) f->Refilter();
         if (!c->m_fixtures.empty()) SearchPairsNextStep(*c->m_fixtures.front()->GetBody());
     }
@@ -481,7 +481,14 @@ void PhysicsWorld2D::BuildFixtures(Collider2D& c) {
     ShapesChanged(*body);
     m_shapesMade += m_made.size();
     if (body->GetType() == b2_staticBody || !body->IsAwake()) WakeSleepersTouching(c);
-    c.m_filterLayer = c.gameObject().layer;
+    Refile(c, c.gameObject().layer);
+    m_layers.ShapesChanged(c.m_filterLayer);
+}
+
+void PhysicsWorld2D::Refile(Collider2D& c, int layer) {
+    if (layer == c.m_filterLayer) return;
+    m_layers.Move(c, c.m_filterLayer, layer);
+    c.m_filterLayer = layer;
 }
 
 void PhysicsWorld2D::WakeSleepersTouching(const Collider2D& c) {
@@ -502,6 +509,7 @@ void PhysicsWorld2D::DestroyFixtures(Collider2D& c) {
     // Box2D ends the touching contacts (EndContact) as the shapes go.
     std::vector<b2Fixture*> fixtures = std::move(c.m_fixtures);
     c.m_fixtures.clear();
+    if (!fixtures.empty()) m_layers.ShapesChanged(c.m_filterLayer);
     for (b2Fixture* f : fixtures) {
         b2Body& body = *f->GetBody();
         body.DestroyFixture(f);
@@ -543,7 +551,7 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
     c.m_receiverStep = ~0ull;
     c.m_receiversRevision = ~0ull;
     m_colliders.push_back(&c);
-    ++s_colliderRevision;
+    m_layers.Add(c, c.m_filterLayer);
     Rigidbody2D* target = AttachTarget(c);
     Attach(c, target);
     if (target) RefreshBody(*target);
@@ -560,7 +568,7 @@ void PhysicsWorld2D::RemoveCollider(Collider2D& c, bool quiet) {
     }
     c.m_registered = false;
     std::erase(m_colliders, &c);
-    ++s_colliderRevision;
+    m_layers.Remove(c, c.m_filterLayer);
     m_contacts.NoteColliderGone();
     // Last: the exit callbacks may destroy anything, this collider included.
     if (quiet)
@@ -644,6 +652,24 @@ const std::vector<Collider2D*>* PhysicsWorld2D::MovingOn(uint32_t mask, size_t l
         m_movingScratch.insert(m_movingScratch.end(), list.begin(), list.end());
     }
     return &m_movingScratch;
+}
+
+const std::vector<ColliderLayerIndex2D::Shape>& PhysicsWorld2D::ShapesOn(uint32_t mask) {
+    ColliderLayerIndex2D::ShapeList& list = m_layers.ListFor(mask);
+    const uint64_t revision = m_layers.Revision(mask);
+    if (list.revision == revision) return list.shapes;
+    list.shapes.clear();
+    for (uint32_t bits = mask; bits; bits &= bits - 1) {
+        for (Collider2D* c : m_layers.On(std::countr_zero(bits))) {
+            for (b2Fixture* f : c->m_fixtures) {
+                const b2Shape& shape = *f->GetShape();
+                for (int32 child = 0; child < shape.GetChildCount(); ++child)
+                    list.shapes.push_back({c, f, child, shape.GetType() == b2Shape::e_polygon});
+            }
+        }
+    }
+    list.revision = revision;
+    return list.shapes;
 }
 
 // ---- bodies -------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/EngineModule.h"
+#include "engine/physics/ColliderLayerIndex2D.h"
 #include "engine/physics/ContactDispatcher2D.h"
 #include "engine/physics/ShapeBuilder2D.h"
 #include "engine/physics/StaticShapeTree2D.h"
@@ -109,10 +110,11 @@ public:
     /// Box2D shapes made so far: a collider's shapes are made when it joins and when its
     /// trigger flag changes or a change cannot be made in place (for tests and benchmarks).
     uint64_t shapesMade() const { return m_shapesMade; }
-    /// Counts changes of which colliders the layers hold, in any world: a collider registered
-    /// or gone, or a layer found changed at a step. Equal values mean each layer holds the
-    /// colliders it held (their shapes may have moved or changed).
-    static uint64_t colliderRevision() { return s_colliderRevision; }
+    /// The registered colliders by layer (a layer changed between steps is seen at the next step).
+    const ColliderLayerIndex2D& layers() const { return m_layers; }
+    /// The shapes of the colliders filed on the layers of `mask` (see layers()), made again only
+    /// when those colliders or their shapes change. Good until the world changes.
+    const std::vector<ColliderLayerIndex2D::Shape>& ShapesOn(uint32_t mask);
     /// Registered colliders, in the order they joined.
     const std::vector<Collider2D*>& colliders() const { return m_colliders; }
     /// Registered components (for tests and tools).
@@ -156,6 +158,8 @@ private:
     /// it is the same, in place when Box2D allows, else new shapes.
     void Reshape(Collider2D& collider, b2Body& body, const ShapeBuilder2D::Affine& relative);
     void DestroyFixtures(Collider2D& collider);
+    /// Files the collider under its object's layer when that is not where it was filed.
+    void Refile(Collider2D& collider, int layer);
     ShapeBuilder2D::Affine RelativeAffine(const Collider2D& collider, const b2Body& body) const;
     void CreateBody(Rigidbody2D& rb);
     void UpdateBodyType(Rigidbody2D& rb);
@@ -171,7 +175,6 @@ private:
     /// Orders m_order children first (deeper in the tree first), keeping the order otherwise.
     void SortDeepestFirst();
 
-    static inline uint64_t s_colliderRevision = 0;
     std::unique_ptr<b2World> m_world;
     b2Body* m_ground = nullptr;
     ContactDispatcher2D m_contacts{*this};
@@ -203,6 +206,8 @@ private:
     uint64_t m_bodyRevision = 0;  // bodies registered or gone
     uint64_t m_shapesMade = 0;
     StaticShapeTree2D m_statics;
+    // Every registered collider filed under m_filterLayer.
+    ColliderLayerIndex2D m_layers;
     // Moving colliders by layer, as they were when counted; good while m_movingCounted holds
     // (no shapes made or gone, no body changed type or switched) and each of their objects'
     // layers (m_movingLayerOf) still reads as it did then (m_movingLayerSeen).

@@ -91,7 +91,15 @@ void Camera::GetAllCameras(std::vector<Camera*>& cameras) {
     for (const Ref<Camera>& ref : Registry()) {
         if (Camera* c = ref.Get()) cameras.push_back(c);
     }
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->m_depth < b->m_depth; });
+    // By depth, equal depths in the order they were switched on. An insertion sort: a scene has
+    // a handful of cameras and this runs a few times a frame, where a stable sort would take
+    // and free a buffer each time.
+    for (size_t i = 1; i < cameras.size(); ++i) {
+        Camera* moving = cameras[i];
+        size_t j = i;
+        for (; j > 0 && moving->m_depth < cameras[j - 1]->m_depth; --j) cameras[j] = cameras[j - 1];
+        cameras[j] = moving;
+    }
 }
 
 }  // namespace engine

@@ -42,6 +42,18 @@ Vector3 CameraView::ScreenToWorld(Vector3 screen) const {
 }
 
 Rect CameraView::WorldRect() const {
+    if (rotationZ == 0.0f) {
+        // Unturned, the corners share two x and two y values: each is worked out once, as
+        // ScreenToWorld works it out, and the rectangle is grown over the corners in the
+        // same order, so the answer is the same to the last bit.
+        const float ppu = pixelsPerUnit();
+        const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
+        const float left = position.x + (0.0f - w * 0.5f) / ppu, right = position.x + (w - w * 0.5f) / ppu;
+        const float bottom = position.y + (0.0f - h * 0.5f) / ppu, top = position.y + (h - h * 0.5f) / ppu;
+        Rect r = Rect::FromMinMax({left, bottom}, {right, bottom});
+        r = r.Encapsulate({left, top});
+        return r.Encapsulate({right, top});
+    }
     Vector3 corners[4] = {ScreenToWorld({0, 0, 0}), ScreenToWorld({static_cast<float>(screenWidth), 0, 0}),
                           ScreenToWorld({0, static_cast<float>(screenHeight), 0}),
                           ScreenToWorld({static_cast<float>(screenWidth), static_cast<float>(screenHeight), 0})};

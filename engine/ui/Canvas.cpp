@@ -47,11 +47,13 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     Registry().push_back(this);
+    ++s_enabledChanges;
     PlaceRoot();
 }
 
 void Canvas::OnDisable() {
     std::erase_if(Registry(), [this](const Ref<Canvas>& c) { return c.Get() == this || !c; });
+    ++s_enabledChanges;
 }
 
 std::vector<Canvas*> Canvas::all() {
@@ -95,17 +97,13 @@ Canvas* Canvas::RootAbove(const GameObject& object) {
     return root;
 }
 
-Canvas* Canvas::rootCanvas() const {
-    // The canvases above change only with the tree.
+Canvas* Canvas::FindRootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
-    if (!transform().parent()) return root;
-    const uint64_t structure = GameObject::structureRevision();
-    if (m_rootStructure == structure && m_root) return m_root;
     for (Transform* t = transform().parent(); t; t = t->parent()) {
         if (auto* c = t->GetComponent<Canvas>()) root = c;
     }
     m_root = root;
-    m_rootStructure = structure;
+    m_rootStructure = GameObject::structureRevision();
     return root;
 }
 
@@ -161,9 +159,15 @@ Canvas::PlacedFrom Canvas::PlacementInputs(const RectTransform& rect) const {
     PlacedFrom in;
     in.screenWidth = Device::screenWidth;
     in.screenHeight = Device::screenHeight;
-    in.camera = eventCamera();
+    // A root canvas in a screen mode: its camera is its own (none for an overlay).
+    in.camera = m_renderMode == CanvasRenderMode::ScreenSpaceOverlay ? nullptr : m_worldCamera.Get();
     if (in.camera) {
-        in.cameraPlacement = in.camera->transform().placementRevision();
+        const Transform& view = in.camera->transform();
+        const Vector3 at = view.position();
+        in.cameraX = at.x;
+        in.cameraY = at.y;
+        in.cameraZ = at.z;
+        in.cameraRotation = view.rotationZ();
         in.orthographicSize = in.camera->orthographicSize();
     }
     in.planeDistance = m_planeDistance;
@@ -178,24 +182,37 @@ Canvas::PlacedFrom Canvas::PlacementInputs(const RectTransform& rect) const {
     return in;
 }
 
+Canvas::OverlayStamp Canvas::OverlayStampNow() const {
+    return {Device::screenWidth, Device::screenHeight, s_changes, RectTransform::changes(),
+            transform().placementRevision()};
+}
+
 void Canvas::PlaceRoot() {
     if (!isRootCanvas() || m_renderMode == CanvasRenderMode::WorldSpace) return;
     auto* rect = GetComponent<RectTransform>();
     if (!rect) return;
+    const bool overlay = m_renderMode == CanvasRenderMode::ScreenSpaceOverlay;
+    if (overlay && m_placedFrom && m_overlayStamp && *m_overlayStamp == OverlayStampNow()) return;
     // Placing again with what it was placed from would change nothing.
     PlacedFrom now = PlacementInputs(*rect);
-    if (m_placedFrom && *m_placedFrom == now) return;
-    Place(rect);
-    // Of the inputs, placing changes only the rectangle and the object's own placement.
-    now.ownPlacement = transform().placementRevision();
-    now.anchorMin = rect->anchorMin();
-    now.anchorMax = rect->anchorMax();
-    now.pivot = rect->pivot();
-    now.sizeDelta = rect->sizeDelta();
-    m_placedFrom = now;
+    if (!m_placedFrom || !(*m_placedFrom == now)) {
+        Place(rect, now);
+        // Of the inputs, placing changes only the rectangle and the object's own placement.
+        now.ownPlacement = transform().placementRevision();
+        now.anchorMin = rect->anchorMin();
+        now.anchorMax = rect->anchorMax();
+        now.pivot = rect->pivot();
+        now.sizeDelta = rect->sizeDelta();
+        m_placedFrom = now;
+    }
+    // Taken after placing: what placing itself set is no change to read the inputs for again.
+    if (overlay)
+        m_overlayStamp = OverlayStampNow();
+    else
+        m_overlayStamp.reset();
 }
 
-void Canvas::Place(RectTransform* rect) {
+void Canvas::Place(RectTransform* rect, const PlacedFrom& in) {
     float s = scaleFactor();
     if (!m_ownPlacement) {
         m_ownPlacement = Placement{transform().position(), transform().rotationZ(), transform().localScale()};
@@ -206,14 +223,14 @@ void Canvas::Place(RectTransform* rect) {
     if (rect->pivot() != Vector2{0.5f, 0.5f}) rect->SetPivot({0.5f, 0.5f});
     bool resized = rect->sizeDelta() != size;
     if (resized) rect->SetSizeDelta(size);
-    Camera* camera = eventCamera();
-    if (!camera) {
+    // The camera as the inputs read it: placing runs no code that could move it.
+    if (!in.camera) {
         SetIfChanged(transform(), {ScreenW() * 0.5f, ScreenH() * 0.5f, 0.0f}, 0.0f, {s, s, 1.0f});
     } else {
-        float unitsPerPixel = 2.0f * camera->orthographicSize() / ScreenH();
-        Vector3 c = camera->transform().position();
+        float unitsPerPixel = 2.0f * in.orthographicSize / ScreenH();
         float k = s * unitsPerPixel;
-        SetIfChanged(transform(), {c.x, c.y, c.z + m_planeDistance}, camera->transform().rotationZ(), {k, k, 1.0f});
+        SetIfChanged(transform(), {in.cameraX, in.cameraY, in.cameraZ + m_planeDistance}, in.cameraRotation,
+                     {k, k, 1.0f});
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 
@@ -96,7 +97,11 @@ class Canvas final : public Component {
     /// True when no canvas lies above it.
     bool isRootCanvas() const;
     /// The topmost canvas above it (itself when it is a root).
-    Canvas* rootCanvas() const;
+    Canvas* rootCanvas() const {
+        // The canvases above change only with the tree; the UI asks many times a frame.
+        if (m_root && m_rootStructure == GameObject::structureRevision()) return m_root;
+        return FindRootCanvas();
+    }
     /// The camera that sees the canvas (nullptr for an overlay).
     Camera* eventCamera() const;
     /// True when drawn over everything after the cameras.
@@ -131,6 +136,9 @@ class Canvas final : public Component {
     /// Counts the changes noted on any canvas and the settings set on any canvas: equal
     /// values mean none was in between.
     static uint64_t changes() { return s_changes; }
+    /// Counts canvases switched on or off anywhere: equal values mean all() lists the same
+    /// canvases in the same order.
+    static uint64_t enabledChanges() { return s_enabledChanges; }
 
     void Fields(FieldVisitor& v) override;
     void Awake() override;
@@ -139,6 +147,7 @@ class Canvas final : public Component {
 
 private:
     static inline uint64_t s_changes = 0;
+    static inline uint64_t s_enabledChanges = 0;
 
     CanvasRenderMode m_renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     Ref<Camera> m_worldCamera;
@@ -160,7 +169,9 @@ private:
         int screenWidth = 0;
         int screenHeight = 0;
         const Camera* camera = nullptr;
-        uint32_t cameraPlacement = 0;
+        // The camera's world placement as read, compared exactly: its placement revision
+        // moves whenever anything marks it, even when it stands where it stood.
+        float cameraX = 0.0f, cameraY = 0.0f, cameraZ = 0.0f, cameraRotation = 0.0f;
         float orthographicSize = 0.0f;
         float planeDistance = 0.0f;
         Vector2 referenceResolution;
@@ -170,9 +181,24 @@ private:
         Vector2 anchorMin, anchorMax, pivot, sizeDelta;
         bool operator==(const PlacedFrom&) const = default;
     };
+    Canvas* FindRootCanvas() const;
+    // What placing a root canvas in a screen mode reads.
     PlacedFrom PlacementInputs(const RectTransform& rect) const;
-    void Place(RectTransform* rect);
+    void Place(RectTransform* rect, const PlacedFrom& in);
     std::optional<PlacedFrom> m_placedFrom;
+    // An overlay is placed from the screen, its settings, its own placement and its rectangle
+    // alone: while the screen and these counts stand, so do all its inputs, and reading them
+    // one by one is skipped.
+    struct OverlayStamp {
+        int screenWidth = 0;
+        int screenHeight = 0;
+        uint64_t canvases = 0;  // Canvas::changes()
+        uint64_t rects = 0;     // RectTransform::changes()
+        uint32_t ownPlacement = 0;
+        bool operator==(const OverlayStamp&) const = default;
+    };
+    OverlayStamp OverlayStampNow() const;
+    std::optional<OverlayStamp> m_overlayStamp;
     struct ScaleInputs {
         float width = 0.0f, height = 0.0f;
         Vector2 reference;

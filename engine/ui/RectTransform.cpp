@@ -34,6 +34,7 @@ void RectTransform::Fields(FieldVisitor& v) {
     Vector2 after[4] = {m_anchorMin, m_anchorMax, m_pivot, m_sizeDelta};
     for (int i = 0; i < 4; ++i) changed = changed || before[i] != after[i];
     if (changed) {
+        ++s_changes;
         LayoutRebuilder::MarkLayoutDirty(*this, LayoutRebuilder::Change::Rectangle);
         m_applied = false;
         Apply();

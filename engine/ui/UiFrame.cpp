@@ -145,6 +145,8 @@ void UiFrame::Clear() {
     m_states.clear();
     m_roots.clear();
     m_lenses.clear();
+    m_rootsKept = false;
+    m_anyMasked = false;
     m_stamp = {};
     m_laidOut = false;
     m_builtFrame = -1;
@@ -194,22 +196,56 @@ bool UiFrame::BuildEntry(size_t index, bool layoutAll, bool walkAll, bool walkMa
     return changed;
 }
 
-bool UiFrame::BuildAll(bool walkMasked) {
+bool UiFrame::KeptRoots() {
+    if (!m_rootsKept || m_rootsStructure != GameObject::structureRevision() ||
+        m_rootsEnabled != Canvas::enabledChanges() || m_canvases.size() != m_roots.size())
+        return false;
+    // The entries hold the roots in order; one gone (destroyed) means they are found again.
+    for (size_t i = 0; i < m_canvases.size(); ++i) {
+        Canvas* canvas = m_canvases[i].canvas.Get();
+        if (!canvas) return false;
+        m_roots[i] = canvas;
+    }
+    return true;
+}
+
+bool UiFrame::FindRoots() {
     m_roots.clear();
     Canvas::GetAll(m_all);
     for (Canvas* canvas : m_all) {
-        if (!canvas->isRootCanvas()) continue;
-        canvas->PlaceRoot();
-        m_roots.push_back(canvas);
+        if (canvas->isRootCanvas()) m_roots.push_back(canvas);
     }
-    bool changed = MatchEntries();
+    const bool changed = MatchEntries();
+    m_rootsKept = true;
+    m_rootsStructure = GameObject::structureRevision();
+    m_rootsEnabled = Canvas::enabledChanges();
+    return changed;
+}
+
+bool UiFrame::BuildAll(bool walkMasked) {
+    // Which canvases are roots changes only with the tree and with canvases switched on or off.
+    bool changed = !KeptRoots() && FindRoots();
+    // Placing moves no object between trees and switches nothing, so the roots stay roots.
+    for (Canvas* canvas : m_roots) canvas->PlaceRoot();
     // Layout of a canvas is a function of its tree and of the inputs below: when none of it
     // moved, it would place everything where it already stands.
     const Inputs now = Now();
     const bool layoutAll = !m_laidOut || !now.SameLayout(m_layoutInputs);
     const bool walkAll = layoutAll || now.look != m_builtInputs.look;
-    for (size_t i = 0; i < m_roots.size(); ++i) {
-        if (BuildEntry(i, layoutAll, walkAll, walkMasked)) changed = true;
+    // An entry is built again for its subtree (which moves only with the whole tree's count),
+    // its canvas's own revisions (which move Canvas::changes()) or a mask; with none of them
+    // moved since the last build, every entry stands as that build left it.
+    const bool entriesStand = !changed && !layoutAll && !walkAll &&
+                              m_entriesStructure == GameObject::structureRevision() &&
+                              m_entriesCanvasChanges == Canvas::changes() && !(walkMasked && m_anyMasked);
+    if (!entriesStand) {
+        m_anyMasked = false;
+        for (size_t i = 0; i < m_roots.size(); ++i) {
+            if (BuildEntry(i, layoutAll, walkAll, walkMasked)) changed = true;
+            m_anyMasked = m_anyMasked || m_states[i].masked;
+        }
+        m_entriesStructure = GameObject::structureRevision();
+        m_entriesCanvasChanges = Canvas::changes();
     }
     if (layoutAll) {
         m_laidOut = true;

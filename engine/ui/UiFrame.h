@@ -120,6 +120,10 @@ private:
     /// Puts the entry of each root canvas at its place in the list, keeping the entries of
     /// canvases already listed; returns true when the list of canvases changed.
     bool MatchEntries();
+    /// True when the root canvases found last still stand (m_roots filled from the entries).
+    bool KeptRoots();
+    /// Finds the root canvases and matches the entries to them; true when the list changed.
+    bool FindRoots();
     /// Builds one entry again as far as needed; true when it did for a change.
     bool BuildEntry(size_t index, bool layoutAll, bool walkAll, bool walkMasked);
     bool BuildAll(bool walkMasked);
@@ -129,6 +133,14 @@ private:
     std::vector<CanvasState> m_states;  // per m_canvases
     std::vector<Canvas*> m_roots;
     std::vector<Canvas*> m_all;  // scratch: every enabled canvas
+    // The tree and the canvases switched on when the roots were found.
+    bool m_rootsKept = false;
+    uint64_t m_rootsStructure = 0;
+    uint64_t m_rootsEnabled = 0;
+    // The tree and the canvases' changes when the entries were last looked at one by one.
+    uint64_t m_entriesStructure = 0;
+    uint64_t m_entriesCanvasChanges = 0;
+    bool m_anyMasked = false;  // some entry has a RectMask2D
     bool m_laidOut = false;
     Inputs m_layoutInputs;  // as they stood after the last layout of every canvas
     Inputs m_builtInputs;   // as they stood after the last build

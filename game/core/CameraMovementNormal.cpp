@@ -12,6 +12,7 @@
 #include "engine/core/Wait.h"
 #include "engine/render/Camera.h"
 #include "game/core/BackgroundParallax.h"
+#include "game/core/CameraBorders.h"
 #include "game/core/GameController.h"
 #include "game/frame/GameConstant.h"
 #include "game/frame/MainModel.h"
@@ -83,7 +84,7 @@ engine::GameObject* CameraMovementNormal::FindPlayer() {
 void CameraMovementNormal::UpdateLimits(float a, float w) {
     const engine::Vector3 at = transform().position();
     const engine::Vector2 origin{at.x, at.y};
-    const CameraBorders::Hits hits = m_borders.Cast(origin, static_cast<uint32_t>(m_borderLayerMask));
+    const CameraBorders::Hits hits = CameraBorders::Cast(origin, static_cast<uint32_t>(m_borderLayerMask));
     m_lockMinY = hits.down ? hits.down.point.y + a : -UNLIMITED;
     m_lockMinX = hits.left ? hits.left.point.x + w : -UNLIMITED;
     m_lockMaxY = hits.up ? hits.up.point.y - a : UNLIMITED;

@@ -8,7 +8,6 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
-#include "game/core/CameraBorders.h"
 
 namespace engine {
 class Camera;
@@ -97,7 +96,6 @@ private:
     float m_lockMinY = -UNLIMITED;
     float m_lockMaxY = UNLIMITED;
     engine::Ref<engine::Tween> m_tweener;
-    CameraBorders m_borders;
 };
 
 }  // namespace game

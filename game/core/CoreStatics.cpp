@@ -1,7 +1,6 @@
 #include "game/core/CoreStatics.h"
 
 #include "game/core/BulletObstacles.h"
-#include "game/core/CameraBorders.h"
 #include "game/core/CutSceneController.h"
 #include "game/core/GameController.h"
 #include "game/core/GamePlayScene.h"
@@ -12,9 +11,6 @@
 namespace game {
 
 void CoreStatics::Reset() {
-    CameraBorders::checkAgainstWholeWorld = false;
-    CameraBorders::checked = 0;
-    CameraBorders::mismatches = 0;
     GameController::loadMapEvent.Clear();
     GameController::initUIEvent.Clear();
     GameController::levelLoadedEvent.Clear();

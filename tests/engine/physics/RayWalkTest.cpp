@@ -14,6 +14,9 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/StaticShapeTree2D.h"
 
+// Every field of two hits, to the bit (below).
+void ExpectSameHit(const engine::RaycastHit2D& among, const engine::RaycastHit2D& walk);
+
 namespace {
 
 using namespace engine;
@@ -235,6 +238,27 @@ TEST_F(RayWalkTest, RayTestsAnswerAsRaycastInAChangingCrowd) {
     const uint32_t masks[] = {1u << FEW_LAYER, 1u << CROWD_LAYER, (1u << FEW_LAYER) | 1u,
                               Physics2D::DEFAULT_RAYCAST_LAYERS};
     int hits = 0, misses = 0;
+    // After a step the world's layer index holds what a scan of every collider finds, and long
+    // rays asked of it answer as the walk (before a step it may miss an object moved onto a layer).
+    auto checkLayers = [&](const std::string& when) {
+        std::vector<Collider2D*> filed;
+        for (int layer = 0; layer < 32; ++layer) {
+            Physics2D::CollidersOnLayers(1u << layer, filed);
+            std::multiset<Collider2D*> scanned, indexed(filed.begin(), filed.end());
+            for (Collider2D* c : PhysicsWorld2D::Active()->colliders())
+                if (c->gameObject().layer == layer) scanned.insert(c);
+            EXPECT_EQ(indexed, scanned) << when << ": layer " << layer;
+        }
+        for (uint32_t mask : masks) {
+            for (int r = 0; r < 40; ++r) {
+                const Vector2 origin{uniform(-11, 11), uniform(-11, 11)};
+                const float angle = r % 2 ? 1.5707963f * static_cast<float>(r % 4) : uniform(0, 6.2831853f);
+                const Vector2 direction{std::cos(angle), std::sin(angle)};
+                ExpectSameHit(Physics2D::RaycastOnLayers(origin, direction, Physics2D::INFINITE_DISTANCE, mask),
+                              Physics2D::Raycast(origin, direction, Physics2D::INFINITE_DISTANCE, mask));
+            }
+        }
+    };
     auto check = [&](const std::string& when) {
         EXPECT_EQ(StaticTreeFaults(), "") << when;
         for (bool startIn : {true, false}) {
@@ -315,6 +339,7 @@ TEST_F(RayWalkTest, RayTestsAnswerAsRaycastInAChangingCrowd) {
         check(std::string(change.what) + ", before a step");
         harness.Frames(1);
         check(std::string(change.what) + ", after a step");
+        checkLayers(std::string(change.what) + ", after a step");
     }
     // Both answers are common, so a test answering always one way fails.
     EXPECT_GT(hits, 1000);
@@ -402,6 +427,7 @@ TEST_F(RayWalkTest, ARayAskedOfItsLayersCollidersAnswersAsRaycastDoes) {
                     const RaycastHit2D walk = Physics2D::Raycast(origin, direction, length, mask);
                     ExpectSameHit(Physics2D::RaycastAmong(listed, origin, direction, length, mask), walk);
                     ExpectSameHit(Physics2D::RaycastAmong(reversed, origin, direction, length, mask), walk);
+                    ExpectSameHit(Physics2D::RaycastOnLayers(origin, direction, length, mask), walk);
                     hits += walk ? 1 : 0;
                     starts += walk && walk.distance == 0.0f ? 1 : 0;
                 }

@@ -1,4 +1,11 @@
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "RenderFixture.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/Rect.h"
 
 using namespace engine;
 
@@ -66,4 +73,56 @@ TEST_F(RenderFixture, ABadOrthographicSizeIsRefused) {
     camera->SetOrthographicSize(0.0f);
     camera->SetOrthographicSize(-3.0f);
     EXPECT_FLOAT_EQ(camera->orthographicSize(), 5.0f);
+}
+
+// The seen rectangle of an unturned view is worked out from two x and two y values; it must be
+// the very rectangle grown over the four corners ScreenToWorld gives (what visibility and
+// drawing compare renderers' bounds with).
+TEST(CameraViewTest, TheSeenRectangleIsTheOneGrownOverTheFourScreenCorners) {
+    const ViewCase cases[] = {{5, {0, 0, -10}, 0, 800, 600},
+                              {8.000029f, {5.222274f, 0.165f, -10}, 0, 1280, 720},
+                              {0.37f, {-1234.5f, 77.125f, -3}, 0, 721, 1279},
+                              {12, {1e6f, -1e6f, 0}, 0, 1, 1},
+                              {3.3f, {0.1f, 0.2f, 0}, 0, 1919, 1081},
+                              {5, {2, 3, -10}, 30, 800, 600},
+                              {2, {-4, 1, -10}, -90, 640, 480}};
+    for (const ViewCase& c : cases) {
+        CameraView view;
+        view.position = c.position;
+        view.orthographicSize = c.size;
+        view.rotationZ = c.rotation;
+        view.screenWidth = c.width;
+        view.screenHeight = c.height;
+        const float w = static_cast<float>(c.width), h = static_cast<float>(c.height);
+        const Vector3 corners[4] = {view.ScreenToWorld({0, 0, 0}), view.ScreenToWorld({w, 0, 0}),
+                                    view.ScreenToWorld({0, h, 0}), view.ScreenToWorld({w, h, 0})};
+        const Rect grown = Rect::FromMinMax(corners[0], corners[1]).Encapsulate(corners[2]).Encapsulate(corners[3]);
+        const Rect seen = view.WorldRect();
+        EXPECT_EQ(std::memcmp(&seen, &grown, sizeof(Rect)), 0)
+            << "size " << c.size << " at " << c.position.x << "," << c.position.y << " turned " << c.rotation << " on "
+            << c.width << "x" << c.height << ": " << seen.x << " " << seen.y << " " << seen.width << " " << seen.height
+            << " vs " << grown.x << " " << grown.y << " " << grown.width << " " << grown.height;
+    }
+}
+
+TEST_F(RenderFixture, CamerasAreListedByDepthAndInTheOrderSwitchedOnAtEqualDepth) {
+    const float depths[] = {1, 0, 1, -1, 0, 2, -1};
+    std::vector<Camera*> made{camera};  // depth 0, switched on first
+    for (size_t i = 0; i < std::size(depths); ++i) {
+        Camera* c = GameObject::Create("camera-" + std::to_string(i)).AddComponent<Camera>();
+        c->SetDepth(depths[i]);
+        made.push_back(c);
+    }
+    auto expected = made;
+    std::stable_sort(expected.begin(), expected.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    EXPECT_EQ(Camera::allCameras(), expected);
+    // Switched off and on again: last among its equals.
+    made[1]->SetEnabled(false);
+    made[1]->SetEnabled(true);
+    std::rotate(made.begin() + 1, made.begin() + 2, made.end());
+    expected = made;
+    std::stable_sort(expected.begin(), expected.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    std::vector<Camera*> listed;
+    Camera::GetAllCameras(listed);
+    EXPECT_EQ(listed, expected);
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/Harness.h"
 #include "game/core/CameraBorders.h"
 
@@ -52,13 +53,16 @@ protected:
         EXPECT_EQ(kept.collider.Get(), walk.collider.Get());
         EXPECT_EQ(kept.point.x, walk.point.x);
         EXPECT_EQ(kept.point.y, walk.point.y);
+        EXPECT_EQ(kept.normal.x, walk.normal.x);
+        EXPECT_EQ(kept.normal.y, walk.normal.y);
         EXPECT_EQ(kept.distance, walk.distance);
+        EXPECT_EQ(kept.fraction, walk.fraction);
     }
 
     void ExpectAsRaycast() {
         for (Vector2 origin : {Vector2{0, 1}, Vector2{-7.5f, 3}, Vector2{9, -4}, Vector2{30, 30}}) {
             SCOPED_TRACE(testing::Message() << "from " << origin.x << "," << origin.y);
-            const CameraBorders::Hits hits = borders.Cast(origin, MASK);
+            const CameraBorders::Hits hits = CameraBorders::Cast(origin, MASK);
             ExpectSame(hits.down, origin, {0, -1});
             ExpectSame(hits.left, origin, {-1, 0});
             ExpectSame(hits.up, origin, {0, 1});
@@ -67,7 +71,6 @@ protected:
     }
 
     engine::Harness harness;
-    CameraBorders borders;
     engine::GameObject* left = nullptr;
     engine::GameObject* right = nullptr;
     engine::GameObject* bottom = nullptr;
@@ -97,6 +100,8 @@ TEST_F(CameraBordersTest, TheRaysAnswerAsRaycastWhateverHappensToTheBorders) {
          [&] {
              top->GetComponent<engine::BoxCollider2D>()->SetSize({30, 5});
          }},
+        {"a border made a trigger", [&] { top->GetComponent<engine::BoxCollider2D>()->SetIsTrigger(true); }},
+        {"a border given a body that falls", [&] { ledge->AddComponent<engine::Rigidbody2D>(); }},
         {"a border switched off", [&] { left->GetComponent<engine::BoxCollider2D>()->SetEnabled(false); }},
         {"a border switched on again", [&] { left->GetComponent<engine::BoxCollider2D>()->SetEnabled(true); }},
         {"a border's object deactivated", [&] { ledge->SetActive(false); }},
@@ -115,16 +120,40 @@ TEST_F(CameraBordersTest, TheRaysAnswerAsRaycastWhateverHappensToTheBorders) {
     }
 }
 
+// A border that goes, or whose object leaves the border layer, is missed by the next ray
+// already, before any physics step.
+TEST_F(CameraBordersTest, ABorderThatGoesIsMissedAtOnce) {
+    Room();
+    harness.Frames(1);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a border's object moved off the layer", [&] { bottom->layer = 0; }},
+        {"a border switched off", [&] { left->GetComponent<engine::BoxCollider2D>()->SetEnabled(false); }},
+        {"a border destroyed", [&] { engine::DestroyImmediate(right); }},
+        {"a border's object deactivated", [&] { top->SetActive(false); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        ExpectAsRaycast();
+    }
+    const CameraBorders::Hits hits = CameraBorders::Cast({0, 1}, MASK);
+    EXPECT_FALSE(hits.down || hits.left || hits.up || hits.right) << "every border went";
+}
+
 TEST_F(CameraBordersTest, WithoutBordersEveryRayMisses) {
     Box("tile", {0, -2}, {10, 1}, 0);
     harness.Frames(1);
-    const CameraBorders::Hits hits = borders.Cast({0, 0}, MASK);
+    const CameraBorders::Hits hits = CameraBorders::Cast({0, 0}, MASK);
     EXPECT_FALSE(hits.down);
     EXPECT_FALSE(hits.left);
     EXPECT_FALSE(hits.up);
     EXPECT_FALSE(hits.right);
     // The mask is part of what the list was made for.
-    EXPECT_TRUE(borders.Cast({0, 0}, 1u).down);
+    EXPECT_TRUE(CameraBorders::Cast({0, 0}, 1u).down);
 }
 
 }  // namespace
