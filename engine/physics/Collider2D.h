@@ -107,6 +107,8 @@ private:
     };
     uint64_t m_receiverStep = ~0ull;       // step the receiver list was gathered in
     std::vector<ObjectId> m_componentIds;  // the object's components when m_receivers was made
+    uint64_t m_receiversRevision = ~0ull;  // the object's subtree revision when they were last
+                                           // found the same
     std::vector<Receiver> m_receivers;     // components of the object that get contact callbacks
     uint64_t m_targetStructure = ~0ull;    // tree revision m_attached was last confirmed at
     uint64_t m_targetBodies = ~0ull;       // body revision of the same check

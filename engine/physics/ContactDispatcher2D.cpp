@@ -164,9 +164,12 @@ inline bool ContactDispatcher2D::HasReceivers(Collider2D& collider) {
 
 bool ContactDispatcher2D::GatherReceivers(Collider2D& collider) {
     collider.m_receiverStep = m_step;
+    // Adding or removing a component moves its object's subtree revision: while it stands,
+    // the object has the components the list was last found right for.
+    const GameObject& object = collider.gameObject();
+    if (collider.m_receiversRevision == object.subtreeRevision()) return !collider.m_receivers.empty();
     // Components never move between objects, so the same count with every known component
     // still alive means the same set: nothing to sort out again.
-    const GameObject& object = collider.gameObject();
     bool same = object.componentCount() == collider.m_componentIds.size();
     for (size_t i = 0; same && i < collider.m_componentIds.size(); ++i)
         same = Object::IsAlive(collider.m_componentIds[i]);
@@ -184,6 +187,7 @@ bool ContactDispatcher2D::GatherReceivers(Collider2D& collider) {
             if (hooks & HookBit(false, Kind::Stay)) collider.m_collisionStayReceiver = true;
         }
     }
+    collider.m_receiversRevision = object.subtreeRevision();
     return !collider.m_receivers.empty();
 }
 

@@ -549,6 +549,7 @@ void PhysicsWorld2D::AddCollider(Collider2D& c) {
     c.m_registered = true;
     c.m_transform = &c.transform();
     c.m_receiverStep = ~0ull;
+    c.m_receiversRevision = ~0ull;
     m_colliders.push_back(&c);
     m_layers.Add(c, c.m_filterLayer);
     Rigidbody2D* target = AttachTarget(c);

@@ -62,6 +62,23 @@ class DerivedStay final : public Listener, public MiddleBehaviour {
     ENGINE_COMPONENT(DerivedStay)
 };
 
+// Counts trigger stays only.
+class TriggerStays final : public Behaviour {
+    ENGINE_COMPONENT(TriggerStays)
+    int stays = 0;
+    void OnTriggerStay2D(Collider2D&) override { ++stays; }
+};
+
+// At its third trigger stay, adds a TriggerStays to its own object.
+class AddsAListener final : public Behaviour {
+    ENGINE_COMPONENT(AddsAListener)
+    int stays = 0;
+    TriggerStays* added = nullptr;
+    void OnTriggerStay2D(Collider2D&) override {
+        if (++stays == 3) added = gameObject().AddComponent<TriggerStays>();
+    }
+};
+
 class StepAllocationTest : public PhysicsTest {};
 
 TEST_F(StepAllocationTest, AStepInSteadyStateAllocatesNothing) {
@@ -118,6 +135,29 @@ TEST_F(StepAllocationTest, StaysReachTheReceiversThatOverrideThem) {
     EXPECT_FALSE(HookProbe::Overrides(*derived, &Component::OnCollisionStay2D));
     EXPECT_FALSE(HookProbe::Overrides(*enters, &Component::OnTriggerStay2D));
     EXPECT_TRUE(HookProbe::Overrides(*enters, &Component::OnTriggerEnter2D));
+}
+
+TEST_F(StepAllocationTest, ReceiversAddedBetweenStepsOrInACallbackAreHeardFromTheNextStep) {
+    StaticBox("ground", {0, -0.5f}, {10, 1});
+    GameObject& box = DynamicBox("box", {0, 0.5f});
+    auto* early = box.AddComponent<StayCounter>();
+    StaticBox("zone", {0, 0.5f}, {3, 3}, true);
+    harness.Frames(5);
+    ASSERT_GT(early->stays, 0);
+
+    // Between steps: the next step's stays reach it, as they reach the one there before.
+    const int before = early->stays;
+    auto* late = box.AddComponent<StayCounter>();
+    harness.Frames(5);
+    EXPECT_GT(late->stays, 0);
+    EXPECT_EQ(late->stays, early->stays - before);
+
+    // In a callback: the step goes on with the receivers it began with.
+    auto* adder = box.AddComponent<AddsAListener>();
+    harness.Frames(10);
+    ASSERT_NE(adder->added, nullptr);
+    EXPECT_GT(adder->added->stays, 0);
+    EXPECT_EQ(adder->added->stays, adder->stays - 3);
 }
 
 }  // namespace
