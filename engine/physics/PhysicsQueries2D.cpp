@@ -356,10 +356,11 @@ RaycastHit2D FirstHitAmong(PhysicsWorld2D& world, std::span<const ColliderLayerI
     Candidate best{nullptr, nullptr, 0.0f, b2Vec2(0.0f, 0.0f), b2Vec2(0.0f, 0.0f)};
     bool tie = false;
     for (const ColliderLayerIndex2D::Shape& shape : shapes) {
+        // A body switched off has no shapes in the broad phase, nor boxes to read.
+        if (!shape.fixture->GetBody()->IsEnabled()) continue;
         // A shape whose box the segment misses can neither hold its start nor be hit.
         if (!b2TestOverlap(reach, shape.fixture->GetAABB(shape.child))) continue;
-        // A body switched off has no shapes in the broad phase.
-        if (!Passes(shape.collider, filter) || !shape.fixture->GetBody()->IsEnabled()) continue;
+        if (!Passes(shape.collider, filter)) continue;
         b2RayCastOutput output;
         const bool hit = shape.fixture->RayCast(&output, input, shape.child);
         // Starting in a shape or on its outline: the walk's own rules decide. A polygon the ray
